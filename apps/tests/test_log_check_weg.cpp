@@ -6,6 +6,7 @@
 #include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
 #include "log/check/lc_abfrage.h"
+#include "log/check/lc_klassisch.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/check/lc_modul.h"
 #include "log/check/lc_werte.h"
@@ -193,14 +194,15 @@ TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
     menue->Execute();
     pumpe(300);
     ASSERT_NE(oKVModulLCFkt, nullptr);
-    TLogCheckForm_Abfrage* f = oKVModulLCFkt->Haupttab();
+    // The older looks show the classic window on the main tab, on the page of the stored search
+    // kind; its options stand on the page itself.
+    auto* f = dynamic_cast<TLogCheckForm_*>(oKVModulLCFkt->Haupttab());
     ASSERT_NE(f, nullptr);
-    ASSERT_NE(f->LinksMenue, nullptr);
     EXPECT_TRUE(f->pFormLogcheck->Visible());
-    EXPECT_EQ(f->btnLogCheckStartKv7->Caption(), Uebersetze(u"Schnellsuche jetzt starten"));
-    f->LinksMenue->setAktuell_(1);
-    pumpe(300);
-    ASSERT_EQ(f->btnLogCheckStartKv7->Caption(), Uebersetze(u"Komfortsuche jetzt starten"));
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psklassisch);
+    EXPECT_TRUE(f->panelLogCheckAbfrageInnen->Showing());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Showing());
+    f->cSchnellsuche->SetChecked(false);
     f->eCall->SetFocus();
     kv::test::TippeText(f->eCall, u"dl1");
     EXPECT_EQ(StringToUtf8(f->eCall->Text()), "DL1");

@@ -35,6 +35,7 @@
 #include "ui/menus/logliste_rolle.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
 #include "ui/lists/brow_marken.h"
+#include "log/check/lc_alle_aendern_form.h"
 #include "entry/panes/suche_klein.h"
 #include "core/settings/setup_services.h"
 
@@ -641,6 +642,35 @@ TEST_F(LogTab, DeletingMarkedQsosAsksOnceWithTheirNumber) {
     EXPECT_EQ(boxen[0], U8(Uebersetze(u"alle selektierten Einträge löschen ?")) + " (3)");
     EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle())[0], std::to_string(kQSOs - 3));
     EXPECT_EQ(f.BrowZuvuzev->internselect_anzmarkiert(), 0);
+}
+
+// "Ändern" with marked rows opens the log check's bulk change on the list's marked rows (the
+// change alone, no delete): the name typed there reaches exactly those QSOs in the logbook file.
+TEST_F(LogTab, ChangingMarkedQsosOpensTheBulkChangeOnThoseRows) {
+    THauptLogForm& f = ZeigeLog();
+    f.BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    EXPECT_TRUE(f.BrowZuvuzev->iProcessPostCommand(0, VK_DOWN, false));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(f.BrowZuvuzev->iProcessPostCommand(ssShift, VK_DOWN, false));
+    ASSERT_EQ(f.BrowZuvuzev->internselect_anzmarkiert(), 3);
+    boxen.clear();
+    bool nurAendern = false, loeschen = true;
+    const bool gesehen = ImModal<TLCalleAendernForm>([&] { f.btnZuvuzevAendernKv4->Click(); },
+                                                     [&](TLCalleAendernForm& d) {
+                                                         nurAendern = d.logda;
+                                                         loeschen = d.ZelkBtn1->Showing();
+                                                         for (Integer i = 0; i < d.popupfelder->Items().Count(); ++i)
+                                                             if (d.popupfelder->Items()[i]->Caption() == Uebersetze(u"Name"))
+                                                                 d.popupfelder->Items()[i]->Click();
+                                                         d.eWert->SetText(u"Otto");
+                                                         d.ZelkBtn2->Click();
+                                                         if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+                                                     });
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(nurAendern);
+    EXPECT_FALSE(loeschen);
+    // No backup question for marked rows, and nothing says a module is missing.
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(Abfrage("SELECT COUNT(*) FROM " + Tabelle() + " WHERE NAME = 'Otto'")[0], "3");
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "entry/settings/logpane_ctrl.h"
 #include "entry/window/modul_le.h"
 #include "foundation/program_folder.h"
+#include "foundation/dictionary.h"
+#include "log/check/lc_alle_aendern_form.h"
 #include "log/list/qso_liste.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/menus.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/mainthread.h"
@@ -215,6 +219,49 @@ TEST_F(LogListe, TheEntrysLogPaneShowsTheLogListNarrowsToATypedCallAndStandsOnTh
     ASSERT_NE(call2, nullptr);
     EXPECT_FALSE(Trim(call2->AsString()).empty()) << (b2.sperrecalcfields ? "blocked" : "") << " " << (b2.OnCalcFields ? "set" : "unset");
     SaveFormScreenshot(haupt, u"logliste_pane_spalte_verschoben");
+}
+
+// The log pane's change with marked rows: the log check's bulk change opens on the pane's marked
+// rows (the change alone), and the typed name reaches those QSOs; nothing goes into the entry.
+TEST_F(LogListe, TheLogPanesChangeOfMarkedRowsOpensTheBulkChange) {
+    Schreibe({{u"JA1ABC", u"2025-03-04"}, {u"DL1ABC", u"2026-12-21"}, {u"W1AW", u"2024-05-05"}});
+    TLogEingabeAM& le = OeffneEingabe();
+    TLogeingam_LogForm* pane = Pane(le);
+    ASSERT_NE(pane, nullptr);
+    TqkBrow& b = *pane->BrowZuvuzev;
+    b.SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+    Pumpe();
+    EXPECT_TRUE(b.iProcessPostCommand(0, VK_DOWN, false));
+    EXPECT_TRUE(b.iProcessPostCommand(ssShift, VK_DOWN, false));
+    ASSERT_EQ(b.internselect_anzmarkiert(), 2);
+    bool gesehen = false, nurAendern = false;
+    TTimer t(nullptr);
+    t.SetInterval(30);
+    t.OnTimer = [&](TObject*) {
+        for (Integer i = 0; i < Screen->FormCount(); ++i)
+            if (auto* d = dynamic_cast<TLCalleAendernForm*>(Screen->Forms(i)); d && d->IsModal() && !gesehen) {
+                gesehen = true;
+                t.SetEnabled(false);
+                nurAendern = d->logda;
+                for (Integer k = 0; k < d->popupfelder->Items().Count(); ++k)
+                    if (d->popupfelder->Items()[k]->Caption() == Uebersetze(u"Name")) d->popupfelder->Items()[k]->Click();
+                d->eWert->SetText(u"Otto");
+                d->ZelkBtn2->Click();
+                if (d->ModalResult() == mrNone) d->SetModalResult(mrCancel);
+                return;
+            }
+    };
+    t.SetEnabled(true);
+    pane->btnZuvuzevAendernKv4->Click();
+    t.SetEnabled(false);
+    Pumpe();
+    ASSERT_TRUE(gesehen);
+    EXPECT_TRUE(nurAendern);
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    Integer otto = 0;
+    for (bool ok = q.Erste(eKAll, eDBLimitAll, String()); ok; ok = q.Naechste(false, true)) otto += Trim(q.LbGet(19)) == u"Otto";
+    EXPECT_EQ(otto, 2);
+    EXPECT_TRUE(Trim(le.Felder.ecall->Text()).empty());
 }
 
 }  // namespace

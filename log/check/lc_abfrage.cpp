@@ -11,6 +11,8 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "log/check/lc_bau.h"
+#include "log/check/lc_zeichensperre.h"
 #include "log/check/lc_zustand.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/program_messages.h"
@@ -41,73 +43,10 @@
 #include <cmath>
 
 namespace {
+using namespace lcbau;
 
 void Spur(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(u"TLogCheckForm_Abfrage." + s, einaus);
-}
-
-// The drawing lock of a panel, released on every way out; none when an outer step holds it.
-class TZeichenSperre {
-public:
-    TZeichenSperre(TWinControl* p, bool& gesperrt, const String& wo) : p_(p), gesperrt_(gesperrt), wo_(wo) {
-        if (!gesperrt_ && p_) {
-            eigen_ = ScreenSS().Lockwindow(p_, wo_);
-            gesperrt_ = true;
-            hier_ = true;
-        }
-    }
-    ~TZeichenSperre() {
-        if (!hier_) return;
-        if (eigen_) ScreenSS().Unlockwindow(p_, wo_);
-        gesperrt_ = false;
-    }
-    TZeichenSperre(const TZeichenSperre&) = delete;
-    TZeichenSperre& operator=(const TZeichenSperre&) = delete;
-
-private:
-    TWinControl* p_;
-    bool& gesperrt_;
-    String wo_;
-    bool eigen_ = false, hier_ = false;
-};
-
-TqkPanel* Flach(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer top, Integer hoehe) {
-    auto* p = Neu<TqkPanel>(owner, parent, name);
-    p->SetBevelOuter(bvNone);
-    p->SetTop(top);
-    p->SetHeight(hoehe);
-    p->SetAlign(a);
-    return p;
-}
-
-TqkPaintPanel* Malfeld(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a) {
-    auto* p = Neu<TqkPaintPanel>(owner, parent, name);
-    p->SetBevelOuter(bvNone);
-    p->SetAlign(a);
-    return p;
-}
-
-TLabel* Beschrift(TComponent* owner, TWinControl* parent, const String& caption, Integer l, Integer t, Integer w) {
-    auto* b = Neu<TLabel>(owner, parent);
-    b->SetCaption(Uebersetze(caption));
-    b->SetBounds(l, t, w, 18);
-    return b;
-}
-
-TCheckBox* Box(TComponent* owner, TWinControl* parent, const char16_t* name, const String& caption, Integer l, Integer t,
-               Integer w) {
-    auto* b = Neu<TCheckBox>(owner, parent, name);
-    b->SetCaption(Uebersetze(caption));
-    b->SetBounds(l, t, w, 24);
-    return b;
-}
-
-void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
-    TMargins& m = c->Margins();
-    m.SetLeft(l);
-    m.SetTop(t);
-    m.SetRight(r);
-    m.SetBottom(b);
 }
 
 // The option box and the two buttons of a "mehr" row side by side, wrapping when the row is

@@ -116,6 +116,27 @@ public:
     enumStatTyp aktStatTyp{};
     std::unique_ptr<TFortschrittWinCtrl> FortschrittExportWinCtrl;
 
+    // --- saving and loading all inputs (both windows): the 14 free rows, the search-fields record
+    // and the shown input page under a name in the named search settings. A load that brought
+    // nothing leaves every input as it was.
+    void btnspeichernalleClick();
+    void btnLadenalleClick();
+
+    // --- what the module asks of either window
+    virtual void initMitDaten(bool AufrufVonLabel, TdbProject* logbuch) = 0;
+    virtual void pcLCChange() = 0;
+    virtual void DoFormCloseOderHide() = 0;
+    virtual void PreFormDestroy() = 0;
+    virtual void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) = 0;
+    // The main panel that the module places on the main tab.
+    virtual TqkPaintPanel* Hauptpanel() const = 0;
+    // The search page lays itself out again.
+    virtual void LayoutAnstossen() = 0;
+    // A running search is asked to stop, as its stop button does.
+    void StoppeSuche() { btnLogCheckStartKv3Click(StopKnopf()); }
+    // The form that opened the window modally; shown again when it leaves.
+    TCustomForm* VonForm = nullptr;
+
     // --- result list
     bool BrowZuvuzevLCDatensatz_Loeschen();
     Integer BrowZuvuzevLCSortList2Key(Integer i, TKeyStr& LKey, TKeyStr& HKey);
@@ -210,6 +231,8 @@ protected:
     // The QSL notice of the quick-search rule (the classic window words it differently).
     virtual String QSLText() const;
     void ListeDruckOderHTML(bool html);
+    // After a save (the classic window enables its load button) and after a load.
+    virtual void NachSpeichern() {}
 
 private:
     void StarteSuche();
@@ -232,7 +255,7 @@ public:
     TLogCheckForm_Abfrage(TComponent* aowner, bool AufrufVonLabel, TdbProject* logbuch);
     ~TLogCheckForm_Abfrage() override;
 
-    void initMitDaten(bool AufrufVonLabel, TdbProject* logbuch);
+    void initMitDaten(bool AufrufVonLabel, TdbProject* logbuch) override;
     // Second construction step of the embedded window: the left menu of the four functions.
     void PostFormCreate();
     TqkForm* GetSkalForm() override;
@@ -245,17 +268,19 @@ public:
     void SchalterLinksAuswahl();
     void lSchalterUebersichtClick();
     void Hideall();
-    void pcLCChange();
+    void pcLCChange() override;
     void ZeigeLogCheck();
     void EntferneLogCheck();
     // The result page's back button: the search page again.
     void ErgebnisZurueck() override;
     void btnErweiternFreiClick();
     void btnErweiternKlassischClick();
-    void DoFormCloseOderHide();
-    void PreFormDestroy();
+    void DoFormCloseOderHide() override;
+    void PreFormDestroy() override;
     bool isVisibleP(TControl* c) const;
-    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
+    TqkPaintPanel* Hauptpanel() const override { return pFormLogcheck; }
+    void LayoutAnstossen() override { panelLogCheckAbfrageInnenResize(); }
     void FormShow();
     void pFormLogcheckMouseDown();
 
@@ -292,7 +317,6 @@ public:
     TTimer *TimerOnShow = nullptr, *TimerpanelLogCheckAbfrageInnenResize = nullptr;
     TqkLinksMenue* LinksMenue = nullptr;  // owned by the window
     Integer aktschalter = 0;
-    TCustomForm* VonForm = nullptr;
     TqkForm* Form_Uebersicht = nullptr;
     // The overview that embeds the window: a function was chosen (its search panel comes), the
     // link back to the overview, and the input page changed (true: search combinations).

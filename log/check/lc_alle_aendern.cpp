@@ -239,18 +239,30 @@ Integer TLCAlleAendernFkt::SWLVerschieben(TdbProject* p, const PFortschrittLCall
     if (p) {
         TdbQSO kopien(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TZaehlerKlammer zaehler(p);
         Melde(f, eLCalleAendernFInit, 0, 500, abbruch);
-        for (bool ok = kopien.Erste(eKAll, eDBLimitAll, String()); ok && !abbruch; ok = kopien.Naechste(false, true)) {
+        // The keys first: the walk does not read the table it writes.
+        std::vector<String> keys;
+        for (bool ok = kopien.Erste(eKAll, eDBLimitAll, String()); ok; ok = kopien.Naechste(false, true))
+            keys.push_back(kopien.getHauptKeyStr());
+        auto verschiebe = [](TdbQSO& q) {
+            q.LbSet(45, q.LbGet(30));
+            q.LbSet(30, String());
+            return q.Change(eDBChangeStd);
+        };
+        for (const String& key : keys) {
             ++n;
             Melde(f, eLCalleAendernFProgress, n % 500, 0, abbruch);
             if (abbruch) break;
-            auto verschiebe = [](TdbQSO& q) {
-                q.LbSet(45, q.LbGet(30));
-                q.LbSet(30, String());
-                return q.Change(eDBChangeStd);
-            };
-            if (log.FindWithHauptKeyStr(kopien.getHauptKeyStr()) && verschiebe(log)) ++verschoben;
-            verschiebe(kopien);
+            if (log.FindWithHauptKeyStr(key)) {
+                // The QSO leaves the counters as it was and comes back as it is now.
+                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                Statistik().StatistikSub(p, log);
+                const bool ok = verschiebe(log);
+                Statistik().StatistikAdd(p, ok ? log : *alt);
+                if (ok) ++verschoben;
+            }
+            if (kopien.FindWithHauptKeyStr(key)) verschiebe(kopien);
         }
     }
     Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);

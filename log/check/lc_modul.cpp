@@ -8,6 +8,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "log/check/lc_abfrage.h"
+#include "log/check/lc_klassisch.h"
 #include "log/check/lc_uebersicht.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -83,7 +84,7 @@ TKVModulLCFkt::~TKVModulLCFkt() {
     LCNebenFunktionCaptions() = {};
 }
 
-TLogCheckForm_Abfrage* TKVModulLCFkt::Haupttab() const {
+TLogCheckFormBasis* TKVModulLCFkt::Haupttab() const {
     if (uebersicht_) return uebersicht_->Form_abfrage;
     return haupttabAlt_;
 }
@@ -112,16 +113,16 @@ void TKVModulLCFkt::EntferneHaupttab() {
         u->PreFormDestroy();
         delete u;
     }
-    if (TLogCheckForm_Abfrage* f = haupttabAlt_) {
+    if (TLogCheckFormBasis* f = haupttabAlt_) {
         haupttabAlt_ = nullptr;
-        if (f->aktiv && oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(f->pFormLogcheck, false, true);
+        if (f->aktiv && oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(f->Hauptpanel(), false, true);
         f->PreFormDestroy();
         delete f;
     }
 }
 
 void TKVModulLCFkt::EntferneModal() {
-    TLogCheckForm_Abfrage* f = modal_;
+    TLogCheckFormBasis* f = modal_;
     modal_ = nullptr;
     if (!f) return;
     f->PreFormDestroy();
@@ -194,17 +195,16 @@ void TKVModulLCFkt::ZeigeAufHaupttab(enumNebenFkt eNebenFkt, const String& sNebe
         if (uebersicht_) EntferneHaupttab();
         if (haupttabAlt_) haupttabAlt_->initMitDaten(false, logbuch);
         else {
-            haupttabAlt_ = TLogCheckForm_Abfrage::initDirekt(haupt, false, logbuch);
+            haupttabAlt_ = TLogCheckForm_::initDirekt(haupt, false, logbuch);
             haupttabAlt_->FreeNotification(waechter_.get());
             haupttabAlt_->SetupID = SetupID();
-            haupttabAlt_->PostFormCreate();
         }
         Spur(u"TKVModulLCFkt.ZeigeLogCheckAufHaupttab 1", 0);
         haupttabAlt_->pcLC->SetActivePage(logbuch->Logcheckart() != 0 ? haupttabAlt_->psFrei : haupttabAlt_->psklassisch);
         haupttabAlt_->pcLCChange();
-        oProgrammFkt->SetSichtbarInHauptwin(haupttabAlt_->pFormLogcheck, true, true);
+        oProgrammFkt->SetSichtbarInHauptwin(haupttabAlt_->Hauptpanel(), true, true);
         haupttabAlt_->aktiv = true;
-        haupttabAlt_->panelLogCheckAbfrageInnenResize();
+        haupttabAlt_->LayoutAnstossen();
     }
 }
 
@@ -226,7 +226,10 @@ bool TKVModulLCFkt::LadeVorAufHaupttab() {
 void TKVModulLCFkt::ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* dbProject) {
     if (!dbProject && oProjecte) dbProject = Projecte().getAktProject();
     if (!dbProject) return;
-    if (modal_ && modal_->SetupID != SetupID()) EntferneModal();
+    // The window of the other layout generation goes (a scheme changed since it was made).
+    if (modal_ && (modal_->SetupID != SetupID() ||
+                   (dynamic_cast<TLogCheckForm_Abfrage*>(modal_) != nullptr) != NeuesLayout()))
+        EntferneModal();
     if (modal_) modal_->initMitDaten(vonLabel, dbProject);
     else {
         // Kept with the preloads, it belongs to the main window and goes before the list parts
@@ -234,12 +237,13 @@ void TKVModulLCFkt::ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* 
         TComponent* eigner = oProgrammFkt && oProgrammFkt->GetHauptSkalForm()
                                  ? static_cast<TComponent*>(oProgrammFkt->GetHauptSkalForm())
                                  : static_cast<TComponent*>(Application);
-        modal_ = TLogCheckForm_Abfrage::initDirekt(eigner, vonLabel, dbProject);
+        if (NeuesLayout()) modal_ = TLogCheckForm_Abfrage::initDirekt(eigner, vonLabel, dbProject);
+        else modal_ = TLogCheckForm_::initDirekt(eigner, vonLabel, dbProject);
         modal_->FreeNotification(waechter_.get());
         modal_->SetupID = SetupID();
         modal_->SeitenbildArt = eSeitenbildFensterLCAbfrage;
     }
-    TLogCheckForm_Abfrage* f = modal_;
+    TLogCheckFormBasis* f = modal_;
     f->VonForm = nullptr;
     TCustomForm* haupt = oProgrammFkt ? oProgrammFkt->GetHauptSkalForm() : nullptr;
     if (haupt && vonForm == haupt) {
@@ -252,7 +256,10 @@ void TKVModulLCFkt::ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* 
             f->SetBounds(vonForm->Left(), vonForm->Top(), vonForm->Width(), vonForm->Height());
         }
     }
-    if (!NeuesLayout()) f->pcLC->SetActivePage(dbProject->Logcheckart() != 0 ? f->psFrei : f->psklassisch);
+    if (!NeuesLayout()) {
+        f->pcLC->SetActivePage(dbProject->Logcheckart() != 0 ? f->psFrei : f->psklassisch);
+        f->pcLCChange();
+    }
     f->ShowTransparentModal(nullptr);
     f->aktiv = false;
     if (!NeuesLayout()) {
@@ -273,7 +280,7 @@ void TKVModulLCFkt::ZeigeModal(TCustomForm* vonForm, bool vonLabel, TdbProject* 
 
 Byte TKVModulLCFkt::HideHaupttab() {
     if (!HaupttabForm()) return eModulHideNichts;
-    TLogCheckForm_Abfrage* suche = Haupttab();
+    TLogCheckFormBasis* suche = Haupttab();
     const bool aktiv = uebersicht_ ? uebersicht_->GetAktiv() : haupttabAlt_->aktiv;
     if (!aktiv) {
         if (uebersicht_ && oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(uebersicht_->pForm, false, true);
@@ -281,7 +288,7 @@ Byte TKVModulLCFkt::HideHaupttab() {
     }
     if (suche && suche->imLauf) {
         // A running search stops first; the module stays until it has ended.
-        suche->btnLogCheckStartKv3Click(suche->btnLogCheckStopKv7);
+        suche->StoppeSuche();
         return eModulHideVerweigert;
     }
     Spur(u"TKVModulLCFkt.HideHaupttab in", 1);
@@ -295,7 +302,7 @@ Byte TKVModulLCFkt::HideHaupttab() {
             if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(uebersicht_->pForm, false, true);
         } else {
             haupttabAlt_->DoFormCloseOderHide();
-            if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(haupttabAlt_->pFormLogcheck, false, true);
+            if (oProgrammFkt) oProgrammFkt->SetSichtbarInHauptwin(haupttabAlt_->Hauptpanel(), false, true);
         }
     } else {
         EntferneHaupttab();

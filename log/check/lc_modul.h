@@ -1,7 +1,7 @@
 // The log check's module on the main window. With the current layout the overview page (which
 // embeds the search window) goes on the main tab and the search window alone is shown modally (the
-// QSO selection of label printing); with the older colour schemes the search window stands on the
-// main tab itself. Registered with the module dispatcher for eHauptModul_LC by the log check
+// QSO selection of label printing); with the older colour schemes the classic search window stands
+// on the main tab itself and is the one shown modally. Registered with the module dispatcher for eHauptModul_LC by the log check
 // module. UI thread.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <memory>
 
 class TCustomForm;
+class TLogCheckFormBasis;
 class TLogCheckForm_Abfrage;
 class TLogCheckForm_Uebersicht;
 
@@ -36,22 +37,23 @@ public:
     // f is one of the module's two windows (main tab or modal).
     bool IstAbfrageFenster(TCustomForm* f) const;
 
-    // The search window on the main tab: the overview's embedded one, or the window itself with
+    // The search window on the main tab: the overview's embedded one, or the classic window with
     // the older layouts; none when there is none.
-    TLogCheckForm_Abfrage* Haupttab() const;
+    TLogCheckFormBasis* Haupttab() const;
     TLogCheckForm_Uebersicht* Uebersicht() const { return uebersicht_; }
     TCustomForm* HaupttabForm() const;
-    TLogCheckForm_Abfrage* Modal() const { return modal_; }
+    // The modal window: the current search window, or the classic one with the older layouts.
+    TLogCheckFormBasis* Modal() const { return modal_; }
     Integer projectautorehaupttab = 0;
 
 private:
     bool Veraltet(TCustomForm* f) const;
     void EntferneHaupttab();
     void EntferneModal();
-    // The main tab's window: the overview (current layout) or the search window (older ones).
+    // The main tab's window: the overview (current layout) or the classic window (older ones).
     TLogCheckForm_Uebersicht* uebersicht_ = nullptr;
-    TLogCheckForm_Abfrage* haupttabAlt_ = nullptr;
-    TLogCheckForm_Abfrage* modal_ = nullptr;
+    TLogCheckFormBasis* haupttabAlt_ = nullptr;
+    TLogCheckFormBasis* modal_ = nullptr;
     // The main-tab window belongs to the main window, which frees it before its own controls.
     class Waechter;
     std::unique_ptr<Waechter> waechter_;

@@ -94,13 +94,16 @@ void TLogCControlRechtsCtrl::EinstellungenRechts() {
                                 eRechtsCtrlEinstellungenMitte);
             }
             if (r->Expertenmodus()) {
-                // Saving and loading all inputs under a name is not part of the program yet.
                 r->AddStdAbsatzEx(Uebersetze(u"Archiv"), String(), eRechtsCtrlEinstellungenMitte);
                 r->AddStdSchalter(Uebersetze(u"Auswahleinstellung laden"),
-                                  [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Auswahleinstellung laden")); }, true,
-                                  eRechtsCtrlEinstellungenMitte);
+                                  [this](TObject*) {
+                                      if (TLogCheckForm_Abfrage* f = uebersicht_->Form_abfrage) f->btnLadenalleClick();
+                                  },
+                                  true, eRechtsCtrlEinstellungenMitte);
                 r->AddStdSchalter(Uebersetze(u"Aktuelle Auswahleinstellung speichern"),
-                                  [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Aktuelle Auswahleinstellung speichern")); },
+                                  [this](TObject*) {
+                                      if (TLogCheckForm_Abfrage* f = uebersicht_->Form_abfrage) f->btnspeichernalleClick();
+                                  },
                                   true, eRechtsCtrlEinstellungenMitte);
             }
         }

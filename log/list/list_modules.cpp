@@ -2,9 +2,12 @@
 
 #include "core/facade/program_facade.h"
 #include "entry/panes/le_logliste_rolle.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "log/list/auswahl_qso_modul.h"
+#include "log/list/lc_alle_aendern_rolle.h"
+#include "log/list/log_fkt.h"
 #include "log/list/log_modul.h"
 #include "log/list/logbuecher_modul.h"
 #include "log/list/qso_liste.h"
@@ -14,11 +17,18 @@
 
 namespace {
 
-// The entry's log pane gets the QSO list controller (list 39 on the log). Changing all marked
-// QSOs at once and the statistics table of a QSO come with the log tab's commands; until then
-// they answer as before (the current row goes into the entry, the statistics say they are missing).
+// The entry's log pane gets the QSO list controller (list 39 on the log) and the change of all its
+// marked QSOs through the log check's bulk change; the statistics table of a QSO comes with the
+// log tab's commands (until then it says that it is missing).
 class TLELogListe final : public TLELogListeNull {
 public:
+    bool AlleAendern(TLogEingabeAM* owner, TdbProject* logbuch, TqkBrow* brow) override {
+        NurUIThread("TLELogListe.AlleAendern");
+        // Without the log check the current row goes into the entry, as before.
+        if (!LCalleAendernRolle().Registriert() || !logbuch || !brow) return false;
+        LogFkt().LCalleAendern(owner, logbuch, brow, String(), false);
+        return true;
+    }
     std::unique_ptr<ILogPaneListe> NeueListe(TqkBrow* brow, TdbProject* logbuch, TdbQSO* qso, TqkForm* skal) override {
         NurUIThread("TLELogListe.NeueListe");
         return std::make_unique<TDatenQSOBrowCtrl>(39, brow, false, logbuch, qso, skal, eLbLog);
@@ -49,6 +59,7 @@ TModulListe LogListModule() {
     m.Braucht = {"entry.panes", "core.facade", "mainwin.window"};
     m.Start = Start;
     m.Ende = Ende;
+    m.Hooks = [](THookListe& l) { l.Rolle(LCalleAendernRolle()); };
     m.Lebt = [] { return g_leListe != nullptr || LogModulLebt(); };
     return {m, AuswahlQSOModul(), LogbuecherModul()};
 }

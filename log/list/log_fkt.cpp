@@ -11,6 +11,7 @@
 #include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "log/list/lc_alle_aendern_rolle.h"
 #include "log/list/qso_liste.h"
 #include "log/list/suchen_qso.h"
 #include "platform/rtl/sysutils.h"
@@ -137,9 +138,9 @@ void TLogFkt::ZeigeSucheKlein(TqkBrow* brow, TdbProject* logbuch, bool vonContes
     if (!Preload()) sucheQE.reset();
 }
 
-bool TLogFkt::LCalleAendern(TCustomForm*, TdbProject*, TqkBrow*, const String&, bool) {
-    ZeigeModulFehlt(u"LogCheck");
-    return false;
+bool TLogFkt::LCalleAendern(TCustomForm* owner, TdbProject* logbuch, TqkBrow* brow, const String& key,
+                            bool nurmarkierte) {
+    return LCalleAendernDienst().AlleAendern(owner, logbuch, brow, key, nurmarkierte);
 }
 
 void TLogFkt::EntfernePreloads() {

@@ -38,7 +38,8 @@ public:
     // The search dialog; for the entry's own list or a list with a data filter the small search.
     void ZeigeSuche(TDatenQSOBrowPrimCtrl* brow, TdbProject* logbuch, enumShowLogWas was);
     void ZeigeSucheKlein(TqkBrow* brow, TdbProject* logbuch, bool vonContest);
-    // The bulk change of marked QSOs: not part of the program yet (says so); false.
+    // The log check's bulk change (ILCalleAendern): the log list passes its own list, no result
+    // column and false; true when the dialog closed with OK.
     bool LCalleAendern(TCustomForm* owner, TdbProject* logbuch, TqkBrow* brow, const String& key, bool nurmarkierte);
     void EntfernePreloads();
 

@@ -698,7 +698,7 @@ void THauptLogForm::btnZuvuzevAendernKv3Click(TObject*) {
     const Integer ref = BrowZuvuzev->GetCurrentDatRef();
     if (ref <= 0) return;
     if (BrowZuvuzev->internselect_anzmarkiert() > 0) {
-        LogFkt().LCalleAendern(KVOwner, p, BrowZuvuzev, String(), true);
+        LogFkt().LCalleAendern(KVOwner, p, BrowZuvuzev, String(), false);
         BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefExakt, true, u"");
         return;
     }

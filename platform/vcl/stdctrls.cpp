@@ -1110,7 +1110,15 @@ TListBox::TListBox(TComponent* AOwner)
 
 TListBox::~TListBox() {
     items_->OnChange = nullptr;
-    if (auto* l = widgetOf<QListWidget>(this)) QObject::disconnect(l, nullptr, nullptr, nullptr);
+    if (auto* l = widgetOf<QListWidget>(this)) {
+        QObject::disconnect(l, nullptr, nullptr, nullptr);
+        // The view can still lay out its items from a pending timer before it goes; from now on
+        // it measures and draws them without this list.
+        QAbstractItemDelegate* eigen = l->itemDelegate();
+        l->setItemDelegate(new QStyledItemDelegate(l));
+        delete eigen;
+        if (auto* w = dynamic_cast<ListWidget*>(l)) w->list = nullptr;
+    }
 }
 
 void TListBox::ItemsChanged() {

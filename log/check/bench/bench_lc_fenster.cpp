@@ -1,12 +1,16 @@
 // The log search window on a logbook of 200,000 QSOs (KV_BENCH_QSO sets the size): from the start
 // button to the count label of a one-condition quick search in direct mode (goal: at most 300 ms),
-// one deferred layout pass of the search page (goal: at most 30 ms), and a marked delete of 1,000
-// rows from the result list and the logbook (goal: at most 2 s).
+// one deferred layout pass of the search page (goal: at most 30 ms), a marked delete of 1,000
+// rows from the result list and the logbook (goal: at most 2 s), one layout pass of the classic
+// window (goal: at most 30 ms), and the bulk change and the bulk delete of the 10,000 hits of a
+// comfort search (goal: at most 2 s each).
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
 #include "log/check/check_modules.h"
 #include "log/check/lc_abfrage.h"
+#include "log/check/lc_alle_aendern.h"
+#include "log/check/lc_klassisch.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/list/list_modules.h"
 #include "log/list/qso_liste.h"
@@ -110,6 +114,49 @@ void BM_Markiert1000Loeschen(benchmark::State& state) {
     state.counters["log_danach"] = rest;
 }
 
+void BM_LayoutKlassisch(benchmark::State& state) {
+    std::unique_ptr<TLogCheckForm_> k(TLogCheckForm_::initDirekt(nullptr, false, g_logbuch));
+    k->SetBounds(0, 0, 1300, 860);
+    k->Show();
+    Pumpe(50);
+    for (auto _ : state) k->pFormLogcheckResize();
+    state.counters["laeufe"] = k->Layoutlaeufe;
+}
+
+// The 10,000 QSOs of the calls beginning with DL as copies in the scratch table.
+void KopienDL() {
+    TLogCheckForm_Abfrage& f = *g_fenster;
+    f.imgschalterKomfortsucheClick();
+    f.eCall->SetText(u"DL");
+    f.btnLogCheckStartKv3Click(f.btnLogCheckStartKv7);
+    Pumpe(50);
+}
+
+void BM_Alle10000Aendern(benchmark::State& state) {
+    Integer n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KopienDL();
+        TLCalleAendernCtrlRec r;
+        r.Feld_i = 19;
+        r.ewert_s = u"Hans" + IntToStr(n);
+        state.ResumeTiming();
+        n = LCAlleAendernFkt().Aendern(r, g_logbuch, nullptr, nullptr, false, String());
+    }
+    state.counters["geaendert"] = n;
+}
+
+void BM_Alle10000Loeschen(benchmark::State& state) {
+    Integer n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KopienDL();
+        state.ResumeTiming();
+        n = LCAlleAendernFkt().Loeschen(g_logbuch, nullptr);
+    }
+    state.counters["geloescht"] = n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +189,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LogCheckFenster/Markiert_1000_loeschen", BM_Markiert1000Loeschen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
+    benchmark::RegisterBenchmark("LogCheckFenster/Layout_klassisch", BM_LayoutKlassisch)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LogCheckFenster/Alle_10000_aendern", BM_Alle10000Aendern)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    // Last: it takes the DL calls out of the logbook.
+    benchmark::RegisterBenchmark("LogCheckFenster/Alle_10000_loeschen", BM_Alle10000Loeschen)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_fenster.reset();

@@ -36,7 +36,11 @@ namespace lctest {
 // The counters the deletes take QSOs out of.
 struct TZaehler final : TStatistikNull {
     void StatistikSub(TdbProject*, TdbQSO& q) override { weg.push_back(U8(Trim(q.LbGet(2)))); }
-    std::vector<std::string> weg;
+    // Counted again: the call with the report sent and the field WKD as counted.
+    void StatistikAdd(TdbProject*, TdbQSO& q) override {
+        dazu.push_back(U8(Trim(q.LbGet(2))) + ":" + U8(Trim(q.LbGet(30))) + ":" + U8(Trim(q.LbGet(45))));
+    }
+    std::vector<std::string> weg, dazu;
 };
 
 class LCFensterTest : public LogCheckTest {

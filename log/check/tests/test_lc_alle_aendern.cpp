@@ -127,6 +127,40 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
     EXPECT_EQ(leer, (std::vector<Integer>{eLCalleAendernFInit, eLCalleAendernFEnd}));
 }
 
+// The SWL move: "RST sent" goes into WKD and is emptied in the logbook QSO and its scratch row; the
+// QSO leaves the counters as it was and is counted again as it is now.
+TEST_F(LCAlleAendern, TheSwlMoveTakesTheReportIntoWkdAndCountsTheQsoAgain) {
+    Suche({{{2, "DL1AA"}, {30, "59"}}, {{2, "DL2BB"}, {30, "579"}}, {{2, "F5XY"}, {30, "55"}}});
+    EXPECT_EQ(LCAlleAendernFkt().SWLVerschieben(logbuch, nullptr), 2);
+    EXPECT_EQ(Werte(45), (std::vector<std::string>{"DL1AA=59", "DL2BB=579", "F5XY="}));
+    EXPECT_EQ(Werte(30), (std::vector<std::string>{"DL1AA=", "DL2BB=", "F5XY=55"}));
+    EXPECT_EQ(Werte(45, eLbQSO), (std::vector<std::string>{"DL1AA=59", "DL2BB=579"}));
+    EXPECT_EQ(Werte(30, eLbQSO), (std::vector<std::string>{"DL1AA=", "DL2BB="}));
+    EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
+    EXPECT_EQ(Sortiert(zaehler.dazu), (std::vector<std::string>{"DL1AA::59", "DL2BB::579"}));
+}
+
+// "QSLvia" from the call list: a call with a manager gets it, a call whose entry has an empty
+// manager gets the field emptied, a call without entry the typed value.
+TEST_F(LCAlleAendern, TheManagerComesFromTheCallList) {
+    {
+        TdbCall cb(eCallCB, eTreiberSQLite, eDBFlushNein);
+        for (const auto& [call, via] : {std::pair{u"DL1AA", u"DL9ZZ"}, std::pair{u"DL2BB", u""}}) {
+            cb.Clear();
+            cb.SetCall(call);
+            cb.SetQSLvia(via);
+            ASSERT_TRUE(cb.Add(eDBAddStd));
+        }
+    }
+    Suche({{{2, "DL1AA"}, {36, "ALT"}}, {{2, "DL2BB"}, {36, "ALT"}}, {{2, "DL3CC"}, {36, "ALT"}}, {{2, "F5XY"}, {36, "ALT"}}});
+    TLCalleAendernCtrlRec r;
+    r.Feld_i = 36;
+    r.ewert_s = u"BURO";
+    r.checkholen_b = true;
+    EXPECT_EQ(LCAlleAendernFkt().Aendern(r, logbuch, nullptr, nullptr, false, String()), 3);
+    EXPECT_EQ(Werte(36), (std::vector<std::string>{"DL1AA=DL9ZZ", "DL2BB=", "DL3CC=BURO", "F5XY=ALT"}));
+}
+
 // The field menu: with all 20 additional fields visible it holds 57 entries; an additional field
 // named like a fixed entry is taken as that entry.
 TEST_F(LCAlleAendern, TheFieldMenuAndTheFixedEntriesFirst) {

@@ -52,7 +52,7 @@ void Zeile(TRichEdit* b, const String& text, const char16_t* font = u"Courier Ne
 
 Integer Summe(const TRegel& r) {
     Integer s = 0;
-    for (std::int32_t n : r.ErfuelltAnzahl) s += n;
+    for (int i = 0; i < 5; ++i) s += r.ErfuelltAnzahl[i];
     return s;
 }
 
@@ -62,8 +62,10 @@ struct TFortschritt {
     TProgressBar* bar = nullptr;
     TFortschrittWinCtrl* fenster = nullptr;
     Integer pos = 0;
-    void Start(const String& text, Integer max) {
+    String text;
+    void Start(const String& t, Integer max) {
         pos = 0;
+        text = t;
         if (fenster) {
             bool abbruch = false;
             fenster->UpdateAnzeige(text, 0, abbruch, std::max<Integer>(max, 1));
@@ -79,7 +81,7 @@ struct TFortschritt {
         ++pos;
         if (fenster) {
             bool abbruch = false;
-            fenster->UpdateAnzeige(fenster->lwaseinzeln, pos, abbruch, 0);
+            fenster->UpdateAnzeige(text, pos, abbruch, 0);
         } else if (bar) {
             bar->StepBy(1);
         }
@@ -162,7 +164,7 @@ void RufeCallAuf(TdbCall* rec, bool noetig, const String& call) {
 void ErstelleRegelZusammenfassung(TLauf& l, TDipRegelStand& r, bool mehrere) {
     TDipZusammenfassung& z = l.z;
     z.regel = &r;
-    for (std::int32_t& n : r.rec.ErfuelltAnzahl) n = 0;
+    for (int i = 0; i < 5; ++i) r.rec.ErfuelltAnzahl[i] = 0;
     Setze(r.rec.CWortTemp, Gross(Txt(r.rec.CWort)));
     r.geaendert = true;
     for (int i = 0; i < 7; ++i) {
@@ -368,6 +370,15 @@ void RegelBrauchtCallDaten(TDipZusammenfassung& z, bool& callbuch, bool& callnot
     }
 }
 
+namespace {
+// The mark of a QSO among the QSOs a rule took: its number, or its main key when it has none (QSOs
+// without numbers would otherwise all count as taken once one of them was).
+String QSOMarke(TdbQSO& qso, const String& key) {
+    const String nr = Trim(qso.LbGet(59));
+    return nr.empty() ? u"#" + key : nr;
+}
+}  // namespace
+
 void ZusammenfassungQSOZeile(TDipZusammenfassung& z, TdbQSO& qso, const String& label, enumLbWas art) {
     String zeile = ZFQSOZeile(qso, label);
     z.qsoKey = qso.getHauptKeyStr();
@@ -397,10 +408,12 @@ void ZusammenfassungQSOZeile(TDipZusammenfassung& z, TdbQSO& qso, const String& 
         }
         z.zeilen.Add(zeile);
         z.paare.Add(paar(r.autore));
-        z.qsoNummern.Add(Trim(qso.LbGet(59)));
+        z.qsoNummern.Add(QSOMarke(qso, z.qsoKey));
         z.regel->geaendert = true;
     } else if (r.RefRegel == 0) {
-        z.nichtGenommen.Add(ZFQSOZeile(qso, label));
+        const String z0 = ZFQSOZeile(qso, label);
+        z.nichtGenommen.Add(z0);
+        z.nichtGenommenQSO.emplace(z0, QSOMarke(qso, z.qsoKey));
     }
 }
 
@@ -498,9 +511,8 @@ void ErstelleAuswertungZusammenfassung(TdbProject& auswertung, TdbQSO* const (&l
             Zeile(box, String(), u"Arial");
             for (Integer i = 0; i < l.z.nichtGenommen.Count(); ++i) {
                 const String& z = l.z.nichtGenommen[i];
-                const String nr = Trim(z.substr(std::min<std::size_t>(35, z.size()), 7));
                 Integer idx = 0;
-                if (!l.z.qsoNummern.Find(nr, idx)) Zeile(box, z, u"Courier New", 0, clRed);
+                if (!l.z.qsoNummern.Find(l.z.nichtGenommenQSO[z], idx)) Zeile(box, z, u"Courier New", 0, clRed);
             }
         }
     }

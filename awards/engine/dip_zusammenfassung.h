@@ -10,6 +10,7 @@
 #include "awards/engine/dip_pruefung.h"
 #include "tables/qso/qso_typen.h"
 
+#include <map>
 #include <vector>
 
 class TFortschrittWinCtrl;
@@ -57,8 +58,10 @@ struct TDipZusammenfassung {
     // Rows of the QSOs the current rule took; rows of QSOs a top rule did not take (sorted).
     TStringList zeilen;
     TStringList nichtGenommen;
-    // QSO numbers (trimmed) of QSOs that any rule took (sorted).
+    // QSOs that any rule took, by QSO number (trimmed) or, for a QSO without a number, by its main
+    // key (sorted); the QSO each row not taken stands for, by the same mark.
     TStringList qsoNummern;
+    std::map<String, String> nichtGenommenQSO;
     // Values (B) and letters (C) per list position, 0 over all lists.
     TStringList bWerte[7];
     TStringList cBuchstaben[7];

@@ -137,7 +137,7 @@ TEST_F(DipEingabe, TheFullCheckClosesTheListsItOpenedLooksPastTheWholeLogAndLeav
     TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(a.FindeNr(voll));
     for (enumQSO k : {eQSODipVorauswahl, eQSODipAuswahl, eQSODipEingereicht, eQSODipBestaetigt, eQSODipGesperrt})
-        EXPECT_EQ(oDatQSO->SlotVon(&a.QSOSicht(), k), 0) << int(k);
+        EXPECT_EQ(oDatQSO->getDat(&a.QSOSicht(), k, nullptr), nullptr) << int(k);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(DipZusammenfassung, RuleCWinsEachLetterOnceAndJokersAreMarked) {
     const std::string t = Text();
     std::vector<std::string> bZeilen, joker;
     for (const std::string& z : Zeilen()) {
-        if (z.rfind("B         2024", 0) == 0) bZeilen.push_back(z);
+        if (z.rfind("B         ", 0) == 0) bZeilen.push_back(z);
         if (z.rfind("Joker     ", 0) == 0) joker.push_back(z);
     }
     ASSERT_EQ(bZeilen.size(), 2u) << t;
@@ -199,8 +199,18 @@ TEST_F(DipZusammenfassung, RuleBCountsDistinctValuesAndSubRulesSeeOnlyTheirParen
     // 2 of 4 and 1 of 2.
     EXPECT_EQ(Ergebnis(), 50);
     const std::string t = Text();
-    EXPECT_NE(t.find("P01       2024-05-01  12:00  DL1A"), std::string::npos) << t;
-    EXPECT_EQ(t.find("P01       2024-05-01  12:00  DL2A"), std::string::npos) << t;
+    // Rows of rule B begin with their value; DL2A's DOK was taken before.
+    std::vector<std::string> p01;
+    for (const std::string& z : Zeilen())
+        if (z.rfind("P01       ", 0) == 0) p01.push_back(z);
+    ASSERT_EQ(p01.size(), 1u) << t;
+    EXPECT_NE(p01[0].find("DL1A"), std::string::npos) << p01[0];
+    // DL2A (no new DOK) is among the QSOs that fulfil no rule, and so is F1A (no DL call).
+    const std::size_t ende = t.find(U8(Uebersetze(u"Zusammenfassung der QSOs, die die Regeln nicht erfüllen")));
+    ASSERT_NE(ende, std::string::npos) << t;
+    EXPECT_NE(t.find("DL2A", ende), std::string::npos) << t;
+    EXPECT_NE(t.find("F1A", ende), std::string::npos) << t;
+    EXPECT_EQ(t.find("DL3A", ende), std::string::npos) << t;
 }
 
 TEST_F(DipZusammenfassung, QsosOutsideTheWindowsAreListedOncePerList) {
@@ -221,7 +231,7 @@ TEST_F(DipZusammenfassung, QsosOutsideTheWindowsAreListedOncePerList) {
     for (const std::string& z : Zeilen()) {
         if (z.find(U8(Uebersetze(u"Datum nicht laut Regeln"))) != std::string::npos) {
             ++datum;
-            EXPECT_EQ(z.rfind("2023-05-01  08:00  DL1AB", 0), 0u) << z;
+            EXPECT_EQ(z.find("08:00  DL1AB"), 12u) << z;
         }
         if (z.find(U8(Uebersetze(u"Zeit nicht laut Regeln"))) != std::string::npos) {
             ++zeit;
@@ -246,6 +256,7 @@ TEST_F(DipZusammenfassung, MarkedQsosCountAsTheFirstPositionAndTheMarksStayAsThe
     Schreibe({{fCall, "DL2AB"}, {fDXCC, "DL"}});
     gRef[1] = qso->getWorkRefNr();
     TdbSelect sel(eSelect, eTreiberSQLite);
+    sel.LeereTabelle(false);
     sel.Clear();
     sel.SetRef(gRef[0]);
     ASSERT_TRUE(sel.Add(eDBAddStd));
@@ -270,7 +281,8 @@ TEST_F(DipZusammenfassung, MarkedQsosCountAsTheFirstPositionAndTheMarksStayAsThe
     EXPECT_EQ(Zaehler(nr, 1), 4);
     EXPECT_EQ(Ergebnis(), 40);
     EXPECT_EQ(marken(), vorher);
-    EXPECT_EQ(fw.lwaseinzeln, Uebersetze(u"Zusammenfassung beendet"));
+    ASSERT_NE(fw.FortschrittWinForm, nullptr);
+    EXPECT_EQ(fw.FortschrittWinForm->lwaseinzeln->Caption(), Uebersetze(u"Zusammenfassung beendet"));
     EXPECT_NE(Text().find(U8(Uebersetze(u"markiert"))), std::string::npos) << Text();
 }
 

@@ -140,4 +140,24 @@ TEST_F(DipEingabe, TheFullCheckClosesTheListsItOpenedLooksPastTheWholeLogAndLeav
         EXPECT_EQ(oDatQSO->getDat(&a.QSOSicht(), k, nullptr), nullptr) << int(k);
 }
 
+
+TEST_F(DipEingabe, ANewQsoInATableStandingOnAListedRowIsNotThatRow) {
+    const Integer dok = Pos(fDOK) - 1;
+    const Integer r2 = filterRef + 600000;
+    FilterMitRegel(r2, dok, "");
+    const Integer voll = NeueAuswertung(u"Voll", logbuch->autore(), false, true, r2);
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(voll));
+    {
+        TdbQSO eingereicht(&a.QSOSicht(), eLbFiEingereicht, eDBFlushNein, eTreiberSQLite);
+        Schreibe({{fCall, "F1ABC"}, {fDOK, "P01"}});
+        ASSERT_TRUE(eingereicht.CopyFrom(qso.get(), eDBcopyAdd, false, String(), true));
+    }
+    TdbQSO* const keine[eDipListenAnz] = {};
+    // The table still stands on the stored QSO while another QSO is typed into its record.
+    for (const auto& [nr, text] : TQSO{{fCall, "JA1XYZ"}, {fDOK, "P02"}, {fZeit, "13:00"}}) ASSERT_TRUE(qso->LbSet(nr, S16(text)));
+    EXPECT_TRUE(PruefeQSOInAuswertungen(*logbuch, *qso, keine, box.get()));
+    EXPECT_NE(Text().find("Regel B \"P02\" neu"), std::string::npos) << Text();
+}
+
 }  // namespace

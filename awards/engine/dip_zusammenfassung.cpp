@@ -122,6 +122,10 @@ struct TLauf {
     bool mitMarkierten = false;
     TRichEdit* box = nullptr;
     TFortschritt fortschritt;
+    // The records of each pass, read once for all rules, and the QSO object each rule reads them
+    // through (of the pass's list kind, so that the field mapping stays that of the list).
+    std::vector<TZuvuzevTs> saetze[5];
+    std::unique_ptr<TdbQSO> arbeit[5];
 };
 
 // Walks a pass's QSOs in date order; the marked pass walks the kept references in the whole log
@@ -180,19 +184,22 @@ void ErstelleRegelZusammenfassung(TLauf& l, TDipRegelStand& r, bool mehrere) {
     RegelBrauchtCallDaten(z, cb, cn);
     z.pruefung.callbuchPositioniert = z.pruefung.callnotizPositioniert = true;
     const String typText = String(1, typ);
-    for (const TDurchgang& d : kDurchgaenge) {
-        if (!DurchgangAktiv(l, d)) continue;
+    for (int k = 0; k < 5; ++k) {
+        const TDurchgang& d = kDurchgaenge[k];
+        if (!DurchgangAktiv(l, d) || !l.arbeit[k]) continue;
         l.fortschritt.Start(Uebersetze(u"Zusammenfassung Regel") + u" " + IntToStr(z.regelNr) + u" (" + typText + u") : " +
                                 Uebersetze(d.regel),
-                            DurchgangAnzahl(l, d));
+                            static_cast<Integer>(l.saetze[k].size()));
         const String label = Uebersetze(d.liste == eZFGesamt ? u"markiert" : d.label);
-        WalkDurchgang(l, d, [&](TdbQSO& q) {
+        TdbQSO& q = *l.arbeit[k];
+        for (const TZuvuzevTs& satz : l.saetze[k]) {
+            q.setRec(satz);
             const String call = Trim(q.LbGet(2));
             RufeCallAuf(z.pruefung.callbuch, cb, call);
             RufeCallAuf(z.pruefung.callnotiz, cn, call);
             ZusammenfassungQSOZeile(z, q, label, d.art);
             l.fortschritt.Schritt();
-        });
+        }
     }
     TRichEdit* box = l.box;
     if (box) {
@@ -496,7 +503,14 @@ void ErstelleAuswertungZusammenfassung(TdbProject& auswertung, TdbQSO* const (&l
             });
         }
     }
-    // 7. The rules.
+    // 7. The rules, over the records of each pass read once.
+    for (int k = 0; k < 5 && !p.regeln.empty(); ++k) {
+        const TDurchgang& d = kDurchgaenge[k];
+        if (!DurchgangAktiv(l, d) || !l.listen[d.liste]) continue;
+        l.arbeit[k] = std::make_unique<TdbQSO>(&auswertung.QSOSicht(), d.art, eDBFlushNein, eTreiberSQLite);
+        l.saetze[k].reserve(static_cast<std::size_t>(std::max<Integer>(0, DurchgangAnzahl(l, d))));
+        WalkDurchgang(l, d, [&](TdbQSO& q) { l.saetze[k].push_back(q.getRecKv3()); });
+    }
     if (p.regeln.empty()) {
         Messages().qkFehler(Uebersetze(u"Keine Regeln im Filter."));
     } else {

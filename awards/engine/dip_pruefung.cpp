@@ -146,9 +146,11 @@ void LeseRegeln(TdbDipRegel& tabelle, Integer refOrig, std::vector<TDipRegelStan
 }
 
 bool PruefeBedingungsliste(TDipPruefung& p, TdbQSO& qso, const recPHListE& liste, Integer regelNr) {
-    const String call = Trim(qso.LbGet(2));
-    PositioniereCall(p.callbuch, p.callbuchPositioniert, call);
-    PositioniereCall(p.callnotiz, p.callnotizPositioniert, call);
+    if ((p.callbuch && !p.callbuchPositioniert) || (p.callnotiz && !p.callnotizPositioniert)) {
+        const String call = Trim(qso.LbGet(2));
+        PositioniereCall(p.callbuch, p.callbuchPositioniert, call);
+        PositioniereCall(p.callnotiz, p.callnotizPositioniert, call);
+    }
     for (Integer i = 1; i <= 10; ++i) {
         if (liste.arr[i - 1].FeldNr == 0) break;
         if (!PruefeBedingung(p, qso, liste, i, regelNr)) return false;

@@ -88,6 +88,22 @@ struct TFortschritt {
     }
 };
 
+// The mark of a QSO among the QSOs a rule took: its number, or its main key when it has none (QSOs
+// without numbers would otherwise all count as taken once one of them was).
+String QSOMarke(TdbQSO& qso, const String& key) {
+    const String nr = Trim(qso.LbGet(59));
+    return nr.empty() ? u"#" + key : nr;
+}
+
+// What the rule walk needs of a QSO beside its fields, made once per QSO and pass: its row, its
+// main key and its mark.
+struct TZFQSO {
+    String zeile;
+    String key;
+    String marke;
+};
+void ZusammenfassungQSOZeilePrim(TDipZusammenfassung& z, TdbQSO& qso, const TZFQSO& info, enumLbWas art);
+
 // One pass of the summary over a list: its kind, its label on QSO lines and its progress texts.
 struct TDurchgang {
     enumDipZFListe liste;
@@ -125,6 +141,7 @@ struct TLauf {
     // The records of each pass, read once for all rules, and the QSO object each rule reads them
     // through (of the pass's list kind, so that the field mapping stays that of the list).
     std::vector<TZuvuzevTs> saetze[5];
+    std::vector<TZFQSO> infos[5];
     std::unique_ptr<TdbQSO> arbeit[5];
 };
 
@@ -192,12 +209,15 @@ void ErstelleRegelZusammenfassung(TLauf& l, TDipRegelStand& r, bool mehrere) {
                             static_cast<Integer>(l.saetze[k].size()));
         const String label = Uebersetze(d.liste == eZFGesamt ? u"markiert" : d.label);
         TdbQSO& q = *l.arbeit[k];
-        for (const TZuvuzevTs& satz : l.saetze[k]) {
-            q.setRec(satz);
-            const String call = Trim(q.LbGet(2));
-            RufeCallAuf(z.pruefung.callbuch, cb, call);
-            RufeCallAuf(z.pruefung.callnotiz, cn, call);
-            ZusammenfassungQSOZeile(z, q, label, d.art);
+        (void)label;
+        for (std::size_t i = 0; i < l.saetze[k].size(); ++i) {
+            q.setRec(l.saetze[k][i]);
+            if (cb || cn || z.pruefung.callbuch || z.pruefung.callnotiz) {
+                const String call = Trim(q.LbGet(2));
+                RufeCallAuf(z.pruefung.callbuch, cb, call);
+                RufeCallAuf(z.pruefung.callnotiz, cn, call);
+            }
+            ZusammenfassungQSOZeilePrim(z, q, l.infos[k][i], d.art);
             l.fortschritt.Schritt();
         }
     }
@@ -377,18 +397,16 @@ void RegelBrauchtCallDaten(TDipZusammenfassung& z, bool& callbuch, bool& callnot
     }
 }
 
-namespace {
-// The mark of a QSO among the QSOs a rule took: its number, or its main key when it has none (QSOs
-// without numbers would otherwise all count as taken once one of them was).
-String QSOMarke(TdbQSO& qso, const String& key) {
-    const String nr = Trim(qso.LbGet(59));
-    return nr.empty() ? u"#" + key : nr;
-}
-}  // namespace
 
 void ZusammenfassungQSOZeile(TDipZusammenfassung& z, TdbQSO& qso, const String& label, enumLbWas art) {
-    String zeile = ZFQSOZeile(qso, label);
-    z.qsoKey = qso.getHauptKeyStr();
+    const String key = qso.getHauptKeyStr();
+    ZusammenfassungQSOZeilePrim(z, qso, {ZFQSOZeile(qso, label), key, QSOMarke(qso, key)}, art);
+}
+
+namespace {
+void ZusammenfassungQSOZeilePrim(TDipZusammenfassung& z, TdbQSO& qso, const TZFQSO& info, enumLbWas art) {
+    String zeile = info.zeile;
+    z.qsoKey = info.key;
     const TRegel& r = z.regel->rec;
     auto paar = [&](Integer regel) { return Pad(z.qsoKey, 10) + Strings().Str(regel, 8); };
     Integer idx = 0;
@@ -415,14 +433,14 @@ void ZusammenfassungQSOZeile(TDipZusammenfassung& z, TdbQSO& qso, const String& 
         }
         z.zeilen.Add(zeile);
         z.paare.Add(paar(r.autore));
-        z.qsoNummern.Add(QSOMarke(qso, z.qsoKey));
+        z.qsoNummern.Add(info.marke);
         z.regel->geaendert = true;
     } else if (r.RefRegel == 0) {
-        const String z0 = ZFQSOZeile(qso, label);
-        z.nichtGenommen.Add(z0);
-        z.nichtGenommenQSO.emplace(z0, QSOMarke(qso, z.qsoKey));
+        z.nichtGenommen.Add(info.zeile);
+        z.nichtGenommenQSO.emplace(info.zeile, info.marke);
     }
 }
+}  // namespace
 
 bool PruefeQSODatumZeit(TdbQSO& qso, TRichEdit* box, const String& label, enumLbWas art, TdbDipFilterBase& filter,
                         TdbProject& projekt) {
@@ -509,7 +527,12 @@ void ErstelleAuswertungZusammenfassung(TdbProject& auswertung, TdbQSO* const (&l
         if (!DurchgangAktiv(l, d) || !l.listen[d.liste]) continue;
         l.arbeit[k] = std::make_unique<TdbQSO>(&auswertung.QSOSicht(), d.art, eDBFlushNein, eTreiberSQLite);
         l.saetze[k].reserve(static_cast<std::size_t>(std::max<Integer>(0, DurchgangAnzahl(l, d))));
-        WalkDurchgang(l, d, [&](TdbQSO& q) { l.saetze[k].push_back(q.getRecKv3()); });
+        const String label = Uebersetze(d.liste == eZFGesamt ? u"markiert" : d.label);
+        WalkDurchgang(l, d, [&](TdbQSO& q) {
+            l.saetze[k].push_back(q.getRecKv3());
+            const String key = q.getHauptKeyStr();
+            l.infos[k].push_back({ZFQSOZeile(q, label), key, QSOMarke(q, key)});
+        });
     }
     if (p.regeln.empty()) {
         Messages().qkFehler(Uebersetze(u"Keine Regeln im Filter."));

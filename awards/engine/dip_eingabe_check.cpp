@@ -40,7 +40,13 @@ bool PruefeQSOInAuswertungen(TdbProject& logbuch, TdbQSO& qso, TdbQSO* const (&l
         if (!filter.FindeEigDipNr(auswertungen.FilterEig(), auswertungen.RefFilterOrig())) continue;
         if (!arbeit) {
             arbeit = std::make_unique<TdbQSO>(qso.getdbProjectFest(), qso.getLbWas(), eDBFlushNein, eTreiberSQLite);
-            arbeit->FindWithHauptKeyStr(qso.getHauptKeyStr());
+            // The entry's table keeps the key of the row it read last: the QSO is that stored row
+            // only when date, time and call agree; a new QSO has no key, so no list holds it.
+            const bool gespeichert = arbeit->FindWithHauptKeyStr(qso.getHauptKeyStr()) &&
+                                     Trim(arbeit->LbGet(1)) == Trim(qso.LbGet(1)) &&
+                                     Trim(arbeit->LbGet(28)) == Trim(qso.LbGet(28)) &&
+                                     Trim(arbeit->LbGet(2)) == Trim(qso.LbGet(2));
+            if (!gespeichert) arbeit->Clear();
             arbeit->CopyFrom(&qso, eDBcopyPrim, false, String(), false);
             callbuch = std::make_unique<TdbCall>(eCallCB, eTreiberSQLite, eDBFlushNein);
             callnotiz = std::make_unique<TdbCall>(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);

@@ -146,9 +146,11 @@ void LeseRegeln(TdbDipRegel& tabelle, Integer refOrig, std::vector<TDipRegelStan
 }
 
 bool PruefeBedingungsliste(TDipPruefung& p, TdbQSO& qso, const recPHListE& liste, Integer regelNr) {
-    const String call = Trim(qso.LbGet(2));
-    PositioniereCall(p.callbuch, p.callbuchPositioniert, call);
-    PositioniereCall(p.callnotiz, p.callnotizPositioniert, call);
+    if ((p.callbuch && !p.callbuchPositioniert) || (p.callnotiz && !p.callnotizPositioniert)) {
+        const String call = Trim(qso.LbGet(2));
+        PositioniereCall(p.callbuch, p.callbuchPositioniert, call);
+        PositioniereCall(p.callnotiz, p.callnotizPositioniert, call);
+    }
     for (Integer i = 1; i <= 10; ++i) {
         if (liste.arr[i - 1].FeldNr == 0) break;
         if (!PruefeBedingung(p, qso, liste, i, regelNr)) return false;
@@ -676,10 +678,14 @@ bool PruefeRegelB(TDipPruefung& p, TdbQSO& qso, TDipRegelStand& r) {
     static const int reihe[4] = {eDipBestaetigt, eDipEingereicht, eDipAuswahl, eDipVorauswahl};
     static const char16_t* const texte[4] = {u"schon vorhanden (bestätigt)", u"schon vorhanden (eingereicht)",
                                              u"schon vorhanden (Auswahl)", u"schon vorhanden (Vorauswahl)"};
+    // Only the rows the database finds equal (it compares without case) are read and compared.
+    const String gleiche = p.projekt->IstSQLFeld(spalte) || spalte == 17
+                               ? ToMatchQSO().ErstelleSQL(spalte, eMatchGleich, wert, &p.projekt->QSOSicht(), true, eStrNoTest)
+                               : String();
     for (int i = 0; i < 4; ++i) {
         TdbQSO* l = p.listen[reihe[i]];
         if (!l) continue;
-        for (bool ok = l->Erste(eKAll, eDBLimitAll, String()); ok; ok = l->Naechste(false, true))
+        for (bool ok = l->Erste(eKAll, eDBLimitAll, gleiche); ok; ok = l->Naechste(false, true))
             if (l->LbGet(spalte) == wert) {
                 if (p.bericht && !p.leise)
                     Schreibe(p.bericht, kZehn + u"\"" + wert + u"\" " + Uebersetze(texte[i]), clGreen);

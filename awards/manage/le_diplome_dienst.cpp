@@ -2,9 +2,8 @@
 
 #include "awards/engine/dip_eingabe_check.h"
 #include "awards/manage/dip_filter_fkt.h"
-#include "foundation/dictionary.h"
+#include "awards/tables/diplom_fkt.h"
 #include "platform/vcl/richedit.h"
-#include "ui/menus/tools_fkt.h"
 
 TLEDiplomeDienst::TLEDiplomeDienst() : box_(std::make_unique<TRichEdit>(nullptr)) { box_->SetVisible(false); }
 
@@ -23,9 +22,4 @@ std::string TLEDiplomeDienst::DiplomErgebnisRTF(TdbProject*, TdbQSO&) {
     return box_->RtfText();
 }
 
-void TLEDiplomeDienst::ZeigeCheckergebnis(const String& datei) { ZeigeDiplomCheckergebnis(datei); }
-
-void ZeigeDiplomCheckergebnis(const String& datei) {
-    String text;
-    ToolsFkt().EingabeMemo(Uebersetze(u"Protokoll"), nullptr, text, datei, false, true, false, String(), nullptr, String());
-}
+void TLEDiplomeDienst::ZeigeCheckergebnis(const String& datei) { DiplomFkt().ZeigeCheckergebnis(datei); }

@@ -20,7 +20,3 @@ public:
 private:
     std::unique_ptr<TRichEdit> box_;
 };
-
-// TDiplomFkt.ZeigeCheckergebnis: the file in the memo dialog "Protokoll", with printing and without
-// saving. UI thread.
-void ZeigeDiplomCheckergebnis(const String& datei);

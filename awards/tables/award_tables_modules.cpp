@@ -4,6 +4,7 @@
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
 #include "awards/tables/dip_texte_fkt.h"
+#include "awards/tables/diplom_fkt.h"
 #include "awards/tables/dxcc_award_modul.h"
 #include "awards/tables/statalle_dienst.h"
 #include "foundation/lifetime.h"
@@ -16,10 +17,13 @@ void Start() {
     InitDatDipRegel();
     InitDatDipDiplom();
     oDipTexteFkt = new TDipTexteFkt();
+    oDiplomFkt = new TDiplomFkt();
 }
 
 void Ende() {
     NurUIThread("awards.tables Ende");
+    delete oDiplomFkt;
+    oDiplomFkt = nullptr;
     delete oDipTexteFkt;
     oDipTexteFkt = nullptr;
     DoneDatDipDiplom();
@@ -35,7 +39,7 @@ TModulListe AwardsTablesModule() {
     m.Braucht = {"storage.sqlite", "core.settings"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt; };
+    m.Lebt = [] { return oDatDipFilter || oDatDipRegel || oDatDipDiplom || oDipTexteFkt || oDiplomFkt; };
     m.Hooks = [](THookListe& l) {
         l.Rolle(StatalleFensterRolle());
         l.Rolle(DXCCAwardLaufRolle());

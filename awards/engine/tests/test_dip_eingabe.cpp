@@ -2,6 +2,8 @@
 #include "test_dip_fixture.h"
 
 #include "awards/engine/dip_eingabe_check.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/small/select_table.h"
 
 #include <cstring>
 
@@ -102,6 +104,60 @@ TEST_F(DipEingabe, AValueWithRtfControlCharactersShowsAsTyped) {
     for (Integer i = 0; i < zurueck.Lines().Count(); ++i) t += U8(zurueck.Lines().Get(i)) + "\n";
     EXPECT_NE(t.find("Regel B \"{\\par}\" neu"), std::string::npos) << t;
     EXPECT_EQ(zurueck.Lines().Count(), box->Lines().Count()) << t;
+}
+
+
+TEST_F(DipEingabe, TheFullCheckClosesTheListsItOpenedLooksPastTheWholeLogAndLeavesTheMarks) {
+    const Integer dok = Pos(fDOK) - 1;
+    const Integer r2 = filterRef + 500000;
+    FilterMitRegel(r2, dok, "");
+    const Integer voll = NeueAuswertung(u"Voll", logbuch->autore(), false, true, r2);
+    // A DOK only in the logbook (the evaluation's whole log) is still new for the evaluation.
+    Schreibe({{fCall, "DL7AA"}, {fDOK, "P07"}});
+    TdbSelect sel(eSelect, eTreiberSQLite);
+    for (Integer ref : {11, 12}) {
+        sel.Clear();
+        sel.SetRef(ref);
+        ASSERT_TRUE(sel.Add(eDBAddStd));
+    }
+    auto marken = [&] {
+        std::vector<std::pair<Integer, Integer>> m;
+        for (bool ok = sel.Erste(1, eDBLimitAll, String()); ok; ok = sel.Naechste(false, true))
+            m.emplace_back(sel.getRec().autore, sel.Ref());
+        return m;
+    };
+    const auto vorher = marken();
+
+    TdbQSO* const keine[eDipListenAnz] = {};
+    Neu({{fCall, "DL1AB"}, {fDOK, "P07"}});
+    EXPECT_TRUE(PruefeQSOInAuswertungen(*logbuch, *qso, keine, box.get()));
+    EXPECT_NE(Text().find("Regel B \"P07\" neu"), std::string::npos) << Text();
+    EXPECT_EQ(marken(), vorher);
+
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(voll));
+    for (enumQSO k : {eQSODipVorauswahl, eQSODipAuswahl, eQSODipEingereicht, eQSODipBestaetigt, eQSODipGesperrt})
+        EXPECT_EQ(oDatQSO->getDat(&a.QSOSicht(), k, nullptr), nullptr) << int(k);
+}
+
+
+TEST_F(DipEingabe, ANewQsoInATableStandingOnAListedRowIsNotThatRow) {
+    const Integer dok = Pos(fDOK) - 1;
+    const Integer r2 = filterRef + 600000;
+    FilterMitRegel(r2, dok, "");
+    const Integer voll = NeueAuswertung(u"Voll", logbuch->autore(), false, true, r2);
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(voll));
+    {
+        TdbQSO eingereicht(&a.QSOSicht(), eLbFiEingereicht, eDBFlushNein, eTreiberSQLite);
+        Schreibe({{fCall, "F1ABC"}, {fDOK, "P01"}});
+        ASSERT_TRUE(eingereicht.CopyFrom(qso.get(), eDBcopyAdd, false, String(), true));
+    }
+    TdbQSO* const keine[eDipListenAnz] = {};
+    // The table still stands on the stored QSO while another QSO is typed into its record.
+    for (const auto& [nr, text] : TQSO{{fCall, "JA1XYZ"}, {fDOK, "P02"}, {fZeit, "13:00"}}) ASSERT_TRUE(qso->LbSet(nr, S16(text)));
+    EXPECT_TRUE(PruefeQSOInAuswertungen(*logbuch, *qso, keine, box.get()));
+    EXPECT_NE(Text().find("Regel B \"P02\" neu"), std::string::npos) << Text();
 }
 
 }  // namespace

@@ -367,18 +367,8 @@ TDiplomFilterEingForm::TDiplomFilterEingForm(TComponent* owner, TDiplomFilterEin
     };
     btnFilterausschreibung->OnClick = [this](TObject*) { Knopf([](TDiplomFilterEingForm* f) { f->Ctrl->ZeigeDiplomausschreibung(); }); };
     btnFilterNotiz->OnClick = [this](TObject*) { Knopf([](TDiplomFilterEingForm* f) { f->Ctrl->ZeigeDiplomNotiz(); }); };
-    auto mitSatz = [](void (TDiplomFilterEingCtrl::*tun)(TDiplomFilterEingRec&)) {
-        return [tun](TDiplomFilterEingForm* f) {
-            TDiplomFilterEingRec R;
-            f->DatenAusForm(R);
-            R.NeuAendern = f->Ctrl->NeuAendern;
-            R.Kopie = f->Ctrl->Kopie;
-            (f->Ctrl->*tun)(R);
-            f->DatenInForm(R);
-        };
-    };
-    ZelkBtn1->OnClick = [this, mitSatz](TObject*) { Knopf(mitSatz(&TDiplomFilterEingCtrl::ZeigeFilterNotiz)); };
-    ZelkBtn2->OnClick = [this, mitSatz](TObject*) { Knopf(mitSatz(&TDiplomFilterEingCtrl::ZeigeFilterEditor)); };
+    ZelkBtn1->OnClick = [this](TObject*) { Knopf([](TDiplomFilterEingForm* f) { f->MitSatz(false); }); };
+    ZelkBtn2->OnClick = [this](TObject*) { Knopf([](TDiplomFilterEingForm* f) { f->MitSatz(true); }); };
     btnEndeKv4->OnClick = [this](TObject*) {
         if (!Trim(eName->Text().substr(0, 255)).empty()) {
             SetModalResult(mrOk);
@@ -410,6 +400,18 @@ void TDiplomFilterEingForm::Knopf(std::function<void(TDiplomFilterEingForm*)> tu
         ProtokolliereAusnahme(u"TDiplomFilterEingForm.Knopf");
     }
     LayoutObjekt().InForm(panelbuttonskv4, nullptr);
+}
+
+void TDiplomFilterEingForm::MitSatz(bool editor) {
+    TDiplomFilterEingRec R;
+    DatenAusForm(R);
+    R.NeuAendern = Ctrl->NeuAendern;
+    R.Kopie = Ctrl->Kopie;
+    if (editor)
+        Ctrl->ZeigeFilterEditor(R);
+    else
+        Ctrl->ZeigeFilterNotiz(R);
+    DatenInForm(R);
 }
 
 void TDiplomFilterEingForm::DatenInForm(const TDiplomFilterEingRec& R) {

@@ -73,6 +73,8 @@ public:
     TDiplomFilterEingForm(TComponent* aowner, TDiplomFilterEingCtrl* Ctrl);
     void DatenInForm(const TDiplomFilterEingRec& R);
     void DatenAusForm(TDiplomFilterEingRec& R);
+    // The note (false) or the rule editor (true) on the record the dialog shows.
+    void MitSatz(bool editor);
 
     TDiplomFilterEingCtrl* Ctrl;
     TqkPaintPanel *panelKopf = nullptr, *panelbuttonskv4 = nullptr;

@@ -435,6 +435,8 @@ void TFilterEditor_::Baue() {
     boxzeit->OnClick = [this](TObject*) { boxzeitClick(); };
     boxgueltigkeit->OnClick = [this](TObject*) { boxgueltigkeitClick(); };
     boxAusnahmen->OnClick = [this](TObject*) { boxausnahmenClick(); };
+    // A tick counts at once, whether or not the row is clicked as well.
+    boxAusnahmen->OnClickCheck = [this](TObject*) { boxausnahmenClick(); };
     adatum1->OnClick = [this](TObject*) { tldatum1Click(); };
     adatum2->OnClick = [this](TObject*) { tldatum2Click(); };
     azeit1->OnClick = [this](TObject*) { azeit1Click(); };
@@ -875,7 +877,6 @@ void TFilterEditor_::LegeSatzAus(TWinControl* panel, const String& vorlage, cons
             l->SetAutoSize(true);
             l->SetCaption(w);
             l->SetTag(0);
-            l->OnClick = panel->OnClick;
             c = l;
         }
         if (auto* e = dynamic_cast<TqkEdit*>(c)) offen = e;

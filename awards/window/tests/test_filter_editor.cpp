@@ -212,7 +212,7 @@ TEST_F(FilterEditorTest, TheDateEditsStoreByTheirPlaceAndAnUnreadableDateChanges
     Dates().DateToDMY(Dates().Today(), t, m, j);
     EXPECT_EQ(U8(e.adatum1->Caption()), std::to_string(j) + "-01-01");
     EXPECT_EQ(U8(e.ZusammenfassungDatum),
-              U8(Strings().strErsetze(e.cfi_datum[4], u"[Datum4]", Utf8ToString(std::to_string(j) + "-01-01"))) + " ");
+              U8(Strings().strErsetze(e.cfi_datum[4], u"[" + Uebersetze(u"Datum") + u"4]", Utf8ToString(std::to_string(j) + "-01-01"))) + " ");
 }
 
 TEST_F(FilterEditorTest, TimesCountsAndExceptionsReachTheRecordAsTheirEditsAreLeft) {
@@ -263,7 +263,7 @@ TEST_F(FilterEditorTest, TimesCountsAndExceptionsReachTheRecordAsTheirEditsAreLe
     }
     EXPECT_EQ(fehler, (std::vector<std::string>{T(u"Die Anzahl darf höchstens 255 sein.")}));
     EXPECT_EQ(U8(e.aausnahmen2->Caption()), "7");
-    EXPECT_EQ(U8(e.ZusammenfassungAusnahmen[4]), U8(Strings().strErsetze(e.cfi_ausnahmen[3], u"[AusnahmenN03]", u"7")) + " ");
+    EXPECT_EQ(U8(e.ZusammenfassungAusnahmen[4]), U8(Strings().strErsetze(e.cfi_ausnahmen[3], u"[" + Uebersetze(u"Ausnahmen") + u"N03]", u"7")) + " ");
     EXPECT_EQ(U8(e.ZusammenfassungAusnahmen[1]), U8(e.cfi_ausnahmen[0]) + " ");
     e.btnweiterallClick();
     EXPECT_EQ(filter->Ausnahmenindex(), 3);
@@ -271,7 +271,7 @@ TEST_F(FilterEditorTest, TimesCountsAndExceptionsReachTheRecordAsTheirEditsAreLe
 
 TEST_F(FilterEditorTest, TheSentencePanelBreaksLinesBeforeTheEdgeAndKeepsNoOldWord) {
     TFilterEditor_& e = Oeffne();
-    e.paneldatum->SetWidth(260);
+    e.paneldatum->SetWidth(140);
     e.boxdatum->SetItemIndex(5);
     e.boxdatumClick();
     const Integer rand = e.Wert2ScreenX(10, eFontFaktorWidth), zeile = e.Wert2ScreenX(18, eFontFaktorHeight);
@@ -446,7 +446,7 @@ TEST_F(FilterEditorTest, CancelPutsBackTheRecordTheRulesAndTheValueFile) {
     const Integer geht = Regel(u'B', 0);
     const Integer kind = Regel(u'C', geht);
     const fs::path datei(StringToUtf8(FilterWertDatei(u'E', filter->RefOrig())));
-    const std::string alt = "       0  1 1alter Wert\r\n" + std::to_string(100000000 + kind).substr(1) + "  1 1Kindwert\r\n";
+    const std::string alt = "       0  1 1alter Wert\r\n" + U8(Strings().Str(kind, 8)) + "  1 1Kindwert\r\n";
     {
         std::ofstream f(datei, std::ios::binary);
         f << alt;
@@ -482,6 +482,7 @@ TEST_F(FilterEditorTest, CancelPutsBackTheRecordTheRulesAndTheValueFile) {
         e->lRegelAAnzahl->Click();
         e->aeRegelAAnzahl->SetText(u"99");
         e->btnweiterallClick();
+        w = e->TreeRegeln->Items().GetFirstNode();
         for (Integer i = 0; i < w->Count(); ++i)
             if (TFilterEditor_::RegelNrVon(w->Item(i)) == geht) e->TreeRegeln->Select(w->Item(i));
         e->btnRegelnLoeschen->Click();
@@ -512,7 +513,7 @@ TEST_F(FilterEditorTest, CancelPutsBackTheRecordTheRulesAndTheValueFile) {
     ASSERT_GT(neuKind, 0);
     std::ifstream f(datei, std::ios::binary);
     const std::string jetzt((std::istreambuf_iterator<char>(f)), {});
-    EXPECT_EQ(jetzt, "       0  1 1alter Wert\r\n" + std::to_string(100000000 + neuKind).substr(1) + "  1 1Kindwert\r\n");
+    EXPECT_EQ(jetzt, "       0  1 1alter Wert\r\n" + U8(Strings().Str(neuKind, 8)) + "  1 1Kindwert\r\n");
 }
 
 TEST_F(FilterEditorTest, TheSummaryOfAnEmptyFilterHasItsHeadingsAndTheDefaultSentences) {
@@ -578,9 +579,11 @@ TEST_F(FilterEditorTest, TheSummaryWritesExceptionsRulesAndTheirConditions) {
         return std::any_of(zf.begin(), zf.end(), [&z](const std::string& s) { return s.rfind(z, 0) == 0; });
     };
     // Exception 1 with its two conditions and the count 3.
-    EXPECT_TRUE(hat(" 1  " + T(u"die Stationen") + " (" + f1 + " " + T(u"beginnt mit") + " DL)")) << testing::PrintToString(zf);
+    const String vorlage = e.cfi_ausnahmen[1];
+    const std::string stationen = U8(vorlage.substr(0, vorlage.find(u'[') - 1));
+    EXPECT_TRUE(hat(" 1  " + stationen + " (" + f1 + " " + T(u"beginnt mit") + " DL)")) << testing::PrintToString(zf);
     EXPECT_TRUE(hat(std::string(22, ' ') + T(u"und") + ": (" + f1 + " " + T(u"beginnt nicht mit") + " DL0)"));
-    const String satz = S.strErsetze(e.cfi_ausnahmen[1], u"[AusnahmenN01]", u"3");
+    const String satz = S.strErsetze(e.cfi_ausnahmen[1], u"[" + Uebersetze(u"Ausnahmen") + u"N01]", u"3");
     EXPECT_TRUE(hat(std::string(5, ' ') + U8(satz.substr(satz.find(u']') + 2)) + " "));
     // Rule B with only list 2; its value from the later value line.
     EXPECT_FALSE(beginnt(T(u"Die QSOs müssen dabei folgende Bedingung erfüllen:")));
@@ -589,7 +592,8 @@ TEST_F(FilterEditorTest, TheSummaryWritesExceptionsRulesAndTheirConditions) {
     EXPECT_TRUE(beginnt(std::string(8, ' ') + T(u"zusätzlich gilt") + " " + T(u"Regel") + " 2 (Typ: A)"));
     EXPECT_TRUE(beginnt(std::string(16, ' ') + T(u"zusätzlich gilt") + " " + T(u"Regel") + " 3 (Typ: C)"));
     EXPECT_TRUE(std::any_of(zf.begin(), zf.end(), [&](const std::string& s) {
-        return s.find(T(u"die letzten Buchstaben")) != std::string::npos && s.find("\"ABC\"") != std::string::npos;
+        return s.rfind(std::string(16, ' ') + U8(Uebersetze(u"Im Feld \"xxxx\" müssen in den QSOs die letzten Buchstaben das Wort \"zzzz\" ergeben.")).substr(0, 6), 0) == 0 &&
+               s.find("\"ABC\"") != std::string::npos;
     }));
     EXPECT_TRUE(hat(std::string(16, ' ') + T(u"Die automatische Auswahl wird bei Erfüllung der Regel abgebrochen.")));
 }

@@ -318,9 +318,11 @@ void TFilterEditor_::Baue() {
         b->SetWidth(120);
         return b;
     };
-    btnabbruchall = fuss(u"btnabbruchall", Uebersetze(u"&Abbrechen"), bkCancel, alRight);
-    btnweiterall = fuss(u"btnweiterall", Uebersetze(u"&Weiter"), bkWeiter, alRight);
-    btnzurueckall = fuss(u"btnzurueckall", Uebersetze(u"&Zurück"), bkZurueck, alRight);
+    // The right-hand buttons are placed by KnoepfeOrdnen: "Zurück" comes and goes with the pages.
+    btnabbruchall = fuss(u"btnabbruchall", Uebersetze(u"&Abbrechen"), bkCancel, alNone);
+    btnweiterall = fuss(u"btnweiterall", Uebersetze(u"&Weiter"), bkWeiter, alNone);
+    btnzurueckall = fuss(u"btnzurueckall", Uebersetze(u"&Zurück"), bkZurueck, alNone);
+    for (TqkBitBtn* b : {btnabbruchall, btnweiterall, btnzurueckall}) b->SetBounds(0, 6, 120, 38);
     btnhelpall = fuss(u"btnhelpall", String(), bkHelp, alLeft);
     btnausschreibungall = fuss(u"btnausschreibungall", Uebersetze(u"Ausschreibung"), bkCustom, alLeft);
     btnausschreibungall->SetWidth(150);
@@ -733,6 +735,18 @@ void TFilterEditor_::PagesChange() {
     }
     if (s == tabZF) ZeigeZusammenfassung();
     if (s == tabregela || s == tabregelb || s == tabregelc) RegelSeiteEinrichten();
+    KnoepfeOrdnen();
+}
+
+void TFilterEditor_::KnoepfeOrdnen() {
+    Integer x = panelbuttonskv4->ClientWidth() - Wert2ScreenX(8, eFontFaktorWidth);
+    for (TqkBitBtn* b : {btnabbruchall, btnweiterall, btnzurueckall}) {
+        if (!b->Visible()) continue;
+        x -= b->Width();
+        b->SetLeft(x);
+        b->SetTop((panelbuttonskv4->ClientHeight() - b->Height()) / 2);
+        x -= Wert2ScreenX(4, eFontFaktorWidth);
+    }
 }
 
 void TFilterEditor_::SchliesseOffeneEdits(TTabSheet* seite) {
@@ -840,6 +854,7 @@ void TFilterEditor_::btnDatumAusschreibungKv3Click() {
         Wert2ScreenX(200, eFontFaktorWidth), ClientWidth() - (panelCaptions->Left() + panelCaptions->Width() / 2) -
                                                 Wert2ScreenX(10, eFontFaktorWidth)));
     panelausschreibung->SetVisible(true);
+    KnoepfeOrdnen();
 }
 
 // ---------------------------------------------------------------- sentence panels
@@ -849,6 +864,11 @@ void TFilterEditor_::Fliesse(TWinControl* panel, const std::vector<TControl*>& t
     const Integer rand = Wert2ScreenX(10, eFontFaktorWidth), zeile = Wert2ScreenX(18, eFontFaktorHeight);
     for (TControl* c : teile) {
         c->SetVisible(true);
+        // Measured in the font the window's look gave it.
+        if (auto* l = dynamic_cast<TLabel*>(c); l && l->AutoSize()) {
+            l->SetAutoSize(false);
+            l->SetAutoSize(true);
+        }
         if (panel->ClientWidth() < x + c->Width() + rand) {
             x = Wert2ScreenX(10, eFontFaktorWidth);
             y += zeile;

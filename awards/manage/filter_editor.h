@@ -174,6 +174,7 @@ private:
     String DatumText(Integer platz) const;
     void SchliesseOffeneEdits(TTabSheet* seite);
     void ZurRegelSeite();
+    void KnoepfeOrdnen();
     void RegelSeiteEinrichten();
     void StopboxZeigen(TCheckBox* box, bool typA);
     void BedingungenZeigen(TWinControl* panel);

@@ -1579,13 +1579,8 @@ void TFilterEditor_::SchreibeAusnahmenZF() {
 }
 
 Integer TFilterEditor_::RegelLaufnummer(Integer nr) {
-    TdbDipRegel r(aktdbRegel->GetTyp(), eTreiberSQLite);
-    const Integer ref = dbFilter->RefOrig();
-    Integer lauf = 0;
-    for (bool ok = r.SearchFilter(ref, eDBLimitAll, eDBSearchCheckedGleich); ok && r.RefFilter() == ref; ok = r.Naechste(false, true)) {
-        ++lauf;
-        if (r.getAutore() == nr) return lauf;
-    }
+    for (size_t i = 0; i < zfRegeln_.size(); ++i)
+        if (zfRegeln_[i]->autore == nr) return Integer(i + 1);
     return 0;
 }
 
@@ -1644,18 +1639,14 @@ void TFilterEditor_::SchreibeRegelZF(const String& t) {
 }
 
 void TFilterEditor_::SchreibeRegelbaumZF(Integer a, const String& t, std::vector<Integer>& gesehen) {
-    std::vector<Integer> kinder;
-    {
-        TdbDipRegel r(aktdbRegel->GetTyp(), eTreiberSQLite);
-        const Integer ref = dbFilter->RefOrig();
-        for (bool ok = r.SearchFilter(ref, eDBLimitAll, eDBSearchCheckedGleich); ok && r.RefFilter() == ref; ok = r.Naechste(false, true))
-            if (r.RefRegel() == a) kinder.push_back(r.getAutore());
-    }
-    for (Integer c : kinder) {
+    // The filter's rules are read once per summary (zfRegeln_, in the order of their numbers).
+    for (const auto& regel : zfRegeln_) {
+        const Integer c = regel->autore;
+        if (regel->RefRegel != a) continue;
         // A rule that names itself or a rule below it as its parent is written once.
         if (std::find(gesehen.begin(), gesehen.end(), c) != gesehen.end()) continue;
         gesehen.push_back(c);
-        if (!aktdbRegel->FindeNr(c)) continue;
+        aktdbRegel->setRec(*regel);
         SchreibeRegelZF(t);
         SchreibeRegelbaumZF(c, t + Leer(8), gesehen);
     }
@@ -1692,8 +1683,16 @@ void TFilterEditor_::ZeigeZusammenfassung() {
     SchreibeAusnahmenZF();
     ZFZeile(u" ");
     ZFZeile(Uebersetze(u"Regeln"), fsBold | fsUnderline);
+    zfRegeln_.clear();
+    {
+        TdbDipRegel r(aktdbRegel->GetTyp(), eTreiberSQLite);
+        const Integer ref = dbFilter->RefOrig();
+        for (bool ok = r.SearchFilter(ref, eDBLimitAll, eDBSearchCheckedGleich); ok && r.RefFilter() == ref; ok = r.Naechste(false, true))
+            zfRegeln_.push_back(std::make_unique<TRegel>(r.getRec()));
+    }
     std::vector<Integer> gesehen;
     SchreibeRegelbaumZF(0, String(), gesehen);
+    zfRegeln_.clear();
     zfFelder_.clear();
     zfWerte_.clear();
 }

@@ -197,6 +197,7 @@ private:
     Integer neueRegel_ = 0;
     std::vector<String> zfFelder_;
     std::vector<String> zfWerte_;
+    std::vector<std::unique_ptr<TRegel>> zfRegeln_;
 };
 
 // The state of a filter's rules and value file when the editor opens, put back on cancel.

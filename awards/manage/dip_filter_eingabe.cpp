@@ -152,6 +152,13 @@ bool TDiplomFilterEingCtrl::SpeichereDatenRec(const TDiplomFilterEingRec& R) {
     if (R.NeuAendern) {
         const Integer quelleNr = f.RefOrig();
         const Char quelleEig = f.Eig();
+        if (R.Kopie && f.RefNotiz() > 0) {
+            // The copy's note is its own: a note of a supplied filter lives in the other note
+            // table, and a shared row would change the source's note with the copy's.
+            const String text = f.getNotiz(quelleEig != u'E');
+            f.setRefNotiz(0);
+            if (!text.empty()) f.setRefNotiz(f.setNotiz(false, text));
+        }
         eig.Clear();
         eig.CopyFrom(f);
         eig.setEig(u'E');

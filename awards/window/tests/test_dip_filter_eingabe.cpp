@@ -21,6 +21,7 @@
 #include "platform/vcl/treeview.h"
 #include "storage/record_text.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_edit.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,44 @@ TEST_F(DipFilterEingabeTest, ACopyGetsItsOwnRulesAndValueFileAlsoWhenItsRulesAre
     // Stored once: one further working filter, on the copy's own row.
     EXPECT_EQ(Letzter(), vorher + 1);
     EXPECT_EQ(Arbeit(Letzter())->RefOrig(), kopieRef);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+}
+
+TEST_F(DipFilterEingabeTest, TheNoteOfACopyIsItsOwnAndTheSourcesNoteStays) {
+    const Integer quelle = Filter(u'H', u"WAC");
+    {
+        auto f = Arbeit(quelle);
+        f->setRefNotiz(f->setNotiz(true, u"geliefert"));
+        ASSERT_GT(f->RefNotiz(), 0);
+        ASSERT_TRUE(f->SpeicherFilter(false, false));
+    }
+    alt_ = SetDialogResponder([](const TDialogRequest& q) {
+        TDialogAnswer a;
+        if (auto* f = q.Kind == dkForm ? dynamic_cast<TDiplomFilterEingForm*>(q.Form) : nullptr) {
+            f->ZelkBtn1->Click();
+            f->btnEndeKv4->Click();
+            a.Answered = false;
+            return a;
+        }
+        if (auto* m = q.Kind == dkForm ? dynamic_cast<TToolsMemoForm*>(q.Form) : nullptr) {
+            // The copy's note starts with the source's text.
+            EXPECT_NE(U8(m->memo1->Lines().Text()).find("geliefert"), std::string::npos);
+            m->memo1->Lines().Clear();
+            m->memo1->Lines().Add(u"eigene Notiz");
+            m->btnEndekv4->Click();
+            a.Result = m->ModalResult();
+            return a;
+        }
+        a.Result = mrCancel;
+        return a;
+    });
+    const Integer vorher = Letzter();
+    ASSERT_TRUE(DipFilterEingabe().Zeige(nullptr, quelle, true, true, 0));
+    EXPECT_EQ(Letzter(), vorher + 1);
+    auto kopie = Arbeit(Letzter());
+    EXPECT_EQ(kopie->Eig(), u'E');
+    EXPECT_NE(U8(kopie->getNotiz(false)).find("eigene Notiz"), std::string::npos);
+    EXPECT_EQ(U8(Arbeit(quelle)->getNotiz(true)), "geliefert");
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
 }
 

@@ -850,9 +850,9 @@ void TFilterEditor_::btnDatumAusschreibungKv3Click() {
     MemoAusschreibung->SetText(text);
     SetWindowState(wsMaximized);
     Application->ProcessMessages();
-    panelausschreibung->SetWidth(std::max<Integer>(
-        Wert2ScreenX(200, eFontFaktorWidth), ClientWidth() - (panelCaptions->Left() + panelCaptions->Width() / 2) -
-                                                Wert2ScreenX(10, eFontFaktorWidth)));
+    // Beside the pages as they were designed, at least 200 units wide.
+    panelausschreibung->SetWidth(std::max<Integer>(Wert2ScreenX(200, eFontFaktorWidth),
+                                                   ClientWidth() - Wert2ScreenX(760 + 10, eFontFaktorWidth)));
     panelausschreibung->SetVisible(true);
     KnoepfeOrdnen();
 }

@@ -5,7 +5,10 @@
 // putting back the record, the rules and the value file, and the summary's text.
 #include "common/fenster_umgebung.h"
 
+#include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/filter_editor.h"
+#include "awards/tables/dip_katalog.h"
+#include "awards/tables/dip_texte_fkt.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
 #include "foundation/dates.h"
@@ -514,6 +517,39 @@ TEST_F(FilterEditorTest, CancelPutsBackTheRecordTheRulesAndTheValueFile) {
     std::ifstream f(datei, std::ios::binary);
     const std::string jetzt((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(jetzt, "       0  1 1alter Wert\r\n" + U8(Strings().Str(neuKind, 8)) + "  1 1Kindwert\r\n");
+}
+
+TEST_F(FilterEditorTest, TheAnnouncementShowsTheAwardsRulesTextOnlyWhenThereIsOne) {
+    {
+        TFilterEditor_& e = Oeffne();
+        EXPECT_FALSE(e.btnausschreibungall->Enabled());
+    }
+    editor.reset();
+    DipDiplomFkt().diplomeeingelesen = true;
+    String nummer;
+    ASSERT_TRUE(DipTexteFkt().SpeichereEinenDiplomText(0, u"Die Ausschreibung des Diploms", String(), nummer));
+    for (const auto& [nr, text] : {std::pair{Integer{4401}, String()}, std::pair{Integer{4402}, nummer}}) {
+        SCOPED_TRACE(nr);
+        TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+        if (d.FindeDipNr(nr)) d.Loesche();
+        d.Clear();
+        TDiplom r{};
+        r.DipNr = nr;
+        kv::detail::Setze(r.DipText, text);
+        d.SetRec(r);
+        ASSERT_TRUE(d.Add(eDBAddStd));
+        filter->setDipNr(nr);
+        TFilterEditor_& e = Oeffne();
+        ASSERT_TRUE(e.btnausschreibungall->Enabled());
+        e.btnausschreibungall->Click();
+        EXPECT_EQ(e.panelausschreibung->Visible(), !text.empty());
+        if (!text.empty()) {
+            EXPECT_NE(U8(e.MemoAusschreibung->Lines().Text()).find("Die Ausschreibung des Diploms"), std::string::npos);
+            Bild(u"filter_editor_ausschreibung");
+        }
+        editor.reset();
+    }
+    DipTexteFkt().LoescheEinenDiplomtext(nummer);
 }
 
 TEST_F(FilterEditorTest, TheSummaryOfAnEmptyFilterHasItsHeadingsAndTheDefaultSentences) {

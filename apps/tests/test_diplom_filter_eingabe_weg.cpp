@@ -13,6 +13,7 @@
 #include "awards/tables/dip_regel.h"
 #include "foundation/dictionary.h"
 #include "foundation/einstellungen_hooks.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/richedit.h"
@@ -110,10 +111,17 @@ TEST_F(DiplomFilterEingabeWeg, AnAwardItsFilterAndItsRuleSurviveARestart) {
         e->btnRegelnNeu->Click();
         e->btnRegelAuswahlB->Click();
         e->lRegelBFeld->Click();
-        for (Integer i = 0; i < e->cRegelBFelder->Items().Count(); ++i)
-            if (U8(e->cRegelBFelder->Items()[i]).find("DXCC") != std::string::npos && e->cRegelBFelder->ItemIndex() < 0)
-                e->cRegelBFelder->SetItemIndex(i);
+        Integer dxcc = -1;
+        for (Integer i = 0; i < e->cRegelBFelder->Items().Count() && dxcc < 0; ++i)
+            if (U8(e->cRegelBFelder->Items()[i]).find(") ") != std::string::npos &&
+                U8(Trim(e->cRegelBFelder->Items()[i].substr(e->cRegelBFelder->Items()[i].find(u')') + 1))) == "Dxcc")
+                dxcc = i;
+        std::string alle;
+        for (Integer i = 0; i < e->cRegelBFelder->Items().Count(); ++i) alle += U8(e->cRegelBFelder->Items()[i]) + "|";
+        ASSERT_GE(dxcc, 0) << alle;
+        e->cRegelBFelder->SetItemIndex(dxcc);
         e->cRegelBFelderChange();
+        EXPECT_EQ(U8(e->lRegelBFeld->Caption()), "[ Dxcc ]");
         e->lRegelBAnzahl->Click();
         e->aeRegelBAnzahl->SetText(u"40");
         SaveFormScreenshot(e, u"weg_regel_b");

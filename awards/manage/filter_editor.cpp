@@ -1388,17 +1388,29 @@ void TFilterEditor_::RegelSeiteEinrichten() {
 }
 
 void TFilterEditor_::ZurRegelSeite() {
-    // The sentence of the rule page with its values as they read now.
+    // The sentence of the rule page with its values as they read now; an open edit stands in
+    // the place of its label.
     TTabSheet* s = Pages->ActivePage();
-    if (s == tabregela) Fliesse(panelRegelA, satzA_);
-    if (s == tabregelb) Fliesse(panelRegelB, satzB_);
-    if (s == tabregelc) Fliesse(panelRegelC, satzC_);
+    const std::pair<TLabel*, TqkEdit*> paare[] = {
+        {lRegelAAnzahl, aeRegelAAnzahl}, {lRegelBAnzahl, aeRegelBAnzahl}, {lRegelCNr, aeRegelCNr}, {lRegelCWort, aeRegelCWort}};
+    auto satz = [&](TWinControl* panel, std::vector<TControl*> teile) {
+        for (TControl*& c : teile)
+            for (const auto& [l, e] : paare)
+                if (c == l && e->Visible()) {
+                    l->SetVisible(false);
+                    c = e;
+                }
+        Fliesse(panel, teile);
+    };
+    if (s == tabregela) satz(panelRegelA, satzA_);
+    if (s == tabregelb) satz(panelRegelB, satzB_);
+    if (s == tabregelc) satz(panelRegelC, satzC_);
 }
 
 void TFilterEditor_::lRegelAAnzahlClick() {
     panelRegelAEinzel->SetVisible(false);
-    aeRegelAAnzahl->SetBounds(lRegelAAnzahl->Left(), lRegelAAnzahl->Top() - 2, aeRegelAAnzahl->Width(), aeRegelAAnzahl->Height());
     aeRegelAAnzahl->SetVisible(true);
+    ZurRegelSeite();
     SetActiveControl(aeRegelAAnzahl);
 }
 
@@ -1426,8 +1438,8 @@ void TFilterEditor_::lRegelBFeldClick() {
 void TFilterEditor_::lRegelBAnzahlClick() {
     panelRegelBFeld->SetVisible(false);
     panelRegelBBedingungen->SetVisible(false);
-    aeRegelBAnzahl->SetBounds(lRegelBAnzahl->Left(), lRegelBAnzahl->Top() - 2, aeRegelBAnzahl->Width(), aeRegelBAnzahl->Height());
     aeRegelBAnzahl->SetVisible(true);
+    ZurRegelSeite();
     SetActiveControl(aeRegelBAnzahl);
 }
 
@@ -1465,8 +1477,8 @@ void TFilterEditor_::lRegelCNrClick() {
     panelRegelCFeld->SetVisible(false);
     panelRegelCBedingungen1->SetVisible(false);
     panelRegelCBedingungen2->SetVisible(false);
-    aeRegelCNr->SetBounds(lRegelCNr->Left(), lRegelCNr->Top() - 2, aeRegelCNr->Width(), aeRegelCNr->Height());
     aeRegelCNr->SetVisible(true);
+    ZurRegelSeite();
     SetActiveControl(aeRegelCNr);
 }
 
@@ -1474,8 +1486,8 @@ void TFilterEditor_::lRegelCWortClick() {
     panelRegelCFeld->SetVisible(false);
     panelRegelCBedingungen1->SetVisible(false);
     panelRegelCBedingungen2->SetVisible(false);
-    aeRegelCWort->SetBounds(lRegelCWort->Left(), lRegelCWort->Top() - 2, aeRegelCWort->Width(), aeRegelCWort->Height());
     aeRegelCWort->SetVisible(true);
+    ZurRegelSeite();
     SetActiveControl(aeRegelCWort);
 }
 

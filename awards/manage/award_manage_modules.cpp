@@ -1,5 +1,6 @@
 #include "awards/manage/award_manage_modules.h"
 
+#include "awards/manage/dip_filter_eingabe.h"
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/dip_listen.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::unique_ptr<TLEDiplomeDienst> g_leDiplome;
 std::unique_ptr<TDipListenDienst> g_dipListen;
+std::unique_ptr<TDipFilterEingabeDienst> g_filterEingabe;
 
 void Start() {
     NurUIThread("awards.manage Start");
@@ -25,10 +27,15 @@ void Start() {
     if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(LEDiplomeRolle(), static_cast<ILEDiplome&>(*g_leDiplome));
     g_dipListen = std::make_unique<TDipListenDienst>();
     if (TModulLauf* l = LaufenderModulLauf()) l->Registriere(DipListenRolle(), static_cast<IDipListen&>(*g_dipListen));
+    g_filterEingabe = std::make_unique<TDipFilterEingabeDienst>();
+    if (TModulLauf* l = LaufenderModulLauf())
+        l->Registriere(DipFilterEingabeRolle(), static_cast<IDipFilterEingabe&>(*g_filterEingabe));
 }
 
 void Ende() {
     NurUIThread("awards.manage Ende");
+    if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(DipFilterEingabeRolle());
+    g_filterEingabe.reset();
     if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(DipListenRolle());
     g_dipListen.reset();
     if (TModulLauf* l = LaufenderModulLauf()) l->Abmelden(LEDiplomeRolle());

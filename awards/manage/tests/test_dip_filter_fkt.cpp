@@ -267,10 +267,13 @@ TEST_F(DipFilterFktTest, SearchHitsByFieldChoiceAndSimilarity) {
 }
 
 TEST_F(DipFilterFktTest, CommandsWithoutTheirDialogOrListSayItsModuleIsMissing) {
-    // A program without the award lists: their role is taken back for the test.
+    // A program without the award lists and the filter dialog: their roles are taken back for the test.
     struct TOhneListen : TRolleEinsatzBasis {
         TOhneListen() : TRolleEinsatzBasis(DipListenRolle(), nullptr) {}
     } ohneListen;
+    struct TOhneEingabe : TRolleEinsatzBasis {
+        TOhneEingabe() : TRolleEinsatzBasis(DipFilterEingabeRolle(), nullptr) {}
+    } ohneEingabe;
     const Integer nr = Filter(eDipFilter, u"WAE", 815);
     EXPECT_FALSE(DipFilterFkt().Aendern(nr, nullptr));
     EXPECT_FALSE(DipFilterFkt().Neu(nullptr, nullptr, 815));

@@ -291,7 +291,7 @@ TEST_F(DiplomFensterWeg, EscAsksBeforeLeavingOnlyStopsARunningExportAndF10IsAlwa
     fragen.clear();
     Menue(u"Diplomfilter");
     ASSERT_NE(Fenster(), nullptr);
-    Fenster()->Filter.ende->Click();
+    Fenster()->MenueEintrag(Fenster()->popupFilter, Uebersetze(u"Schließen"))->Click();
     Pumpe();
     EXPECT_TRUE(fragen.empty());
     EXPECT_NE(KVModulHauptFkt().akthauptmodul, eHauptModul_Diplom);
@@ -528,7 +528,7 @@ TEST_F(DiplomFensterWeg, AFiltersTransferFileComesBackAsAFurtherOwnFilterAndARef
     std::vector<std::string> namen;
     TdbDipFilter alle(eDipFilter, eTreiberSQLite);
     for (bool ok = alle.Erste(1, eDBLimitAll, String()); ok; ok = alle.Naechste(false, true)) namen.push_back(U8(alle.Name()));
-    const std::string erwartet = "DLD (" + T(u"Import") + " " + U8(Dates().TodayString(u"yyyy-mm-dd")) + ")";
+    const std::string erwartet = "DLD (Import " + U8(Dates().TodayString(u"yyyy-mm-dd")) + ")";
     EXPECT_NE(std::find(namen.begin(), namen.end(), erwartet), namen.end());
 
     // A file that is no transfer file is refused and says so.
@@ -561,7 +561,6 @@ TEST_F(DiplomFensterWeg, TheDownloadNoticeOpensOnlyAWebAddress) {
 TEST_F(DiplomFensterWeg, TheLabelBarWrapsAndTheOverviewPlacesItsTilesBySize) {
     // Label bar: a row ends where the next control would pass the width less 200; rows start at
     // 30, the bar is at least 75 high.
-    TqkPaintPanel bar(nullptr);
     std::vector<std::unique_ptr<TLabel>> l;
     std::vector<TControl*> c;
     for (Integer w : {30, 120, 40, 120, 40, 120}) {
@@ -638,6 +637,61 @@ TEST_F(DiplomFensterWeg, ThePanelHooksWriteNothingWithoutPanelsAndAHiddenWindowR
         EXPECT_FALSE(f->Form_anpassungnachzoomvorgemerkt);
         EXPECT_EQ(f->Uebersichtlaeufe, laeufe + 1);
     }
+}
+
+TEST_F(DiplomFensterWeg, TheExportProgressShowsEveryFiftiethQSOAtItsPlaceInTheThousandAndStopsOnRequest) {
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    bool abbruch = false;
+    f->ZeigeExportFortschritt(0, 0, 3000, String(), abbruch);
+    ASSERT_NE(f->FortschrittWinCtrl, nullptr);
+    TProgressBar* bar = f->FortschrittWinCtrl->getProgressEinzeln();
+    ASSERT_NE(bar, nullptr);
+    for (Integer i = 1; i <= 2549; ++i) f->ZeigeExportFortschritt(1, i, 3000, u"DL1ABC", abbruch);
+    EXPECT_EQ(bar->Position(), 500);  // QSO 2,500 was the last shown
+    EXPECT_FALSE(abbruch);
+    f->Exportabbruchangefordert = true;
+    f->ZeigeExportFortschritt(1, 2550, 3000, u"DL1ABC", abbruch);
+    EXPECT_TRUE(abbruch);
+    EXPECT_EQ(bar->Position(), 500);
+    f->ZeigeExportFortschritt(2, 0, 0, String(), abbruch);
+    EXPECT_EQ(f->FortschrittWinCtrl, nullptr);
+    f->Exportabbruchangefordert = false;
+
+    // The catalogue import's window is sized to the record count and asks the import to stop.
+    abbruch = false;
+    f->ZeigeImportFortschritt(0, 0, 5000, abbruch);
+    ASSERT_NE(f->FortschrittWinCtrl, nullptr);
+    EXPECT_EQ(f->FortschrittWinCtrl->getProgressEinzeln()->Max(), 5000);
+    f->datenlisteabbruchangefordert = true;
+    f->ZeigeImportFortschritt(1, 10, 5000, abbruch);
+    EXPECT_TRUE(abbruch);
+    f->ZeigeImportFortschritt(2, 0, 0, abbruch);
+    EXPECT_EQ(f->FortschrittWinCtrl, nullptr);
+}
+
+TEST_F(DiplomFensterWeg, TheClassicSchemeKeepsThePageTabsShowsTheTitleAndStartsTheTabsAt100) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    if (!KV7Fkt(eKV7FktAllg)) {
+        for (Integer i = 0; i < f->pcLC->PageCount(); ++i) EXPECT_TRUE(f->pcLC->Pages(i)->TabVisible());
+        EXPECT_EQ(f->panelDipAuswertung_->Top(), f->Wert2ScreenX(100, eFontFaktorHeight));
+    }
+    for (Integer i = 0; i < f->pcLogs_->PageCount(); ++i) EXPECT_TRUE(f->pcLogs_->Pages(i)->TabVisible());
+    EXPECT_TRUE(f->isVisibleP(f->panelReportTitel_));
+    EXPECT_FALSE(f->isVisibleP(f->panelTabsDipAuswertung));
+    // The bottom bars keep the height the layout gives them: no growth by the status strip.
+    f->resizePanelButtons();
+    EXPECT_EQ(f->Logs[0].unten->Height(), f->Diplome.unten->Height());
+    Bild(haupt, u"weg_diplome_klassisch");
+    ASSERT_TRUE(haupt->hideall_(false, false));
+    Pumpe();
+    oKVModulDiplomFkt->EntfernePreloads();
+    Setups().getLayout()->FarbschemaIntern = alt;
 }
 
 }  // namespace

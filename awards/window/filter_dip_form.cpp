@@ -712,22 +712,6 @@ bool TFilterDipForm::OeffneQSOTabellen(bool oeffnen) {
 
 // ---------------------------------------------------------------- tabs
 
-void TFilterDipForm::SchalteAwardTab(TTabSheet* ziel, Integer links) {
-    if (LinksMenue) {
-        LinksMenue->setAktuell_(links);
-        Application->ProcessMessages();
-        return;
-    }
-    bool darf = true;
-    pcLCChanging(darf);
-    pcLC->SetActivePage(ziel);
-    pcLCChange();
-}
-
-void TFilterDipForm::ltabsdiplomeClick() { SchalteAwardTab(psDiplome, 0); }
-void TFilterDipForm::lTabsFilterClick() { SchalteAwardTab(psFilter, 1); }
-void TFilterDipForm::ltabsAuswertungenClick() { SchalteAwardTab(psAuswertungen, 2); }
-
 namespace {
 void WaehleAwardTab(TFilterDipForm& f, TTabSheet* ziel, const String& wo) {
     TSperre sperre(KV7Fkt(eKV7FktSpeed) ? static_cast<TWinControl*>(f.pFormFilter_) : nullptr, f.allwindowlocked, wo);
@@ -739,6 +723,17 @@ void WaehleAwardTab(TFilterDipForm& f, TTabSheet* ziel, const String& wo) {
     f.containerChange();
 }
 }  // namespace
+
+void TFilterDipForm::SchalteAwardTab(TTabSheet* ziel, Integer links) {
+    // The left menu marks its entry; the tab itself is switched here, whether or not the menu
+    // reports the entry again.
+    if (LinksMenue) LinksMenue->setAktuell_(links);
+    WaehleAwardTab(*this, ziel, u"TFilterDipForm.SchalteAwardTab");
+}
+
+void TFilterDipForm::ltabsdiplomeClick() { SchalteAwardTab(psDiplome, 0); }
+void TFilterDipForm::lTabsFilterClick() { SchalteAwardTab(psFilter, 1); }
+void TFilterDipForm::ltabsAuswertungenClick() { SchalteAwardTab(psAuswertungen, 2); }
 
 void TFilterDipForm::imgschalterDiplomeClick() { WaehleAwardTab(*this, psDiplome, u"TFilterDipForm.imgschalterDiplomeClick"); }
 void TFilterDipForm::imgschalterFilterClick() { WaehleAwardTab(*this, psFilter, u"TFilterDipForm.imgschalterFilterClick"); }
@@ -765,16 +760,9 @@ void TFilterDipForm::LinksMenueClick() {
 
 void TFilterDipForm::Kachel(Integer nr) {
     container->SetActivePage(tabaktuell);
-    if (nr == kAuswertungen) {
-        if (LinksMenue) SchalteAwardTab(psAuswertungen, 2);
-        else ltabsAuswertungenClick();
-    } else if (nr == kDiplome) {
-        if (LinksMenue) SchalteAwardTab(psDiplome, 0);
-        else ltabsdiplomeClick();
-    } else {
-        if (LinksMenue) SchalteAwardTab(psFilter, 1);
-        else lTabsFilterClick();
-    }
+    if (nr == kAuswertungen) ltabsAuswertungenClick();
+    else if (nr == kDiplome) ltabsdiplomeClick();
+    else lTabsFilterClick();
     containerChange();
 }
 
@@ -1017,7 +1005,8 @@ void TFilterDipForm::PreFormDestroy() {
 
 void TFilterDipForm::FormShow() {
     UnterdrueckeFlackern(false, false);
-    SetRechtsCtrlAktiv();
+    // The main window's right-hand panel shows this window's panel.
+    if (TqkForm* s = GetSkalForm()) s->SetRechtsCtrlAktiv();
     AktualisiereRechts();
 }
 
@@ -1149,8 +1138,6 @@ void TFilterDipForm::btnFilterImportKv3Click(TObject*) {
             Messages().qkFehler(Uebersetze(u"Die Datei ist keine Filterdatei oder ist beschädigt; es wurde nichts geändert."));
             return;
         }
-        f.setName(f.Name() + u" (" + Uebersetze(u"Import") + u" " + Dates().TodayString(u"yyyy-mm-dd") + u")");
-        f.SpeicherFilter(false, false);
         Filter.brow->SetAndUpdateBrowser(f.getWorkRefNr(), eBrowRefExakt, true, String());
     });
 }

@@ -8,6 +8,7 @@
 
 #include "awards/manage/dip_auswertung_fkt.h"
 #include "awards/manage/dip_filter_fkt.h"
+#include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/dip_listen.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_katalog.h"
@@ -33,6 +34,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/fortschritt.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_panel.h"
@@ -80,7 +82,8 @@ public:
 class DiplomFensterWeg : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_dipfenster_");
+        // A current colour scheme: hidden windows are kept for the next show.
+        Starte("kv_dipfenster_", {}, [] { oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7; });
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [this](const String& caption, const String&, const String& frage, bool, bool) {
             fragen.push_back(U8(caption) + "|" + U8(frage));
@@ -95,7 +98,10 @@ protected:
         alt_ = SetDialogResponder([this](const TDialogRequest& r) {
             TDialogAnswer a;
             a.Result = mrCancel;
-            if (antwort) a = antwort(r);
+            if (antwort) {
+                a = antwort(r);
+                if (a.Result == mrNone && r.Kind == dkForm) a.Result = mrCancel;
+            }
             return a;
         });
         oProgrammFkt->RegistriereSQLMonitor(&spur);
@@ -119,6 +125,14 @@ protected:
             return nullptr;
         };
         TAction* a = suche(haupt->actionmanager->ActionBars()[0]->Items());
+        const String c = caption;
+        if (!a && c != u"Diplome") {
+            // The current layout's menu offers the award window once; its filter and evaluation
+            // tabs come through the main window's command that the function search runs.
+            haupt->ZeigeDiplome(c == u"Diplomfilter" ? 2 : 3);
+            Pumpe();
+            return;
+        }
         ASSERT_NE(a, nullptr) << U8(caption);
         a->Execute();
         Pumpe();
@@ -129,7 +143,16 @@ protected:
             EXPECT_TRUE(SaveFormScreenshot(f, name));
         }
     }
+    // Rows of a table object from its first key on.
+    template <class T>
+    static Integer Zeilen(T&& t) {
+        Integer n = 0;
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(false, true)) ++n;
+        return n;
+    }
+    // Filters and awards go into the working lists once these are built (the first show builds them).
     Integer Filter(const char16_t* name, const char16_t* klasse, Integer dipNr) {
+        if (!DipFilterFkt().filtereingelesen) DipFilterFkt().FilterEinlesen();
         TdbDipFilter f(eDipFilter, eTreiberSQLite);
         f.Clear();
         f.setName(name);
@@ -141,6 +164,7 @@ protected:
         return f.getAutore();
     }
     Integer Diplom(Integer nr, const char* name) {
+        DipDiplomFkt().Eingelesen();
         TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
         d.Clear();
         TDiplom r{};
@@ -159,6 +183,8 @@ protected:
         a.setRefFilterOrig(filterRefOrig);
         a.setFilterEig(u'E');
         EXPECT_TRUE(a.Add());
+        // As the evaluation dialog leaves a new evaluation: its descriptor and field list set.
+        EXPECT_TRUE(DiplomAuswertungEingFkt().InitAuswertungProjectvonNull(a));
         return a.getWorkRefNr();
     }
     static void Auf(TqkBrow* b, Integer ref) {
@@ -382,9 +408,10 @@ TEST_F(DiplomFensterWeg, TheEvaluationDialogProposesTheFiltersNameTakesTheLogboo
     while (nr.size() < 6) nr.insert(nr.begin(), u'0');
     const TLZuvuzev ll = a.getLL_();
     EXPECT_EQ(U8(kv::detail::Txt(ll.ImportDatei)), "D" + U8(nr) + ".DAT");
-    EXPECT_EQ(ll.DateiTyp, 9);
-    EXPECT_EQ(ll.QSOIndexe, 30);
-    EXPECT_EQ(ll.LBIndexe, 30);
+    // The record is packed: its numbers are compared by value.
+    EXPECT_EQ(Integer(ll.DateiTyp), 9);
+    EXPECT_EQ(Integer(ll.QSOIndexe), 30);
+    EXPECT_EQ(Integer(ll.LBIndexe), 30);
     EXPECT_EQ(U8(kv::detail::Txt(ll.Zuvuzevprogramm)), "KORVANE7");
 
     // A change: the logbook field is disabled and its button says why.
@@ -419,7 +446,7 @@ TEST_F(DiplomFensterWeg, DeletingTwoEvaluationsAsksOnceAndEmptiesTheirListsButNo
     log.LbSet(2, u"DL1ABC");
     log.LbSet(1, u"2024-05-03");
     ASSERT_TRUE(log.Add(eDBChangeStd, true));
-    const Integer vorher = log.RecordCount();
+    const Integer vorher = Zeilen(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite));
     for (Integer ref : {a1, a2}) {
         TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
         ASSERT_TRUE(a.reloadRef(ref));
@@ -437,8 +464,8 @@ TEST_F(DiplomFensterWeg, DeletingTwoEvaluationsAsksOnceAndEmptiesTheirListsButNo
     refs.Add(IntToStr(a2));
     ASSERT_TRUE(DipAuswertungFkt().Loeschen(refs));
     EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"alle selektierten Einträge löschen?")});
-    EXPECT_EQ(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite).RecordCount(), 0);
-    EXPECT_EQ(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).RecordCount(), vorher);
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 0);
+    EXPECT_EQ(Zeilen(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite)), vorher);
 
     // One evaluation is asked for by its name; No deletes nothing.
     const Integer a3 = Auswertung(u"Drei", 0);
@@ -448,7 +475,7 @@ TEST_F(DiplomFensterWeg, DeletingTwoEvaluationsAsksOnceAndEmptiesTheirListsButNo
     refs.Add(IntToStr(a3));
     EXPECT_FALSE(DipAuswertungFkt().Loeschen(refs));
     EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"Auswertung löschen?") + " (Drei)"});
-    EXPECT_EQ(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite).RecordCount(), 1);
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 1);
 }
 
 TEST_F(DiplomFensterWeg, TheSummaryWritesDipZFShowsItAndSaysWhenItFailsOrTheFilterIsMissing) {
@@ -520,11 +547,11 @@ TEST_F(DiplomFensterWeg, AFiltersTransferFileComesBackAsAFurtherOwnFilterAndARef
     f->btnFilterExportKv4->Click();
     Pumpe();
     ASSERT_TRUE(std::filesystem::exists(datei));
-    const Integer vorher = TdbDipFilter(eDipFilter, eTreiberSQLite).RecordCount();
+    const Integer vorher = Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite));
     f->btnFilterImportKv4->Click();
     Pumpe();
     EXPECT_TRUE(boxen.empty()) << boxen.front();
-    EXPECT_EQ(TdbDipFilter(eDipFilter, eTreiberSQLite).RecordCount(), vorher + 1);
+    EXPECT_EQ(Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite)), vorher + 1);
     std::vector<std::string> namen;
     TdbDipFilter alle(eDipFilter, eTreiberSQLite);
     for (bool ok = alle.Erste(1, eDBLimitAll, String()); ok; ok = alle.Naechste(false, true)) namen.push_back(U8(alle.Name()));
@@ -536,7 +563,7 @@ TEST_F(DiplomFensterWeg, AFiltersTransferFileComesBackAsAFurtherOwnFilterAndARef
     f->btnFilterImportKv4->Click();
     Pumpe();
     EXPECT_EQ(boxen, std::vector<std::string>{T(u"Die Datei ist keine Filterdatei oder ist beschädigt; es wurde nichts geändert.")});
-    EXPECT_EQ(TdbDipFilter(eDipFilter, eTreiberSQLite).RecordCount(), vorher + 1);
+    EXPECT_EQ(Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite)), vorher + 1);
 }
 
 TEST_F(DiplomFensterWeg, TheDownloadNoticeOpensOnlyAWebAddress) {

@@ -27,6 +27,11 @@ void Spur(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
 }
 
+TComponent* Eigner() {
+    if (oProgrammFkt && oProgrammFkt->GetHauptSkalForm()) return oProgrammFkt->GetHauptSkalForm();
+    return Application;
+}
+
 Integer AktLogbuch() {
     TdbProject* p = oProjecte ? Projecte().getAktProject() : nullptr;
     return p ? p->autore() : 0;
@@ -50,7 +55,8 @@ private:
 
 }  // namespace
 
-// The window may be freed by its owner (the application) at the program's end before the module.
+// The window belongs to the main window, which frees it (and with it the content panel it lent
+// to the main tab) before its own controls; the module then forgets it.
 class TKVModulDiplomFkt::Waechter : public TComponent {
 public:
     explicit Waechter(TKVModulDiplomFkt* m) : TComponent(nullptr), m_(m) {}
@@ -111,7 +117,7 @@ void TKVModulDiplomFkt::ZeigeAufHaupttab(Integer was, enumNebenFkt eNebenFkt, co
     projectautorehaupttab = AktLogbuch();
     if (DiplomformHaupttab) DiplomformHaupttab->initMitDaten(was);
     else {
-        DiplomformHaupttab = TFilterDipForm::initDirekt(Application, was);
+        DiplomformHaupttab = TFilterDipForm::initDirekt(Eigner(), was);
         DiplomformHaupttab->FreeNotification(waechter_.get());
         DiplomformHaupttab->SetupID = SetupID();
     }
@@ -145,7 +151,7 @@ bool TKVModulDiplomFkt::LadeVorAufHaupttab() {
     projectautorehaupttab = AktLogbuch();
     bool neu = false;
     if (!DiplomformHaupttab) {
-        DiplomformHaupttab = TFilterDipForm::initDirekt(Application, 0);
+        DiplomformHaupttab = TFilterDipForm::initDirekt(Eigner(), 0);
         DiplomformHaupttab->FreeNotification(waechter_.get());
         DiplomformHaupttab->SetupID = SetupID();
         neu = true;

@@ -235,7 +235,7 @@ TDiplomAuswertungEingForm::TDiplomAuswertungEingForm(TComponent* owner, TDiplomA
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(760, 600);
+    SetClientSize(760, 640);
 
     panelKopf = Neu<TqkPaintPanel>(this, this, u"panelKopf");
     panelKopf->SetAlign(alTop);
@@ -324,15 +324,23 @@ TDiplomAuswertungEingForm::TDiplomAuswertungEingForm(TComponent* owner, TDiplomA
 
     panelbuttonskv4 = Neu<TqkPaintPanel>(this, this, u"panelbuttonskv4");
     panelbuttonskv4->SetAlign(alBottom);
-    panelbuttonskv4->SetHeight(80);
+    panelbuttonskv4->SetHeight(50);
     panelbuttonskv4->SetCaption(String());
-    btnAuswertungNotiz = knopf(panelbuttonskv4, u"btnAuswertungNotiz", Uebersetze(u"Notiz zur Auswertung"), bkCustom, 8, 6, 180);
-    btnFilterNotiz = knopf(panelbuttonskv4, u"btnFilterNotiz", Uebersetze(u"Notiz zum Filter"), bkCustom, 194, 6, 180);
-    btnAusschreibung = knopf(panelbuttonskv4, u"btnAusschreibung", Uebersetze(u"Ausschreibungstext"), bkCustom, 380, 6, 180);
-    btnDiplomNotiz = knopf(panelbuttonskv4, u"btnDiplomNotiz", Uebersetze(u"Notiz zum Diplom"), bkCustom, 566, 6, 180);
-    btnhilfekv4 = knopf(panelbuttonskv4, u"btnhilfekv4", String(), bkHelp, 8, 44, 120);
-    btnEndeKv4 = knopf(panelbuttonskv4, u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, 500, 44, 120);
-    btnabbruchkv4 = knopf(panelbuttonskv4, u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, 626, 44, 120);
+    // The note and text buttons stand in a row of their own above the dialog's buttons.
+    panelAktionen = Neu<TqkPaintPanel>(this, this, u"panelAktionen");
+    panelAktionen->SetAlign(alBottom);
+    panelAktionen->SetHeight(44);
+    panelAktionen->SetCaption(String());
+    btnAuswertungNotiz = knopf(panelAktionen, u"btnAuswertungNotiz", Uebersetze(u"Notiz zur Auswertung"), bkCustom, 8, 8, 180);
+    btnFilterNotiz = knopf(panelAktionen, u"btnFilterNotiz", Uebersetze(u"Notiz zum Filter"), bkCustom, 194, 8, 180);
+    btnAusschreibung = knopf(panelAktionen, u"btnAusschreibung", Uebersetze(u"Ausschreibungstext"), bkCustom, 380, 8, 180);
+    btnDiplomNotiz = knopf(panelAktionen, u"btnDiplomNotiz", Uebersetze(u"Notiz zum Diplom"), bkCustom, 566, 8, 180);
+    btnhilfekv4 = knopf(panelbuttonskv4, u"btnhilfekv4", String(), bkHelp, 8, 10, 120);
+    btnEndeKv4 = knopf(panelbuttonskv4, u"btnEndeKv4", Uebersetze(u"&OK"), bkOK, 500, 10, 120);
+    btnabbruchkv4 = knopf(panelbuttonskv4, u"btnabbruchkv4", Uebersetze(u"&Abbrechen"), bkCancel, 626, 10, 120);
+    btnhilfekv4->SetAlign(alLeft);
+    btnabbruchkv4->SetAlign(alRight);
+    btnEndeKv4->SetAlign(alRight);
     btnabbruchkv4->SetModalResult(mrCancel);
     // Only the OK handler ends the dialog with OK.
     btnEndeKv4->SetModalResult(mrNone);
@@ -368,13 +376,13 @@ TDiplomAuswertungEingForm::TDiplomAuswertungEingForm(TComponent* owner, TDiplomA
 }
 
 void TDiplomAuswertungEingForm::Aktion(void (TDiplomAuswertungEingCtrl::*tun)()) {
-    LayoutObjekt().AusForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().AusForm(panelAktionen, nullptr);
     try {
         if (Ctrl) (Ctrl->*tun)();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TDiplomAuswertungEingForm.Aktion");
     }
-    LayoutObjekt().InForm(panelbuttonskv4, nullptr);
+    LayoutObjekt().InForm(panelAktionen, nullptr);
 }
 
 void TDiplomAuswertungEingForm::AktionRec(void (TDiplomAuswertungEingCtrl::*tun)(TDiplomAuswertungEingRec&)) {

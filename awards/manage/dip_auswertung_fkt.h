@@ -76,7 +76,7 @@ public:
 
     TDiplomAuswertungEingCtrl* Ctrl;
     TDiplomAuswertungEingRec Rec;
-    TqkPaintPanel *panelKopf = nullptr, *panelbuttonskv4 = nullptr, *panelFilter = nullptr, *panelZuvuzev = nullptr;
+    TqkPaintPanel *panelKopf = nullptr, *panelbuttonskv4 = nullptr, *panelAktionen = nullptr, *panelFilter = nullptr, *panelZuvuzev = nullptr;
     TLabel *lCaption2 = nullptr, *lUeberschrift = nullptr;
     TqkEdit *eName = nullptr, *eBemerkung = nullptr, *eFName = nullptr, *eKlasse = nullptr, *eDName = nullptr,
             *eDAusgeber = nullptr, *eDPrefix = nullptr, *eLBName = nullptr;

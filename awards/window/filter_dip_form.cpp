@@ -477,6 +477,8 @@ TqkBitBtn* TFilterDipForm::Knopf(TListenSeite& s, const char16_t* name, const St
                                  const std::function<void()>& tun, bool rechts) {
     auto* b = Neu<TqkBitBtn>(this, rechts ? s.rechts : s.buttons, name);
     b->SetCaption(caption);
+    // Placed behind the buttons before it, in the order they are made.
+    b->SetLeft(rechts ? 0 : 100000);
     b->SetAlign(rechts ? alRight : alLeft);
     b->SetWidth(std::max<Integer>(110, 12 + 8 * Integer(caption.size())));
     b->OnClick = [tun](TObject*) { tun(); };

@@ -35,6 +35,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/widgets/qk_btnpanel.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_panel.h"
@@ -719,6 +720,27 @@ TEST_F(DiplomFensterWeg, TheClassicSchemeKeepsThePageTabsShowsTheTitleAndStartsT
     Pumpe();
     oKVModulDiplomFkt->EntfernePreloads();
     Setups().getLayout()->FarbschemaIntern = alt;
+}
+
+TEST_F(DiplomFensterWeg, TheNewLayoutOpensOnTheOverviewWhoseTilesLeadToTheirTabs) {
+    if (!KV7Fkt(eKV7FktNurNeuLayout)) GTEST_SKIP() << "the overview belongs to the current layout";
+    haupt->SetBounds(0, 0, 1400, 900);
+    // A show without a tab keeps the window's page: a new window stands on the overview.
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Diplom, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->container->ActivePage(), f->tabUebersicht);
+    EXPECT_EQ(U8(f->lueberschriftallgkv7->Caption()), T(u"DIPLOM-AUSWERTUNGEN - ÜBERSICHT"));
+    EXPECT_GT(f->Uebersichtlaeufe, 0);
+    const TRect k = f->Kacheln[TFilterDipForm::kDiplome].panel->BoundsRect();
+    EXPECT_GT(k.Right - k.Left, 0);
+    Bild(haupt, u"weg_diplome_uebersicht");
+    // The filter tile leads to the filter tab.
+    f->Kacheln[TFilterDipForm::kFilter].panel->OnClick(nullptr);
+    Pumpe();
+    EXPECT_EQ(f->container->ActivePage(), f->tabaktuell);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
 }
 
 }  // namespace

@@ -743,4 +743,29 @@ TEST_F(DiplomFensterWeg, TheNewLayoutOpensOnTheOverviewWhoseTilesLeadToTheirTabs
     EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
 }
 
+TEST_F(DiplomFensterWeg, TheDeleteKeyDeletesThroughTheTabsHandlerAndTheCataloguePrintNeedsTheFirstKey) {
+    const Integer ref = Auswertung(u"Weg", 0);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    ja = true;
+    // The list never deletes by itself: its handler asks and deletes.
+    ASSERT_TRUE(static_cast<bool>(f->Auswertungen.brow->OnBefore_Loesch));
+    EXPECT_FALSE(f->Auswertungen.brow->OnBefore_Loesch());
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"Auswertung löschen?") + " (Weg)"});
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 0);
+    // The whole log's list answers no and does nothing.
+    fragen.clear();
+    EXPECT_FALSE(f->Logs[0].brow->OnBefore_Loesch());
+    EXPECT_TRUE(fragen.empty());
+
+    // The catalogue print offers its range on the first key (the name) only.
+    TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+    TZDVonBisDiplom bereich(f->Diplome.brow, nullptr, &d, Uebersetze(u"Diplom-Liste"));
+    EXPECT_EQ(bereich.Initialisiert, f->Diplome.brow->GetCurrentKeyNr() == 1);
+    EXPECT_NE(f->Diplome.brow->GetCurrentKeyNr(), 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "apps/start/start_ende.h"
 #include "awards/manage/award_manage_modules.h"
 #include "awards/tables/award_tables_modules.h"
+#include "awards/window/award_window_modules.h"
 #include "calls/calls_modules.h"
 #include "cluster/cluster_modules.h"
 #include "devices/devices_modules.h"
@@ -128,7 +129,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             EntryWindowModule(),    EntryPanesModule(),     EntryLayoutModule(),    EntrySettingsModule(),
             OnlineBrowserModule(),  LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
-            OnlineServicesModule(), LogCheckModule(),       LogReconcileModule(),   AwardsTablesModule(),   AwardsManageModule(),   StatisticsModule(),
+            OnlineServicesModule(), LogCheckModule(),       LogReconcileModule(),   AwardsTablesModule(),   AwardsManageModule(),   AwardsWindowModule(),   StatisticsModule(),
             StartModule()};
 }
 

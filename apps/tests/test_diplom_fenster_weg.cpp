@@ -1,0 +1,771 @@
+// The award window in the running program: the main menu's three award commands put it on the
+// main tab at their tab, a second show reuses it and a logbook switch builds a new one, hiding frees
+// or keeps it by the preload switch, Esc and F10 and the close buttons, the tabs' commands (a
+// filter for an award, an evaluation for a filter, the summary into "DipZF.rtf", the transfer file
+// of a filter, the download notice), the evaluation dialog, the deletion of evaluations with their
+// lists, the label bars and the overview's geometry, the right-hand panel and the zoom refit.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "awards/manage/dip_auswertung_fkt.h"
+#include "awards/manage/dip_filter_fkt.h"
+#include "awards/manage/dip_katalog_fkt.h"
+#include "awards/manage/dip_listen.h"
+#include "awards/tables/dip_filter.h"
+#include "awards/tables/dip_katalog.h"
+#include "awards/window/dip_modul.h"
+#include "awards/window/filter_dip_form.h"
+#include "core/facade/controllers.h"
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/registry_strings.h"
+#include "foundation/rollen.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/input_sim.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/richedit.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/record_text.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/menus/fortschritt.h"
+#include "ui/widgets/qk_btnpanel.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+std::string T(const char16_t* s) { return U8(Uebersetze(s)); }
+
+// The trace monitor's window as the program writes to it: every line kept.
+class TSpur final : public TFormSQLMonitor {
+public:
+    bool HatBox(enumSQLMonitorBox) const override { return true; }
+    bool Checked(enumSQLMonitorBox) const override { return false; }
+    void SetChecked(enumSQLMonitorBox, bool) override {}
+    void prot(const String& s, Integer, double) override { zeilen.push_back(U8(s)); }
+    bool Hat(const std::string& z) const { return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end(); }
+    std::vector<std::string> zeilen;
+};
+
+// The rule engine's summary as the window hands it on: a line into the report box and the
+// result stored, or a failure.
+class TZusammenfassung final : public IDipZusammenfassung {
+public:
+    bool ErstelleAuswertungZusammenfassung(TdbProject& a, const TDipListenTabellen& listen, TdbCall*, TdbCall*,
+                                           TRichEdit* bericht, TFortschrittWinCtrl* f, bool, bool, TdbSelect*) override {
+        ++laeufe;
+        offen = listen[0] != nullptr && listen[5] != nullptr;
+        mitFortschritt = f != nullptr;
+        if (!gelingt) return false;
+        if (bericht) bericht->Lines().Add(u"Zusammenfassung " + a.Name());
+        a.setErgebnis(57);
+        a.Change(eDBChangeStd);
+        return true;
+    }
+    bool gelingt = true, offen = false, mitFortschritt = false;
+    int laeufe = 0;
+};
+
+class DiplomFensterWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        // A current colour scheme: hidden windows are kept for the next show.
+        Starte("kv_dipfenster_", {}, [] { oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7; });
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String& caption, const String&, const String& frage, bool, bool) {
+            fragen.push_back(U8(caption) + "|" + U8(frage));
+            return Integer(ja ? mrYes : mrNo);
+        };
+        h.Hinweis = [this](const String& caption, const String&, const String& s, bool, bool) {
+            hinweise.push_back(U8(caption) + "|" + U8(s));
+            return false;
+        };
+        h.Go2Internet = [this](const String& z) { geoeffnet.push_back(U8(z)); };
+        SetMessageDialogHooks(h);
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (antwort) {
+                a = antwort(r);
+                if (a.Result == mrNone && r.Kind == dkForm) a.Result = mrCancel;
+            }
+            return a;
+        });
+        oProgrammFkt->RegistriereSQLMonitor(&spur);
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+    }
+    void TearDown() override {
+        oProgrammFkt->RegistriereSQLMonitor(nullptr);
+        SetDialogResponder(alt_);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    // The main menu's command with that caption, run as the user does.
+    void Menue(const char16_t* caption) {
+        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
+            for (Integer k = 0; k < items.Count(); ++k) {
+                TActionClientItem* it = items[k];
+                if (it->Action() && Trim(it->Action()->Caption()) == Uebersetze(caption)) return it->Action();
+                if (it->Items().Count() > 0)
+                    if (TAction* a = suche(it->Items())) return a;
+            }
+            return nullptr;
+        };
+        TAction* a = suche(haupt->actionmanager->ActionBars()[0]->Items());
+        const String c = caption;
+        if (!a && c != u"Diplome") {
+            // The current layout's menu offers the award window once; its filter and evaluation
+            // tabs come through the main window's command that the function search runs.
+            haupt->ZeigeDiplome(c == u"Diplomfilter" ? 2 : 3);
+            Pumpe();
+            return;
+        }
+        ASSERT_NE(a, nullptr) << U8(caption);
+        a->Execute();
+        Pumpe();
+    }
+    static TFilterDipForm* Fenster() { return oKVModulDiplomFkt ? oKVModulDiplomFkt->DiplomformHaupttab : nullptr; }
+    static void Bild(TCustomForm* f, const char16_t* name) {
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
+            EXPECT_TRUE(SaveFormScreenshot(f, name));
+        }
+    }
+    // Rows of a table object from its first key on.
+    template <class T>
+    static Integer Zeilen(T&& t) {
+        Integer n = 0;
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(false, true)) ++n;
+        return n;
+    }
+    // Filters and awards go into the working lists once these are built (the first show builds them).
+    Integer Filter(const char16_t* name, const char16_t* klasse, Integer dipNr) {
+        if (!DipFilterFkt().filtereingelesen) DipFilterFkt().FilterEinlesen();
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        f.Clear();
+        f.setName(name);
+        f.setKlasse(klasse);
+        f.setDipNr(dipNr);
+        f.setEig(u'E');
+        f.setRefOrig(dipNr + 500);
+        EXPECT_TRUE(f.SpeicherFilter(true, false));
+        return f.getAutore();
+    }
+    Integer Diplom(Integer nr, const char* name) {
+        DipDiplomFkt().Eingelesen();
+        TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+        d.Clear();
+        TDiplom r{};
+        r.DipNr = nr;
+        kv::detail::Setze(r.Name, Utf8ToString(name));
+        kv::detail::Setze(r.Kurztext, u"Kurz " + Utf8ToString(name));
+        d.SetRec(r);
+        EXPECT_TRUE(d.Add(eDBAddStd));
+        return d.getWorkRefNr();
+    }
+    Integer Auswertung(const char16_t* name, Integer filterRefOrig) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        a.Clear();
+        a.setName(name);
+        a.setRefLBProject(logbuch->autore());
+        a.setRefFilterOrig(filterRefOrig);
+        a.setFilterEig(u'E');
+        EXPECT_TRUE(a.Add());
+        // As the evaluation dialog leaves a new evaluation: its descriptor and field list set.
+        EXPECT_TRUE(DiplomAuswertungEingFkt().InitAuswertungProjectvonNull(a));
+        return a.getWorkRefNr();
+    }
+    static void Auf(TqkBrow* b, Integer ref) {
+        b->SetAndUpdateBrowser(ref, eBrowRefExakt, true, String());
+        Pumpe();
+    }
+
+    TdbProject* logbuch = nullptr;
+    bool ja = false;
+    std::vector<std::string> fragen, hinweise, geoeffnet;
+    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
+    TSpur spur;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(DiplomFensterWeg, TheMenuShowsTheWindowAtItsTabReusesItAndBuildsItAnewForAnotherLogbook) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->aktiv);
+    EXPECT_TRUE(oProgrammFkt->SichtbarInHauptwin(f->pFormFilter_));
+    EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Diplom);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psAuswertungen);
+    EXPECT_TRUE(spur.Hat("TKVModulDiplomFkt.ZeigeAufHaupttab in"));
+    EXPECT_TRUE(spur.Hat("TKVModulDiplomFkt.ZeigeAufHaupttab out"));
+    // After creation: no evaluation open, the marks at 0, only the award lists and the whole log
+    // reach their data.
+    for (TdbQSO* q : f->dbQSO) EXPECT_EQ(q, nullptr);
+    for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), "0");
+    EXPECT_FALSE(f->Logs[0].brow->Datenzugriff_gesperrt);
+    for (Integer i = 1; i < 6; ++i) EXPECT_TRUE(f->Logs[i].brow->Datenzugriff_gesperrt) << i;
+    for (auto* s : {&f->Diplome, &f->Filter, &f->Auswertungen}) EXPECT_FALSE(s->brow->Datenzugriff_gesperrt);
+    EXPECT_EQ(U8(f->Caption()), T(u"Korvane - Diplomauswertungen") + "  -  " + U8(logbuch->Name()));
+    EXPECT_TRUE(f->isVisibleP(f->panelDipAuswertung_));
+    EXPECT_FALSE(f->isVisibleP(f->pcLogs_));
+    Bild(haupt, u"weg_diplome_auswertungen");
+
+    // "Diplome" and "Diplomfilter" reuse the window at their tabs.
+    Menue(u"Diplome");
+    EXPECT_EQ(Fenster(), f);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psDiplome);
+    Bild(haupt, u"weg_diplome_katalog");
+    Menue(u"Diplomfilter");
+    EXPECT_EQ(Fenster(), f);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
+    Bild(haupt, u"weg_diplome_filter");
+
+    // Another logbook makes the window stale.
+    TdbProject neu(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    neu.Clear();
+    neu.setName(u"Zweites");
+    ASSERT_TRUE(neu.Add());
+    ASSERT_TRUE(Projecte().setAktProject(neu.autore(), true));
+    Menue(u"Diplome");
+    ASSERT_NE(Fenster(), nullptr);
+    EXPECT_EQ(oKVModulDiplomFkt->projectautorehaupttab, neu.autore());
+    EXPECT_NE(U8(Fenster()->Caption()).find("Zweites"), std::string::npos);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+TEST_F(DiplomFensterWeg, HidingFreesTheWindowWithoutPreloadKeepsItWithAndAPreloadedWindowTakesNoPanelCall) {
+    Menue(u"Diplome");
+    ASSERT_NE(Fenster(), nullptr);
+    const bool preload = KV7Fkt(eKV7FktPreload);
+    ASSERT_TRUE(haupt->hideall_(false, false));
+    Pumpe();
+    if (preload) {
+        ASSERT_NE(Fenster(), nullptr);
+        EXPECT_FALSE(Fenster()->aktiv);
+        EXPECT_FALSE(oProgrammFkt->SichtbarInHauptwin(Fenster()->pFormFilter_));
+        EXPECT_FALSE(oKVModulDiplomFkt->DoFormInitRechtsCtrlHaupttab());
+        TFilterDipForm* alt = Fenster();
+        Menue(u"Diplome");
+        EXPECT_EQ(Fenster(), alt);
+    } else {
+        EXPECT_EQ(Fenster(), nullptr);
+    }
+    // A preloaded window (built, not shown) answers no panel call, so the dispatcher asks on.
+    ASSERT_TRUE(haupt->hideall_(false, false));
+    Pumpe();
+    oKVModulDiplomFkt->EntfernePreloads();
+    EXPECT_EQ(Fenster(), nullptr);
+    spur.zeilen.clear();
+    EXPECT_TRUE(oKVModulDiplomFkt->LadeVorAufHaupttab());
+    EXPECT_TRUE(spur.Hat("TKVModulDiplomFkt.LadeVorAufHaupttab out (ja)"));
+    EXPECT_FALSE(oKVModulDiplomFkt->LadeVorAufHaupttab());
+    EXPECT_FALSE(oKVModulDiplomFkt->DoFormInitRechtsCtrlHaupttab());
+    EXPECT_FALSE(oKVModulDiplomFkt->DoFormSpeichereRechtsCtrlHaupttab(true));
+}
+
+TEST_F(DiplomFensterWeg, EscAsksBeforeLeavingOnlyStopsARunningExportAndF10IsAlwaysConsumed) {
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    // A running export is asked to stop; nothing is asked and the window stays.
+    f->InExport = true;
+    Word k = VK_ESCAPE;
+    oKVModulDiplomFkt->DoFormKeyDownHaupttab(nullptr, k, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_TRUE(f->Exportabbruchangefordert);
+    EXPECT_TRUE(fragen.empty());
+    f->InExport = false;
+    f->InFunktionDatenListe = true;
+    k = VK_ESCAPE;
+    f->FormKeyDown(nullptr, k, 0);
+    EXPECT_TRUE(f->datenlisteabbruchangefordert);
+    EXPECT_TRUE(fragen.empty());
+    f->InFunktionDatenListe = false;
+
+    // F10: the start button is not on screen, nothing is clicked, the key is consumed.
+    k = VK_F10;
+    f->FormKeyDown(nullptr, k, 0);
+    EXPECT_EQ(k, 0);
+
+    // No: the window stays; yes: the start page comes back.
+    kv::test::DrueckeTaste(f->Auswertungen.brow, VK_ESCAPE);
+    Pumpe();
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Beenden") + "|" + T(u"Diplomauswertung verlassen?")});
+    EXPECT_EQ(KVModulHauptFkt().akthauptmodul, eHauptModul_Diplom);
+    ja = true;
+    kv::test::DrueckeTaste(f->Auswertungen.brow, VK_ESCAPE);
+    Pumpe();
+    EXPECT_NE(KVModulHauptFkt().akthauptmodul, eHauptModul_Diplom);
+    EXPECT_TRUE(haupt->Felder().startbildschirmsichtbar);
+
+    // The close button leaves without asking.
+    fragen.clear();
+    Menue(u"Diplomfilter");
+    ASSERT_NE(Fenster(), nullptr);
+    Fenster()->MenueEintrag(Fenster()->popupFilter, Uebersetze(u"Schließen"))->Click();
+    Pumpe();
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_NE(KVModulHauptFkt().akthauptmodul, eHauptModul_Diplom);
+}
+
+TEST_F(DiplomFensterWeg, AFilterForAnAwardSwitchesToTheFilterTabAndAnEvaluationForAFilterNeedsAFilter) {
+    const Integer wae = Diplom(815, "WAE");
+    Menue(u"Diplome");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->DiplomBrowCtrl->UpdateBrow();
+    Auf(f->Diplome.brow, wae);
+    ASSERT_TRUE(f->Diplome.brow->iAktueller());
+    f->MenueEintrag(f->popupDiplome, Uebersetze(u"Filter erstellen"))->Click();
+    Pumpe();
+    // The filter dialog (whatever it answered) left the filter tab selected.
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
+
+    // An empty filter list: "Auswertung erstellen" does nothing and the tab stays.
+    TdbDipFilter(eDipFilter, eTreiberSQLite).LeereTabelle(false);
+    f->FilterBrowCtrl->UpdateBrow();
+    bool dialog = false;
+    antwort = [&](const TDialogRequest& r) {
+        dialog = dialog || r.Kind == dkForm;
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        return a;
+    };
+    f->MenueEintrag(f->popupFilter, Uebersetze(u"Auswertung erstellen"))->Click();
+    Pumpe();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
+}
+
+TEST_F(DiplomFensterWeg, TheEvaluationDialogProposesTheFiltersNameTakesTheLogbookAndWarnsWithoutNameOrLogbook) {
+    Diplom(816, "WAC");
+    const Integer filter = Filter(u"WAC", u"CW", 816);
+    Menue(u"Diplomfilter");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->FilterBrowCtrl->UpdateBrow();
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeNr(filter));
+    Auf(f->Filter.brow, fl.getWorkRefNr());
+    std::vector<std::string> achtung;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Achtung = [&](const String&, const String& s) { achtung.push_back(U8(s)); };
+    SetMessageDialogHooks(h);
+    TDiplomAuswertungEingForm* form = nullptr;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        form = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form);
+        if (!form) return a;
+        EXPECT_EQ(U8(form->Caption()), T(u"Eingabe Auswertung"));
+        EXPECT_EQ(U8(form->eName->Text()), "WAC CW");
+        EXPECT_EQ(U8(form->eFName->Text()), "WAC");
+        EXPECT_EQ(U8(form->eKlasse->Text()), "CW");
+        EXPECT_EQ(U8(form->memoKurztext->Text()), "Kurz WAC");
+        EXPECT_EQ(U8(form->eLBName->Text()), U8(logbuch->Name()));
+        EXPECT_TRUE(form->eLBName->Enabled());
+        form->Show();
+        Pumpe();
+        Bild(form, u"weg_diplome_eingabe_auswertung");
+        // Without a name it warns and stays.
+        form->eName->SetText(String());
+        form->btnEndeKv4->Click();
+        EXPECT_EQ(form->ModalResult(), mrNone);
+        form->eName->SetText(u"abc");
+        form->checkLE_schnell->SetChecked(true);
+        form->btnEndeKv4->Click();
+        a.Result = form->ModalResult();
+        return a;
+    };
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
+    f->MenueEintrag(f->popupFilter, Uebersetze(u"Auswertung erstellen"))->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(achtung, std::vector<std::string>{T(u"kein Name angegeben")});
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psAuswertungen);
+    // Stored with its first letter raised, its descriptor file named by its number.
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.Erste(1, eDBLimitAll, String()));
+    EXPECT_EQ(U8(a.Name()), "Abc");
+    EXPECT_TRUE(a.checkQSOLE_schnell());
+    EXPECT_EQ(a.RefLBProject(), logbuch->autore());
+    EXPECT_EQ(a.RefFilterOrig(), 816 + 500);
+    String nr = IntToStr(a.autore());
+    while (nr.size() < 6) nr.insert(nr.begin(), u'0');
+    const TLZuvuzev ll = a.getLL_();
+    EXPECT_EQ(U8(kv::detail::Txt(ll.ImportDatei)), "D" + U8(nr) + ".DAT");
+    // The record is packed: its numbers are compared by value.
+    EXPECT_EQ(Integer(ll.DateiTyp), 9);
+    EXPECT_EQ(Integer(ll.QSOIndexe), 30);
+    EXPECT_EQ(Integer(ll.LBIndexe), 30);
+    EXPECT_EQ(U8(kv::detail::Txt(ll.Zuvuzevprogramm)), "KORVANE7");
+
+    // A change: the logbook field is disabled and its button says why.
+    form = nullptr;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        form = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form);
+        if (!form) return a;
+        EXPECT_FALSE(form->eLBName->Enabled());
+        EXPECT_EQ(U8(form->lCaption2->Caption()), T(u"Auswertung ändern"));
+        form->btnHoleZuvuzev->Click();
+        form->eLBName->SetText(String());
+        form->btnEndeKv4->Click();
+        EXPECT_EQ(form->ModalResult(), mrNone);
+        a.Result = mrCancel;
+        return a;
+    };
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, a.getWorkRefNr());
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(hinweise, std::vector<std::string>{T(u"Auswertung ändern") + "|" +
+                                                 T(u"Ein Zuvuzev kann nur bei einer neuen Auswertung zugeordnet werden")});
+    EXPECT_EQ(achtung.back(), T(u"kein Zuvuzev angegeben"));
+}
+
+TEST_F(DiplomFensterWeg, DeletingTwoEvaluationsAsksOnceAndEmptiesTheirListsButNotTheLogbook) {
+    const Integer a1 = Auswertung(u"Eins", 0), a2 = Auswertung(u"Zwei", 0);
+    TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    log.Clear();
+    log.LbSet(2, u"DL1ABC");
+    log.LbSet(1, u"2024-05-03");
+    ASSERT_TRUE(log.Add(eDBChangeStd, true));
+    const Integer vorher = Zeilen(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite));
+    for (Integer ref : {a1, a2}) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.reloadRef(ref));
+        for (enumLbWas l : {eLbFiVorauswahl, eLbFiAuswahl, eLbFiEingereicht, eLbFiBestaetigt, eLbFiGesperrt}) {
+            TdbQSO q(&a.QSOSicht(), l, eDBFlushNein, eTreiberSQLite);
+            q.Clear();
+            q.LbSet(2, u"DL1ABC");
+            q.LbSet(1, u"2024-05-03");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+    }
+    ja = true;
+    TStringList refs;
+    refs.Add(IntToStr(a1));
+    refs.Add(IntToStr(a2));
+    ASSERT_TRUE(DipAuswertungFkt().Loeschen(refs));
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"alle selektierten Einträge löschen?")});
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 0);
+    EXPECT_EQ(Zeilen(TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite)), vorher);
+
+    // One evaluation is asked for by its name; No deletes nothing.
+    const Integer a3 = Auswertung(u"Drei", 0);
+    fragen.clear();
+    ja = false;
+    refs.Clear();
+    refs.Add(IntToStr(a3));
+    EXPECT_FALSE(DipAuswertungFkt().Loeschen(refs));
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"Auswertung löschen?") + " (Drei)"});
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 1);
+}
+
+TEST_F(DiplomFensterWeg, TheSummaryWritesDipZFShowsItAndSaysWhenItFailsOrTheFilterIsMissing) {
+    const Integer ohne = Auswertung(u"Ohne Filter", 0), mit = Auswertung(u"Mit Filter", 1234);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ohne);
+    f->btnAuswertungZFKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen, std::vector<std::string>{T(u"Kein Filter angegeben!")});
+    EXPECT_TRUE(f->btnAuswertungZFKv4->Enabled());
+
+    TZusammenfassung zf;
+    TRolleEinsatz<IDipZusammenfassung> einsatz(DipZusammenfassungRolle(), zf);
+    const std::filesystem::path datei = std::filesystem::path(U8(Setups().getDirs()->DirTemp)) / "DipZF.rtf";
+    std::filesystem::create_directories(datei.parent_path());
+    std::ofstream(datei) << "alt";
+    String gezeigt;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (r.Form) gezeigt = r.Form->Caption();
+        if (r.Form) Bild(r.Form, u"weg_diplome_zf");
+        return a;
+    };
+    Auf(f->Auswertungen.brow, mit);
+    f->btnAuswertungZFKv4->Click();
+    Pumpe();
+    EXPECT_EQ(zf.laeufe, 1);
+    EXPECT_TRUE(zf.offen);
+    EXPECT_TRUE(zf.mitFortschritt);
+    for (TdbQSO* q : f->dbQSO) EXPECT_EQ(q, nullptr);
+    std::ifstream in(datei, std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(inhalt.find("Zusammenfassung Mit Filter"), std::string::npos) << inhalt;
+    EXPECT_EQ(U8(gezeigt), T(u"Protokoll"));
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.reloadRef(mit));
+    EXPECT_EQ(a.Ergebnis(), 57);
+
+    // A failed summary is said; the row comes back.
+    boxen.clear();
+    zf.gelingt = false;
+    f->btnAuswertungZFKv4->Click();
+    Pumpe();
+    EXPECT_EQ(boxen, std::vector<std::string>{T(u"Die Zusammenfassung konnte nicht erstellt werden.")});
+    EXPECT_TRUE(f->btnAuswertungZFKv4->Enabled());
+}
+
+TEST_F(DiplomFensterWeg, AFiltersTransferFileComesBackAsAFurtherOwnFilterAndARefusedFileChangesNothing) {
+    const Integer filter = Filter(u"DLD", u"SSB", 900);
+    Menue(u"Diplomfilter");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->FilterBrowCtrl->UpdateBrow();
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeNr(filter));
+    Auf(f->Filter.brow, fl.getWorkRefNr());
+    const std::filesystem::path datei = wurzel / "transfer.kvf";
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (r.Kind == dkSaveFile || r.Kind == dkOpenFile) {
+            a.Value = Utf8ToString(datei.string());
+            a.Result = mrOk;
+        }
+        return a;
+    };
+    f->btnFilterExportKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    const Integer vorher = Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite));
+    f->btnFilterImportKv4->Click();
+    Pumpe();
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_EQ(Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite)), vorher + 1);
+    std::vector<std::string> namen;
+    TdbDipFilter alle(eDipFilter, eTreiberSQLite);
+    for (bool ok = alle.Erste(1, eDBLimitAll, String()); ok; ok = alle.Naechste(false, true)) namen.push_back(U8(alle.Name()));
+    const std::string erwartet = "DLD (Import " + U8(Dates().TodayString(u"yyyy-mm-dd")) + ")";
+    EXPECT_NE(std::find(namen.begin(), namen.end(), erwartet), namen.end());
+
+    // A file that is no transfer file is refused and says so.
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << "kein Filter";
+    f->btnFilterImportKv4->Click();
+    Pumpe();
+    EXPECT_EQ(boxen, std::vector<std::string>{T(u"Die Datei ist keine Filterdatei oder ist beschädigt; es wurde nichts geändert.")});
+    EXPECT_EQ(Zeilen(TdbDipFilter(eDipFilter, eTreiberSQLite)), vorher + 1);
+}
+
+TEST_F(DiplomFensterWeg, TheDownloadNoticeOpensOnlyAWebAddress) {
+    Menue(u"Diplome");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    for (const auto& [adresse, oeffnet] : {std::pair{u"", false}, std::pair{u"file:///etc/passwd", false},
+                                           std::pair{u"https://diplome.example/db", true}}) {
+        SCOPED_TRACE(U8(adresse));
+        ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", u"DiplomDatenbankAdresse", adresse, 0));
+        hinweise.clear();
+        geoeffnet.clear();
+        f->menueDiplomeinlesenladenClick();
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_NE(hinweise[0].find(T(u"Entpacken Sie die Datenbankdatei von der folgenden Internetseite in das "
+                                     u"Diplomverzeichnis von Korvane.")),
+                  std::string::npos);
+        EXPECT_EQ(geoeffnet, oeffnet ? std::vector<std::string>{U8(adresse)} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(DiplomFensterWeg, TheLabelBarWrapsAndTheOverviewPlacesItsTilesBySize) {
+    // Label bar: a row ends where the next control would pass the width less 200; rows start at
+    // 30, the bar is at least 75 high.
+    std::vector<std::unique_ptr<TLabel>> l;
+    std::vector<TControl*> c;
+    for (Integer w : {30, 120, 40, 120, 40, 120}) {
+        l.push_back(std::make_unique<TLabel>(nullptr));
+        l.back()->SetAutoSize(false);
+        l.back()->SetBounds(0, 0, w, 40);
+        c.push_back(l.back().get());
+    }
+    EXPECT_EQ(DipTabsPlatzieren(c, 1000, 30, 200, 30, 75), 75);
+    EXPECT_EQ(c[5]->Left(), 350);
+    EXPECT_EQ(DipTabsPlatzieren(c, 520, 30, 200, 30, 75), 110);
+    EXPECT_EQ(c[3]->Left(), 190);
+    EXPECT_EQ(c[3]->Top(), 30);
+    EXPECT_EQ(c[4]->Left(), 30);
+    EXPECT_EQ(c[4]->Top(), 70);
+    EXPECT_EQ(c[5]->Left(), 70);
+
+    const auto wx = [](Integer v) { return v; };
+    TDipUebersichtMasse m = DipUebersichtMasse(760, 520, 150, wx);
+    EXPECT_FALSE(m.Kompakt);
+    EXPECT_EQ(m.luecke, 8);
+    EXPECT_EQ(m.kachelBreite, 200);
+    EXPECT_EQ(m.kachelHoehe, 400);
+    EXPECT_EQ(m.kachel[TFilterDipForm::kDiplome].Left, 32);
+    EXPECT_EQ(m.kachel[TFilterDipForm::kFilter].Left, 248);
+    EXPECT_EQ(m.kachel[TFilterDipForm::kAuswertungen].Left, 464);
+    EXPECT_EQ(DipUebersichtMasse(600, 300, 150, wx).kachelHoehe, 300);
+    m = DipUebersichtMasse(760, 520, 250, wx);
+    ASSERT_TRUE(m.Kompakt);
+    const TRect &k = m.kachel[TFilterDipForm::kDiplome], &fi = m.kachel[TFilterDipForm::kFilter],
+                &a = m.kachel[TFilterDipForm::kAuswertungen];
+    EXPECT_EQ(k.Top, fi.Top);
+    EXPECT_GT(fi.Left, k.Right);
+    EXPECT_EQ(a.Left, k.Left);
+    EXPECT_EQ(a.Right - a.Left, 2 * (k.Right - k.Left) + m.luecke);
+    EXPECT_GT(a.Top, k.Bottom);
+}
+
+TEST_F(DiplomFensterWeg, ThePanelHooksWriteNothingWithoutPanelsAndAHiddenWindowRefitsOnlyWhenForced) {
+    Menue(u"Diplome");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    if (!KV7Fkt(eKV7FktRechts)) {
+        EXPECT_EQ(f->ShowControlRechtsCtrl, nullptr);
+        spur.zeilen.clear();
+        f->AktualisiereRechts();
+        f->DoFormInitRechtsCtrl();
+        f->DoFormSpeichereRechtsCtrl(true);
+        for (const std::string& z : spur.zeilen) EXPECT_EQ(z.find("TFilterDipForm"), std::string::npos) << z;
+    } else {
+        ASSERT_NE(f->ShowControlRechtsCtrl, nullptr);
+        f->aktiv = false;
+        spur.zeilen.clear();
+        f->DoFormInitRechtsCtrl();
+        EXPECT_FALSE(spur.Hat("TFilterDipForm.DoFormInitRechtsCtrl in"));
+        f->DoFormSpeichereRechtsCtrl(false);
+        EXPECT_TRUE(spur.Hat("TFilterDipForm.DoFormSpeichereRechtsCtrl in"));
+        f->aktiv = true;
+    }
+    if (KV7Fkt(eKV7FktZoom)) {
+        ASSERT_TRUE(haupt->hideall_(false, false));
+        Pumpe();
+        if (!Fenster()) GTEST_SKIP() << "without preloading the hidden window is gone";
+        f = Fenster();
+        f->pFormFilter_->SetVisible(false);
+        spur.zeilen.clear();
+        const Integer laeufe = f->Uebersichtlaeufe;
+        f->AnpassungNachZoom(false);
+        EXPECT_TRUE(f->Form_anpassungnachzoomvorgemerkt);
+        EXPECT_EQ(f->Uebersichtlaeufe, laeufe);
+        f->AnpassungNachZoom(true);
+        EXPECT_TRUE(spur.Hat("TFilterDipform.AnpassungNachZoom in"));
+        EXPECT_TRUE(spur.Hat("TFilterDipform.AnpassungNachZoom out"));
+        EXPECT_FALSE(f->Form_anpassungnachzoomvorgemerkt);
+        EXPECT_EQ(f->Uebersichtlaeufe, laeufe + 1);
+    }
+}
+
+TEST_F(DiplomFensterWeg, TheExportProgressShowsEveryFiftiethQSOAtItsPlaceInTheThousandAndStopsOnRequest) {
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    bool abbruch = false;
+    f->ZeigeExportFortschritt(0, 0, 3000, String(), abbruch);
+    ASSERT_NE(f->FortschrittWinCtrl, nullptr);
+    TProgressBar* bar = f->FortschrittWinCtrl->getProgressEinzeln();
+    ASSERT_NE(bar, nullptr);
+    for (Integer i = 1; i <= 2549; ++i) f->ZeigeExportFortschritt(1, i, 3000, u"DL1ABC", abbruch);
+    EXPECT_EQ(bar->Position(), 500);  // QSO 2,500 was the last shown
+    EXPECT_FALSE(abbruch);
+    f->Exportabbruchangefordert = true;
+    f->ZeigeExportFortschritt(1, 2550, 3000, u"DL1ABC", abbruch);
+    EXPECT_TRUE(abbruch);
+    EXPECT_EQ(bar->Position(), 500);
+    f->ZeigeExportFortschritt(2, 0, 0, String(), abbruch);
+    EXPECT_EQ(f->FortschrittWinCtrl, nullptr);
+    f->Exportabbruchangefordert = false;
+
+    // The catalogue import's window is sized to the record count and asks the import to stop.
+    abbruch = false;
+    f->ZeigeImportFortschritt(0, 0, 5000, abbruch);
+    ASSERT_NE(f->FortschrittWinCtrl, nullptr);
+    EXPECT_EQ(f->FortschrittWinCtrl->getProgressEinzeln()->Max(), 5000);
+    f->datenlisteabbruchangefordert = true;
+    f->ZeigeImportFortschritt(1, 10, 5000, abbruch);
+    EXPECT_TRUE(abbruch);
+    f->ZeigeImportFortschritt(2, 0, 0, abbruch);
+    EXPECT_EQ(f->FortschrittWinCtrl, nullptr);
+}
+
+TEST_F(DiplomFensterWeg, TheClassicSchemeKeepsThePageTabsShowsTheTitleAndStartsTheTabsAt100) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    if (!KV7Fkt(eKV7FktAllg)) {
+        for (Integer i = 0; i < f->pcLC->PageCount(); ++i) EXPECT_TRUE(f->pcLC->Pages(i)->TabVisible());
+        EXPECT_EQ(f->panelDipAuswertung_->Top(), f->Wert2ScreenX(100, eFontFaktorHeight));
+    }
+    for (Integer i = 0; i < f->pcLogs_->PageCount(); ++i) EXPECT_TRUE(f->pcLogs_->Pages(i)->TabVisible());
+    EXPECT_TRUE(f->isVisibleP(f->panelReportTitel_));
+    EXPECT_FALSE(f->isVisibleP(f->panelTabsDipAuswertung));
+    // The bottom bars keep the height the layout gives them: no growth by the status strip.
+    f->resizePanelButtons();
+    EXPECT_EQ(f->Logs[0].unten->Height(), f->Diplome.unten->Height());
+    Bild(haupt, u"weg_diplome_klassisch");
+    ASSERT_TRUE(haupt->hideall_(false, false));
+    Pumpe();
+    oKVModulDiplomFkt->EntfernePreloads();
+    Setups().getLayout()->FarbschemaIntern = alt;
+}
+
+TEST_F(DiplomFensterWeg, TheNewLayoutOpensOnTheOverviewWhoseTilesLeadToTheirTabs) {
+    if (!KV7Fkt(eKV7FktNurNeuLayout)) GTEST_SKIP() << "the overview belongs to the current layout";
+    haupt->SetBounds(0, 0, 1400, 900);
+    // A show without a tab keeps the window's page: a new window stands on the overview.
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Diplom, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
+    Pumpe();
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->container->ActivePage(), f->tabUebersicht);
+    EXPECT_EQ(U8(f->lueberschriftallgkv7->Caption()), T(u"DIPLOM-AUSWERTUNGEN - ÜBERSICHT"));
+    EXPECT_GT(f->Uebersichtlaeufe, 0);
+    const TRect k = f->Kacheln[TFilterDipForm::kDiplome].panel->BoundsRect();
+    EXPECT_GT(k.Right - k.Left, 0);
+    Bild(haupt, u"weg_diplome_uebersicht");
+    // The filter tile leads to the filter tab.
+    f->Kacheln[TFilterDipForm::kFilter].panel->OnClick(nullptr);
+    Pumpe();
+    EXPECT_EQ(f->container->ActivePage(), f->tabaktuell);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psFilter);
+}
+
+TEST_F(DiplomFensterWeg, TheDeleteKeyDeletesThroughTheTabsHandlerAndTheCataloguePrintNeedsTheFirstKey) {
+    const Integer ref = Auswertung(u"Weg", 0);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    ja = true;
+    // The list never deletes by itself: its handler asks and deletes.
+    ASSERT_TRUE(static_cast<bool>(f->Auswertungen.brow->OnBefore_Loesch));
+    EXPECT_FALSE(f->Auswertungen.brow->OnBefore_Loesch());
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Löschen") + "|" + T(u"Auswertung löschen?") + " (Weg)"});
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), 0);
+    // The whole log's list answers no and does nothing.
+    fragen.clear();
+    EXPECT_FALSE(f->Logs[0].brow->OnBefore_Loesch());
+    EXPECT_TRUE(fragen.empty());
+
+    // The catalogue print offers its range on the first key (the name) only.
+    TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
+    TZDVonBisDiplom bereich(f->Diplome.brow, nullptr, &d, Uebersetze(u"Diplom-Liste"));
+    EXPECT_EQ(bereich.Initialisiert, f->Diplome.brow->GetCurrentKeyNr() == 1);
+    EXPECT_NE(f->Diplome.brow->GetCurrentKeyNr(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "foundation/modules.h"
+
+// awards.window: the evaluation functions and the award module on the main window.
+TModulListe AwardsWindowModule();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The name table of the source tree.
+String Namen() { return Utf8ToString(KV_TEST_SOURCE_DIR "/data/cfd/cfd_namen.csv"); }
+
 using sttest::S16;
 using sttest::TQSO;
 using sttest::U8;
@@ -92,8 +95,8 @@ protected:
         neuePrefixe.push_back(dxcc);
     }
     std::vector<std::string> Text(bool ausQSOs) {
-        TCFDDatei cfd;
-        EXPECT_GT(cfd.AnzahlNamen(), 300u);
+        TCFDDatei cfd(Namen());
+        EXPECT_EQ(cfd.AnzahlNamen(), 340u);
         std::vector<String> z;
         EXPECT_TRUE(cfd.Erstelle(logbuch, ausQSOs, z, nullptr));
         std::vector<std::string> r;
@@ -134,7 +137,7 @@ TEST_F(CFDDatei, RenamedPrefixesFollowTheTable) {
         {u"TX0", u"FK/C"},   {u"dl", u"DL"},      {u"UA", u"UA"},     {u"FR/G", u"FT/G"}, {u"KL7", u"KL"},
     };
     for (const auto& [alt, neu] : faelle) EXPECT_EQ(U8(TCFDDatei::CFDPrefix(alt)), U8(neu)) << U8(alt);
-    TCFDDatei cfd;
+    TCFDDatei cfd(Namen());
     EXPECT_EQ(U8(cfd.CFDLandName(u"3B6")), "Agalega + St. Brandon");
     EXPECT_EQ(U8(cfd.CFDLandName(u"ZS8")), "Pr. Edward + Marion Is.");
     EXPECT_EQ(U8(cfd.CFDLandName(u"VP8/H")), "South Shetland Islands");
@@ -215,7 +218,7 @@ TEST_F(CFDDatei, TheOwnCallCarriesTheCountryPrefixAndTheLogbooksOwnCallWins) {
 
 // More distinct prefixes than the thousand rows of a fixed table all keep their lines.
 TEST_F(CFDDatei, MoreThanAThousandPrefixesAreAllKept) {
-    TCFDDatei cfd;
+    TCFDDatei cfd(Namen());
     for (Integer i = 0; i < 1200; ++i) ASSERT_TRUE(cfd.WerteEintragAus(u"Q" + IntToStr(i), eDXAWModeCW, u'e', true));
     const std::vector<String> z = cfd.EntitaetsZeilen();
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const String& s) { return s[0] == u'Q'; }), 1200);

@@ -196,9 +196,9 @@ void TStatistiken::AnpassungErgebnisAlle() {
         menueGradient->SendToBack();
     }
 
-    // The field menu offers the same kinds; the current one is ticked and names the button.
+    // The field menu offers the same kinds; the current one is ticked and names the button. Its
+    // items stay (an item's click relays the window out while it runs); hidden kinds are hidden.
     if (!menuefeldauswahl) return;
-    menuefeldauswahl->Items().Clear();
     const TLabel* aktuell = StatIn(stUebersicht, StatWas) ? alle : nullptr;
     if (!aktuell)
         for (enumStatTyp t : kMenueFolge)
@@ -206,22 +206,19 @@ void TStatistiken::AnpassungErgebnisAlle() {
                 aktuell = MenueLabel(t);
                 break;
             }
-    for (TLabel* l : gezeigt) {
-        auto* m = new TMenuItem(this);
+    for (Integer i = 0; i < menuefeldauswahl->Items().Count(); ++i) {
+        TMenuItem* m = menuefeldauswahl->Items()[i];
+        TLabel* l = nullptr;
+        for (TLabel* x : MenueLabels)
+            if (x->Tag() == m->Tag()) l = x;
+        if (!l) continue;
         String c = Trim(OhneUndZeichen(l->Caption()));
         if (c == Uebersetze(u"Übersicht")) c = Uebersetze(u"alle");
         m->SetCaption(c);
-        m->SetTag(l->Tag());
-        m->SetAutoCheck(true);
-        m->OnClick = l->OnClick;
-        menuefeldauswahl->Items().Add(m);
-    }
-    if (!btnFeldauswahl) return;
-    for (Integer i = 0; i < menuefeldauswahl->Items().Count(); ++i) {
-        TMenuItem* m = menuefeldauswahl->Items()[i];
+        m->SetVisible(std::find(gezeigt.begin(), gezeigt.end(), l) != gezeigt.end());
         const bool an = aktuell && m->Tag() == aktuell->Tag();
         m->SetChecked(an);
-        if (an) btnFeldauswahl->SetCaption(Uebersetze(u"Feldwert: ") + m->Caption());
+        if (an && btnFeldauswahl) btnFeldauswahl->SetCaption(Uebersetze(u"Feldwert: ") + c);
     }
 }
 
@@ -229,6 +226,16 @@ void TStatistiken::BaueFeldauswahl() {
     if (!KV7Fkt(eKV7FktNurNeuLayout) || !KV7Fkt(eKV7FktRechts) || menuefeldauswahl) return;
     menuefeldauswahl = new TPopupMenu(this);
     menuefeldauswahl->TComponent::SetName(u"menuefeldauswahl");
+    // One item per kind label, "Übersicht" first, then the menu's order.
+    std::vector<TLabel*> folge{MenueLabel(stUebersicht)};
+    for (enumStatTyp t : kMenueFolge) folge.push_back(MenueLabel(t));
+    for (TLabel* l : folge) {
+        auto* m = new TMenuItem(this);
+        m->SetTag(l->Tag());
+        m->SetAutoCheck(true);
+        m->OnClick = l->OnClick;
+        menuefeldauswahl->Items().Add(m);
+    }
     btnFeldauswahl = Neu<TqkBitBtn>(this, panelTabsOuter, u"btnFeldauswahl");
     btnFeldauswahl->SetAlign(alRight);
     btnFeldauswahl->SetWidth(Wert2ScreenX(200, eFontFaktorWidth));

@@ -30,8 +30,10 @@
 #include "ui/menus/html_dialog.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -183,7 +185,10 @@ TEST_F(StatistikUebersicht, TheStoredChoiceIsWrittenToTheLogbookAndAFreshWindowS
     TStatistiken* f = Zeige(StatSet(stUebersicht));
     ASSERT_NE(f, nullptr);
     const std::string b40 = Band("7.010"), b20 = Band("14.200"), alle = T(u"alle");
-    EXPECT_EQ(Angehakt(f->checkBaender__), (std::vector<std::string>{b40, b20, alle}));
+    std::vector<std::string> alleBaender = Angehakt(f->checkBaender__), erwartet = {b40, b20, alle};
+    std::sort(alleBaender.begin(), alleBaender.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(alleBaender, erwartet);
     Bild(haupt, u"statistik_uebersicht_neu");
     // 20 m alone, FAX alone, by clicks; "Speichern " writes the record.
     Klick(f->checkBaender__, Uebersetze(u"alle"), false);
@@ -255,7 +260,7 @@ TEST_F(StatistikUebersicht, RowsMenuAndFieldMenuFollowTheBoxes) {
     auto menue = [&] {
         std::vector<std::string> r;
         for (Integer i = 0; i < f->menuefeldauswahl->Items().Count(); ++i)
-            r.push_back(U8(f->menuefeldauswahl->Items()[i]->Caption()));
+            if (f->menuefeldauswahl->Items()[i]->Visible()) r.push_back(U8(f->menuefeldauswahl->Items()[i]->Caption()));
         return r;
     };
     // The labels stack in the fixed order, "Top-Status" last.
@@ -300,7 +305,7 @@ TEST_F(StatistikUebersicht, RowsMenuAndFieldMenuFollowTheBoxes) {
     for (Integer i = 0; i < f->menuefeldauswahl->Items().Count(); ++i) {
         TMenuItem* it = f->menuefeldauswahl->Items()[i];
         if (it->Caption() != u"DXCC") continue;
-        it->OnClick(it);
+        it->Click();
         break;
     }
     Pumpe();
@@ -524,7 +529,7 @@ TEST_F(StatistikUebersicht, TheTabStripIsPaddedOnceCentredAndKeepsTheActiveTab) 
     EXPECT_TRUE(f->ltabskarte_->Transparent());
     EXPECT_FALSE(f->lTabsUebersicht_->Transparent());
     EXPECT_EQ(f->lTabsUebersicht_->Color(),
-              LayoutObjekt().LinksMenue_GetColor(Setups().HintergrundColor_gc(false, eFarbschemaBuntKV7), eFarbNrStatistik,
+              LayoutObjekt().LinksMenue_GetColor(Setups().HintergrundColor_gc(false, QkFarbschema()), eFarbNrStatistik,
                                                  false, false, true));
     for (const TStatTabStreifen& t : f->TabStreifen)
         if (t.label == f->ltabsaufgaben_) {

@@ -112,6 +112,7 @@ protected:
     static void PruefeRahmen(const std::vector<std::string>& t) {
         ASSERT_GT(t.size(), kKopf.size() + 300);
         EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + kKopf.size()), kKopf);
+        EXPECT_EQ(kKopf[6].size(), 103u);
         EXPECT_EQ(t[t.size() - 2], "");
         EXPECT_EQ(t.back(), "Checksum: 0");
         const std::vector<std::string> zeilen(t.begin() + kKopf.size(), t.end() - 2);

@@ -76,6 +76,21 @@ const PdfWort* Wort(const std::vector<PdfWort>& w, const std::string& t) {
         if (x.text == t) return &x;
     return nullptr;
 }
+// The printed lines: the words of one height joined by blanks, from the top.
+std::vector<std::string> Zeilen(std::vector<PdfWort> w) {
+    std::sort(w.begin(), w.end(), [](const PdfWort& a, const PdfWort& b) {
+        return std::abs(a.y0 - b.y0) > 1 ? a.y0 < b.y0 : a.x0 < b.x0;
+    });
+    std::vector<std::string> r;
+    double y = -100;
+    for (const PdfWort& x : w) {
+        if (std::abs(x.y0 - y) > 1) r.emplace_back();
+        else r.back() += ' ';
+        r.back() += x.text;
+        y = x.y0;
+    }
+    return r;
+}
 std::string LiesDatei(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -342,20 +357,26 @@ TEST_F(StatistikUebersicht, ThePrintAndTheHtmlPageListTheTickedRowsInTheirOrder)
     f->btnReportDruckalleKv4->Click();
     const auto w = PdfWoerter(pdf);
     ASSERT_FALSE(w.empty()) << "pdftotext gave nothing";
-    const PdfWort* titel = Wort(w, T(u"Statistik-Übersicht"));
-    ASSERT_TRUE(titel);
-    EXPECT_TRUE(Wort(w, "(DL1ABC)"));
+    EXPECT_EQ(Zeilen(w).front(), T(u"Statistik-Übersicht") + " (DL1ABC)");
+    const PdfWort* titel = &*std::min_element(w.begin(), w.end(), [](const PdfWort& a, const PdfWort& b) {
+        return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
+    });
     const PdfWort *gearb = Wort(w, T(u"gearbeitet")), *best = Wort(w, T(u"bestätigt"));
     ASSERT_TRUE(gearb && best);
     EXPECT_NEAR(best->x0 - titel->x0, 1.5 * (gearb->x0 - titel->x0), 1.0);  // 3w against 2w
-    const char* folge[] = {"DXCC", "WAE", "Kontinent", "CQ-Zonen", "ITU-Zonen", "Locator", "DOK",
-                           "LDK",  "IOTA", "US-Staaten", "US-Counties", "Special"};
-    double y = gearb->y0;
-    for (const char* z : folge) {
-        const PdfWort* x = Wort(w, T(Utf8ToString(z).c_str()));
-        ASSERT_TRUE(x) << z;
-        EXPECT_GT(x->y0, y) << z;
-        y = x->y0;
+    // The lines in the order DXCC, WAE, continent, CQ, ITU, locator, DOK, LDK, IOTA, US state,
+    // county, special, Log1 …; each with its two counts.
+    const std::vector<std::string> zeilen = Zeilen(w);
+    size_t vorher = 0;
+    for (enumStatTyp t : {stDXCC, stWAE, stCont, stCQ, stITU, stLoc4, stDOK, stLDK, stIOTA, stState, stCounty, stSpecial}) {
+        std::string c;
+        for (const TStatUebersichtZeile& z : f->Uebersicht)
+            if (z.typ == t) c = U8(z.box->Caption());
+        const auto it = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z == c + " 0 0"; });
+        ASSERT_NE(it, zeilen.end()) << c;
+        const size_t i = size_t(it - zeilen.begin());
+        EXPECT_GT(i, vorher) << c;
+        vorher = i;
     }
     // The HTML page: the field's name as text, the page opened.
     const std::filesystem::path seite = ausgabe / "uebersicht.html";
@@ -424,14 +445,18 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
     const Integer minimum = f->Wert2ScreenX(static_cast<Integer>(std::lround(Setups().GetFontSize() * 0.8)), eFontfaktorSchrift);
     EXPECT_LE(f->aufgabenSchrift, start);
     EXPECT_GE(f->aufgabenSchrift, minimum);
-    for (const TAufgabenSpalte& s : f->AufgabenSpalten)
+    for (const TAufgabenSpalte& s : f->AufgabenSpalten) {
+        if (!s.labels[1]->Visible()) continue;  // a hidden entry keeps its last size
         EXPECT_EQ(s.kopf->Font().Size(), std::lround(s.labels[1]->Font().Size() * 1.3));
+        EXPECT_EQ(s.labels[1]->Font().Size(), f->aufgabenSchrift);
+    }
     Bild(haupt, u"statistik_aufgaben_neu");
     // Too narrow: the smallest size stays.
+    f->panelAufgaben->SetAlign(alNone);
     f->panelAufgaben->SetWidth(150);
     f->panelAufgabenResize(nullptr);
     EXPECT_EQ(f->aufgabenSchrift, minimum);
-    const Integer hoeheUeb = f->AufgabenSpalten[2].text->Height();
+    f->panelAufgaben->SetAlign(alClient);
     // DXCC: every placeholder becomes "DXCC"; the three lists of missing entities are offered.
     f->MenueLabel(stDXCC)->OnClick(f->MenueLabel(stDXCC));
     f->ShowTab(f->ltabsaufgaben_, f->tabaufgaben);
@@ -440,10 +465,11 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
     EXPECT_EQ(caption(u"lAufgDiagrammZRStunden"), mit(u"01-24: Anzahl xxxxx  zu bestimmten Stunden", "xxxxx", "DXCC"));
     EXPECT_TRUE(f->Aufgabe(u"lAufgErweitertNichtGearbeitet")->Visible());
     EXPECT_TRUE(f->Aufgabe(u"lAufgMatrix")->Visible());
-    // Hidden entries keep their place in the height.
-    EXPECT_EQ(f->AufgabenSpalten[2].text->Height(), hoeheUeb);
+    const Integer hoeheDXCC = f->AufgabenSpalten[2].text->Height();
     f->MenueLabel(stDOK)->OnClick(f->MenueLabel(stDOK));
     EXPECT_FALSE(f->Aufgabe(u"lAufgErweitertNichtGearbeitet")->Visible());
+    // Hidden entries keep their place in the height.
+    EXPECT_EQ(f->AufgabenSpalten[2].text->Height(), hoeheDXCC);
     EXPECT_TRUE(f->Aufgabe(u"lAufgErweitertErste")->Visible());
     for (enumStatTyp t : {stCQ, stWAE, stITU}) {
         f->InitReport(StatSet(t), false);

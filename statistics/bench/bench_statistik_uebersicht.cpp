@@ -64,6 +64,7 @@ void BM_CFD(benchmark::State& state) {
 void BM_Aufgaben(benchmark::State& state) {
     std::unique_ptr<TStatistiken> f(TStatistiken::InitDirekt(Application, g_logbuch, StatSet(stDXCC), false));
     f->InitReport(StatSet(stDXCC), false);
+    f->panelAufgaben->SetAlign(alNone);
     f->panelAufgaben->SetWidth(100);  // narrower than any size: every pass of the loop runs
     for (auto _ : state) f->panelAufgabenResize(nullptr);
     f->PreFormDestroy();

@@ -174,6 +174,13 @@ TStatistiken::TStatistiken(TComponent* aowner, TdbProject* logbuch, enumsetStatT
 }
 
 TStatistiken::~TStatistiken() {
+    // The controls outlive this part of the window: they no longer call back into it.
+    if (Pages) Pages->WindowProc = FOldTabProc;
+    OnResize = nullptr;
+    OnMouseMove = nullptr;
+    if (panelAufgaben) panelAufgaben->OnResize = nullptr;
+    if (TComponent* c = FindComponent(u"panelmode"))
+        if (auto* p = dynamic_cast<TControl*>(c)) p->OnResize = nullptr;
     // The sub-forms are owned by the window and go with it.
     Form_Standardliste = Form_EigListen = Form_Matrix = Form_DXCCAward = nullptr;
 }

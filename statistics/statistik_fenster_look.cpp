@@ -83,7 +83,7 @@ void TStatistiken::MenueDatenMouseMove(TObject* Sender) {
 }
 
 void TStatistiken::panelModeResize() {
-    if (!KV7Fkt(eKV7FktAllg) || !panelband) return;
+    if (!KV7Fkt(eKV7FktAllg) || !panelband || !checkmodi__) return;
     const Integer einheit = std::max<Integer>(1, Wert2ScreenX(281, eFontFaktorWidth));
     checkmodi__->SetColumns(std::max<Integer>(1, static_cast<Integer>(std::lround(panelband->Width() * 3.0 / einheit))));
 }

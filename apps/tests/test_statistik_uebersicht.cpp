@@ -5,9 +5,11 @@
 // file in the memo dialog.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "awards/tables/dxcc_award_tabelle.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setup_services.h"
+#include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/print_service.h"
@@ -641,11 +643,57 @@ TEST_F(StatistikUebersicht, TheCfdFileIsShownInTheMemoDialogAndSavedUnderTheOwnC
     f->btnCFDDatei->Click();
     EXPECT_NE(caption.find(T(u"CFD-Datei")), std::string::npos) << caption;
     EXPECT_NE(gezeigt.find("Korvane - Confirmed Entities für DARC Most Wanted"), std::string::npos);
-    EXPECT_NE(gezeigt.find("DL     Fed. Rep. of Germany........  MC--  ----  ----  MC--"), std::string::npos);
+    EXPECT_NE(gezeigt.find("DL     Fed. Rep. of Germany  ........  MC--  ----  ----  MC--"), std::string::npos);
     EXPECT_EQ(std::filesystem::path(vorschlag).filename().string(), "DL1ABC.CFD");
     const std::string inhalt = LiesDatei(datei);
     EXPECT_NE(inhalt.find("Checksum: 0"), std::string::npos);
     EXPECT_NE(inhalt.find("DL     Fed. Rep. of Germany"), std::string::npos);
+}
+
+TEST_F(StatistikUebersicht, TheAwardVariantCountsEveryEntryWhateverItsMarks) {
+    Schema(eFarbschemaBuntKV7);
+    {
+        TdbDXCCAward t(eDXCCAward, logbuch, eTreiberSQLite);
+        auto eintrag = [&](const char16_t* dxcc, Char band, enumDXAwMode mode, const char16_t* qslr) {
+            t.Clear();
+            t.SetDXCC(dxcc);
+            t.SeteBand(band);
+            t.SeteMode(mode);
+            t.SeteQSOCall(u"XX1AB");
+            t.SeteQSODatum(Dates().DMYtoDate(1, 5, 2024));
+            t.SeteQSOZeit(Dates().HMStoTime(12, 34, 0));
+            t.Seteqslr(qslr);
+            t.SeteQSOMode(u'a');
+            ASSERT_TRUE(t.Add(eDBAddStd));
+        };
+        eintrag(u"DL", u'e', eDXAWModeCW, u"");
+        eintrag(u"DL", u'e', eDXawModeDigital, u"N");
+        eintrag(u"VP8W", u'a', eDXAWModeMixed, u"");
+        eintrag(u"DL", u'k', eDXAWModeCW, u"L");  // 2 m counts nowhere
+    }
+    QSO(u"F5AA", u"F", u"CW", u"7.010", u"L");  // the QSOs are not read
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    std::string gezeigt;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            gezeigt = U8(m->memo1->Text());
+            m->btnabbruchkv4->Click();
+            a.Answered = false;
+            return a;
+        }
+        a.Result = mrCancel;
+        return a;
+    };
+    ASSERT_EQ(f->popupcfd->Items().Count(), 2);
+    f->popupcfd->Items()[1]->Click();
+    EXPECT_NE(gezeigt.find("DL     Fed. Rep. of Germany  ........  MC-R  ----  ----  ----  ----  MC-R  ----  ----  ----  ----  ----  "),
+              std::string::npos)
+        << gezeigt;
+    EXPECT_NE(gezeigt.find("VP8/S  South Sandwich Islands  ......  M---  M---  ----"), std::string::npos);
+    EXPECT_NE(gezeigt.find("F      France  ......................  ----  ----"), std::string::npos);
+    EXPECT_NE(gezeigt.find("Checksum: 0"), std::string::npos);
 }
 
 }  // namespace

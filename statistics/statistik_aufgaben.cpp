@@ -196,7 +196,7 @@ TLabel* TStatistiken::Aufgabe(const String& name) const {
 }
 
 bool TStatistiken::AufgabeSichtbar(const String& name) const {
-    const bool kv2 = QkFarbschema() == eFarbschemaKV2;
+    const bool kv2 = Setups().AktFarbschema() == eFarbschemaKV2;
     auto seite = [&](std::initializer_list<TTabSheet*> tabs, TqkPaintPanel* panel) {
         if (!kv2) return panel && panel->Visible();
         return std::any_of(tabs.begin(), tabs.end(), [](TTabSheet* t) { return t->TabVisible(); });
@@ -224,7 +224,7 @@ void TStatistiken::LayoutAufgabenText(TAufgabenSpalte& s, Integer groesse) {
     TBitmap messung(1, 1);
     TCanvas& c = messung.Canvas();
     Integer w = 0;
-    const TStyleElements stil = QkFarbschema() == eFarbschemaKontrastKV5 || QkFarbschema() == eFarbschemaKontrastKV7
+    const TStyleElements stil = Setups().AktFarbschema() == eFarbschemaKontrastKV5 || Setups().AktFarbschema() == eFarbschemaKontrastKV7
                                     ? seAll
                                     : TStyleElements(seClient | seBorder);
     for (TLabel* l : s.labels) {

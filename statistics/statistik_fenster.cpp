@@ -298,6 +298,7 @@ void TStatistiken::BaueMenue() {
     Integer tag = 201;
     for (const TMenueArt& m : kMenue) {
         TLabel* l = Beschrift(this, this, m.name, m.caption[0] ? u" " + Uebersetze(m.caption + 1) : String(), 14, top, 160);
+        l->SetTransparent(true);
         l->SetTag(tag++);
         const enumStatTyp typ = m.typ;
         l->OnClick = [this, typ](TObject*) { MenueLabelClick(StatSet(typ)); };
@@ -306,6 +307,7 @@ void TStatistiken::BaueMenue() {
     }
     MenueLabelStatWin = Beschrift(this, this, u"MenueLabelStatWin", u" " + Uebersetze(u"Top-Status"), 14, top, 160);
     MenueLabelStatWin->SetTag(224);
+    MenueLabelStatWin->SetTransparent(true);
     MenueLabelStatWin->OnClick = [this](TObject*) {
         ZeigeStatTopStatus(oProgrammFkt ? dynamic_cast<TCustomForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr,
                            nullptr);

@@ -63,7 +63,7 @@ void TStatistiken::MenueDatenDOKMouseMove(TObject* Sender) {
         if (l == s || !IstMenueEintrag(l) || !l->Visible()) continue;
         l->SetCursor(crHandPoint);
         if (l->Color() != h30) continue;
-        if (QkFarbschema() == eFarbschemaKontrastKV5) {
+        if (Setups().AktFarbschema() == eFarbschemaKontrastKV5) {
             l->SetColor(lb.ColorSwitch_gc(clWhite, u"Toolbar", u"Hintergrund"));
             l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(l->Color(), 0));
         } else {
@@ -91,7 +91,7 @@ void TStatistiken::panelModeResize() {
 void TStatistiken::AnpassungBereich(TqkPanel* panelunten, TqkPanel* panelbuttons) {
     const bool alt = keinKarteResize;
     if (KV7Fkt(eKV7FktNurNeuLayout)) keinKarteResize = true;
-    const Integer hoehe = Wert2ScreenX(QkFarbschema() == eFarbschemaKV2 ? 79 : 59, eFontFaktorHeight);
+    const Integer hoehe = Wert2ScreenX(Setups().AktFarbschema() == eFarbschemaKV2 ? 79 : 59, eFontFaktorHeight);
     if (panelunten) panelunten->SetHeight(hoehe);
     if (panelbuttons) panelbuttons->SetHeight(hoehe);
     keinKarteResize = alt;
@@ -100,7 +100,7 @@ void TStatistiken::AnpassungBereich(TqkPanel* panelunten, TqkPanel* panelbuttons
 void TStatistiken::initfarben() {
     Spur(u"TStatistiken.initfarben in", 1);
     SetColor(Setups().HintergrundColor_gc(false, eFarbschemaNo));
-    if (QkFarbschema() != eFarbschemaKV2) {
+    if (Setups().AktFarbschema() != eFarbschemaKV2) {
         std::vector<TqkPaintPanel*> muster = {pFormStatistik, panelTabsInner, panelAufgaben, panelaufgabentextoben};
         for (TStatTabStreifen& t : TabStreifen) muster.push_back(t.panel);
         for (TAufgabenSpalte& s : AufgabenSpalten) {

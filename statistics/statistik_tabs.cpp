@@ -28,13 +28,13 @@ void Spur(const String& s, Integer einaus = 0) {
 
 TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
-TColor Fensterfarbe() { return Setups().HintergrundColor_gc(false, QkFarbschema()); }
+TColor Fensterfarbe() { return Setups().HintergrundColor_gc(false, Setups().AktFarbschema()); }
 
 }  // namespace
 
 void TStatistiken::PagesWindowProc(TMessage& m) {
     if (FOldTabProc) FOldTabProc(m);
-    if (m.Msg != TCM_ADJUSTRECT || QkFarbschema() == eFarbschemaKV2 || !m.LParam) return;
+    if (m.Msg != TCM_ADJUSTRECT || Setups().AktFarbschema() == eFarbschemaKV2 || !m.LParam) return;
     // The tab row is hidden: the pages cover the whole control.
     auto* r = reinterpret_cast<TRect*>(m.LParam);
     r->Left = 0;
@@ -57,7 +57,7 @@ TLabel* TStatistiken::AktuellesTabLabel() const {
 }
 
 void TStatistiken::resetltabs() {
-    if (QkFarbschema() == eFarbschemaKV2) {
+    if (Setups().AktFarbschema() == eFarbschemaKV2) {
         panelTabsOuter->SetVisible(false);
         TimerUpdateSchalter->SetEnabled(true);
         return;
@@ -105,11 +105,11 @@ void TStatistiken::resetltabs() {
         if (t.trenner) richte(t.trenner, t.trenner);
     }
     Spur(u"TStatistiken.resetltabs 2");
-    if (QkFarbschema() == eFarbschemaKontrastKV5) panelTabsOuter->SetColor(hg);
+    if (Setups().AktFarbschema() == eFarbschemaKontrastKV5) panelTabsOuter->SetColor(hg);
     panelTabsInner->Font().SetSize(std::max<Integer>(1, static_cast<Integer>(Setups().GetFontSize() * 1.1 + 0.5)));
     panelTabsInner->Font().SetColor(SchwarzWeiss(hg));
     LayoutObjekt().CheckStyleKontrast(panelTabsInner->Font(), false);
-    const TStyleElements stil = QkFarbschema() == eFarbschemaKontrastKV5 ? TStyleElements(0) : TStyleElements(seClient | seBorder);
+    const TStyleElements stil = Setups().AktFarbschema() == eFarbschemaKontrastKV5 ? TStyleElements(0) : TStyleElements(seClient | seBorder);
     panelTabsInner->SetStyleElements(stil);
     panelTabsOuter->SetTop(0);
     // From the left: the margin label, then each tab with its separator.
@@ -181,7 +181,7 @@ void TStatistiken::ltabsaufgaben_MouseEnter(TObject* Sender) {
     s->Font().SetColor(SchwarzWeiss(farbe));
     for (TStatTabStreifen& t : TabStreifen) {
         if (t.label != s) continue;
-        if (QkFarbschema() == eFarbschemaNachtKV7) {
+        if (Setups().AktFarbschema() == eFarbschemaNachtKV7) {
             const TColor linie = LayoutObjekt().LinksMenue_GetColor(fenster, eFarbNrStatistik, true, true, s == aktuell);
             t.shape->Pen().SetColor(linie);
             t.shape->Brush().SetColor(linie);
@@ -222,7 +222,7 @@ void TStatistiken::ltabsaufgaben_MouseLeave(TObject* Sender) {
     auto trenner = [&](TLabel* tab) {
         for (TStatTabStreifen& t : TabStreifen) {
             if (t.label != tab) continue;
-            if (QkFarbschema() == eFarbschemaNachtKV7) {
+            if (Setups().AktFarbschema() == eFarbschemaNachtKV7) {
                 const TColor linie =
                     LayoutObjekt().LinksMenue_GetColor(fenster, eFarbNrStatistik, true, true, tab == aktuell);
                 t.shape->Pen().SetColor(linie);

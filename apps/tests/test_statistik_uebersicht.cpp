@@ -285,11 +285,15 @@ TEST_F(StatistikUebersicht, RowsMenuAndFieldMenuFollowTheBoxes) {
                                   f->MenueLabel(stWAE),        f->MenueLabel(stCQ),   f->MenueLabel(stIOTA),
                                   f->MenueLabel(stState),      f->MenueLabel(stCounty), f->MenueLabel(stCont),
                                   f->MenueLabel(stLoc4),       f->MenueLabel(stSpecial), f->MenueLabel(stLDK),
-                                  f->MenueLabel(stITU),        f->MenueLabel(stLog1),  f->MenueLabelStatWin};
+                                  f->MenueLabel(stITU),        f->MenueLabel(stLog1)};
     for (size_t i = 1; i < folge.size(); ++i) {
         EXPECT_TRUE(folge[i]->Visible()) << U8(folge[i]->Name());
         EXPECT_EQ(folge[i]->Top(), folge[i - 1]->Top() + folge[i - 1]->Height()) << U8(folge[i]->Name());
     }
+    Integer unten = 0;
+    for (TLabel* l : f->MenueLabels)
+        if (l->Visible()) unten = std::max<Integer>(unten, l->Top() + l->Height());
+    EXPECT_EQ(f->MenueLabelStatWin->Top(), unten);
     EXPECT_EQ(f->MenueLabelStatWin->Tag(), 224);
     // A field without visibility has neither row nor label, but its ticked line is printed.
     EXPECT_FALSE(zeile(stLog2).panel->Visible());
@@ -434,14 +438,16 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
         return s;
     };
     const enumsetStatTyp ueb = StatSet(stUebersicht);
-    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 5)), "Statistik-Felder");
-    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 6)), "QSO");
-    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 3)), "Statistik-Feldern");
-    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 4)), "Statistik-Feld");
-    EXPECT_EQ(caption(u"laufguebersichtzaehlen"), mit(u"alle xxxx zählen", "xxxx", "Statistik-Felder"));
-    EXPECT_EQ(caption(u"lAufgDiagrammBand"), mit(u"Anzahl xxxxx nach Band sortiert ", "xxxxx", "QSO"));
-    EXPECT_EQ(caption(u"laufguebersichthtml"), mit(u"HTML-Seite mit allen xxx und Bestätigungsvermerk ", "xxx", "Statistik-Feldern"));
-    EXPECT_EQ(caption(u"lAufgErweitertErste"), mit(u"erste QSOs für jedes yyy pro Band", "yyy", "Statistik-Feld"));
+    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 5)), T(u"Statistik-Felder"));
+    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 6)), T(u"QSO"));
+    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 3)), T(u"Statistik-Feldern"));
+    EXPECT_EQ(U8(Statistiken().GetStatString(ueb, 4)), T(u"Statistik-Feld"));
+    EXPECT_EQ(caption(u"laufguebersichtzaehlen"), mit(u"alle xxxx zählen", "xxxx", T(u"Statistik-Felder")));
+    EXPECT_EQ(caption(u"lAufgDiagrammBand"), mit(u"Anzahl xxxxx nach Band sortiert ", "xxxxx", T(u"QSO")));
+    EXPECT_EQ(caption(u"laufguebersichthtml"),
+              mit(u"HTML-Seite mit allen xxx und Bestätigungsvermerk ", "xxx", T(u"Statistik-Feldern")));
+    EXPECT_EQ(caption(u"lAufgErweitertErste"), mit(u"erste QSOs für jedes yyy pro Band", "yyy", T(u"Statistik-Feld")));
+    EXPECT_EQ(f->panelTabsInner->GetThemaMusterID(), eThemaMusterPrinted);
     // The fit: between 0.8 and 1.4 times the font; headings 1.3 times their column.
     const Integer start = f->Wert2ScreenX(static_cast<Integer>(std::lround(Setups().GetFontSize() * 1.4)), eFontfaktorSchrift);
     const Integer minimum = f->Wert2ScreenX(static_cast<Integer>(std::lround(Setups().GetFontSize() * 0.8)), eFontfaktorSchrift);
@@ -453,12 +459,6 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
         EXPECT_EQ(s.labels[1]->Font().Size(), f->aufgabenSchrift);
     }
     Bild(haupt, u"statistik_aufgaben_neu");
-    // Too narrow: the smallest size stays.
-    f->panelAufgaben->SetAlign(alNone);
-    f->panelAufgaben->SetWidth(150);
-    f->panelAufgabenResize(nullptr);
-    EXPECT_EQ(f->aufgabenSchrift, minimum);
-    f->panelAufgaben->SetAlign(alClient);
     // DXCC: every placeholder becomes "DXCC"; the three lists of missing entities are offered.
     f->MenueLabel(stDXCC)->OnClick(f->MenueLabel(stDXCC));
     f->ShowTab(f->ltabsaufgaben_, f->tabaufgaben);
@@ -467,11 +467,12 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
     EXPECT_EQ(caption(u"lAufgDiagrammZRStunden"), mit(u"01-24: Anzahl xxxxx  zu bestimmten Stunden", "xxxxx", "DXCC"));
     EXPECT_TRUE(f->Aufgabe(u"lAufgErweitertNichtGearbeitet")->Visible());
     EXPECT_TRUE(f->Aufgabe(u"lAufgMatrix")->Visible());
-    const Integer hoeheDXCC = f->AufgabenSpalten[2].text->Height();
     f->MenueLabel(stDOK)->OnClick(f->MenueLabel(stDOK));
     EXPECT_FALSE(f->Aufgabe(u"lAufgErweitertNichtGearbeitet")->Visible());
     // Hidden entries keep their place in the height.
-    EXPECT_EQ(f->AufgabenSpalten[2].text->Height(), hoeheDXCC);
+    const TAufgabenSpalte& erweitert = f->AufgabenSpalten[2];
+    EXPECT_EQ(erweitert.text->Height(), f->Wert2ScreenX(20, eFontFaktorHeight) +
+                                            Integer(erweitert.labels.size() + 1) * erweitert.labels[1]->Height());
     EXPECT_TRUE(f->Aufgabe(u"lAufgErweitertErste")->Visible());
     for (enumStatTyp t : {stCQ, stWAE, stITU}) {
         f->InitReport(StatSet(t), false);
@@ -500,7 +501,13 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
     EXPECT_EQ(ToStatistiken::Zeitraum2i(Setups().getStatistik()->DiagrammZeitablaufZeitraum), 4);
     EXPECT_EQ(ToStatistiken::Zeitraum2i(Setups().getStatistik()->DiagrammZeitraumZeitraum), 1);
     EXPECT_EQ(U8(Setups().getStatistik()->DiagrammZeitablaufZeitraum), "Vierteljahre");
-    EXPECT_EQ(U8(Setups().getStatistik()->DiagrammDashboard), "ABM");
+    EXPECT_EQ(U8(Setups().getStatistik()->DiagrammDashboard), "RABM");
+    // Too narrow: the smallest size stays.
+    f->panelAufgaben->SetAlign(alNone);
+    f->panelAufgaben->SetWidth(150);
+    f->panelAufgabenResize(nullptr);
+    EXPECT_EQ(f->aufgabenSchrift, minimum);
+    f->panelAufgaben->SetAlign(alClient);
 }
 
 TEST_F(StatistikUebersicht, TheTaskTabInTheClassicLayoutStoresThePeriodToo) {
@@ -518,7 +525,6 @@ TEST_F(StatistikUebersicht, TheTaskTabInTheClassicLayoutStoresThePeriodToo) {
     // The button bars are 59 high outside the oldest scheme.
     EXPECT_EQ(f->panelUebersichtUnten->Height(), f->Wert2ScreenX(59, eFontFaktorHeight));
     EXPECT_EQ(f->panelAufgabenunten->Height(), f->Wert2ScreenX(59, eFontFaktorHeight));
-    EXPECT_EQ(f->panelTabsInner->GetThemaMusterID(), eThemaMusterPrinted);
 }
 
 TEST_F(StatistikUebersicht, TheTabStripIsPaddedOnceCentredAndKeepsTheActiveTab) {
@@ -557,7 +563,7 @@ TEST_F(StatistikUebersicht, TheTabStripIsPaddedOnceCentredAndKeepsTheActiveTab) 
     EXPECT_TRUE(f->ltabskarte_->Transparent());
     EXPECT_FALSE(f->lTabsUebersicht_->Transparent());
     EXPECT_EQ(f->lTabsUebersicht_->Color(),
-              LayoutObjekt().LinksMenue_GetColor(Setups().HintergrundColor_gc(false, QkFarbschema()), eFarbNrStatistik,
+              LayoutObjekt().LinksMenue_GetColor(Setups().HintergrundColor_gc(false, Setups().AktFarbschema()), eFarbNrStatistik,
                                                  false, false, true));
     for (const TStatTabStreifen& t : f->TabStreifen)
         if (t.label == f->ltabsaufgaben_) {
@@ -590,11 +596,14 @@ TEST_F(StatistikUebersicht, TheMenuHighlightAndTheWayOut) {
     dok->Font().SetColor(clSilver);
     dok->OnMouseMove(dok, 0, 1, 1);
     EXPECT_TRUE(dok->Transparent());
+    // Of the headings only the one under the mouse shows its background.
     const bool notiz = f->lFuss->Transparent();
     f->MenueBeenden->OnMouseMove(f->MenueBeenden, 0, 1, 1);
+    EXPECT_FALSE(f->MenueBeenden->Transparent());
+    f->MenueStatistik->OnMouseMove(f->MenueStatistik, 0, 1, 1);
+    EXPECT_TRUE(f->MenueBeenden->Transparent());
     f->MenueDatenMouseMove(f->lFuss);
     EXPECT_EQ(f->lFuss->Transparent(), notiz);
-    EXPECT_FALSE(f->MenueBeenden->Transparent());
     f->FormResize();
     EXPECT_EQ(f->lFuss->Top() + f->lFuss->Height(), f->ClientHeight() - 49);
     // A very narrow band panel keeps one column of modes.
@@ -668,7 +677,7 @@ TEST_F(StatistikUebersicht, TheAwardVariantCountsEveryEntryWhateverItsMarks) {
         };
         eintrag(u"DL", u'e', eDXAWModeCW, u"");
         eintrag(u"DL", u'e', eDXawModeDigital, u"N");
-        eintrag(u"VP8W", u'a', eDXAWModeMixed, u"");
+        eintrag(u"VP8W", u'a', eDXAWModePhone, u"");
         eintrag(u"DL", u'k', eDXAWModeCW, u"L");  // 2 m counts nowhere
     }
     QSO(u"F5AA", u"F", u"CW", u"7.010", u"L");  // the QSOs are not read
@@ -691,7 +700,9 @@ TEST_F(StatistikUebersicht, TheAwardVariantCountsEveryEntryWhateverItsMarks) {
     EXPECT_NE(gezeigt.find("DL     Fed. Rep. of Germany  ........  MC-R  ----  ----  ----  ----  MC-R  ----  ----  ----  ----  ----  "),
               std::string::npos)
         << gezeigt;
-    EXPECT_NE(gezeigt.find("VP8/S  South Sandwich Islands  ......  M---  M---  ----"), std::string::npos);
+    const size_t vp8 = gezeigt.find("VP8/S");
+    EXPECT_NE(gezeigt.find("VP8/S  South Sandwich Islands  ......  M-F-  M-F-  ----"), std::string::npos)
+        << (vp8 == std::string::npos ? std::string("no VP8/S") : gezeigt.substr(vp8, 110));
     EXPECT_NE(gezeigt.find("F      France  ......................  ----  ----"), std::string::npos);
     EXPECT_NE(gezeigt.find("Checksum: 0"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 #include "statistics/statistiken.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_kleine_controls.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
@@ -236,6 +237,8 @@ void TStatistiken::LayoutAufgabenText(TAufgabenSpalte& s, Integer groesse) {
         if (!l->Visible()) continue;
         l->Font().SetSize(l == s.kopf ? static_cast<Integer>(std::lround(groesse * 1.3)) : groesse);
         if (l != s.kopf) l->SetCaption(Fuelle(vorlage, StatWas));
+        // The text stays readable on whatever the tab shows behind it.
+        l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(panelAufgaben->Color(), 0));
         c.Font().SetName(l->Font().Name());
         c.Font().SetStyle(l->Font().Style());
         c.Font().SetSize(l->Font().Size());

@@ -454,7 +454,7 @@ void TStatistiken::BaueUebersicht() {
     btnReportHTMLalleKv4->OnClick = [this](TObject* s) { btnReportHTMLalleKv4Click(s); };
     paneluebersichtInhalt = Flach(this, TabUebersicht, u"paneluebersichtInhalt", alClient, 0);
     auto* ergebnis = Flach(this, paneluebersichtInhalt, u"panelUebersichtErgebnis", alLeft, 0);
-    ergebnis->SetWidth(620);
+    ergebnis->SetWidth(330);
     panelErgebnisalleoben = Flach(this, ergebnis, u"panelErgebnisalleoben", alTop, 22);
     Label4 = Beschrift(this, panelErgebnisalleoben, u"Label4", Uebersetze(u"gearbeitet"), 165, 2, 62);
     Label14 = Beschrift(this, panelErgebnisalleoben, u"Label14", Uebersetze(u"bestätigt"), 229, 2, 62);

@@ -215,8 +215,9 @@ void TStatistiken::ltabsaufgaben_MouseLeave(TObject* Sender) {
         s->SetColor(farbe);
         s->Font().SetColor(SchwarzWeiss(farbe));
     } else {
+        // Transparent: readable on the strip's own background.
         s->SetTransparent(true);
-        s->Font().SetColor(SchwarzWeiss(fenster));
+        s->Font().SetColor(SchwarzWeiss(panelTabsInner->Color()));
     }
     // The separators beside a tab show its state: the current tab's stay highlighted.
     auto trenner = [&](TLabel* tab) {

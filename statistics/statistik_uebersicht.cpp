@@ -236,7 +236,9 @@ void TStatistiken::BaueFeldauswahl() {
         m->OnClick = l->OnClick;
         menuefeldauswahl->Items().Add(m);
     }
-    btnFeldauswahl = Neu<TqkBitBtn>(this, panelTabsOuter, u"btnFeldauswahl");
+    // In the title bar, beside the title, so that the tab strip keeps its whole width.
+    auto* titel = dynamic_cast<TWinControl*>(FindComponent(u"panelAufgabenOben"));
+    btnFeldauswahl = Neu<TqkBitBtn>(this, titel ? titel : panelTabsOuter, u"btnFeldauswahl");
     btnFeldauswahl->SetAlign(alRight);
     btnFeldauswahl->SetWidth(Wert2ScreenX(200, eFontFaktorWidth));
     btnFeldauswahl->SetqkMenue(menuefeldauswahl);

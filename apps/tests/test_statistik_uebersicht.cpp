@@ -579,6 +579,9 @@ TEST_F(StatistikUebersicht, TheTabStripIsPaddedOnceCentredAndKeepsTheActiveTab) 
     f->resetltabs();
     EXPECT_TRUE(f->TimerUpdateSchalter->Enabled());
     EXPECT_EQ(captions(), c);
+    // ... and its button bars are 79 high.
+    f->initfarben();
+    EXPECT_EQ(f->panelUebersichtUnten->Height(), f->Wert2ScreenX(79, eFontFaktorHeight));
 }
 
 TEST_F(StatistikUebersicht, TheMenuHighlightAndTheWayOut) {

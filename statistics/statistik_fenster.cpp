@@ -18,19 +18,25 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/page_messages.h"
+#include "statistics/cfd_datei.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistiken.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
+#include "statistics/stat_top_status.h"
 #include "tables/projects/project.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
+#include <memory>
 
 static_assert(eThemaMusterIDStatDXCC == 31 && eThemaMusterIDStatLoc == 41);
 
@@ -41,7 +47,7 @@ void Spur(const String& s, Integer einaus = 0) {
 }
 
 TqkPanel* Flach(TComponent* owner, TWinControl* parent, const char16_t* name, TAlign a, Integer hoehe) {
-    auto* p = Neu<TqkPanel>(owner, parent, name);
+    auto* p = Neu<TqkPaintPanel>(owner, parent, name);
     p->SetAlign(a);
     p->SetHeight(hoehe);
     p->SetBevelOuter(bvNone);
@@ -114,17 +120,17 @@ struct TMenueArt {
     enumStatTyp typ;
 };
 const TMenueArt kMenue[] = {
-    {u"MenueLabelStatAll", u" Übersicht", stUebersicht},   {u"MenueLabelStatDXCC", u" DXCC", stDXCC},
-    {u"MenueLabelStatDOK", u" DOK", stDOK},                 {u"MenueLabelStatLDK", u" LDK", stLDK},
-    {u"MenueLabelStatCQZ", u" CQ-Zonen", stCQ},             {u"MenueLabelStatITU", u" ITU-Zonen", stITU},
-    {u"MenueLabelStatIOTA", u" IOTA", stIOTA},              {u"MenueLabelStatKontinente", u" Kontinente", stCont},
-    {u"MenueLabelStatSpecial", u" Special", stSpecial},     {u"MenueLabelStatLocator", u" Locator", stLoc4},
-    {u"MenueLabelStatWAE", u" WAE", stWAE},                 {u"MenueLabelStatUSStaat", u" US-Staaten", stState},
-    {u"MenueLabelStatCounty", u" US-Counties", stCounty},   {u"MenueLabelStatLog1", u"", stLog1},
-    {u"MenueLabelStatLog2", u"", stLog2},                   {u"MenueLabelStatLog3", u"", stLog3},
-    {u"MenueLabelStatLog4", u"", stLog4},                   {u"MenueLabelStatLog5", u"", stLog5},
-    {u"MenueLabelStatLog6", u"", stLog6},                   {u"MenueLabelStatLog7", u"", stLog7},
-    {u"MenueLabelStatLog8", u"", stLog8},                   {u"MenueLabelStatLog9", u"", stLog9},
+    {u"MenueLabelStatAll", u" Übersicht", stUebersicht},     {u"MenueLabelStatDXCC", u" DXCC", stDXCC},
+    {u"MenueLabelStatDOK", u" DOK", stDOK},                   {u"MenueLabelStatWAE", u" WAE", stWAE},
+    {u"MenueLabelStatCQZ", u" CQ-Zonen", stCQ},               {u"MenueLabelStatIOTA", u" IOTA", stIOTA},
+    {u"MenueLabelStatUSStaat", u" US-Staaten", stState},      {u"MenueLabelStatCounty", u" US-Counties", stCounty},
+    {u"MenueLabelStatKontinente", u" Kontinente", stCont},    {u"MenueLabelStatLocator", u" Locator", stLoc4},
+    {u"MenueLabelStatSpecial", u" Special-Eintrag", stSpecial}, {u"MenueLabelStatLDK", u" LDK/Gebiet2", stLDK},
+    {u"MenueLabelStatITU", u" ITU", stITU},                   {u"MenueLabelStatLog1", u"", stLog1},
+    {u"MenueLabelStatLog2", u"", stLog2},                     {u"MenueLabelStatLog3", u"", stLog3},
+    {u"MenueLabelStatLog4", u"", stLog4},                     {u"MenueLabelStatLog5", u"", stLog5},
+    {u"MenueLabelStatLog6", u"", stLog6},                     {u"MenueLabelStatLog7", u"", stLog7},
+    {u"MenueLabelStatLog8", u"", stLog8},                     {u"MenueLabelStatLog9", u"", stLog9},
     {u"MenueLabelStatLog10", u"", stLog10},
 };
 
@@ -168,6 +174,13 @@ TStatistiken::TStatistiken(TComponent* aowner, TdbProject* logbuch, enumsetStatT
 }
 
 TStatistiken::~TStatistiken() {
+    // The controls outlive this part of the window: they no longer call back into it.
+    if (Pages) Pages->WindowProc = FOldTabProc;
+    OnResize = nullptr;
+    OnMouseMove = nullptr;
+    if (panelAufgaben) panelAufgaben->OnResize = nullptr;
+    if (TComponent* c = FindComponent(u"panelmode"))
+        if (auto* p = dynamic_cast<TControl*>(c)) p->OnResize = nullptr;
     // The sub-forms are owned by the window and go with it.
     Form_Standardliste = Form_EigListen = Form_Matrix = Form_DXCCAward = nullptr;
 }
@@ -231,6 +244,10 @@ void TStatistiken::FormCreate() {
     }
     StatWas = 0;
     LadeUebersichtsHaken();
+    // DOK and LDK are named as the settings call them.
+    const ToSetupWeitere& weitere = *Setups().getWeitere();
+    if (!Trim(weitere.DOKLang).empty()) MenueLabel(stDOK)->SetCaption(u" " + weitere.DOKLang);
+    if (!Trim(weitere.LDKLang).empty()) MenueLabel(stLDK)->SetCaption(u" " + weitere.LDKLang);
     // The extra fields name their menu labels and overview rows; a field without visibility stays hidden.
     const auto* zf = Setups().getZusatzfelder();
     for (Integer i = 1; i <= 10; ++i) {
@@ -246,6 +263,17 @@ void TStatistiken::FormCreate() {
     ToSetupStatistik st = *Setups().getStatistik();
     if (dbProjectFest) st.reporteinzelmodi = dbProjectFest->statalleeinzelmodizeigen();
     Setups().setStatistik(st);
+    OnResize = [this](TObject*) { FormResize(); };
+    OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { MenueDatenDOKMouseMove(s); };
+    panelBandModeAuswahl->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { MenueDatenDOKMouseMove(s); };
+    for (TLabel* l : MenueLabels)
+        l->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { MenueDatenDOKMouseMove(s); };
+    MenueLabelStatWin->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { MenueDatenDOKMouseMove(s); };
+    for (TLabel* l : {MenueBeenden, MenueStatistik})
+        l->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { MenueDatenMouseMove(s); };
+    BaueFeldauswahl();
+    initfarben();
+    AnpassungErgebnisAlle();
     forminitok = true;
     Starttimer->SetEnabled(KV7Fkt(eKV7FktLayout));
     Spur(u"TStatistiken.FormCreate out", 2);
@@ -270,16 +298,26 @@ void TStatistiken::BaueMenue() {
     Integer tag = 201;
     for (const TMenueArt& m : kMenue) {
         TLabel* l = Beschrift(this, this, m.name, m.caption[0] ? u" " + Uebersetze(m.caption + 1) : String(), 14, top, 160);
+        l->SetTransparent(true);
         l->SetTag(tag++);
         const enumStatTyp typ = m.typ;
         l->OnClick = [this, typ](TObject*) { MenueLabelClick(StatSet(typ)); };
         MenueLabels.push_back(l);
         top += 22;
     }
+    MenueLabelStatWin = Beschrift(this, this, u"MenueLabelStatWin", u" " + Uebersetze(u"Top-Status"), 14, top, 160);
+    MenueLabelStatWin->SetTag(224);
+    MenueLabelStatWin->SetTransparent(true);
+    MenueLabelStatWin->OnClick = [this](TObject*) {
+        ZeigeStatTopStatus(oProgrammFkt ? dynamic_cast<TCustomForm*>(oProgrammFkt->GetHauptSkalForm()) : nullptr,
+                           nullptr);
+    };
+    top += 22;
     MenueBeenden = Beschrift(this, this, u"MenueBeenden", Uebersetze(u"    zum Hauptmenü"), 10, top + 20, 160);
     MenueBeenden->SetTag(800);
     MenueBeenden->OnClick = [this](TObject* s) { MenueBeendenClick(s); };
-    lFuss = Beschrift(this, this, u"lFuss", String(), 10, top + 60, 160);
+    lFuss = Beschrift(this, this, u"lCopyright", u"Korvane", 10, top + 60, 160);
+    lFuss->Font().SetColor(clSilver);
     lFuss->SetTag(98);
 }
 
@@ -302,6 +340,8 @@ void TStatistiken::BaueSeiten() {
     Pages->SetOwnerDraw(true);
     Pages->OnDrawTab = [this](TPageControl* c, Integer i, const TRect& r, bool a) { PagesDrawTab(c, i, r, a); };
     Pages->OnChange = [this](TObject* s) { PagesChange(s); };
+    FOldTabProc = Pages->WindowProc;
+    Pages->WindowProc = [this](TMessage& m) { PagesWindowProc(m); };
     auto seite = [this](const char16_t* name, const char16_t* caption) {
         auto* s = new TTabSheet(this);
         s->TComponent::SetName(name);
@@ -333,12 +373,41 @@ void TStatistiken::BaueSeiten() {
         {&ltabsErweitert_, u"ltabsErweitert_", u"Eigene Listen"}, {&ltabsmatrix_, u"ltabsmatrix_", u"Matrix"},
         {&ltabsdiagramm_, u"ltabsdiagramm_", u"Diagramm"},        {&ltabsdxccaward_, u"ltabsdxccaward_", u"DXCC-Award"},
     };
-    Integer left = 10;
-    for (const TStreifen& s : streifen) {
-        *s.l = Beschrift(this, panelTabsOuter, s.name, Uebersetze(s.caption), left, 4, 110);
-        (*s.l)->SetCursor(crHandPoint);
-        (*s.l)->SetAutoSize(true);
-        left += 120;
+    panelTabsInner = Neu<TqkPaintPanel>(this, panelTabsOuter, u"panelTabsInner");
+    panelTabsInner->SetAlign(alClient);
+    panelTabsInner->SetCaption(String());
+    panelTabsInner->Font().SetName(u"Arial");
+    ltabsleft = Beschrift(this, panelTabsInner, u"ltabsleft", String(), 0, 0, 30);
+    ltabsleft->SetAutoSize(false);
+    const char16_t* panelNamen[] = {u"pTabsAufgaben", u"pTabsUebersicht", u"pTabsKarte", u"pTabsStandard",
+                                    u"pTabsErweitert", u"pTabsMatrix", u"pTabsDiagramm", u"pTabsDXCCAward"};
+    const char16_t* shapeNamen[] = {u"Shape4", u"Shape11", u"Shape8", u"Shape10", u"Shape7", u"Shape9", u"Shape5", u"Shape6"};
+    const char16_t* trennerNamen[] = {u"ltabstrennerAufgaben", u"ltabstrennerUebersicht", u"ltabstrennerkarte",
+                                      u"lTabsTrennerStandard", u"ltabstrennererweitert", u"ltabstrennermatrix",
+                                      u"ltabstrennerdiagramm"};
+    TabStreifen.clear();
+    for (size_t i = 0; i < std::size(streifen); ++i) {
+        TStatTabStreifen t;
+        t.panel = Neu<TqkPaintPanel>(this, panelTabsInner, panelNamen[i]);
+        t.panel->SetCaption(String());
+        t.panel->SetBevelOuter(bvNone);
+        *streifen[i].l = Beschrift(this, t.panel, streifen[i].name, Uebersetze(streifen[i].caption), 0, 0, 110);
+        t.label = *streifen[i].l;
+        t.label->SetCursor(crHandPoint);
+        t.label->SetAutoSize(true);
+        t.label->SetTransparent(true);
+        t.label->OnMouseEnter = [this](TObject* s) { ltabsaufgaben_MouseEnter(s); };
+        t.label->OnMouseLeave = [this](TObject* s) { ltabsaufgaben_MouseLeave(s); };
+        t.shape = new TShape(this);
+        t.shape->TComponent::SetName(shapeNamen[i]);
+        t.shape->SetParent(t.panel);
+        t.shape->SetVisible(false);
+        if (i + 1 < std::size(streifen)) {
+            t.trenner = Beschrift(this, panelTabsInner, trennerNamen[i], u"  |  ", 0, 0, 20);
+            t.trenner->SetAutoSize(true);
+            t.trenner->SetTransparent(true);
+        }
+        TabStreifen.push_back(t);
     }
     ltabsaufgaben_->OnClick = [this](TObject* s) { ShowTab(s, tabaufgaben); };
     lTabsUebersicht_->OnClick = [this](TObject* s) {
@@ -354,7 +423,7 @@ void TStatistiken::BaueSeiten() {
     for (TTabSheet* t : {TabKarte1, TabKarte2, TabStandard, TabErweitert, TabMatrixUebersicht, TabMatrix,
                          tabDiagrammneu, tabDXCCaward, TabStatEigListenErgebnis})
         Beschrift(this, t, u"", Uebersetze(u"Diese Seite ist noch nicht Teil des Programms."), 30, 30, 500);
-    Beschrift(this, tabaufgaben, u"lAufgaben", Uebersetze(u"Statistik-Art im Menü links wählen"), 30, 30, 500);
+    BaueAufgaben();
     BaueUebersicht();
     BaueEinzeln();
     BaueBandModeAuswahl();
@@ -363,35 +432,59 @@ void TStatistiken::BaueSeiten() {
 void TStatistiken::BaueUebersicht() {
     lUebersichtCaption = Beschrift(this, TabUebersicht, u"lUebersichtCaption", Uebersetze(u"alle Statistiken"), 20, 6, 400);
     lUebersichtCaption->SetVisible(false);
+    // The bottom bar: close, settings, print, HTML and help.
+    panelUebersichtUnten = Flach(this, TabUebersicht, u"panelUebersichtUnten", alBottom, 59);
+    panelbuttonsuebersicht = Flach(this, panelUebersichtUnten, u"panelbuttonsuebersicht", alClient, 0);
+    auto unterer = [this](TqkBitBtn*& b, const char16_t* name, const String& caption, TAlign a) {
+        b = Knopf(this, panelbuttonsuebersicht, name, caption, 0, 10, 120);
+        b->SetAlign(a);
+        b->SetAlignWithMargins(true);
+    };
+    unterer(btnStatAllHilfeKv4, u"btnStatAllHilfeKv4", Uebersetze(u"Hilfe"), alLeft);
+    unterer(btnUebersichtEndeKv4, u"btnUebersichtEndeKv4", Uebersetze(u"Schließen"), alRight);
+    unterer(btnUebersichtEinstellungen, u"btnUebersichtEinstellungen", Uebersetze(u"&Einstellungen"), alRight);
+    unterer(btnReportHTMLalleKv4, u"btnReportHTMLalleKv4", Uebersetze(u"HTML"), alRight);
+    unterer(btnReportDruckalleKv4, u"btnReportDruckalleKv4", Uebersetze(u"Drucken"), alRight);
+    btnStatAllHilfeKv4->OnClick = [](TObject*) {
+        if (!Application->HelpContext(kStatistikHilfe)) ZeigeModulFehlt(Uebersetze(u"Hilfe"));
+    };
+    btnUebersichtEndeKv4->OnClick = [this](TObject* s) { MenueBeendenClick(s); };
+    btnUebersichtEinstellungen->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"&Einstellungen")); };
+    btnReportDruckalleKv4->OnClick = [this](TObject* s) { btnReportDruckalleKv4Click(s); };
+    btnReportHTMLalleKv4->OnClick = [this](TObject* s) { btnReportHTMLalleKv4Click(s); };
     paneluebersichtInhalt = Flach(this, TabUebersicht, u"paneluebersichtInhalt", alClient, 0);
-    auto* zeilen = Flach(this, paneluebersichtInhalt, u"FlowPanelUebersicht", alLeft, 0);
-    zeilen->SetWidth(340);
-    Integer top = 10;
+    auto* ergebnis = Flach(this, paneluebersichtInhalt, u"panelUebersichtErgebnis", alLeft, 0);
+    ergebnis->SetWidth(330);
+    panelErgebnisalleoben = Flach(this, ergebnis, u"panelErgebnisalleoben", alTop, 22);
+    Label4 = Beschrift(this, panelErgebnisalleoben, u"Label4", Uebersetze(u"gearbeitet"), 165, 2, 62);
+    Label14 = Beschrift(this, panelErgebnisalleoben, u"Label14", Uebersetze(u"bestätigt"), 229, 2, 62);
+    Label15 = Beschrift(this, panelErgebnisalleoben, u"Label15", Uebersetze(u"gearbeitet"), 165 + 300, 2, 62);
+    Label16 = Beschrift(this, panelErgebnisalleoben, u"Label16", Uebersetze(u"bestätigt"), 229 + 300, 2, 62);
+    auto* unten = Flach(this, ergebnis, u"panelbuttonsmitteUebersicht", alBottom, 70);
+    FlowPanelUebersicht = Flach(this, ergebnis, u"FlowPanelUebersicht", alClient, 0);
     for (const TZeilenArt& a : kZeilen) {
         TStatUebersichtZeile z;
         z.typ = a.typ;
-        z.panel = Neu<TqkPanel>(this, zeilen, String(u"pueb") + a.name);
+        z.panel = Neu<TqkPanel>(this, FlowPanelUebersicht, String(u"pueb") + a.name);
         z.panel->SetBevelOuter(bvNone);
-        z.panel->SetBounds(10, top, 320, 22);
-        z.box = Box(this, z.panel, String(u"c") + a.name, a.caption[0] ? Uebersetze(a.caption) : String(), 0, 2, 185);
+        z.panel->SetBounds(0, 0, 300, 22);
+        z.box = Box(this, z.panel, String(u"c") + a.name, a.caption[0] ? Uebersetze(a.caption) : String(), 16, 2, 145);
         z.box->SetChecked(true);
-        z.box->OnClick = [this](TObject*) {
-            if (keineanpassungergebnisalle) return;
-        };
-        z.name = Beschrift(this, z.panel, (String(u"lue") + a.name).c_str(), String(), 186, 2, 4);
-        z.gearbeitet = Beschrift(this, z.panel, (String(u"lE") + a.name + u"1").c_str(), u"0", 195, 2, 55);
-        z.bestaetigt = Beschrift(this, z.panel, (String(u"lE") + a.name + u"2").c_str(), u"0", 255, 2, 55);
+        z.box->OnClick = [this](TObject* s) { cDXCCClick(s); };
+        z.name = Beschrift(this, z.panel, (String(u"lue") + a.name).c_str(), String(), 16, 2, 145);
+        z.name->SetVisible(false);
+        z.gearbeitet = Beschrift(this, z.panel, (String(u"lE") + a.name + u"1").c_str(), u"0", 165, 2, 60);
+        z.bestaetigt = Beschrift(this, z.panel, (String(u"lE") + a.name + u"2").c_str(), u"0", 229, 2, 60);
         Uebersicht.push_back(z);
-        top += 24;
     }
-    auto* unten = Flach(this, zeilen, u"panelbuttonsmitteUebersicht", alBottom, 70);
     btnstatistik_neuaufbauen =
         Knopf(this, unten, u"btnstatistik_neuaufbauen", Uebersetze(u"Statistik neu aufbauen"), 10, 8, 300);
     btnstatistik_neuaufbauen->OnClick = [this](TObject*) { btnstatistik_neuaufbauenClick(); };
     ProgressBar = Neu<TProgressBar>(this, unten, u"ProgressBar");
     ProgressBar->SetBounds(10, 40, 300, 14);
     ProgressBar->SetVisible(false);
-    lachtunguebersicht = Beschrift(this, unten, u"lachtunguebersicht", String(), 260, 12, 150);
+    lachtunguebersicht = Beschrift(this, unten, u"lachtunguebersicht", Uebersetze(u"Anzeige in Einstellungen eingeschränkt."),
+                                   320, 12, 280);
     lachtunguebersicht->SetVisible(false);
 }
 
@@ -415,7 +508,19 @@ void TStatistiken::BaueEinzeln() {
     btnDXCCAwardKv4 = Knopf(this, ergebnis, u"btnDXCCAwardKv4", Uebersetze(u"DXCCAward"), 380, 4, 100);
     btnDXCCAwardKv4->OnClick = [this](TObject* s) { ShowTab(s, tabDXCCaward); };
     btnCFDDatei = Knopf(this, ergebnis, u"btnCFDDatei", Uebersetze(u"CFD-Datei"), 490, 4, 100);
-    btnCFDDatei->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"CFD-Datei")); };
+    btnCFDDatei->OnClick = [this](TObject*) { ErstelleCFDDatei(true); };
+    popupcfd = new TPopupMenu(this);
+    popupcfd->TComponent::SetName(u"popupcfd");
+    auto eintrag = [this](const char16_t* name, const char16_t* caption, bool ausQSOs) {
+        auto* m = new TMenuItem(this);
+        m->TComponent::SetName(name);
+        m->SetCaption(Uebersetze(caption));
+        m->OnClick = [this, ausQSOs](TObject*) { ErstelleCFDDatei(ausQSOs); };
+        popupcfd->Items().Add(m);
+    };
+    eintrag(u"DateiausderStandardStatistikerstellen1", u"Datei aus der Standard-Statistik erstellen", true);
+    eintrag(u"DateiausdemDXCCAwardEintragungenerstellen1", u"Datei aus den DXCC-Award-Eintragungen erstellen", false);
+    btnCFDDatei->SetqkMenue(popupcfd);
 }
 
 void TStatistiken::BaueBandModeAuswahl() {
@@ -424,7 +529,9 @@ void TStatistiken::BaueBandModeAuswahl() {
     schalter->SetWidth(120);
     auto* pband = Flach(this, panelBandModeAuswahl, u"panelband", alLeft, 0);
     pband->SetWidth(150);
+    panelband = pband;
     auto* pmode = Flach(this, panelBandModeAuswahl, u"panelmode", alClient, 0);
+    pmode->OnResize = [this](TObject*) { panelModeResize(); };
     progressreport = Neu<TProgressBar>(this, panelBandModeAuswahl, u"progressreport");
     progressreport->SetAlign(alBottom);
     progressreport->SetHeight(12);
@@ -474,6 +581,16 @@ void TStatistiken::BaueBandModeAuswahl() {
     btnReportStop->SetVisible(false);
     knopf(btnReportKarte, u"btnReportKarte", Uebersetze(u"Karte"), 52);
     btnReportKarte->SetVisible(false);
+    panelReportAuswahlschalter = Flach(this, schalter, u"panelReportAuswahlschalter", alBottom, 110);
+    auto wahl = [this](TqkBitBtn*& b, const char16_t* name, const String& caption, Integer top) {
+        b = Knopf(this, panelReportAuswahlschalter, name, caption, 5, top, 110);
+    };
+    wahl(btnresetalle, u"btnresetalle", Uebersetze(u"Reset"), 4);
+    wahl(btnLadenalle, u"btnLadenalle", Uebersetze(u"Laden"), 38);
+    wahl(btnspeichernalle, u"btnspeichernalle", Uebersetze(u"Speichern "), 72);
+    btnresetalle->OnClick = [this](TObject* s) { btnresetalleUebersichtClick(s); };
+    btnLadenalle->OnClick = [this](TObject* s) { btnLadenalleUebersichtClick(s); };
+    btnspeichernalle->OnClick = [this](TObject* s) { UebersichtClick(s); };
     btnReportKarte->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Karte")); };
 }
 
@@ -526,6 +643,7 @@ void TStatistiken::StarttimerTimer() {
     try {
         AufbauListboxBaender();
         AufbauListboxModi();
+        btnLadenalleUebersichtClick(nullptr);
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TStatistiken.StarttimerTimer");
     }
@@ -745,29 +863,6 @@ void TStatistiken::SetzeTabsFuerArt() {
     resetltabs();
 }
 
-void TStatistiken::resetltabs() {
-    panelTabsOuter->SetVisible(!SchemaKV2());
-    Integer left = 10;
-    for (TLabel* l : {ltabsaufgaben_, lTabsUebersicht_, ltabskarte_, lTabsStandard_, ltabsErweitert_, ltabsmatrix_,
-                      ltabsdiagramm_, ltabsdxccaward_}) {
-        if (!l->Visible()) continue;
-        TTabSheet* seite = Pages->ActivePage();
-        const bool aktivesLabel = (l == ltabsaufgaben_ && seite == tabaufgaben) ||
-                                  (l == lTabsUebersicht_ && (seite == TabUebersicht || seite == TabEinzeln)) ||
-                                  (l == ltabskarte_ && (seite == TabKarte1 || seite == TabKarte2)) ||
-                                  (l == lTabsStandard_ && seite == TabStandard) ||
-                                  (l == ltabsErweitert_ && seite == TabErweitert) ||
-                                  (l == ltabsmatrix_ && (seite == TabMatrixUebersicht || seite == TabMatrix)) ||
-                                  (l == ltabsdiagramm_ && seite == tabDiagrammneu) ||
-                                  (l == ltabsdxccaward_ && seite == tabDXCCaward);
-        l->Font().SetStyle(aktivesLabel ? TFontStyles(fsBold | fsUnderline) : TFontStyles{});
-        Canvas().SetFont(l->Font());
-        l->SetWidth(Canvas().TextWidth(l->Caption()) + 4);
-        l->SetLeft(left);
-        left += l->Width() + 10;
-    }
-}
-
 void TStatistiken::InitReport(enumsetStatTyp was, bool lockwin) {
     Spur(u"TStatistiken.InitReport in", 1);
     StatWas = was;
@@ -785,6 +880,7 @@ void TStatistiken::InitReport(enumsetStatTyp was, bool lockwin) {
     try {
         const String name = Statistiken().GetStatString(was, 6);
         SetzeTabsFuerArt();
+        panelAufgabenResize(nullptr);
         Pages->SetActivePage(StatIn(stUebersicht, was) ? TabUebersicht : TabEinzeln);
         PagesChange(nullptr);
         lReportNameKv3->SetCaption(Uebersetze(u"Anzahl") + u" " + name + u" :");
@@ -805,6 +901,7 @@ void TStatistiken::InitReport(enumsetStatTyp was, bool lockwin) {
         for (size_t i = 0; i < MenueLabels.size(); ++i)
             MenueLabels[i]->Font().SetStyle(kMenue[i].typ == stUebersicht ? (StatIn(stUebersicht, was) ? TFontStyles{fsBold} : TFontStyles{})
                                                                            : (StatIn(kMenue[i].typ, was) && !StatIn(stUebersicht, was) ? TFontStyles{fsBold} : TFontStyles{}));
+        AnpassungErgebnisAlle();
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TStatistiken.InitReport");
     }
@@ -979,6 +1076,7 @@ void TStatistiken::btnReportStartClick(TObject* Sender) {
                 Zaehle(z.typ, dok ? Setups()._GlobDOKDXCC : String(), z.gearbeitet, z.bestaetigt);
                 Application->ProcessMessages();
             }
+            UebersichtClick(nullptr);
         } else {
             Zaehle(Statistiken().GetStatTypFromSet(StatWas), sStatDXCC, lReportAnzGearbeitetKv3, lReportAnzBestaetigtKv3);
         }
@@ -994,6 +1092,11 @@ void TStatistiken::btnstatistik_neuaufbauenClick() {
     if (InAufbauStatistik || !dbProjectFest) return;
     InAufbauStatistik = true;
     InitStatAbbruchangefordert = false;
+    auto fenster = std::make_unique<TFortschrittWinCtrl>();
+    fenster->Init(this, Uebersetze(u"Statistikaufbau"), Uebersetze(u"Aufbau Statistik, bitte warten..."), 1, true,
+                  false, false);
+    fenster->Execute();
+    FortschrittWinCtrl = fenster.get();
     StatistikFkt().OnFortschritt = [this](enumStatistikAufbauFortschritt m, Integer a, Integer g, bool& abbruch) {
         StatistikAufbauFortschritt(m, a, g, abbruch);
     };
@@ -1003,24 +1106,28 @@ void TStatistiken::btnstatistik_neuaufbauenClick() {
         ProtokolliereAusnahme(u"TStatistiken.btnstatistik_neuaufbauenClick");
         Messages().qkFehler(Uebersetze(u"Die Statistik konnte nicht neu aufgebaut werden."));
     }
+    StatistikFkt().OnFortschritt = {};
+    FortschrittWinCtrl = nullptr;
+    fenster.reset();
     InAufbauStatistik = false;
     ProgressBar->SetVisible(false);
 }
 
 void TStatistiken::StatistikAufbauFortschritt(enumStatistikAufbauFortschritt mode, Integer aktuell, Integer gesamt,
                                               bool& Abbruch) {
-    if (InitStatAbbruchangefordert || StatistikAbbruchangefordert) Abbruch = true;
     switch (mode) {
     case eStatistikAufbauFInit:
         fortschrittSchritte = 0;
         ProgressBar->SetMax(std::max<Integer>(gesamt, 1));
         ProgressBar->SetPosition(aktuell);
+        if (FortschrittWinCtrl) FortschrittWinCtrl->UpdateAnzeige(String(), aktuell, Abbruch, std::max<Integer>(gesamt, 1));
         ProgressBar->SetVisible(true);
         btnstatistik_neuaufbauen->SetCaption(Uebersetze(u"Aufbau Statistik, bitte warten..."));
         break;
     case eStatistikAufbauFProgress:
         if (aktuell % 10 == 0) {
             ProgressBar->SetPosition(aktuell);
+            if (FortschrittWinCtrl) FortschrittWinCtrl->UpdateAnzeige(String(), aktuell, Abbruch, 0);
             ++fortschrittSchritte;
             Application->ProcessMessages();
         }
@@ -1030,12 +1137,17 @@ void TStatistiken::StatistikAufbauFortschritt(enumStatistikAufbauFortschritt mod
         btnstatistik_neuaufbauen->SetCaption(Uebersetze(u"Statistik neu aufbauen"));
         break;
     }
+    // A stop asked for by the window holds whatever the progress window answered.
+    if (InitStatAbbruchangefordert || StatistikAbbruchangefordert) Abbruch = true;
 }
 
 void TStatistiken::MenueLabelClick(enumsetStatTyp was) { InitReport(was, true); }
 
+void TStatistiken::ErstelleCFDDatei(bool ausQSOs) { ::ErstelleCFDDatei(dbProjectFest, ausQSOs, this); }
+
 void TStatistiken::MenueBeendenClick(TObject*) {
-    if (InAufbauStatistik) return;
+    // Not while a progress window is open (the rebuild of the counters).
+    if (InAufbauStatistik || FortschrittWinCtrl) return;
     closeverlangt = true;
     if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(pFormStatistik)) oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
     else Close();

@@ -11,6 +11,7 @@
 #include "exchange/import/import_nachbereitung.h"
 #include "platform/rtl/types.h"
 #include "tables/small/statistik_typen.h"
+#include "platform/vcl/controls.h"
 #include "ui/widgets/qk_form.h"
 
 #include <array>
@@ -22,6 +23,9 @@ class TComboBox;
 class TdbProject;
 class TLabel;
 class TPageControl;
+class TPopupMenu;
+class TShape;
+class TFortschrittWinCtrl;
 class TProgressBar;
 class TqkBitBtn;
 class TqkPaintPanel;
@@ -41,6 +45,24 @@ struct TStatUebersichtZeile {
     TLabel* name = nullptr;
     TLabel* gearbeitet = nullptr;
     TLabel* bestaetigt = nullptr;
+};
+
+// One tab of the tab strip.
+struct TStatTabStreifen {
+    TqkPaintPanel* panel = nullptr;
+    TLabel* label = nullptr;
+    TShape* shape = nullptr;
+    TLabel* trenner = nullptr;
+};
+
+// One block of the task tab: picture column, text column with its spacer, heading and entries.
+struct TAufgabenSpalte {
+    TqkPaintPanel* block = nullptr;
+    TqkPaintPanel* bild = nullptr;
+    TqkPaintPanel* text = nullptr;
+    TqkPanel* abstand = nullptr;
+    TLabel* kopf = nullptr;
+    std::vector<TLabel*> labels;  // heading first, then the entries in display order
 };
 
 class TStatistiken : public TqkForm {
@@ -86,6 +108,69 @@ public:
     void ZeigeEinschraenkung(TLabel* l);
     void MenueBeendenClick(TObject* Sender);
     void MenueLabelClick(enumsetStatTyp was);
+    // The CFD text of the window's logbook in the memo dialog (ausQSOs: from the confirmed QSOs,
+    // else from the DXCC award entries).
+    void ErstelleCFDDatei(bool ausQSOs);
+
+    // --- look and way out
+    // The notice at the bottom left, 49 above the window's bottom.
+    void FormResize();
+    // The hover highlight of the menu entries (also the window's and the band panel's mouse
+    // move, so that leaving the menu removes it) and of the headings.
+    void MenueDatenDOKMouseMove(TObject* Sender);
+    void MenueDatenMouseMove(TObject* Sender);
+    // The columns of the mode list follow the width of the band panel, at least one.
+    void panelModeResize();
+    // The common height of a tab's button bar (59, in the oldest scheme 79).
+    void AnpassungBereich(TqkPanel* panelunten, TqkPanel* panelbuttons);
+    // The colours and background patterns of the window.
+    void initfarben();
+    std::vector<TLabel*> FensterLabels() const;
+    bool keinKarteResize = false;
+    TqkPanel* panelband = nullptr;
+
+    // --- task tab
+    // Sets the entries' visibility, composes their captions from their templates and fits the
+    // blocks (text from 1.4 down to 0.8 times the font size until the upper row fits).
+    void panelAufgabenResize(TObject* Sender);
+    // The entry of that component name, or none.
+    TLabel* Aufgabe(const String& name) const;
+    bool AufgabeSichtbar(const String& name) const;
+    void AufgabeClick(const String& name, TObject* Sender);
+    TqkPaintPanel* panelAufgaben = nullptr;
+    TqkPaintPanel* panelAufgabenunten = nullptr;
+    TqkPaintPanel* panelbuttonsAufgaben = nullptr;
+    TqkPaintPanel* panelaufgabentextoben = nullptr;
+    TqkBitBtn *btnAufgabenHilfeKv4 = nullptr, *btnAufgabenEndekv4 = nullptr, *btnAufgabenEinstellungen = nullptr;
+    std::array<TAufgabenSpalte, 3> AufgabenSpalten;  // standard, charts, further lists
+    Integer aufgabenSchrift = 0;                     // the font size of the last fit
+
+    // --- overview tab
+    // Lays out the overview rows, the menu of statistic kinds and the field menu.
+    void AnpassungErgebnisAlle();
+    // The click handler of the 22 overview boxes.
+    void cDXCCClick(TObject* Sender);
+    // "Reset", "Laden" (the logbook's stored band and mode choice into the lists), "Speichern "
+    // (the lists' choice into the logbook record).
+    void btnresetalleUebersichtClick(TObject* Sender);
+    void btnLadenalleUebersichtClick(TObject* Sender);
+    void UebersichtClick(TObject* Sender);
+    // Print and HTML page of the ticked overview rows.
+    void btnReportDruckalleKv4Click(TObject* Sender);
+    void btnReportHTMLalleKv4Click(TObject* Sender);
+    // The ticked rows in their output order (DXCC, WAE, continent, CQ, ITU, locator, DOK, LDK,
+    // IOTA, US state, county, special, Log1 … Log10).
+    std::vector<const TStatUebersichtZeile*> AusgabeZeilen() const;
+    // The field menu of the right-hand panel layout (made when the window has a right-hand panel).
+    void BaueFeldauswahl();
+
+private:
+    void BaueAufgaben();
+    void LayoutAufgabenText(TAufgabenSpalte& s, Integer groesse);
+    void DiagrammAufgabe(Char buchstabe, const char16_t* zeitablauf, const char16_t* zeitraum, TObject* Sender);
+    TqkPaintPanel* TabStreifenPanel(TLabel* l) const;
+
+public:
     String getStatBestaetigtZeichen() const;
     // The kind labels of the left menu and the pages of the tab strip.
     TLabel* MenueLabel(enumStatTyp typ) const;
@@ -120,6 +205,7 @@ public:
     // --- controls
     TLabel* MenueStatistik = nullptr;
     TLabel* MenueBeenden = nullptr;
+    TLabel* MenueLabelStatWin = nullptr;  // "Top-Status", always last in the menu
     TLabel* lFuss = nullptr;
     std::vector<TLabel*> MenueLabels;  // Tags 201 … 222
     TqkPaintPanel* menueGradient = nullptr;
@@ -135,6 +221,11 @@ public:
     TLabel* lTitel = nullptr;
     TPageControl* Pages = nullptr;
     TqkPanel* panelTabsOuter = nullptr;
+    TqkPaintPanel* panelTabsInner = nullptr;
+    TLabel* ltabsleft = nullptr;
+    // The tab strip from the left: each tab label in its panel with its top line, and the
+    // separator after it (none after the last).
+    std::vector<TStatTabStreifen> TabStreifen;
     TLabel *ltabsaufgaben_ = nullptr, *lTabsUebersicht_ = nullptr, *ltabskarte_ = nullptr, *lTabsStandard_ = nullptr,
            *ltabsErweitert_ = nullptr, *ltabsmatrix_ = nullptr, *ltabsdiagramm_ = nullptr, *ltabsdxccaward_ = nullptr;
     TTabSheet *tabaufgaben = nullptr, *TabUebersicht = nullptr, *TabEinzeln = nullptr, *TabKarte1 = nullptr,
@@ -148,6 +239,21 @@ public:
     TProgressBar* ProgressBar = nullptr;
     TLabel* lachtunguebersicht = nullptr;
     TLabel* lUebersichtCaption = nullptr;
+    TqkPanel* FlowPanelUebersicht = nullptr;
+    Integer sichtbareZeilen = 0;  // overview rows shown by the last layout
+    TqkPanel* panelErgebnisalleoben = nullptr;
+    TLabel *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+    TqkPanel* panelReportAuswahlschalter = nullptr;
+    TqkBitBtn *btnresetalle = nullptr, *btnLadenalle = nullptr, *btnspeichernalle = nullptr;
+    TqkPanel* panelUebersichtUnten = nullptr;
+    TqkPanel* panelbuttonsuebersicht = nullptr;
+    TqkBitBtn *btnUebersichtEndeKv4 = nullptr, *btnUebersichtEinstellungen = nullptr,
+              *btnReportDruckalleKv4 = nullptr, *btnReportHTMLalleKv4 = nullptr, *btnStatAllHilfeKv4 = nullptr;
+    // The field menu and its button (right-hand panel layout only).
+    TPopupMenu* menuefeldauswahl = nullptr;
+    TqkBitBtn* btnFeldauswahl = nullptr;
+    // Open while the counters are rebuilt.
+    TFortschrittWinCtrl* FortschrittWinCtrl = nullptr;
     // One-kind page.
     TqkPanel* paneleinzelnInhalt = nullptr;
     TLabel* lReportNameKv3 = nullptr;
@@ -158,6 +264,7 @@ public:
     TComboBox* comboAuswahl = nullptr;
     TqkBitBtn* btnDXCCAwardKv4 = nullptr;
     TqkBitBtn* btnCFDDatei = nullptr;
+    TPopupMenu* popupcfd = nullptr;
     // Band and mode choice (moves between the overview and the one-kind page).
     TqkPanel* panelBandModeAuswahl = nullptr;
     std::vector<std::pair<TCheckBox*, Char>> BandBoxen;  // 25 boxes and their band codes
@@ -178,8 +285,18 @@ public:
     // Which map page the kind offers: the classic one (classic layout, DXCC, WAE, locator, US
     // states) or the new one (new layout, every kind).
     bool karteKlassisch = false, karteNeu = false;
-    // Lays the visible labels of the tab strip out from the left and marks the active page's.
+    // Lays the tab strip out (new layout: padded captions, "▪" separators, centred) and marks the
+    // active page's label.
     void resetltabs();
+    // The hover handlers of the tab labels (new layout only).
+    void ltabsaufgaben_MouseEnter(TObject* Sender);
+    void ltabsaufgaben_MouseLeave(TObject* Sender);
+    // The page control's window procedure: outside the oldest scheme the pages cover the hidden
+    // tab row.
+    void PagesWindowProc(TMessage& m);
+    TWndMethod FOldTabProc;
+    // The tab label of the active page, or none.
+    TLabel* AktuellesTabLabel() const;
     // How often the deferred work of a timer really ran (the handler past its activity test).
     Integer timerLaeufe = 0;
 

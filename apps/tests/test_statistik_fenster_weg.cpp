@@ -22,6 +22,7 @@
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
 #include "statistics/statistiken.h"
+#include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -465,6 +466,10 @@ TEST_F(StatistikFensterWeg, TheSideFunctionOfASearchEntryChoosesKindAndPage) {
         {u"DOK: " + fk.Matrix, StatSet(stDOK), &TStatistiken::TabMatrixUebersicht},
         {fk.CFDDatei, StatSet(stDXCC), &TStatistiken::tabDXCCaward},
     };
+    Integer memos = 0;
+    modal = [&](const TDialogRequest& r) {
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) memos += m->Caption().find(Uebersetze(u"CFD-Datei")) != String::npos;
+    };
     for (const TFall& c : faelle) {
         SCOPED_TRACE(U8(c.text));
         boxen.clear();
@@ -476,8 +481,8 @@ TEST_F(StatistikFensterWeg, TheSideFunctionOfASearchEntryChoosesKindAndPage) {
         EXPECT_TRUE(f->sNebenFktParam.empty());
         EXPECT_EQ(f->eNebenFkt, eNebenFkt_None);
     }
-    // The CFD file's button says that its part is not there yet.
-    EXPECT_EQ(boxen.size(), 1u);
+    // The CFD side function shows the CFD text in the memo dialog.
+    EXPECT_EQ(memos, 1);
 }
 
 }  // namespace

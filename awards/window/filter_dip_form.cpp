@@ -9,6 +9,7 @@
 #include "awards/manage/le_diplome_dienst.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_katalog.h"
+#include "awards/tables/diplom_fkt.h"
 #include "awards/window/dip_rechts.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -1204,7 +1205,7 @@ void TFilterDipForm::btnAuswertungZFKv3Click() {
                 const String datei = IncludeTrailingPathDelimiter(Setups().getDirs()->DirTemp) + u"DipZF.rtf";
                 if (FileExists(datei)) DeleteFile(datei);
                 box->Lines().SaveToFile(datei);
-                ZeigeDiplomCheckergebnis(datei);
+                DiplomFkt().ZeigeCheckergebnis(datei);
             }
         } catch (const Exception&) {
             ProtokolliereAusnahme(u"TFilterDipForm.btnAuswertungZFKv3Click");

@@ -274,32 +274,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     for (Integer k = 0; k < 14; ++k) {
         TWinControl* p = k < 3 ? static_cast<TWinControl*>(GridPanelFrei) : GridPanelFreiweitere;
         const Integer y = k < 3 ? 28 + k * 34 : (k - 3) * 34;
-        const String n = IntToStr(k + 1);
-        eF[k] = Neu<TqkEdit>(this, p, u"eF" + n);
-        eF[k]->SetBounds(5, y, 220, 26);
-        eO[k] = Neu<TqkEdit>(this, p, u"eO" + n);
-        eO[k]->SetBounds(230, y, 160, 26);
-        eLCW[k] = Neu<TqkEdit>(this, p, u"eLCW" + n);
-        eLCW[k]->SetBounds(395, y, 320, 26);
-        eLCW[k]->SetMaxLength(0);
-        TqkEdit *f = eF[k], *o = eO[k], *w = eLCW[k];
-        f->OnEnter = [this, f](TObject* s) {
-            f->eonenter(s);
-            eF1Enter(s);
-        };
-        o->OnEnter = [this, o](TObject* s) {
-            o->eonenter(s);
-            eO1Enter(s);
-        };
-        // Every value edit completes the rows' dates and times when it is left.
-        w->OnExit = [this, w](TObject* s) {
-            w->eonexit(s);
-            eLCW1Exit();
-        };
-        // The field and operator are picked, never typed.
-        f->OnKeyPress = o->OnKeyPress = [](TObject*, Char& c) {
-            if (c != 9) c = 0;
-        };
+        BaueFreieZeile(k, p, y, {5, 230, 395}, {220, 160, 320}, 26);
     }
     panelfreimehr = Flach(this, ScrollBoxFrei, u"panelfreimehr", alTop, 4000, 70);
     eRZdoppeltfrei = Box(this, panelfreimehr, u"eRZdoppeltfrei", u"doppelte Rufzeichen erlaubt", 10, 22, 243);

@@ -208,6 +208,10 @@ public:
 protected:
     // Builders of the shared controls, called by the window's construction.
     void BaueFreieZeilen(TWinControl* parent, TComponent* eigner);
+    // Row k of the free conditions at top y: field, operator and value edit side by side
+    // (left edges and widths of the three, the height shared) with their handlers.
+    void BaueFreieZeile(Integer k, TWinControl* p, Integer y, const Integer (&links)[3], const Integer (&breiten)[3],
+                        Integer hoehe);
     void BaueKlassischeWerte(TWinControl* basis, TWinControl* weitere, TWinControl* felder);
     void BaueErgebnisListe(TWinControl* parent);
     void BaueErgebnisKnoepfe(TWinControl* parent);

@@ -89,6 +89,36 @@ void TLogCheckFormBasis::BaueFreieZeilen(TWinControl* parent, TComponent* eigner
     tLCO->OnSelect = [this](TObject*) { tLCOChange(); };
 }
 
+void TLogCheckFormBasis::BaueFreieZeile(Integer k, TWinControl* p, Integer y, const Integer (&links)[3],
+                                        const Integer (&breiten)[3], Integer hoehe) {
+    const String n = IntToStr(k + 1);
+    eF[k] = Neu<TqkEdit>(this, p, u"eF" + n);
+    eF[k]->SetBounds(links[0], y, breiten[0], hoehe);
+    eO[k] = Neu<TqkEdit>(this, p, u"eO" + n);
+    eO[k]->SetBounds(links[1], y, breiten[1], hoehe);
+    eLCW[k] = Neu<TqkEdit>(this, p, u"eLCW" + n);
+    eLCW[k]->SetBounds(links[2], y, breiten[2], hoehe);
+    eLCW[k]->SetMaxLength(0);
+    TqkEdit *f = eF[k], *o = eO[k], *w = eLCW[k];
+    f->OnEnter = [this, f](TObject* s) {
+        f->eonenter(s);
+        eF1Enter(s);
+    };
+    o->OnEnter = [this, o](TObject* s) {
+        o->eonenter(s);
+        eO1Enter(s);
+    };
+    // Every value edit completes the rows' dates and times when it is left.
+    w->OnExit = [this, w](TObject* s) {
+        w->eonexit(s);
+        eLCW1Exit();
+    };
+    // The field and operator are picked, never typed.
+    f->OnKeyPress = o->OnKeyPress = [](TObject*, Char& c) {
+        if (c != 9) c = 0;
+    };
+}
+
 // --- free conditions --------------------------------------------------------------------------
 
 void TLogCheckFormBasis::ZeigeFeldPicker(TComboBox* picker, TqkEdit* e, TqkEdit*& aktedit, Integer& akttab) {

@@ -193,31 +193,7 @@ TLogCheckForm_::TLogCheckForm_(TComponent* aowner, TdbProject* logbuch) : TLogCh
     Beschrift(this, ScrollBox1, u"Wert", 402, 8, 100)->Font().SetStyle({fsBold});
     BaueFreieZeilen(ScrollBox1, this);
     for (Integer k = 0; k < 14; ++k) {
-        const String n = IntToStr(k + 1);
-        const Integer y = 30 + k * 28;
-        eF[k] = Neu<TqkEdit>(this, ScrollBox1, u"eF" + n);
-        eF[k]->SetBounds(10, y, 220, 24);
-        eO[k] = Neu<TqkEdit>(this, ScrollBox1, u"eO" + n);
-        eO[k]->SetBounds(236, y, 160, 24);
-        eLCW[k] = Neu<TqkEdit>(this, ScrollBox1, u"eLCW" + n);
-        eLCW[k]->SetBounds(402, y, 400, 24);
-        eLCW[k]->SetMaxLength(0);
-        TqkEdit *f = eF[k], *o = eO[k], *w = eLCW[k];
-        f->OnEnter = [this, f](TObject* s) {
-            f->eonenter(s);
-            eF1Enter(s);
-        };
-        o->OnEnter = [this, o](TObject* s) {
-            o->eonenter(s);
-            eO1Enter(s);
-        };
-        w->OnExit = [this, w](TObject* s) {
-            w->eonexit(s);
-            eLCW1Exit();
-        };
-        f->OnKeyPress = o->OnKeyPress = [](TObject*, Char& c) {
-            if (c != 9) c = 0;
-        };
+        BaueFreieZeile(k, ScrollBox1, 30 + k * 28, {10, 236, 402}, {220, 160, 400}, 24);
     }
     Label4 = Beschrift(this, ScrollBox1,
                        u"Klicken Sie mit der Maus in ein Eingabefeld, um die Liste mit den Bezeichnungen zu öffnen.", 10,

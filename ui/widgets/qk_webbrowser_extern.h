@@ -23,6 +23,8 @@ public:
     // Opens the shown address again. UI thread.
     virtual void Reload();
     const String& Adresse() const { return adresse_; }
+    // The shown address; a click on it opens it again.
+    TFPUrlLabel* AdressLink() const { return link_; }
     // Enables or disables the panel. UI thread.
     virtual void FreigabeWebbrowser(bool frei);
     // Shows or hides the button that opens the page in the separate window.

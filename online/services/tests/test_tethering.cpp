@@ -2,6 +2,7 @@
 // built on the same link: the fetch of a file through its states, the partner's requests, the
 // app's files, a partner with a wrong secret, and the link's states and texts.
 #include "online/services/tethering_ss.h"
+#include "online/services/tests/test_tethering_fixture.h"
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -26,52 +27,7 @@ namespace fs = std::filesystem;
 
 std::string U8(const String& s) { return StringToUtf8(s); }
 
-bool WarteBis(const std::function<bool()>& fertig, int ms = 9000) {
-    const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
-    while (!fertig()) {
-        if (GetTickCount64() > bis) return false;
-        Application->ProcessMessages();
-        CheckSynchronize(5);
-    }
-    return true;
-}
-
-std::string Lies(const String& pfad) {
-    std::ifstream in(U8(pfad), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct TBericht {
-    enumTetherFortschritt st;
-    std::string name, text;
-};
-
-// The partner: answers a file request with the announcement and the file's stream, when it has
-// the file.
-struct TPartner {
-    TTetherLink link;
-    std::map<std::string, std::string> dateien;
-    std::vector<TTetherEmpfang> empfangen;
-    bool auth = false, gepaart = false;
-
-    explicit TPartner(const std::string& geheimnis) {
-        link.Setze(geheimnis, "AppKV", "Partner-PC");
-        TTetherLink::TEreignisse e;
-        e.Gepaart = [this](const std::string&) { gepaart = true; };
-        e.Getrennt = [this](const std::string&) { gepaart = false; };
-        e.AuthFehler = [this](const std::string&) { auth = true; };
-        e.Empfangen = [this](const TTetherEmpfang& r) {
-            empfangen.push_back(r);
-            if (r.name != "Datenaustausch_DateiZuApp") return;
-            auto it = dateien.find(r.daten);
-            if (it == dateien.end()) return;
-            link.SendeText("Datenaustausch_DateiKommt", r.daten);
-            link.SendeStrom("", "DateiZuApp_" + r.daten, it->second);
-        };
-        link.Starte("127.0.0.1", 0, true, std::move(e));
-    }
-    String Ziel() const { return Utf8ToString("127.0.0.1:" + std::to_string(link.Port())); }
-};
+using namespace kvtest_tether;
 
 class Tethering : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/extern_fkt.h"

@@ -134,8 +134,8 @@ TEST_F(WebbrowLeiste, TheReducedBarShrinksToTheSettingsButtonInTheNewLookAndToTh
         TqkWebbrow* p = Panel(600);
         p->setschalterleisteausblenden(true);
         EXPECT_TRUE(p->schalterleisteausblenden);
-        const TqkBitBtn* e = p->btnwebbrowsereinstellungen;
-        const TqkBitBtn* c = p->BtnWebbrowserSchliessenUnten;
+        TqkBitBtn* e = p->btnwebbrowsereinstellungen;
+        TqkBitBtn* c = p->BtnWebbrowserSchliessenUnten;
         EXPECT_EQ(p->panelbuttonswebbrowser->Top(), 0);
         if (f.neu) {
             EXPECT_EQ(p->panelbuttonswebbrowser->Left(), 0);

@@ -81,7 +81,7 @@ void Prot(const String& a, const String& b = String()) {
 }
 
 // The position of a database name in the table's order, -1 for any other name.
-Integer Position(const String& name) {
+Integer DatenbankPosition(const String& name) {
     const auto& arten = TetherDatenbanken();
     for (std::size_t i = 0; i < arten.size(); ++i)
         if (TetherDatenbankName(arten[i]) == name) return Integer(i);
@@ -297,7 +297,7 @@ TSynchronisationForm::TSynchronisationForm(TComponent* aowner, TSynchronisationC
         if (Application) Application->HelpContext(kHilfe);
     };
     btnEndekv4 = Knopf(this, panelButtons, u"btnEndekv4", Uebersetze(u"Abholen"), 154, 7, 104);
-    btnEndekv4->SetqkKind(bkContinue);
+    btnEndekv4->SetqkKind(bkWeiter);
     btnEndekv4->SetModalResult(mrNone);
     btnEndekv4->OnClick = [this](TObject*) { btnStartClick(); };
     btnabbruchkv4 = Knopf(this, panelButtons, u"btnabbruchkv4", Uebersetze(u"Beenden"), 264, 7, 104);
@@ -440,7 +440,7 @@ void TSynchronisationForm::TetheringShowHinweisPrim() {
 }
 
 void TSynchronisationForm::OnTetherLadeFortschritt(enumTetherFortschritt Status, const String& DateiName, const String& s) {
-    const Integer pos = Position(DateiName);
+    const Integer pos = DatenbankPosition(DateiName);
     if (pos < 0) return;
     const String wort = Wort(Status);
     Prot(u"OnTetherLadeFortschritt in", wort);

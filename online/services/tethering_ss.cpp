@@ -20,7 +20,7 @@
 
 TTetheringSS* oTetheringSS = nullptr;
 
-TTetheringSS& TetheringSS() { return *Gestartet(oTetheringSS, "TTetheringSS"); }
+TTetheringSS& TetheringSS() { return Gestartet(oTetheringSS, "TTetheringSS"); }
 
 namespace {
 
@@ -437,7 +437,9 @@ void TTetheringSS::SpeichereAppDatei(const TTetherRessource& r, const String& na
 void TTetheringSS::OnReceivedDatenaustausch(const TTetherRessource& r) {
     Prot(u"OnReceivedDatenaustausch", r.Hint.rfind(kDateiZuApp, 0) == 0 ? r.Name + u"-" + r.Hint : r.Name + u"-" + r.Wert);
     if (r.Name == u"Datenaustausch_DateiZuApp" && !r.Wert.empty() && !r.Strom) {
-        if (oExternFkt) {
+        // Only the five database files are served; any other name is not announced either.
+        if (TetherDatenbankPfad(r.Wert).empty()) Prot(u"OnReceivedDatenaustausch", u"abgelehnt " + r.Wert);
+        else if (oExternFkt) {
             oExternFkt->AbfrageClusterZustand_erfolgt = false;
             oExternFkt->Tether_Senden(u"Datenaustausch_DateiKommt", r.Wert, eExternSendenAddEingabe);
             oExternFkt->Tether_Senden(kDateiZuApp, r.Wert, eExternSendenDatei);

@@ -29,6 +29,7 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 void MachDB(const fs::path& p, const std::string& wert) {
     fs::remove(p);
     TFDConnection c;
+    c.Params().SetDriverID(u"SQLite");
     c.Params().SetDatabase(Utf8ToString(p.string()));
     c.Open();
     c.ExecSQL(u"CREATE TABLE t(x TEXT)");
@@ -38,6 +39,7 @@ void MachDB(const fs::path& p, const std::string& wert) {
 
 std::string LiesDB(const String& p) {
     TFDConnection c;
+    c.Params().SetDriverID(u"SQLite");
     c.Params().SetDatabase(p);
     c.Open();
     const std::string r = U8(c.ExecSQLScalar(u"SELECT x FROM t").AsString());

@@ -203,7 +203,7 @@ TEST_F(Tethering, APartnerWithAWrongSecretGetsAnAuthErrorAndNoResource) {
     Oeffne(u"Geheim-4711", partner.Ziel());
     TTetheringSS& t = TetheringSS();
     t.LadeDatei(u"userlogbuch.db", Utf8ToString((tmp / "userlogbuch.db").string()), Melder());
-    ASSERT_TRUE(WarteBis([&] { return t.Status.Error == eTetherStatusError_OnAuthError; }));
+    ASSERT_TRUE(WarteBis([&] { return t.Status.Error == eTetherStatusError_OnAuthError && partner.auth; }));
     EXPECT_EQ(U8(t.GetStatusHinweis()), U8(Uebersetze(u"Fehler bei Verbindung zu Korvane (PC)")) + " [Passwort]");
     EXPECT_FALSE(t.getOpen());
     EXPECT_TRUE(partner.auth);

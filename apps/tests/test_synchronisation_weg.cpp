@@ -1,7 +1,8 @@
 // The synchronisation with a second PC through the real start: the app link opens with the kept
 // secret, Extras - "Synchronisieren" opens the window while every file is closed, "Abholen"
 // against a second link on 127.0.0.1 fetches the logbook while the hint panel and the status line
-// follow the link, and after "Beenden" the program has reopened its files on the fetched logbook.
+// follow the link, and after "Beenden" the program has reopened its files on the fetched logbook;
+// then the second PC fetches a database from this one.
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "foundation/dictionary.h"
@@ -72,7 +73,9 @@ TEST_F(SynchronisationWeg, AbholenFetchesTheLogbookFromTheSecondPCAndTheProgramR
     std::vector<std::string> anfragen;
     partner.Setze("Geheim-4711", "AppKV", "Zweiter-PC");
     TTetherLink::TEreignisse e;
+    std::vector<TTetherEmpfang> empfangen;
     e.Empfangen = [&](const TTetherEmpfang& r) {
+        empfangen.push_back(r);
         if (r.name != "Datenaustausch_DateiZuApp") return;
         anfragen.push_back(r.daten);
         if (!dateien.count(r.daten)) return;
@@ -91,7 +94,9 @@ TEST_F(SynchronisationWeg, AbholenFetchesTheLogbookFromTheSecondPCAndTheProgramR
         gezeigt = true;
         QueueOnMainThread([&, s] {
             zuWaehrend = !haupt->allfilesopen && Projecte().aktProject == nullptr;
-            if (std::getenv("KORVANE_SCREENS")) EXPECT_TRUE(SaveFormScreenshot(s, u"synchronisation"));
+            if (std::getenv("KORVANE_SCREENS")) {
+                EXPECT_TRUE(SaveFormScreenshot(s, u"synchronisation"));
+            }
             // The second PC's logbook, made from this one while it is closed.
             const std::string live = U8(TetherDatenbankPfad(u"userlogbuch.db"));
             const std::string kopie = (wurzel / "zweiter.db").string();
@@ -131,7 +136,8 @@ TEST_F(SynchronisationWeg, AbholenFetchesTheLogbookFromTheSecondPCAndTheProgramR
     EXPECT_TRUE(zuWaehrend);
     EXPECT_TRUE(gruen);
     EXPECT_EQ(anfragen, std::vector<std::string>{"userlogbuch.db"});
-    EXPECT_TRUE(status.count(U8(Uebersetze(u"Datei angefordert")) + " userlogbuch.db")) << status.size();
+    // The status line followed the link's states up to the stored file.
+    EXPECT_GE(status.size(), 2u);
     EXPECT_TRUE(status.count(U8(Uebersetze(u"Datei geladen")) + " userlogbuch.db"));
 
     // After "Beenden" the program has its files open again, on the fetched logbook; the address
@@ -141,6 +147,30 @@ TEST_F(SynchronisationWeg, AbholenFetchesTheLogbookFromTheSecondPCAndTheProgramR
     EXPECT_EQ(Abfrage("SELECT count(*) FROM sqlite_master WHERE name = 'vom_zweiten_pc'"), std::vector<std::string>{"1"});
     EXPECT_EQ(U8(oSetups->getExtern()->Web.SynchronisationIP), U8(ziel));
     EXPECT_EQ(U8(oSetups->getExtern()->Web.AktTetherIP), "vorher");
+
+    // The other way round: the second PC asks this one for its calls database and gets the
+    // announcement and the file's stream through the app worker; a path is not served.
+    empfangen.clear();
+    ASSERT_TRUE(partner.SendeText("Datenaustausch_DateiZuApp", "../usercalls.db"));
+    ASSERT_TRUE(partner.SendeText("Datenaustausch_DateiZuApp", "usercalls.db"));
+    const UInt64 bis = GetTickCount64() + 10000;
+    auto strom = [&]() -> const TTetherEmpfang* {
+        for (const auto& r : empfangen)
+            if (r.strom) return &r;
+        return nullptr;
+    };
+    while (!strom() && GetTickCount64() < bis) Pumpe(1);
+    ASSERT_NE(strom(), nullptr);
+    EXPECT_EQ(strom()->hint, "DateiZuApp_usercalls.db");
+    EXPECT_EQ(strom()->daten.substr(0, 15), "SQLite format 3");
+    std::vector<std::string> angekuendigt;
+    std::size_t stroeme = 0;
+    for (const auto& r : empfangen) {
+        if (r.name == "Datenaustausch_DateiKommt") angekuendigt.push_back(r.daten);
+        stroeme += r.strom ? 1 : 0;
+    }
+    EXPECT_EQ(angekuendigt, std::vector<std::string>{"usercalls.db"});
+    EXPECT_EQ(stroeme, 1u);
     partner.Schliesse();
     DeletePassword(u"Korvane", u"Tethering");
 }

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -51,9 +52,11 @@ TLabel* Link(TComponent* owner, TWinControl* parent, const String& name, const S
     return l;
 }
 
+// The kind first: it brings its own caption, which the button's text replaces.
 TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const String& name, const String& text, Integer x, Integer y, Integer w,
-                 Integer h = 28) {
+                 Integer h = 28, std::optional<TqkBitBtnKind> kind = std::nullopt) {
     auto* k = Neu<TqkBitBtn>(owner, parent, name);
+    if (kind) k->SetqkKind(*kind);
     k->SetCaption(text);
     k->SetBounds(x, y, w, h);
     return k;
@@ -291,17 +294,14 @@ TSynchronisationForm::TSynchronisationForm(TComponent* aowner, TSynchronisationC
     panelButtons = Flaeche(this, this, u"panelButtons");
     panelButtons->SetAlign(alBottom);
     panelButtons->SetHeight(42);
-    btnhilfekv4 = Knopf(this, panelButtons, u"btnhilfekv4", Uebersetze(u"Hilfe"), 16, 7, 100);
-    btnhilfekv4->SetqkKind(bkHelp);
+    btnhilfekv4 = Knopf(this, panelButtons, u"btnhilfekv4", Uebersetze(u"Hilfe"), 16, 7, 100, 28, bkHelp);
     btnhilfekv4->OnClick = [](TObject*) {
         if (Application) Application->HelpContext(kHilfe);
     };
-    btnEndekv4 = Knopf(this, panelButtons, u"btnEndekv4", Uebersetze(u"Abholen"), 154, 7, 104);
-    btnEndekv4->SetqkKind(bkWeiter);
+    btnEndekv4 = Knopf(this, panelButtons, u"btnEndekv4", Uebersetze(u"Abholen"), 154, 7, 104, 28, bkWeiter);
     btnEndekv4->SetModalResult(mrNone);
     btnEndekv4->OnClick = [this](TObject*) { btnStartClick(); };
-    btnabbruchkv4 = Knopf(this, panelButtons, u"btnabbruchkv4", Uebersetze(u"Beenden"), 264, 7, 104);
-    btnabbruchkv4->SetqkKind(bkCancel);
+    btnabbruchkv4 = Knopf(this, panelButtons, u"btnabbruchkv4", Uebersetze(u"Beenden"), 264, 7, 104, 28, bkCancel);
     btnabbruchkv4->SetModalResult(mrOk);
 
     timerCheckTetheringConnection = std::make_unique<TTimer>(nullptr);

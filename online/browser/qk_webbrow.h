@@ -181,6 +181,10 @@ public:
     String ProcNachScript_Script;
     std::function<void(TqkWebbrow* panel, bool mitErgebnis, const String& ergebnis)> ProcNachScript_Proc;
 
+protected:
+    // The panel's wrapping texts (the hint and the address) take their height for the new width.
+    void Resize() override;
+
 private:
     void BaueLeiste();
     void Flagroutine();
@@ -189,6 +193,7 @@ private:
     void HoverTimer();
     Integer S(Integer wert, bool hoehe = false) const;
     bool streifenLaeuft_ = false;
+    Integer breiteGewrappt_ = -1;
     bool Fpanelbuttonswebbrowservisible = true, FbtnWebbrowserEditvisible = true, FbtnWebbrowserExternvisible = true,
          FbtnWebbrowsereinstellungenvisible = true, FbtnWebbrowserFavoritenvisible = true, FbtnWebbrowserzurueckvisible = true,
          FbtnWebbrowserVorwaertsvisible = true, FBtnWebbrowserSchliessenUntenvisible = false,

@@ -203,6 +203,18 @@ void TqkWebbrow::BaueLeiste() {
     Flagroutine();
 }
 
+void TqkWebbrow::Resize() {
+    TqkWebbrowSystem::Resize();
+    if (ClientWidth() == breiteGewrappt_) return;
+    breiteGewrappt_ = ClientWidth();
+    // Off and on again: an auto-sized label with word wrap takes its height for its present width.
+    for (Integer i = 0; i < ControlCount(); ++i)
+        if (auto* l = dynamic_cast<TLabel*>(Controls(i)); l && l->AutoSize() && l->WordWrap()) {
+            l->SetAutoSize(false);
+            l->SetAutoSize(true);
+        }
+}
+
 void TqkWebbrow::SetShowButtons(bool v) {
     Fpanelbuttonswebbrowservisible = v;
     Flagroutine();

@@ -14,6 +14,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
+#include "ui/widgets/qk_hyperlink.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ TEST_F(WebbrowLeiste, TheAddressBoxTakesARowOfItsOwnBelow800AndTheLowerRowFrom80
     EXPECT_GT(schmal->buttonzeile1->Top(), schmal->buttonzeile2->Top());
     schmal->setURL(u"https://example.org/a");
     Bild(u"webbrow_adresszeile");
+    // The shown address lies below the bar, readable.
+    EXPECT_GT(schmal->AdressLink()->Height(), 0);
+    EXPECT_GT(schmal->AdressLink()->Width(), 0);
+    EXPECT_GE(schmal->AdressLink()->Top(), schmal->panelbuttonswebbrowser->Top() + schmal->panelbuttonswebbrowser->Height());
+    EXPECT_LT(schmal->AdressLink()->Top() + schmal->AdressLink()->Height(), schmal->Height());
     schmal->btnwebbrowsereditClick(nullptr);
     EXPECT_FALSE(schmal->buttonzeile1->Visible());
     EXPECT_FALSE(schmal->ewebbrowser->Visible());

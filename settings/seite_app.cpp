@@ -4,9 +4,22 @@
 #include "foundation/error_info_form.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/sys/credentials.h"
 #include "settings/seiten_bau.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <random>
 
 using kv::detail::TSeitenBau;
+
+namespace {
+
+// Where the link's pairing secret is kept in the Secret Service (the main window reads it there).
+constexpr const char16_t* kTetherDienst = u"Korvane";
+constexpr const char16_t* kTetherKonto = u"Tethering";
+constexpr Integer kMindestLaenge = 8;
+
+}  // namespace
 
 TEinstellungenKVFormPlus::TEinstellungenKVFormPlus(TEinstellungenKVForm* AOwner)
     : TEinstellungenKVSeite(AOwner, u"TEinstellungenKVFormPlus") {
@@ -35,6 +48,51 @@ TEinstellungenKVFormPlus::TEinstellungenKVFormPlus(TEinstellungenKVForm* AOwner)
     };
     lkorvaneapp = link(u"lkorvaneapp", Uebersetze(u"Korvane App"), SetupDomainHTTPS + u"app", 160, 164);
     Label250 = link(u"Label250", Uebersetze(u"Bestellung"), SetupDomainHTTPS + u"bestellung", 16, 190);
+
+    lKennwort = b.Text(Uebersetze(u"Kennwort der Verbindung (in der App und auf dem anderen PC dasselbe):"), 16, 224, 484,
+                       18, u"lKennwort");
+    eKennwort = b.Edit(u"eKennwort", 16, 246, 250);
+    eKennwort->SetMaxLength(64);
+    btnKennwortNeu = b.Knopf(u"btnKennwortNeu", u"Neu erzeugen", 274, 243, 110);
+    btnKennwortNeu->OnClick = [this](TObject*) { btnKennwortNeuClick(); };
+    btnKennwortSpeichern = b.Knopf(u"btnKennwortSpeichern", u"Übernehmen", 390, 243, 110);
+    btnKennwortSpeichern->OnClick = [this](TObject*) { btnKennwortSpeichernClick(); };
+    lKennwortStand = b.Text(String(), 16, 276, 484, 34, u"lKennwortStand");
+    String geheimnis, fehler;
+    if (LookupPassword(kTetherDienst, kTetherKonto, geheimnis, &fehler)) {
+        eKennwort->SetText(geheimnis);
+    } else if (!fehler.empty()) {
+        lKennwortStand->SetCaption(Uebersetze(u"Der Schlüsselbund des Systems ist nicht erreichbar.") + u" (" + fehler + u")");
+        for (TControl* c : std::initializer_list<TControl*>{eKennwort, btnKennwortNeu, btnKennwortSpeichern}) c->SetEnabled(false);
+    } else {
+        lKennwortStand->SetCaption(Uebersetze(u"Ohne Kennwort verbindet sich Korvane mit keiner App und keinem anderen PC."));
+    }
+}
+
+void TEinstellungenKVFormPlus::btnKennwortNeuClick() {
+    static const char16_t zeichen[] = u"ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    std::random_device zufall;
+    std::uniform_int_distribution<int> wahl(0, int(std::char_traits<char16_t>::length(zeichen)) - 1);
+    String neu;
+    for (int i = 0; i < 20; ++i) neu += zeichen[wahl(zufall)];
+    eKennwort->SetText(neu);
+    btnKennwortSpeichernClick();
+}
+
+bool TEinstellungenKVFormPlus::btnKennwortSpeichernClick() {
+    const String geheimnis = Trim(eKennwort->Text());
+    if (Integer(geheimnis.size()) < kMindestLaenge) {
+        if (oMessages) Messages().qkFehler(Uebersetze(u"Das Kennwort muss mindestens 8 Zeichen lang sein."));
+        return false;
+    }
+    String fehler;
+    if (!StorePassword(kTetherDienst, kTetherKonto, geheimnis, &fehler)) {
+        if (oMessages) Messages().qkFehler(Uebersetze(u"Das Kennwort konnte nicht im Schlüsselbund gespeichert werden.") + u" (" + fehler + u")");
+        return false;
+    }
+    eKennwort->SetText(geheimnis);
+    lKennwortStand->SetCaption(Uebersetze(u"Das Kennwort ist gespeichert; es gilt ab dem nächsten Start des Programms."));
+    return true;
 }
 
 void TEinstellungenKVFormPlus::Fuelle(const TEinstellungenKVCtrlRec& R) {

@@ -439,12 +439,11 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
 }
 
 // The online-service commands whose windows are still to come, in the menu bar and in the web QSO
-// exchange's menu, say that the function is not part of the program yet, and the synchronisation
-// closes no table.
+// exchange's menu, say that the function is not part of the program yet.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log's queue is there, its window not
     ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL worker, client and window are there, LotW's window not
-    ASSERT_FALSE(AppLinkRolle().Registriert());
+    ASSERT_TRUE(AppLinkRolle().Registriert());  // the app link and the synchronisation window are there
     const TMessageDialogHooks alt = MessageDialogHooks();
     std::vector<std::string> hinweise;
     TMessageDialogHooks mh = alt;
@@ -473,7 +472,6 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
         {u"OnlineLog", nullptr, u"OnlineLog"},
         {u"Bildertausch", nullptr, u"Bildertausch"},
         {u"LotW", nullptr, u"LotW"},
-        {u"Synchronisieren", nullptr, u"Synchronisieren"},
         {nullptr, u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs"},
         {nullptr, u"MenuItemWebQSOLotW", u"Ergebnis des letzten LotW-Abgleichs"},
     };

@@ -89,6 +89,14 @@ TEST_F(WebbrowWeg, TheEntrysWebPaneAndTheHelpPageAreBrowserPanels) {
     EXPECT_EQ(Aufrufe(1), std::vector<std::string>{"http://www.example.org/DL0AA"});
     EXPECT_EQ(pane->navurl, u"file:///etc/passwd");
 
+    // A click on the shown address hands a web address to the opener again, and nothing else.
+    pane->AdressLink()->Click();
+    pane->NavigateTo(u"https://www.example.org/b");
+    pane->setURL(u"https://www.example.org/c");
+    pane->AdressLink()->Click();
+    EXPECT_EQ(Aufrufe(3), (std::vector<std::string>{"http://www.example.org/DL0AA", "https://www.example.org/b",
+                                                     "https://www.example.org/c"}));
+
     // What the side panels' help and info pages get from the registered provider.
     IRechtsWebbrow* seite = Webbrowser().ErstelleWebbrow(haupt, haupt);
     ASSERT_NE(seite, nullptr);

@@ -441,9 +441,8 @@ public:
     // ---- hot import, app tethering, synchronisation (haupt_hotimport.cpp)
     void TestIconImport();
     void TimerHotimportTimer(TObject* Sender);
-    // App tethering, only with the app link on: pairs with the secret kept in the Secret Service
-    // (the own call in its file-name form when none is kept); nothing starts when the store cannot
-    // be read or the secret is empty.
+    // App tethering, only with the app link on: pairs with the secret kept in the Secret Service;
+    // nothing starts when none is kept, the store cannot be read or the secret is empty.
     void StarteTethering();
     // A resource received from the app (index as in the profile's list) with its value.
     void TetherResourceReceived(Integer index, const String& wert);

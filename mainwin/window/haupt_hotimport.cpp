@@ -65,7 +65,8 @@ void TkvHauptWin::StarteTethering() {
             TProt(quelle, u"Tethering nicht gestartet: Schlüsselbund nicht lesbar (" + fehler + u")");
             return;
         }
-        geheimnis = Trim(oSetups->GetGlobCall(false, true, nullptr));
+        // The own call is no secret: without a kept one no link opens.
+        geheimnis.clear();
     }
     // A maintenance call may pair with the call typed into the open trace monitor.
     if (oSetups->IstDatenpflegeCall()) {

@@ -73,6 +73,7 @@ TqkWebbrow::TqkWebbrow(TComponent* AOwner) : TqkWebbrowSystem(AOwner), ansicht_(
         WebbrowProtokoll(u"NavComplete2");
     };
     ansicht_->ergebnis = [this](Integer h, const String& r) { ScriptErgebnis(h, r); };
+    BaueLeiste();
 }
 
 TqkWebbrow::~TqkWebbrow() = default;
@@ -207,11 +208,6 @@ bool TqkWebbrow::LoginGorlan(const String& aCall, const String& aLoc) {
                        u"document.forms[0].submit()"};
     DoEdgeScriptSerie(&serie, WBC_NONE, WBC_NONE, WBC_NONE);
     return false;
-}
-
-void TqkWebbrow::SetShowButtons(bool v) {
-    showButtons_ = v;
-    Zeigepanelbuttonswebbrowser(v);
 }
 
 String JsonText(const String& s) {

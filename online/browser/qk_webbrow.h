@@ -15,8 +15,16 @@
 #include <optional>
 #include <vector>
 
+class TComboBox;
+class TLabel;
 class TMenuItem;
 class TPopupMenu;
+class TqkBitBtn;
+class TqkForm;
+class TqkPaintPanel;
+class TShape;
+class TSRGradient;
+class TTimer;
 
 // What a web view offers the panel. UI thread: every call and every event.
 class IWebAnsicht {
@@ -71,12 +79,51 @@ public:
     bool LoginGorlan(const String& aCall, const String& aLoc);
     // The button bar and the title line as owners switch them.
     void SetShowButtons(bool v);
-    bool ShowButtons() const { return showButtons_; }
-    void SetShowTitel(bool v) { showTitel_ = v; }
-    bool ShowTitel() const { return showTitel_; }
+    bool ShowButtons() const { return Fpanelbuttonswebbrowservisible; }
+    void SetShowTitel(bool v);
+    bool ShowTitel() const;
 
     void SetShowBtnAbbruch(bool) { FbtnWebbrowserAbbruchvisible = false; }
     bool ShowBtnAbbruch() const { return FbtnWebbrowserAbbruchvisible; }
+
+    // --- Button bar and title line ------------------------------------------------------------
+    // The edit button: releases the page and shows or hides the address box (in a row of its own
+    // below the buttons while the panel is narrower than 800).
+    void btnwebbrowsereditClick(TObject* sender);
+    // Makes the address box the active control of the form `f` scales with.
+    void AktiviereEdit(TqkForm* f);
+    void setTitle(const String& s);
+    TLabel* GetCaptionLabel() const { return lCaptionWebbrowser; }
+    TqkPaintPanel* GetCaptionPanel() const { return panelwebbrowseroben; }
+    // The title line for the owner's active or inactive state (`Muster` is accepted, not used).
+    void AnpassungTitel(TColor pColor, TColor lColor, TColor gcolor1, TColor gcolor2, TColor bcolor, bool btnAktiv, bool kv5,
+                        Integer Muster);
+    // The entry's call: its active or inactive look, in the look the settings choose.
+    void AnpassungTitel(TColor caption, TColor linieOderSchrift, TColor verlauf1, TColor verlauf2, TColor knoepfe, bool aktiv,
+                        Byte titelstil) override;
+    // Re-sizes every part after the owner's zoom changed.
+    void AnpassungnachZoom();
+    // In the new-only look `p` becomes the settings button's drop-down menu.
+    void SetEinstellungenMenue(TPopupMenu* p);
+    // Reduces the bar to a strip (true).
+    void setschalterleisteausblenden(bool b);
+    // Shows (true) or hides the navigation buttons 200 ms later; only the last request counts.
+    void Zeigepanelbuttonswebbrowser(bool zeigen) override;
+    // Whether the panel takes the new-only look.
+    static bool NurNeu();
+
+    TqkPaintPanel *panelbuttonswebbrowser = nullptr, *buttonzeile1 = nullptr, *buttonzeile2 = nullptr,
+                  *panelewebbrowser = nullptr, *panelwebbrowseroben = nullptr;
+    TComboBox* ewebbrowser = nullptr;
+    TShape *shapebuttonswebbrowser = nullptr, *ShapeWebbrowserCaption = nullptr;
+    TqkBitBtn *btnwebbrowserzurueck = nullptr, *btnwebbrowservorwaerts = nullptr, *btnwebbrowserabbruch = nullptr,
+              *BtnWebbrowserSchliessenUnten = nullptr, *btnwebbrowserreset = nullptr, *btnwebbrowseredit = nullptr,
+              *btnwebbrowserfavoriten = nullptr, *btnwebbrowserextern = nullptr, *btnwebbrowsereinstellungen = nullptr,
+              *btnWebbrowserObenschliessen = nullptr;
+    TSRGradient* GradientWebbrowserCaption = nullptr;
+    TLabel *lCaptionWebbrowser = nullptr, *lwebbrowseraktivieren = nullptr;
+    TqkPanel* paneltrennerlinks = nullptr;
+    std::unique_ptr<TTimer> timerpanelbuttonsvisible;
 
     std::function<void(bool frei)> onFreigabeWebbrowser;
     std::function<void(TObject* sender)> onBtnEinstellungenClick, onBtnObenschliessenClick;
@@ -134,12 +181,27 @@ public:
     String ProcNachScript_Script;
     std::function<void(TqkWebbrow* panel, bool mitErgebnis, const String& ergebnis)> ProcNachScript_Proc;
 
+protected:
+    // The panel's wrapping texts (the hint and the address) take their height for the new width.
+    void Resize() override;
+
 private:
+    void BaueLeiste();
+    void Flagroutine();
+    void ButtonReihenfolge();
+    void Streifen();
+    void HoverTimer();
+    Integer S(Integer wert, bool hoehe = false) const;
+    bool streifenLaeuft_ = false;
+    Integer breiteGewrappt_ = -1;
+    bool Fpanelbuttonswebbrowservisible = true, FbtnWebbrowserEditvisible = true, FbtnWebbrowserExternvisible = true,
+         FbtnWebbrowsereinstellungenvisible = true, FbtnWebbrowserFavoritenvisible = true, FbtnWebbrowserzurueckvisible = true,
+         FbtnWebbrowserVorwaertsvisible = true, FBtnWebbrowserSchliessenUntenvisible = false,
+         FbtnWebbrowserResetvisible = true, FeWebbrowservisible = true;
     void Starte(const String& script);
     void Marker(enumWebbrowclick idok, enumWebbrowclick idnok, enumWebbrowclick idnokwenn);
     std::unique_ptr<IWebAnsicht> ansicht_;
     bool FbtnWebbrowserAbbruchvisible = false;
-    bool showButtons_ = true, showTitel_ = false;
 };
 
 // A text as a JSON string literal (with its quotes), for values typed by the user that go into a

@@ -11,6 +11,7 @@
 #include "mainwin/window/program_messages.h"
 #include "online/services/club_log.h"
 #include "online/services/dienst_hilfen.h"
+#include "online/services/tethering_ss.h"
 #include "online/services/web_qso_austausch.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/mainthread.h"
@@ -227,13 +228,14 @@ void TExternFkt::Tether_Senden(const String& skennung, const String& stext, enum
     e.kennung = skennung;
     e.text = stext;
     e.mode = mode;
-    if (mode == eExternSendenDatei && oSetups) {
-        // The folder of the database file, taken here: the worker reads no settings.
-        const ToSetupDirs& d = *Setups().getDirs();
-        const String ordner = stext == u"userstatistik.db" ? d.DirStatistik
-                              : stext == u"usereinstellungen.db" ? d.DirEinstellungen
-                                                                  : d.DirDaten;
-        e.text = IncludeTrailingPathDelimiter(ordner) + ExtractFileName(stext);
+    if (mode == eExternSendenDatei) {
+        // Only the five database files are served, each from its own folder (taken here: the
+        // worker reads no settings); any other name, a path or ".." gets nothing.
+        e.text = TetherDatenbankPfad(stext);
+        if (e.text.empty()) {
+            DienstProt(u"Tether_Senden Datei abgelehnt: " + stext, true);
+            return;
+        }
         e.kennung = skennung + stext;
     }
     Tether_warteschlangeauto.push_back(std::move(e));

@@ -11,6 +11,7 @@
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
 #include "online/services/online_log.h"
+#include "online/services/tethering_modul.h"
 #include "online/services/web_qso_austausch.h"
 #include "tables/projects/project_list.h"
 
@@ -153,5 +154,5 @@ TModulListe OnlineServicesModule() {
         oWebQSOAustauschDBFkt = nullptr;
     };
     m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr || oEQSLFkt != nullptr; };
-    return {std::move(m)};
+    return {std::move(m), TetheringModul()};
 }

@@ -4,6 +4,7 @@
 // settings, what OK stores, and what their switches do at once.
 #include "test_einstellungen_fixture.h"
 
+#include "platform/sys/credentials.h"
 #include "platform/vcl/input_sim.h"
 #include "settings/seite_animationen.h"
 #include "settings/seite_app.h"
@@ -342,6 +343,45 @@ TEST_F(Seiten, TheAppPageShowsTheConnectionItsNoticeOnlyOnAClickAndNeverWritesTh
         eProgEinstStartApp));
     EXPECT_FALSE(Setups().getExtern()->Programme.AppBluetooth);
     EXPECT_TRUE(Setups().getExtern()->Programme.NutzeApp);
+}
+
+}  // namespace
+
+namespace {
+
+// The app page keeps the link's pairing secret in the Secret Service: a short one is refused with a
+// message and nothing kept, a new one is made and kept, a typed one is kept and shown again.
+TEST_F(Seiten, TheAppPageKeepsTheLinksSecretInTheKeyringAndRefusesAShortOne) {
+    DeletePassword(u"Korvane", u"Tethering");
+    String gemacht;
+    ASSERT_TRUE(AufSeite<TEinstellungenKVFormPlus>(
+        eSeitePlus,
+        [&](TEinstellungenKVForm&, auto& s) {
+            EXPECT_TRUE(s.eKennwort->Text().empty());
+            EXPECT_EQ(s.lKennwortStand->Caption(), Uebersetze(u"Ohne Kennwort verbindet sich Korvane mit keiner App und keinem anderen PC."));
+            s.eKennwort->SetText(u" kurz ");
+            EXPECT_FALSE(s.btnKennwortSpeichernClick());
+            EXPECT_TRUE(MeldungMit(Uebersetze(u"Das Kennwort muss mindestens 8 Zeichen lang sein.")));
+            String kept;
+            EXPECT_FALSE(LookupPassword(u"Korvane", u"Tethering", kept));
+            s.btnKennwortNeu->Click();
+            gemacht = s.eKennwort->Text();
+            EXPECT_EQ(gemacht.size(), 20u);
+            EXPECT_TRUE(LookupPassword(u"Korvane", u"Tethering", kept));
+            EXPECT_EQ(kept, gemacht);
+            s.eKennwort->SetText(u"Geheim-4711 ");
+            EXPECT_TRUE(s.btnKennwortSpeichernClick());
+            return Integer(mrOk);
+        },
+        eProgEinstStartApp));
+    ASSERT_TRUE(AufSeite<TEinstellungenKVFormPlus>(
+        eSeitePlus,
+        [&](TEinstellungenKVForm&, auto& s) {
+            EXPECT_EQ(s.eKennwort->Text(), u"Geheim-4711");
+            return Integer(mrOk);
+        },
+        eProgEinstStartApp));
+    DeletePassword(u"Korvane", u"Tethering");
 }
 
 }  // namespace

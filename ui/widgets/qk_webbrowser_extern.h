@@ -23,6 +23,8 @@ public:
     // Opens the shown address again. UI thread.
     virtual void Reload();
     const String& Adresse() const { return adresse_; }
+    // The shown address; a click on it opens it again.
+    TFPUrlLabel* AdressLink() const { return link_; }
     // Enables or disables the panel. UI thread.
     virtual void FreigabeWebbrowser(bool frei);
     // Shows or hides the button that opens the page in the separate window.
@@ -30,13 +32,13 @@ public:
     TqkBitBtn* btnExtern() const { return btnExtern_; }
     // Shows or hides the panel's buttons while the mouse is over the pane (the button to the
     // separate window only where SetShowBtnExtern allows it).
-    void Zeigepanelbuttonswebbrowser(bool zeigen);
+    virtual void Zeigepanelbuttonswebbrowser(bool zeigen);
     bool ButtonsSichtbar() const { return buttonsSichtbar_; }
     // The pane's title look: active, the pane takes gradient 1 behind a text in the font colour;
     // inactive, the caption colour behind a text in the line colour (titelstil as the caller
     // draws its titles).
-    void AnpassungTitel(TColor caption, TColor linieOderSchrift, TColor verlauf1, TColor verlauf2, TColor knoepfe,
-                        bool aktiv, Byte titelstil);
+    virtual void AnpassungTitel(TColor caption, TColor linieOderSchrift, TColor verlauf1, TColor verlauf2, TColor knoepfe,
+                                bool aktiv, Byte titelstil);
     bool TitelAktiv() const { return titelAktiv_; }
     // How often a page was handed to the system browser.
     Integer Geoeffnet() const { return geoeffnet_; }

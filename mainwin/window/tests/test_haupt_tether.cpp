@@ -1,6 +1,6 @@
 // kv-test-lock: keyring
 // The app link's start on the running program: only with the app link on, paired with the secret
-// from the Secret Service or the own call, and the secret never in the tethering protocol.
+// from the Secret Service (never the own call), and the secret never in the tethering protocol.
 #include "mainwin/window/tests/test_haupt_fixture.h"
 #include "mainwin/window/startseite_rolle.h"
 
@@ -46,7 +46,7 @@ private:
     bool app_ = false;
 };
 
-TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) {
+TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndAKeptSecretNeverTheOwnCall) {
     ASSERT_TRUE(erreichbar) << "the test keyring (scripts/with-keyring.sh) is needed";
     oSetups->GlobCall_ = u" DL1ABC/P ";
     oSetups->getExtern()->Programme.NutzeApp = false;
@@ -54,20 +54,21 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
     EXPECT_TRUE(geoeffnet.empty());
     EXPECT_TRUE(prot.empty());
 
-    // Without a kept secret the own call in its file-name form pairs.
+    // Without a kept secret no link opens: the own call is known to anyone.
     oSetups->getExtern()->Programme.NutzeApp = true;
     haupt->StarteTethering();
-    ASSERT_EQ(geoeffnet.size(), 1u);
-    EXPECT_EQ(geoeffnet[0], u"DL1ABC_P|AppKV");
+    EXPECT_TRUE(geoeffnet.empty());
     EXPECT_TRUE(ProtNennt(u"InitTetheringManager,Profile und Open"));
-    EXPECT_TRUE(ProtNennt(u"Tetheringss geöffnet"));
+    EXPECT_TRUE(ProtNennt(u"kein Kennwort"));
+    EXPECT_FALSE(ProtNennt(u"Tetheringss geöffnet"));
 
     // A kept secret wins and never reaches the protocol.
     ASSERT_TRUE(StorePassword(u"Korvane", u"Tethering", u"Geheim-4711"));
     prot.clear();
     haupt->StarteTethering();
-    ASSERT_EQ(geoeffnet.size(), 2u);
-    EXPECT_EQ(geoeffnet[1], u"Geheim-4711|AppKV");
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], u"Geheim-4711|AppKV");
+    EXPECT_TRUE(ProtNennt(u"Tetheringss geöffnet"));
     EXPECT_FALSE(ProtNennt(u"Geheim-4711"));
 
     // A maintenance call pairs with the call typed into the open trace monitor.
@@ -86,16 +87,16 @@ TEST_F(HauptTether, TheLinkStartsOnlyWithTheAppLinkOnAndPairsWithTheKeptSecret) 
     haupt->StarteTethering();
     oSetups->getWeitere()->DatenpflegeCalls = wartung;
     einsatz.reset();
-    ASSERT_EQ(geoeffnet.size(), 5u);
-    EXPECT_EQ(geoeffnet[2], u"Geheim-4711|AppKV");  // untouched field
-    EXPECT_EQ(geoeffnet[3], u"Geheim-4711|AppKV");  // not a maintenance call
-    EXPECT_EQ(geoeffnet[4], u"DL9XYZ|AppKV");
+    ASSERT_EQ(geoeffnet.size(), 4u);
+    EXPECT_EQ(geoeffnet[1], u"Geheim-4711|AppKV");  // untouched field
+    EXPECT_EQ(geoeffnet[2], u"Geheim-4711|AppKV");  // not a maintenance call
+    EXPECT_EQ(geoeffnet[3], u"DL9XYZ|AppKV");
 
     // No call and no secret: no link with an empty secret.
     DeletePassword(u"Korvane", u"Tethering");
     oSetups->GlobCall_ = u"  ";
     haupt->StarteTethering();
-    EXPECT_EQ(geoeffnet.size(), 5u);
+    EXPECT_EQ(geoeffnet.size(), 4u);
     EXPECT_TRUE(ProtNennt(u"kein Kennwort"));
 }
 

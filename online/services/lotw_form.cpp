@@ -80,7 +80,6 @@ bool TLotWCtrl::Execute(TdbProject* logbuch) {
     try {
         auto f = std::make_unique<TLotWForm>(Application, this);
         Form = f.get();
-        mitFenster_ = true;
         TLotWCtrlRec r;
         InitDatenRec(r);
         f->DatenInForm(r);
@@ -94,7 +93,6 @@ bool TLotWCtrl::Execute(TdbProject* logbuch) {
         ok = false;
     }
     Form = nullptr;
-    mitFenster_ = false;
     OnFortschritt = nullptr;
     OnExportFortschritt = nullptr;
     Spur(u"Execute out", 2);
@@ -208,7 +206,7 @@ void TLotWCtrl::LoginUndStart(bool mitlogin) {
     TdbwebLotW& c = Client();
     c.LastResultLogin = false;
     lotwabbruchImport = false;
-    if (!mitFenster_ && !Import_vonwebQSOAustausch) {
+    if (!Form && !Import_vonwebQSOAustausch) {
         LoginEinfachFertig();
     } else {
         // The report request carries the account itself: no request for this step.
@@ -226,7 +224,7 @@ void TLotWCtrl::LoginEinfachFertig() {
 void TLotWCtrl::LoginImportFertig() {
     DienstProt(u"TLotWCtrl LIF in");
     TdbwebLotW& c = Client();
-    if (!mitFenster_ && !Import_vonwebQSOAustausch) {
+    if (!Form && !Import_vonwebQSOAustausch) {
         StartImport();
     } else if (!mitlogin_) {
         Melde(c.LastResultLogin ? eLotWFLoginOK : eLotWFLoginFehler);

@@ -95,7 +95,6 @@ private:
     void LoginImportFertig();
     void ReportGeladen();
     void StartImport();
-    bool mitFenster_ = false;
     bool mitlogin_ = false;
 };
 

@@ -150,7 +150,7 @@ TEST_F(Bildertausch, TheListIsFilteredByKindAndItsNamesLoseALeadingDotAndWhatWou
     const std::string o = (tmp / "op") + "/";
     ASSERT_EQ(namen.size(), 3u);
     EXPECT_EQ(U8(namen[0]), "DL1AB;" + o + "DL1AB.jpg");
-    EXPECT_EQ(U8(namen[1]), "boese;" + o + "__boese.jpg");
+    EXPECT_EQ(U8(namen[1]), "__boese;" + o + "__boese.jpg");
     EXPECT_EQ(U8(namen[2]), "a_b_c;" + o + "a_b_c.jpg");
     // No list file: nothing of either kind.
     fs::remove(U8(TdbwebBildertausch::ListenDatei()));

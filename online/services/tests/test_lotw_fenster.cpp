@@ -44,9 +44,10 @@ void Bild(TForm* f, const char* name) {
     }
 }
 
-// The export writer's stand-in: reports its progress for `anzahl` QSOs, stops when asked to.
+// The export writer's stand-in: reports its progress for `anzahl` QSOs, stops when asked to and
+// notes in `gelaufen` how many it went through.
 struct TExportLauf : TLogExportFkt {
-    explicit TExportLauf(Integer n, std::function<void(Integer)> bei = nullptr) : anzahl(n), beiQSO(std::move(bei)) {}
+    TExportLauf(Integer n, Integer& g, std::function<void(Integer)> bei = nullptr) : anzahl(n), gelaufen(g), beiQSO(std::move(bei)) {}
     void InitMitDaten(TdbProject*) override {}
     Integer Execute(enumExportWas, Integer, void*, enumExtern, bool& eqslsetze, TqkBrow*, bool, TdbQSO*, const AnsiString&,
                     bool) override {
@@ -63,8 +64,8 @@ struct TExportLauf : TLogExportFkt {
         return 0;  // nothing to sign
     }
     Integer anzahl;
+    Integer& gelaufen;
     std::function<void(Integer)> beiQSO;
-    Integer gelaufen = 0;
 };
 
 const std::string kReport =
@@ -285,18 +286,15 @@ TEST_F(LotWFenster, AReportWithConfirmationsRunsTheImportAssistantAndTheNextDown
 TEST_F(LotWFenster, CloseDuringAnExportTurnsIntoBeendenStopsTheExportAndTheSecondPressCloses) {
     Oeffne();
     std::vector<Integer> positionen;
-    TExportLauf* lauf = nullptr;
+    Integer gelaufen = -1;
     oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
-        auto l = std::make_unique<TExportLauf>(2500, [&](Integer i) {
+        return std::make_unique<TExportLauf>(2500, gelaufen, [&](Integer i) {
             if (i > 1) positionen.push_back(f->elotw_fortschritt->Position());
         });
-        lauf = l.get();
-        return l;
     };
     // A whole run: the bar goes 0..999 twice, then up to 500.
     Klick(f->btnlotw_export);
-    ASSERT_NE(lauf, nullptr);
-    EXPECT_EQ(lauf->gelaufen, 2500);
+    EXPECT_EQ(gelaufen, 2500);
     ASSERT_EQ(positionen.size(), 2499u);
     // positionen[k]: the bar after QSO k + 1.
     EXPECT_EQ(positionen[998], 999);
@@ -308,7 +306,7 @@ TEST_F(LotWFenster, CloseDuringAnExportTurnsIntoBeendenStopsTheExportAndTheSecon
 
     // The close button during a run: "Beenden", the export stops at its next step.
     oProgrammFkt->Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
-        auto l = std::make_unique<TExportLauf>(2500, [&](Integer i) {
+        return std::make_unique<TExportLauf>(2500, gelaufen, [&](Integer i) {
             if (i == 100) {
                 EXPECT_EQ(U8(f->btnlotw_abbruchkv4->Caption()), T(u"Abbrechen"));
                 Klick(f->btnlotw_abbruchkv4);
@@ -316,11 +314,9 @@ TEST_F(LotWFenster, CloseDuringAnExportTurnsIntoBeendenStopsTheExportAndTheSecon
                 EXPECT_FALSE(f->CloseQuery());  // the export still runs
             }
         });
-        lauf = l.get();
-        return l;
     };
     Klick(f->btnlotw_export);
-    EXPECT_EQ(lauf->gelaufen, 100);
+    EXPECT_EQ(gelaufen, 100);
     EXPECT_TRUE(ctrl->lotwabbruchExport && ctrl->lotwabbruchImport && ctrl->lotwabbruchWebbrow);
     EXPECT_EQ(f->ModalResult(), mrNone);
     f->elotw_log->SetText(u"DL1AA/P");

@@ -356,7 +356,7 @@ TLotWForm::TLotWForm(TComponent* aowner, TLotWCtrl* ctrl) : TqkForm(aowner, fals
     const Integer b = kMenueBreite - 12;
     panelLoginlotw_ = Flaeche(this, panelmenue, u"panelLoginlotw_");
     panelLoginlotw_->SetTag(10006);
-    panelLoginlotw_->SetBounds(6, 96, b, 250);
+    panelLoginlotw_->SetBounds(6, 96, b, 330);
     Kopf(this, panelLoginlotw_, Tr(u"Login"), 0, 0, b);
     Etikett(this, panelLoginlotw_, Tr(u"Werte des LotW-Accounts:"), 6, 26, b - 8);
     Etikett(this, panelLoginlotw_, Tr(u"Username"), 6, 52, 62);
@@ -371,11 +371,11 @@ TLotWForm::TLotWForm(TComponent* aowner, TLotWCtrl* ctrl) : TqkForm(aowner, fals
     elotw_logtqsl = Feld(this, panelLoginlotw_, u"elotw_logtqsl", 70, 162, b - 76);
     elotw_username_->OnChange = [this](TObject*) { elotw_passwortChange(); };
     elotw_passwort->OnChange = [this](TObject*) { elotw_passwortChange(); };
-    lFussnote = Etikett(this, panelmenue, Tr(u"*  Name, unter dem das  Log in TQSL.exe gespeichert ist (meist Ortsangabe)."), 8, 356,
-                        b, 44, u"lFussnote");
-    lIEHinweis = Etikett(this, panelmenue,
+    lFussnote = Etikett(this, panelLoginlotw_, Tr(u"*  Name, unter dem das  Log in TQSL.exe gespeichert ist (meist Ortsangabe)."),
+                        6, 194, b - 8, 44, u"lFussnote");
+    lIEHinweis = Etikett(this, panelLoginlotw_,
                          Tr(u"Im Browser darf das Speichern verschlüsselter Seiten auf der Festplatte nicht abgeschaltet sein."),
-                         8, 404, b, 56, u"lIEHinweis");
+                         6, 246, b - 8, 70, u"lIEHinweis");
 
     panelrechts = Flaeche(this, this, u"panelrechts");
     panelrechts->SetAlign(alClient);
@@ -428,7 +428,7 @@ void TLotWForm::BaueSeiten() {
         t->SetTag(tag);
         return t;
     };
-    const Integer b = 530;
+    const Integer b = 500;
     TabSheetlotw_1 = seite(u"TabSheetlotw_1", 1001);
     TWinControl* p = TabSheetlotw_1;
     Kopf(this, p, Tr(u"Log exportieren"), 8, 8, b);

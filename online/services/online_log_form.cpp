@@ -286,7 +286,8 @@ TOnlineLogForm::TOnlineLogForm(TComponent* aowner, TOnlineLogCtrl* ctrl, bool st
     Etikett(this, panelLoginOnlineLog_, Tr(u"Logname"), 6, 88, 62);
     eOnlineLog_nickname = Feld(this, panelLoginOnlineLog_, u"eOnlineLog_nickname", 70, 86, b - 76);
     Etikett(this, panelLoginOnlineLog_, Tr(u"Nach Ausfüllen aller Felder wird das OnlineLog aktiviert."), 6, 118, b - 8, 36);
-    Etikett(this, panelLoginOnlineLog_, Tr(u"Ungültige Zeichen: § $ % & ( ) ; { } [ ] \\ ~ < > |"), 6, 158, b - 8, 36);
+    Etikett(this, panelLoginOnlineLog_, Tr(u"Ungültige Zeichen: § $ % & ( ) ; { } [ ] \\ ~ < > |"), 6, 158, b - 8, 36)
+        ->SetShowAccelChar(false);
     // Only a change of call or password checks the fields (the log name alone does not).
     eOnlineLog_call->OnChange = [this](TObject*) { eOnlineLog_passwortChange(); };
     eOnlineLog_passwort->OnChange = [this](TObject*) { eOnlineLog_passwortChange(); };

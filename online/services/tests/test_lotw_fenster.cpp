@@ -266,6 +266,8 @@ TEST_F(LotWFenster, AFailedDownloadShowsTheBoxOnceAndTheWindowSaysSoAndASecondIm
 TEST_F(LotWFenster, AReportWithConfirmationsRunsTheImportAssistantAndTheNextDownloadStartsFromItsDate) {
     dienst.Setze("/lotwuser/lotwreport.adi", {200, kReport});
     Oeffne();
+    Klick(f->MenueEintrag(1003));
+    EXPECT_EQ(f->pageslotw_->ActivePage(), f->TabSheetlotw_3);
     Klick(f->btnlotw_import2);
     ASSERT_EQ(assistent.size(), 1u);
     EXPECT_EQ(assistent[0], eExternLotw);

@@ -12,6 +12,7 @@
 #include "online/services/eqsl_ctrl.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -20,6 +21,8 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_panel.h"
+
+#include <chrono>
 
 namespace kv::detail {
 
@@ -127,6 +130,16 @@ void SchluckeDialogZeichen(TqkForm* f, std::function<void(TMessage&)>& alt) {
         if (m.Msg == CM_DIALOGCHAR) return;
         if (alt) alt(m);
     };
+}
+
+bool TNachrichtenTakt::Laufen() {
+    const long long jetzt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
+    if (letzte_ >= 0 && jetzt - letzte_ < ms_) return false;
+    Application->ProcessMessages();
+    letzte_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return true;
 }
 
 std::vector<String> ProtokollFelder(const String& s) {

@@ -58,6 +58,19 @@ Integer MenueGruppe(TqkForm* f, TPanel* panelmenue, const char16_t* name, const 
 // which the form puts back when it goes.
 void SchluckeDialogZeichen(TqkForm* f, std::function<void(TMessage&)>& alt);
 
+// Lets the message queue run, at most once in `ms` milliseconds (the first call always): a long
+// run of progress steps keeps its window responsive without repainting it at every step. Answers
+// whether the queue ran. UI thread.
+class TNachrichtenTakt {
+public:
+    explicit TNachrichtenTakt(Integer ms = 25) : ms_(ms) {}
+    bool Laufen();
+
+private:
+    Integer ms_;
+    long long letzte_ = -1;
+};
+
 // The fields of a ";"-separated line, trimmed.
 std::vector<String> ProtokollFelder(const String& s);
 

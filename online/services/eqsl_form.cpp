@@ -673,8 +673,8 @@ void TEQSLFormBasis::Fortschritt(enumEQSLFortschritt mode, Integer aktuell, Inte
         for (Integer i = 0; i < 5; ++i) grideqsl_export->SetCells(i, row, std::size_t(i) < f.size() ? f[std::size_t(i)] : String());
         grideqsl_export->SetRow(row);
         eeqsl_fortschrittlabel->SetCaption(f.size() > 5 ? f[5] : String());
-        eeqsl_fortschrittlabel->Update();
-        queue();
+        // The queue runs (and the window paints) in a steady beat, not at every row.
+        protokollTakt_.Laufen();
         break;
     }
     case eEQSLFExportEnde0:

@@ -713,8 +713,9 @@ void TOnlineLogForm::Fortschritt(enumOnlineLogFortschritt mode, Integer aktuell,
         for (Integer i = 0; i < 5; ++i)
             gridOnlineLog_export->SetCells(i, row, std::size_t(i) < f.size() ? f[std::size_t(i)] : String());
         gridOnlineLog_export->SetRow(row);
-        label(eOnlineLog_fortschrittlabel, f.size() > 5 ? f[5] : String());
-        Application->ProcessMessages();
+        eOnlineLog_fortschrittlabel->SetCaption(f.size() > 5 ? f[5] : String());
+        // The queue runs (and the window paints) in a steady beat, not at every row.
+        protokollTakt_.Laufen();
         break;
     }
     case eOnlineLogFExportEnde:

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/facade/controllers.h"
+#include "online/services/dienst_fenster.h"
 #include "online/services/online_log.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -162,4 +163,5 @@ private:
     void pagesOnlineLog_Change(TObject* sender);
     void ZeigeBrowserseite(Integer tag);
     void ZeichneZelle(Integer acol, Integer arow, const TRect& rect);
+    kv::detail::TNachrichtenTakt protokollTakt_;
 };

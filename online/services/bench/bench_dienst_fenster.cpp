@@ -1,7 +1,8 @@
 // The service windows:
 // - the eQSL window created and filled from its controller's record, goal at most 150 ms;
-// - 10,000 protocol rows appended through the online-log window's status handler (the message
-//   queue runs at each row, so the window stays responsive), goal at most 1 s;
+// - 10,000 protocol rows appended through the status handler of the online-log window (also 1,000
+//   and 2,000 rows, to show the growth) and of the eQSL window, the window kept responsive (its
+//   message queue runs in a steady beat), goal at most 1 s;
 // - a picture list of 20,000 entries compared with 20,000 local files (GetLocalFileListe, only new
 //   pictures), goal at most 1 s.
 #include "calls/calls_modules.h"
@@ -58,11 +59,33 @@ void BM_Protokollzeilen(benchmark::State& state) {
         f->Show();
         bool ab = false;
         const auto a = Uhr::now();
-        for (Integer i = 0; i < 10000; ++i)
-            f->Fortschritt(eOnlineLogFExportDirektProgress2, i + 1, 10000,
-                           u"ok;DL" + IntToStr(i) + u"AB;2024-03-01;20M;eingetragen;" + IntToStr(i + 1) + u" von 10000", ab);
+        const Integer n = Integer(state.range(0));
+        for (Integer i = 0; i < n; ++i)
+            f->Fortschritt(eOnlineLogFExportDirektProgress2, i + 1, n,
+                           u"ok;DL" + IntToStr(i) + u"AB;2024-03-01;20M;eingetragen;" + IntToStr(i + 1) + u" von " + IntToStr(n), ab);
         state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - a).count());
-        if (f->gridOnlineLog_export->RowCount() != 10001) state.SkipWithError("rows missing");
+        if (f->gridOnlineLog_export->RowCount() != n + 1) state.SkipWithError("rows missing");
+    }
+}
+
+void BM_EQSLProtokollzeilen(benchmark::State& state) {
+    TdbProject* lb = Projecte().aktProject;
+    for (auto _ : state) {
+        TEQSLCtrl ctrl(true);
+        ctrl.setdbProjectFest(lb);
+        auto f = std::make_unique<TEQSLFormModal>(Application, &ctrl);
+        ctrl.Form = f.get();
+        f->Show();
+        bool ab = false;
+        const Integer n = Integer(state.range(0));
+        const auto a = Uhr::now();
+        for (Integer i = 0; i < n; ++i)
+            f->Fortschritt(eEQSLFExportDirektProgress2, i + 1, n, String(),
+                           u"ok;DL" + IntToStr(i) + u"AB;2024-03-01;1200;eingetragen;" + IntToStr(i + 1) + u" von " + IntToStr(n), 0,
+                           ab);
+        state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - a).count());
+        if (f->grideqsl_export->RowCount() != n + 1) state.SkipWithError("rows missing");
+        ctrl.Form = nullptr;
     }
 }
 
@@ -98,8 +121,11 @@ int main(int argc, char** argv) {
     fs::remove_all(g_ordner);
     benchmark::RegisterBenchmark("EQSL_Fenster_erzeugt_und_gefuellt", BM_EQSLFenster)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("OnlineLog_10000_Protokollzeilen", BM_Protokollzeilen)
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    // 10,000 rows is the goal; the smaller counts show how the time grows.
+    benchmark::RegisterBenchmark("OnlineLog_Protokollzeilen", BM_Protokollzeilen)
+        ->Arg(1000)->Arg(2000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("EQSL_Protokollzeilen", BM_EQSLProtokollzeilen)
+        ->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Bildertausch_Liste_20000_gegen_20000_Dateien", BM_Bildliste)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,8 @@
 // The eQSL window in the running program: Extras → "EQSL" opens the modal window on the current
 // logbook; the main window's message for the inbox beside the QSO list opens the non-modal window
 // docked at the right screen edge beside the narrowed main window, and closing it gives the main
-// window its bounds back.
+// window its bounds back. The card pictures come through the window: the user types the account,
+// opens "eQSL-Bilder laden" and starts the import against a service of the test's own on 127.0.0.1.
 // kv-test-lock: keyring
 #include "apps/start/korvane_start.h"
 
@@ -9,19 +10,28 @@
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
 #include "mainwin/window/program_messages.h"
+#include "core/settings/setups.h"
+#include "online/services/eqsl_client.h"
 #include "online/services/eqsl_form.h"
 #include "platform/rtl/textconv.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/online_rollen.h"
 #include "platform/vcl/actnman.h"
+#include "platform/sys/tests/common/http_server.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include "apps/tests/common/laufendes_programm.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -102,6 +112,77 @@ TEST_F(EQSLWeg, TheInboxBesideTheQSOListDocksAtTheRightEdgeAndClosingGivesTheBou
     EXPECT_EQ(haupt->Top(), t0);
     EXPECT_EQ(haupt->Width(), w0);
     EXPECT_EQ(haupt->Height(), h0);
+}
+
+TEST_F(EQSLWeg, TheCardPicturesComeThroughTheWindowIntoTheCardFolder) {
+    kvtest::HttpServer dienst;
+    auto A = [](std::string body, std::string kopf = std::string()) {
+        kvtest::HttpServer::Antwort a;
+        a.Body = std::move(body);
+        a.Kopf = std::move(kopf);
+        return a;
+    };
+    auto satz = [](const std::string& call, const std::string& zeit) {
+        return "<CALL:" + std::to_string(call.size()) + ">" + call + "<QSO_DATE:8>20240305<TIME_ON:6>" + zeit +
+               "<BAND:3>20M<MODE:3>SSB<EOR>\r\n";
+    };
+    dienst.Setze("/QSLCard/LoginFinish.cfm", A("<html>Welcome DL1AA</html>\r\n", "Set-Cookie: login=ok; Path=/\r\n"));
+    dienst.SetzeMitKeks("/qslcard/DownloadInBox.cfm", "login=ok", A("<a href=\"../downloadedfiles/in.adi\">x</a>\r\n"));
+    dienst.Setze("/downloadedfiles/in.adi", A("ADIF 3 Export from eQSL.cc\r\nReceived eQSLs for DL1AA\r\n<PROGRAMID:4>eQSL\r\n"
+                                              "<EOH>\r\n" +
+                                              satz("G2AA", "174230") + satz("G3BB", "100000")));
+    const std::string qsl = "/qslcard/DisplayQSL.cfm?Callsign=";
+    dienst.Setze(qsl + "G2AA&VisitorCallsign=DL1AA&QSODate=2024-03-05%2017:42:30.0&Band=20M&Mode=SSB",
+                 A("<html>\r\n<IMG SRC=\"../qslcard/g2.jpg\">\r\n</html>\r\n"));
+    dienst.Setze(qsl + "G3BB&VisitorCallsign=DL1AA&QSODate=2024-03-05%2010:00:00.0&Band=20M&Mode=SSB",
+                 A("<html>\r\n<IMG SRC=\"../qslcard/g3.jpg\">\r\n</html>\r\n"));
+    dienst.Setze("/qslcard/g2.jpg", A("\xFF\xD8G2"));
+    dienst.Setze("/qslcard/g3.jpg", A("\xFF\xD8G3"));
+    const String altHost = EQSLHost;
+    EQSLHost = Utf8ToString(dienst.Basis().substr(7));
+    oSetups->getExtern()->Web.https_alle = false;
+    const std::filesystem::path karten = wurzel / "karten";
+    oSetups->getDirs()->DirEQSLKarten = Utf8ToString(karten.string());
+    EQSLClient().WarteProVersuchMs = 1;
+
+    TAction* a = Menuepunkt(u"EQSL");
+    ASSERT_NE(a, nullptr);
+    std::vector<std::string> calls, schritte;
+    bool gesehen = false;
+    SetFormShownHook([&](TCustomForm* w) {
+        auto* e = dynamic_cast<TEQSLFormModal*>(w);
+        if (!e || gesehen) return;
+        gesehen = true;
+        e->Ctrl->PauseZweiterTestMs = 0;
+        for (auto [feld, text] : {std::pair{e->eeqsl_call, u"DL1AA"}, {e->eeqsl_passwort, u"geheim"}, {e->eeqsl_nickname, u"Home"}}) {
+            feld->SetFocus();
+            feld->SetText(String());
+            kv::test::TippeText(feld, text);
+        }
+        kv::test::KlickeMaus(e->MenueEintrag(1002), 20, 8);
+        EXPECT_EQ(e->pageseqsl_->ActivePage(), e->TabSheeteqsl_2);
+        kv::test::KlickeMaus(e->btneqsl_Import, 20, 10);
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (e->leqsl_bilder->Caption() != Uebersetze(u"beendet") && std::chrono::steady_clock::now() < ende) Pumpe(1);
+        schritte = {StringToUtf8(e->leqsl_login->Caption()), StringToUtf8(e->leqsl_daten->Caption()),
+                    StringToUtf8(e->leqsl_bilder->Caption())};
+        for (Integer i = 0; i < e->listboxeqsl_bildercall->Items().Count(); ++i)
+            calls.push_back(StringToUtf8(e->listboxeqsl_bildercall->Items()[i]));
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(e, u"eqsl_weg_bilder"));
+        e->btneqsl_abbruchkv4->Click();
+    });
+    a->Execute();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EQSLHost = altHost;
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(schritte, (std::vector<std::string>{StringToUtf8(Uebersetze(u"ok")), StringToUtf8(Uebersetze(u"ok")),
+                                                  StringToUtf8(Uebersetze(u"beendet"))}));
+    EXPECT_EQ(calls.size(), 2u);
+    for (const char* n : {"G2AA-20240305174230-20M-SSB.jpg", "G3BB-20240305100000-20M-SSB.jpg"})
+        EXPECT_TRUE(std::filesystem::exists(karten / n)) << n;
+    // The account typed in the window went to the logbook.
+    EXPECT_EQ(StringToUtf8(Projecte().aktProject->webdbcall(eExternWebDBEQSL)), "DL1AA");
 }
 
 }  // namespace

@@ -441,8 +441,8 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
 // The online-service commands whose windows are still to come, in the menu bar and in the web QSO
 // exchange's menu, say that the function is not part of the program yet.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
-    ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log's queue is there, its window not
-    ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL worker, client and window are there, LotW's window not
+    ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log with its window and the picture exchange
+    ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL and LotW windows are there, the result window not
     ASSERT_TRUE(AppLinkRolle().Registriert());  // the app link and the synchronisation window are there
     const TMessageDialogHooks alt = MessageDialogHooks();
     std::vector<std::string> hinweise;
@@ -468,10 +468,8 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
         const char16_t* popup;  // an item of the web QSO exchange's menu
         const char16_t* funktion;
     };
+    // ("OnlineLog", "Bildertausch" and "LotW" open their windows: DienstFensterWeg.)
     const Fall faelle[] = {
-        {u"OnlineLog", nullptr, u"OnlineLog"},
-        {u"Bildertausch", nullptr, u"Bildertausch"},
-        {u"LotW", nullptr, u"LotW"},
         {nullptr, u"MenuItemWebQSOEQSL", u"Ergebnis des letzten eQSL-Abgleichs"},
         {nullptr, u"MenuItemWebQSOLotW", u"Ergebnis des letzten LotW-Abgleichs"},
     };

@@ -12,6 +12,7 @@
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
 #include "mainwin/window/program_messages.h"
+#include "online/services/dienst_fenster.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_form.h"
@@ -518,38 +519,9 @@ Integer TEQSLCtrl::DoExportPrim(bool web, bool vonwebQSOAustausch, bool Hintergr
     return n;
 }
 
-void TEQSLCtrl::SaveExportProtokoll(const std::vector<String>& tse) {
-    const String name = SysDialogs().GetSaveDateiname(
-        Tr(u"Wo soll die Protokolldatei abgelegt werden ?"), String(),
-        u"protokoll_eqsl_" + Strings().Konvert2Filename(GetProjectName()) + u".txt", u"*.txt", u"txt");
-    if (name.empty()) return;
-    std::vector<String> aus;
-    for (const String& z : tse) {
-        const std::vector<String> f = Felder(z);
-        String s;
-        for (size_t i = 0; i < 5; ++i) s += (i ? u"  ;  " : u"") + Feld(f, i);
-        aus.push_back(s);
-    }
-    DeleteFile(name);
-    if (!HaengeAn(name, aus)) Messages().qkFehler(Tr(u"Die Datei kann nicht geschrieben werden.") + u" " + name);
-}
+void TEQSLCtrl::SaveExportProtokoll(const std::vector<String>& tse) { SpeichereProtokoll(u"protokoll_eqsl_", GetProjectName(), tse); }
 
-void TEQSLCtrl::DruckeExportProtokoll(const std::vector<String>& tse) {
-    TPrintSS& d = PrintSS();
-    if (!d.DoPrintDialog()) return;
-    d.setPageParam(15, 15, 15, 15, 1.2, 21.0, 29.7);
-    d.BegindocPrim(u"eQSL " + GetProjectName());
-    d.setFontParam(u"Arial", 9, 0, clBlack);
-    d.setlnParam(0, Integer(d.getZeilenhoehe(1.2)));
-    for (const String& z : tse) {
-        d.TestNeueSeite(1, true);
-        const std::vector<String> f = Felder(z);
-        const double x[] = {0, 30, 60, 90, 100};
-        for (size_t i = 0; i < 5; ++i) d.textoutxmm(x[i], Feld(f, i), i == 4 ? 80 : 30);
-        d.newln();
-    }
-    d.Enddoc();
-}
+void TEQSLCtrl::DruckeExportProtokoll(const std::vector<String>& tse) { DruckeProtokoll(u"eQSL " + GetProjectName(), tse); }
 
 // ---- pages -------------------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "online/services/eqsl_form.h"
 
+#include "online/services/dienst_fenster.h"
+
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
@@ -14,97 +16,20 @@
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
+using namespace kv::detail;
+
 namespace {
 
 constexpr Integer kHilfe = 701000004;
 constexpr Integer kMenueBreite = 190;
 
-struct TEintrag {
-    const char16_t* name;
-    const char16_t* caption;
-    Integer tag;
-};
-constexpr TEintrag kFunktionen[] = {{u"panelMenueInbox", u"InBox aufrufen", 1011},
+constexpr TMenueEintrag kFunktionen[] = {{u"panelMenueInbox", u"InBox aufrufen", 1011},
                                     {u"panelMenueExport", u"Log exportieren", 1001},
                                     {u"panelMenueBilder", u"eQSL-Bilder laden", 1002},
                                     {u"panelMenueImport", u"eQSL-Bestätigung", 1003}};
-constexpr TEintrag kInternet[] = {{u"panelMenueAnmelden", u"Neu anmelden", 1012},
+constexpr TMenueEintrag kInternet[] = {{u"panelMenueAnmelden", u"Neu anmelden", 1012},
                                   {u"panelMenueInfo", u"Info zu eQSL", 1013},
                                   {u"panelMenueBewerten", u"KV bewerten", 1014}};
-
-TPanel* Flaeche(TComponent* owner, TWinControl* parent, const String& name = String()) {
-    auto* p = Neu<TPanel>(owner, parent, name);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption(String());
-    return p;
-}
-
-TPanel* Kopf(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w) {
-    TPanel* p = Flaeche(owner, parent);
-    p->SetTag(10004);
-    p->SetAlignment(taLeftJustify);
-    p->SetCaption(u"  " + text);
-    p->Font().SetStyle(fsBold);
-    p->SetBounds(x, y, w, 22);
-    return p;
-}
-
-TLabel* Etikett(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w, Integer h = 0,
-             const String& name = String()) {
-    auto* l = Neu<TLabel>(owner, parent, name);
-    l->SetAutoSize(false);
-    l->SetCaption(text);
-    if (h > 0) l->SetWordWrap(true);
-    l->SetBounds(x, y, w, h > 0 ? h : 18);
-    return l;
-}
-
-TLabel* Link(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w, const String& name) {
-    TLabel* l = Etikett(owner, parent, text, x, y, w, 0, name);
-    l->Font().SetColor(clBlue);
-    l->Font().SetStyle(fsUnderline);
-    l->SetCursor(crHandPoint);
-    return l;
-}
-
-TCheckBox* Box(TComponent* owner, TWinControl* parent, const String& name, const String& text, Integer x, Integer y, Integer w) {
-    auto* c = Neu<TCheckBox>(owner, parent, name);
-    c->SetCaption(text);
-    c->SetBounds(x, y, w, 20);
-    return c;
-}
-
-TEdit* Feld(TComponent* owner, TWinControl* parent, const String& name, Integer x, Integer y, Integer w, Integer max = 0) {
-    auto* e = Neu<TEdit>(owner, parent, name);
-    e->SetText(String());
-    e->SetBounds(x, y, w, 22);
-    if (max > 0) e->SetMaxLength(max);
-    return e;
-}
-
-TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const String& name, const String& text, Integer x, Integer y,
-                 Integer w) {
-    auto* k = Neu<TqkBitBtn>(owner, parent, name);
-    k->SetCaption(text);
-    k->SetBounds(x, y, w, 28);
-    return k;
-}
-
-// The fields of a ";"-separated progress line, trimmed.
-std::vector<String> Felder(const String& s) {
-    std::vector<String> r;
-    String rest = s;
-    for (;;) {
-        const Integer p = Pos(u";", rest);
-        if (p == 0) {
-            r.push_back(Trim(rest));
-            break;
-        }
-        r.push_back(Trim(Copy(rest, 1, p - 1)));
-        rest = Copy(rest, p + 1, Length(rest));
-    }
-    return r;
-}
 
 }  // namespace
 
@@ -176,42 +101,12 @@ TEQSLFormBasis::~TEQSLFormBasis() {
 }
 
 void TEQSLFormBasis::BaueMenue() {
-    panelmenue = Neu<TqkMousePanel>(this, this, u"panelmenue");
-    panelmenue->SetBevelOuter(bvNone);
-    panelmenue->SetCaption(String());
-    panelmenue->SetTag(10008);
-    panelmenue->SetAlign(alLeft);
-    panelmenue->SetWidth(kMenueBreite);
-    Integer y = 8;
-    auto gruppe = [&](const char16_t* name, const String& kopf, const TEintrag* e, std::size_t n) {
-        TPanel* g = Flaeche(this, panelmenue, name);
-        g->SetTag(10006);
-        TPanel* k = Flaeche(this, g);
-        k->SetTag(10007);
-        k->SetAlignment(taLeftJustify);
-        k->SetCaption(u"  " + kopf);
-        k->Font().SetStyle(fsBold);
-        k->SetBounds(0, 0, kMenueBreite - 12, 22);
-        Integer gy = 24;
-        for (std::size_t i = 0; i < n; ++i) {
-            TPanel* p = Flaeche(this, g, e[i].name);
-            p->SetTag(e[i].tag);
-            p->SetAlignment(taLeftJustify);
-            p->SetCaption(u"    " + Uebersetze(e[i].caption));
-            p->SetBounds(0, gy, kMenueBreite - 12, 20);
-            p->SetCursor(crHandPoint);
-            p->OnClick = [this](TObject* s) { panelMenueAllgemeinClick(s); };
-            p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { LayoutObjekt().pagesMenueMouseMove(this, s); };
-            menue.push_back(p);
-            gy += 20;
-        }
-        g->SetBounds(6, y, kMenueBreite - 12, gy + 2);
-        y += gy + 8;
-    };
-    gruppe(u"panelgruppefunktionen", Uebersetze(u"Funktionen"), kFunktionen, std::size(kFunktionen));
-    gruppe(u"panelgruppeinternet", Uebersetze(u"eQSL im Internet"), kInternet, std::size(kInternet));
-    panelmenue->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) { LayoutObjekt().pagesMenueMouseMove(this, s); };
-    panelmenue->OnMouseLeave = [this](TObject* s) { LayoutObjekt().pagesMenueMouseMove(this, s); };
+    panelmenue = MenuePanel(this, kMenueBreite);
+    auto klick = [this](TObject* s) { panelMenueAllgemeinClick(s); };
+    Integer y = MenueGruppe(this, panelmenue, u"panelgruppefunktionen", Uebersetze(u"Funktionen"), kFunktionen,
+                            std::size(kFunktionen), 8, kMenueBreite, klick, menue);
+    MenueGruppe(this, panelmenue, u"panelgruppeinternet", Uebersetze(u"eQSL im Internet"), kInternet, std::size(kInternet), y,
+                kMenueBreite, klick, menue);
     BaueLogin();
 }
 
@@ -772,14 +667,14 @@ void TEQSLFormBasis::Fortschritt(enumEQSLFortschritt mode, Integer aktuell, Inte
         leqsl_export->Update();
         break;
     case eEQSLFExportDirektProgress2: {
-        const std::vector<String> f = Felder(zusatz);
+        const std::vector<String> f = ProtokollFelder(zusatz);
         const Integer row = grideqsl_export->RowCount();
         grideqsl_export->SetRowCount(row + 1);
         for (Integer i = 0; i < 5; ++i) grideqsl_export->SetCells(i, row, std::size_t(i) < f.size() ? f[std::size_t(i)] : String());
         grideqsl_export->SetRow(row);
         eeqsl_fortschrittlabel->SetCaption(f.size() > 5 ? f[5] : String());
-        eeqsl_fortschrittlabel->Update();
-        queue();
+        // The queue runs (and the window paints) in a steady beat, not at every row.
+        protokollTakt_.Laufen();
         break;
     }
     case eEQSLFExportEnde0:

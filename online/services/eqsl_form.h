@@ -8,6 +8,7 @@
 // docked at the right screen edge for the InBox view). Everything here runs on the UI thread.
 #pragma once
 
+#include "online/services/dienst_fenster.h"
 #include "online/services/eqsl_ctrl.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -106,6 +107,7 @@ private:
     void ZeigeBrowserseite();
     bool modal_;
     bool eQSLautoAlt_ = false;
+    kv::detail::TNachrichtenTakt protokollTakt_;
 };
 
 class TEQSLFormModal final : public TEQSLFormBasis {

@@ -5,13 +5,17 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "mainwin/window/online_rollen.h"
+#include "online/services/bildertausch.h"
+#include "online/services/bildertausch_form.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
 #include "online/services/eqsl_form.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
+#include "online/services/lotw_form.h"
 #include "online/services/online_log.h"
 #include "online/services/tethering_modul.h"
+#include "online/services/online_log_form.h"
 #include "online/services/web_qso_austausch.h"
 #include "tables/projects/project_list.h"
 
@@ -27,9 +31,15 @@ public:
     void ClusterCloudThreadBeenden() override { ExternFkt().ClusterCloud_ThreadBeenden(); }
     bool OnlineLogAnThread() override { return ExternFkt().OnlineLog_WarteSchlangeAnThread(); }
     bool ClusterCloudAbfrage() override { return ExternFkt().ClusterCloud_WarteSchlangeAnThread(); }
-    // The online-log and picture-exchange windows land with their own part.
-    void DoOnlineLog() override { OnlineLogRolle().Null().DoOnlineLog(); }
-    void DoBildertausch() override { OnlineLogRolle().Null().DoBildertausch(); }
+    // The online-log and picture-exchange windows for the active logbook.
+    void DoOnlineLog() override {
+        TOnlineLogCtrl c(oProjecte ? Projecte().aktProject : nullptr, false);
+        c.Execute();
+    }
+    void DoBildertausch() override {
+        TBildertauschCtrl c(oProjecte ? Projecte().aktProject : nullptr);
+        c.Execute();
+    }
     void EigeneCalldatenSenden() override { ExternFkt().EigeneCalldatenSenden(); }
     bool ClusterCloudOffen() override { return ExternFkt().ClusterCloud_isopen(); }
     bool ClusterCloudFehler() override { return ExternFkt().ClusterCloud_hasError(); }
@@ -50,8 +60,8 @@ public:
 
 // The confirmation portals as the main window reaches them: the eQSL worker's hand-over and end,
 // the eQSL window (modal, or the background controller's beside the main window), the inbox and the
-// rating page. The LoTW window and the result window of the confirmation imports come with their
-// own part and say so meanwhile. UI thread.
+// rating page, the LoTW window. The result window of the confirmation imports comes with its own
+// part and says so meanwhile. UI thread.
 class TQSLPortaleDienst final : public IQSLPortale {
 public:
     void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
@@ -79,7 +89,10 @@ public:
         TEQSLCtrl c(true);
         c.Execute(logbuch, false, false);
     }
-    void LotWAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"LotW"); }
+    void LotWAusfuehren(TdbProject* logbuch) override {
+        TLotWCtrl c;
+        c.Execute(logbuch);
+    }
 };
 
 std::unique_ptr<TOnlineLogDienst> g_onlineLog;
@@ -100,6 +113,7 @@ TModulListe OnlineServicesModule() {
         oOnlineLogFkt = new TOnlineLogFkt();
         oLotWFkt = new TLotWFkt();
         oEQSLFkt = new TEQSLFkt();
+        oBildertauschFkt = new TBildertauschFkt();
         // The eQSL worker uploads through a client of its own per QSO (its thread).
         ExternFkt().EQSLSendeQSOPrim = [](const String& call, const String& pw, const String& nn, const String& adif,
                                           bool& abgelehnt, String& meldung) {
@@ -142,6 +156,8 @@ TModulListe OnlineServicesModule() {
         g_portale.reset();
         g_onlineLog.reset();
         EQSLCtrlNichtModalFreigeben();
+        delete oBildertauschFkt;
+        oBildertauschFkt = nullptr;
         delete oEQSLFkt;
         oEQSLFkt = nullptr;
         delete oLotWFkt;
@@ -153,6 +169,6 @@ TModulListe OnlineServicesModule() {
         delete oWebQSOAustauschDBFkt;
         oWebQSOAustauschDBFkt = nullptr;
     };
-    m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr || oEQSLFkt != nullptr; };
+    m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr || oEQSLFkt != nullptr || oBildertauschFkt != nullptr; };
     return {std::move(m), TetheringModul()};
 }

@@ -5,6 +5,7 @@
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
+#include "online/services/bildertausch.h"
 #include "online/services/club_log.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/eqsl_client.h"
@@ -30,17 +31,6 @@ namespace {
 
 constexpr std::array<const char16_t*, 9> kKuerzel = {u"Eqsl",   u"Lotw",   u"Onlinelog", u"ClubLog", u"QRZcom",
                                                      u"DCL",    u"webdb4", u"webdb5",    u"Btausch"};
-
-// A service whose client lands with a later part of the program: its names, the base's behaviour.
-class TdbwebNurNamen : public TdbWebbase {
-public:
-    TdbwebNurNamen(enumExternWebdb e, const String& name) {
-        ewebexterndb = e;
-        Kuerzel = kKuerzel[size_t(e)];
-        Name = name;
-        NameKurz = name;
-    }
-};
 
 // A QSO date of the logbook ("yyyy-mm-dd" or "dd.mm.yyyy") as "yyyy-mm-dd".
 String DatumISO(const String& s) {
@@ -97,8 +87,7 @@ TdbWebbase* TWebQSOAustauschDBFkt::GetDB(enumExternWebdb ewebdb) {
     case eExternWebDB4: return hole(dbwebdb4, [] { return std::make_unique<TdbwebDB4>(); });
     case eExternWebDB5: return hole(dbwebdb5, [] { return std::make_unique<TdbwebDB5>(); });
     case eExternWebDBBildertausch:
-        return hole(dbwebbildertausch,
-                    [] { return std::make_unique<TdbwebNurNamen>(eExternWebDBBildertausch, u"Bildertausch"); });
+        return hole(dbwebbildertausch, [] { return std::make_unique<TdbwebBildertausch>(); });
     case eExternWebDBPrefixCty: return hole(dbwebprefixcty, [] { return std::make_unique<TdbwebPrefixCty>(); });
     default: return nullptr;
     }

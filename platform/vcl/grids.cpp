@@ -80,12 +80,13 @@ void TDrawGrid::UpdateScrollBars() {
             for (Integer c = 0; c < fixedCols_; ++c) n += ColWidths(c) + LineW(true, true);
         return n;
     };
+    // Counted only until it passes the control's size: all that the bars ask is whether it does.
     auto totalSize = [this, &fixedSize](bool rows) {
         Integer n = fixedSize(rows);
         if (rows)
-            for (Integer r = fixedRows_; r < rowCount_; ++r) n += RowHeights(r) + LineW(false, false);
+            for (Integer r = fixedRows_; r < rowCount_ && n <= height_; ++r) n += RowHeights(r) + LineW(false, false);
         else
-            for (Integer c = fixedCols_; c < colCount_; ++c) n += ColWidths(c) + LineW(true, false);
+            for (Integer c = fixedCols_; c < colCount_ && n <= width_; ++c) n += ColWidths(c) + LineW(true, false);
         return n;
     };
     const bool allowV = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
@@ -242,16 +243,14 @@ Integer TDrawGrid::LineW(bool vertical, bool fixed) const {
 TRect TDrawGrid::CellRect(Integer ACol, Integer ARow) const {
     if (ACol < 0 || ACol >= colCount_ || ARow < 0 || ARow >= rowCount_) return TRect{};
     if ((ACol >= fixedCols_ && ACol < leftCol_) || (ARow >= fixedRows_ && ARow < topRow_)) return TRect{};
+    // The fixed columns and rows, then the ones from the first shown on (those scrolled out are
+    // not counted, nor walked: a long grid's cell is found at once).
     Integer x = 0;
-    for (Integer c = 0; c < ACol; ++c) {
-        if (c >= fixedCols_ && c < leftCol_) continue;
-        x += ColWidths(c) + LineW(true, c < fixedCols_);
-    }
+    for (Integer c = 0; c < std::min(ACol, fixedCols_); ++c) x += ColWidths(c) + LineW(true, true);
+    for (Integer c = std::max(fixedCols_, leftCol_); c < ACol && x < AreaW(); ++c) x += ColWidths(c) + LineW(true, false);
     Integer y = 0;
-    for (Integer r = 0; r < ARow; ++r) {
-        if (r >= fixedRows_ && r < topRow_) continue;
-        y += RowHeights(r) + LineW(false, r < fixedRows_);
-    }
+    for (Integer r = 0; r < std::min(ARow, fixedRows_); ++r) y += RowHeights(r) + LineW(false, true);
+    for (Integer r = std::max(fixedRows_, topRow_); r < ARow && y < AreaH(); ++r) y += RowHeights(r) + LineW(false, false);
     if (x >= AreaW() || y >= AreaH()) return TRect{};
     return Rect(x, y, std::min(x + ColWidths(ACol), AreaW()), std::min(y + RowHeights(ARow), AreaH()));
 }
@@ -621,9 +620,16 @@ void TDrawGrid::Paint() {
     cv.FillRect(Rect(0, 0, AreaW(), AreaH()));
     Integer bottomY = 0, rightX = 0;
     for (Integer r = 0; r < rowCount_; ++r) {
+        // Rows scrolled out above are skipped; after the first row below the area none is drawn.
+        if (r >= fixedRows_ && r < topRow_) {
+            r = topRow_ - 1;
+            continue;
+        }
+        bool sichtbar = false;
         for (Integer c = 0; c < colCount_; ++c) {
             TRect rc = CellRect(c, r);
             if (rc.IsEmpty()) continue;
+            sichtbar = true;
             bottomY = std::max(bottomY, rc.Bottom + LineW(false, r < fixedRows_));
             rightX = std::max(rightX, rc.Right + LineW(true, c < fixedCols_));
             TGridDrawState st = 0;
@@ -649,6 +655,7 @@ void TDrawGrid::Paint() {
             DrawCell(c, r, rc, st);
             if (defaultDrawing_ && (st & gdFocused) && Focused()) cv.DrawFocusRect(rc);
         }
+        if (!sichtbar && r >= topRow_) break;
     }
     // Beyond the last cells: the grid's colour.
     cv.Brush().SetStyle(bsSolid);
@@ -671,9 +678,12 @@ void TStringGrid::ResizeCells() {
     rows_.resize(size_t(rowCount_));
     for (size_t i = old; i < rows_.size(); ++i) {
         rows_[i] = std::make_unique<TStringList>();
-        rows_[i]->OnChange = [this](TObject*) { Invalidate(); };
+        // A cell's text changes no size: the grid repaints without measuring itself again.
+        rows_[i]->OnChange = [this](TObject*) { TCustomControl::Invalidate(); };
     }
+    // Only rows of another width change: adding a row to a long grid stays cheap.
     for (auto& r : rows_) {
+        if (r->Count() == colCount_) continue;
         r->BeginUpdate();
         while (r->Count() < colCount_) r->Add(String());
         while (r->Count() > colCount_) r->Delete(r->Count() - 1);

@@ -75,6 +75,15 @@ String Ausschluss(const String& ausdruck, const TStringList* ts) {
     return u"UCASE(" + ausdruck + u") NOT IN (" + liste + u")";
 }
 
+// The day of a date as the QSO table stores it ("yyyymmdd", older tables "yyyy-mm-dd"); a day
+// after every period when there is none.
+Integer TagVon(const String& text) {
+    const String t = Strings().trim(text);
+    if (t.empty()) return 0x7fffffff;
+    const Integer tag = Dates().DateStringToDate(t, t.find(u'-') == String::npos ? u"yyyymmdd" : u"yyyy-mm-dd");
+    return tag > 0 ? tag : 0x7fffffff;
+}
+
 std::unique_ptr<TStringList> NeueListe() { return std::make_unique<TStringList>(dupIgnore, true, true); }
 
 }  // namespace
@@ -146,8 +155,11 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
     const enumsetStatViewMode sicht = StatViewSet(eStatView_View) | StatViewSet(eStatView);
     const enumsetStatViewMode abfrage = StatViewSet(eStatView_Abfrage) | StatViewSet(eStatView);
 
+    // "0" among the codes stands for all bands (modes), as no codes do.
+    const String filterBaender = Hat(suchbaender, u'0') ? String() : suchbaender;
+    const String filterModi = Hat(suchmodi, u'0') ? String() : suchmodi;
     auto filter = [&](Integer von, Integer bis, const String& zeichen, bool bestaetigt, enumsetStatViewMode s) {
-        return ErstelleSQLZusatzQSO(suchbaender, suchmodi, true, RecLogCheckValues, dbProjectFest, von, bis, statdxcc,
+        return ErstelleSQLZusatzQSO(filterBaender, filterModi, true, RecLogCheckValues, dbProjectFest, von, bis, statdxcc,
                                     was, zeichen, art.feld, reporteinzelmodi, sEinzelmodi, bestaetigt, MitDeleted, s);
     };
     // The rows a step selects: for a chart the rows of its view and the query over them in one
@@ -194,8 +206,7 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
                 offen = true;
                 erst = erstConf = kNie;
             }
-            const String datum = Strings().trim(l.substr(0, p1));
-            const Integer tag = datum.empty() ? kNie : Dates().DateStringToDate(datum, u"yyyy-mm-dd");
+            const Integer tag = TagVon(l.substr(0, p1));
             bool bestaetigt = qsl == u"J";
             for (Char c : marken) bestaetigt = bestaetigt || Hat(qsl, c);
             erst = std::min(erst, tag);

@@ -166,8 +166,9 @@ TEST_F(StatistikBericht, CountModeShowsTheTotalsInTheLabels) {
     EXPECT_EQ(U8(lc->Caption()), U8(Strings().PunktStr(2, 5, 0)));
     // Over the QSOs the same totals.
     lw->SetCaption(u"-");
-    Bericht({.ausQSOs = true});
+    Bericht({.baender = String(), .modi = String(), .ausQSOs = true});
     EXPECT_EQ(U8(lw->Caption()), U8(Strings().PunktStr(3, 5, 0)));
+    EXPECT_EQ(U8(lc->Caption()), U8(Strings().PunktStr(2, 5, 0)));
     // Band by band without bands: nothing counted.
     Bericht({.baender = String(), .addiere = true});
     EXPECT_EQ(U8(lw->Caption()), U8(Strings().PunktStr(0, 5, 0)));
@@ -195,14 +196,14 @@ TEST_F(StatistikBericht, TheHtmlTableLaysFiveEntriesARowAndMarksConfirmedOnes) {
 
 TEST_F(StatistikBericht, AnEntryFromTheUserIsWrittenAsItsText) {
     Speichere({{1, "2020-01-01"}, {2, "DL1AA"}, {3, "DL"}, {16, "SSB"}, {18, "14.200"}, {60, "<b>A&B"}});
-    const auto h = Html({.was = StatSet(stLog1), .ausQSOs = true});
+    const auto h = Html({.was = StatSet(stLog1), .baender = String(), .modi = String(), .ausQSOs = true});
     EXPECT_NE(std::find(h.begin(), h.end(), Zelle("&lt;b&gt;A&amp;B")), h.end());
 }
 
 TEST_F(StatistikBericht, ARepeatedReportUsesTheKeptEntriesWithTheirTotals) {
     Speichere(Q("DL1AA", "DL", "2020-01-01", "L"));
     Speichere(Q("F1AA", "F", "2020-01-02"));
-    const TAufruf a{.ausQSOs = true, .bis = Dates().DateStringToDate(u"2030-01-01", u"yyyy-mm-dd")};
+    const TAufruf a{.baender = String(), .modi = String(), .ausQSOs = true, .bis = Dates().DateStringToDate(u"2030-01-01", u"yyyy-mm-dd")};
     const auto erst = Html(a);
     EXPECT_EQ(erst[erst.size() - 2], Summe(2, 1));
     // A new entity is not seen while the settings stay the same, and the totals stay real.
@@ -258,7 +259,7 @@ TEST_F(StatistikBericht, ThePrintRepeatsItsHeaderOnEveryPageAndEndsWithTheTotals
         EXPECT_NE(s.find("Korvane"), std::string::npos);
         EXPECT_NE(s.find("Statistik"), std::string::npos);
         EXPECT_NE(s.find(U8(Uebersetze(u"Auswahloptionen")) + ":"), std::string::npos);
-        EXPECT_NE(s.find("20m"), std::string::npos);
+        EXPECT_NE(s.find(U8(Baender().Code2BandName(B20()[0], false))), std::string::npos) << s.substr(0, 400);
     }
     EXPECT_NE(seiten[0].find("E0 (c)"), std::string::npos);
     EXPECT_NE(text.find("E899"), std::string::npos);
@@ -296,20 +297,20 @@ TEST_F(StatistikBericht, TheLegendNamesTheKindsLongAndShort) {
     qsl.QSLart[5] = u"Büro";
     qsl.QSLfarbe_gc[2] = 0x00AA00;
     TForm f(nullptr);
-    f.SetBounds(0, 0, 260, 170);
+    f.SetBounds(0, 0, 260, 240);
     auto* rahmen = new TPanel(&f);
     rahmen->SetParent(&f);
-    rahmen->SetBounds(0, 0, 260, 170);
+    rahmen->SetAlign(alClient);
     rahmen->SetVisible(false);
     std::array<TPanel*, 6> p{};
     std::array<TLabel*, 6> l{};
     for (int i = 0; i < 6; ++i) {
         p[i] = new TPanel(&f);
         p[i]->SetParent(rahmen);
-        p[i]->SetBounds(8, 8 + 26 * i, 20, 20);
+        p[i]->SetBounds(8, 8 + 24 * i, 18, 18);
         l[i] = new TLabel(&f);
         l[i]->SetParent(rahmen);
-        l[i]->SetBounds(36, 10 + 26 * i, 200, 18);
+        l[i]->SetBounds(34, 9 + 24 * i, 200, 18);
     }
     auto lege = [&](bool lang) {
         Statistiken().InitPanelStatLegende(lang ? rahmen : nullptr, p[0], p[1], p[2], p[3], p[4], p[5], l[0], l[1],

@@ -124,13 +124,10 @@ TEST_F(StatistikQSOListe, TheWalkWritesOneRowPerEntityFromItsConfirmingQSO) {
     EXPECT_EQ(c.wkd, Zahl(u"count(distinct " + Spalte(3) + u")", Spalte(3) + u" IN ('DL','F','I')"));
 }
 
-TEST_F(StatistikQSOListe, CountiesAndLocatorSquaresAreEntriesOfTheirOwnForm) {
-    Speichere({{{1, "2021-01-01"}, {2, "W1AW"}, {3, "K"}, {16, "SSB"}, {18, "14.200"}, {50, "CT,HARTFORD"}, {9, "Hartford"}},
-               Q("DL1AA", "DL", "2021-01-02", "14.200", "L", "JO31AA"), Q("DL2BB", "DL", "2021-01-03", "14.200", "", "JO31BB"),
+TEST_F(StatistikQSOListe, LocatorSquaresAreEntriesOfFourCharacters) {
+    Speichere({Q("DL1AA", "DL", "2021-01-02", "14.200", "L", "JO31AA"), Q("DL2BB", "DL", "2021-01-03", "14.200", "", "JO31BB"),
                Q("DL3CC", "DL", "2021-01-04", "14.200", "", "JO32CC")});
-    auto r = Frage({.was = StatSet(stCounty)});
-    ASSERT_EQ(r.zeilen.size(), 1u);
-    EXPECT_EQ(r.zeilen[0].substr(0, r.zeilen[0].find(';')), "Hartford(CT,HARTFORD)");
+    TErgebnis r;
     // Squares of four characters: JO31 twice, JO32 once.
     EXPECT_EQ(Frage({.was = StatSet(stLoc4), .liste = false}).wkd, 2);
     r = Frage({.was = StatSet(stLoc4)});

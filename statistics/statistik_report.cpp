@@ -8,8 +8,11 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/file_object.h"
+#include "foundation/message_boxes.h"
 #include "foundation/print_service.h"
+#include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/gfx/printers.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
@@ -24,6 +27,7 @@
 #include "ui/layout/layout_basis.h"
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -82,6 +86,32 @@ void ToStatistiken::ReportStat(enumsetStatTyp was, String statdxcc, TLabel* lgea
                                TqkForm* statform, IStatistikKarte* karte, double punktskal, bool MitDeleted,
                                bool nurbestaetigtIOTADOK) {
     GlobReportStop = false;
+    TPrintSS* druckDienst = druck && !html && oPrintSS ? oPrintSS : nullptr;
+    const bool druckLief = druckDienst && druckDienst->IsPrinting();
+    try {
+        ReportStatLauf(was, statdxcc, lgearbeitet, lbestaetigt, suchbaender, suchmodi, druck, aufkarte, panel, imga, rand,
+                       reportausqsoliste, reporteinzelmodi, checkmodi_, RecLogCheckValues, DatumVon, DatumBis,
+                       Nurneuechecked, statbestaetigtzeichen, progressreport, html, Datei, dbProjectFest, seinzelmodi,
+                       addierebaender, druckcaption, statform, karte, punktskal, MitDeleted, nurbestaetigtIOTADOK);
+    } catch (const std::exception&) {
+        // A printer that fails gives up the job, so that it is free for the next print.
+        ProtokolliereAusnahme(u"ToStatistiken.ReportStat");
+        if (druckDienst && !druckLief && druckDienst->IsPrinting()) Printer().Abort();
+        if (progressreport) progressreport->SetVisible(false);
+        if (druckDienst && oMessages) Messages().qkFehler(Uebersetze(u"Fehler beim Drucken"));
+    }
+}
+
+void ToStatistiken::ReportStatLauf(enumsetStatTyp was, String statdxcc, TLabel* lgearbeitet, TLabel* lbestaetigt,
+                                   const String& suchbaender, const String& suchmodi, bool druck, bool aufkarte,
+                                   TPanel* panel, TImage* imga, Integer rand, bool reportausqsoliste,
+                                   bool reporteinzelmodi, TCheckListBox* checkmodi_,
+                                   const TStatCheckValues14& RecLogCheckValues, Integer DatumVon, Integer DatumBis,
+                                   bool Nurneuechecked, const String& statbestaetigtzeichen,
+                                   TProgressBar* progressreport, bool html, TFileSS* Datei,
+                                   TdbProject* dbProjectFest, const String& seinzelmodi, bool addierebaender,
+                                   const String& druckcaption, TqkForm* statform, IStatistikKarte* karte,
+                                   double punktskal, bool MitDeleted, bool nurbestaetigtIOTADOK) {
     const String name = GetStatString(was, 1);
     const bool drucken = druck && !html;
     TPrintSS* ps = drucken && oPrintSS ? oPrintSS : nullptr;
@@ -135,11 +165,12 @@ void ToStatistiken::ReportStat(enumsetStatTyp was, String statdxcc, TLabel* lgea
         zeilenHoehe = Integer(1.5 * ps->getTextHeight());
         kopf();
     }
+    // The own job ends on every path but an exception's (the caller gives it up then).
     struct TDruckEnde {
         TPrintSS* ps;
         bool& eigen;
         ~TDruckEnde() {
-            if (ps && eigen) ps->Enddoc();
+            if (ps && eigen && std::uncaught_exceptions() == 0) ps->Enddoc();
         }
     } druckEnde{ps, eigenerDruck};
     if (!StatIn(stDOK, was) && !StatIn(stLDK, was)) statdxcc.clear();

@@ -173,6 +173,15 @@ public:
     std::unique_ptr<TStringList> tsDatumFeldQSL;
 
 private:
+    // ReportStat's work; it may raise (a printer that fails), ReportStat catches.
+    void ReportStatLauf(enumsetStatTyp was, String statdxcc, TLabel* lgearbeitet, TLabel* lbestaetigt,
+                        const String& suchbaender, const String& suchmodi, bool druck, bool aufkarte, TPanel* panel,
+                        TImage* imga, Integer rand, bool reportausqsoliste, bool reporteinzelmodi,
+                        TCheckListBox* checkmodi_, const TStatCheckValues14& RecLogCheckValues, Integer DatumVon,
+                        Integer DatumBis, bool Nurneuechecked, const String& statbestaetigtzeichen,
+                        TProgressBar* progressreport, bool html, TFileSS* Datei, TdbProject* dbProjectFest,
+                        const String& seinzelmodi, bool addierebaender, const String& druckcaption, TqkForm* statform,
+                        IStatistikKarte* karte, double punktskal, bool MitDeleted, bool nurbestaetigtIOTADOK);
     void ZaehleUebersicht(enumsetStatTyp was, const String& statdxcc, const String& suchbaender,
                           const String& suchmodi, String statbestaetigtzeichen, TdbProject* dbProjectFest,
                           Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,

@@ -213,7 +213,10 @@ void ToStatistiken::ReportStatLauf(enumsetStatTyp was, String statdxcc, TLabel* 
     Integer wkdges = 0, confges = 0;
     const bool zaehlen = !druck && !html && !aufkarte;
     if (zaehlen || geaendert) {
-        TStringList* ziel = tsergebnisreportstat.get();
+        // A count leaves the kept entries of the last print as they are; it walks the entries
+        // only where the reference tables' confirmation is asked (only the walk tests it).
+        TStringList zaehlListe;
+        TStringList* ziel = !zaehlen ? tsergebnisreportstat.get() : nurbestaetigtIOTADOK ? &zaehlListe : nullptr;
         if (reportausqsoliste) {
             getListeFromQSO(was, statdxcc, suchbaender, suchmodi, statbestaetigtzeichen, dbProjectFest, ziel, confges,
                             wkdges, progressreport, RecLogCheckValues, DatumVon, DatumBis, reporteinzelmodi,

@@ -209,6 +209,10 @@ TEST_F(StatistikBericht, ARepeatedReportUsesTheKeptEntriesWithTheirTotals) {
     // A new entity is not seen while the settings stay the same, and the totals stay real.
     Speichere(Q("I1AA", "I", "2020-01-03", "L"));
     EXPECT_EQ(Html(a), erst);
+    // A count between the prints leaves the kept entries as they are.
+    Bericht({.baender = String(), .modi = String(), .ausQSOs = true});
+    EXPECT_EQ(U8(lw->Caption()), U8(Strings().PunktStr(3, 5, 0)));
+    EXPECT_EQ(Html(a), erst);
     // Another end day evaluates again.
     TAufruf b = a;
     b.bis += 1;

@@ -658,17 +658,13 @@ void TdbStatistik::BuchstabenNachrechnen(TdbQSO& weg, const TQSOWerte& w) {
             sql += u" AND hrowID<>:selbst";
             werte.emplace_back(u"selbst", TDBValue(selbst));
         }
-        std::vector<Integer> refs;
-        {
-            TFDQuery q(qd->FDConnection);
-            q.SQL().SetText(sql);
-            for (const auto& [name, v] : werte) q.ParamByName(name).SetValue(v);
-            q.Open();
-            for (; !q.Eof(); q.Next()) refs.push_back(q.Fields(0).AsInteger());
-        }
-        for (Integer ref : refs) {
-            if (o.offen.empty()) break;
-            if (!kand.FindByRef(ref)) continue;
+        // Read one by one, so that the walk ends at the first QSOs that carry the letters.
+        TFDQuery q(qd->FDConnection);
+        q.SQL().SetText(sql);
+        for (const auto& [name, v] : werte) q.ParamByName(name).SetValue(v);
+        q.Open();
+        for (; !q.Eof() && !o.offen.empty(); q.Next()) {
+            if (!kand.FindByRef(q.Fields(0).AsInteger())) continue;
             TQSOWerte w2;
             if (!LiesQSO(kand, w2) || !w2.confirmed) continue;
             if (o.art == 1 && (w2.mc != w.mc || w2.bc != w.bc)) continue;

@@ -12,6 +12,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "statistics/db_statistik.h"
+#include "statistics/statistik_sql.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -38,54 +39,12 @@ bool CloseVerlangt() { return oProgrammFkt && oProgrammFkt->Closeverlangt(); }
 
 String Wo(const String& f) { return f.empty() ? String() : u" WHERE " + f; }
 
-// The query's rows as texts; a database error is shown by the driver and gives no rows.
-std::vector<std::vector<String>> Zeilen(TSqLiteDriver* d, const String& sql) {
-    std::vector<std::vector<String>> r;
-    if (!d || !d->FDConnection) return r;
-    try {
-        TFDQuery q(d->FDConnection);
-        q.Open(sql);
-        for (; !q.Eof(); q.Next()) {
-            std::vector<String> z;
-            for (Integer i = 0; i < q.FieldCount(); ++i) z.push_back(q.Fields(i).AsString());
-            r.push_back(std::move(z));
-        }
-    } catch (const EFDDBEngineException& e) {
-        d->ZeigeDBFehler(e.Message());
-        r.clear();
-    }
-    return r;
-}
-
 Integer Zahl(const String& s) { return StrToIntDef(s, 0); }
 
-// "(instr(col,'a')>0 OR …)" for the marks; empty without marks.
-String MarkenTest(const String& spalte, const String& marken) {
-    String t;
-    for (Char c : marken)
-        t += (t.empty() ? String() : String(u" OR ")) + u"instr(" + spalte + u"," + Q(String(1, c)) + u")>0";
-    return t.empty() ? t : u"(" + t + u")";
-}
-
-// The five numbers of the counter form from the first row of a query, appended as text.
-void FuenfZahlen(const std::vector<std::vector<String>>& z, Integer& wkdges, Integer& confges, TStringList& ts) {
-    std::array<Integer, 5> n{};
-    if (!z.empty())
-        for (std::size_t i = 0; i < n.size() && i < z[0].size(); ++i) n[i] = Zahl(z[0][i]);
-    wkdges = n[0];
-    confges = n[1];
-    for (Integer v : n) ts.Add(IntToStr(v));
-}
-
-// The QSL kinds 1 to 3 of the settings that the marks hold (0: not counted).
-std::array<Char, 3> QSLArten(bool einzelqslrs, const String& marken) {
-    std::array<Char, 3> art{};
-    for (std::size_t k = 1; k <= 3; ++k) {
-        const Char c = Setups().getQSL()->QSLbestaetigt[k];
-        if (einzelqslrs && Hat(marken, c)) art[k - 1] = c;
-    }
-    return art;
-}
+using kv::detail::StatFuenfZahlen;
+using kv::detail::StatMarkenTest;
+using kv::detail::StatQSLArten;
+using kv::detail::StatZeilen;
 
 }  // namespace
 
@@ -141,7 +100,7 @@ void ToStatistiken::getListeSQL(enumsetStatTyp was, String statdxcc, const Strin
     // entity list and, in the confirmed step, the marks.
     auto walk = [&](bool bestaetigt) {
         const String f = bestaetigt ? filter(true, sicht) : VerbindeSQLZusatz(filter(false, sicht), sqlzusatz2);
-        const auto zeilen = Zeilen(d, u"SELECT SName, DXCC, Bandcode, Modecode, ModeS, confirmed, confirms, STyp FROM " +
+        const auto zeilen = StatZeilen(d, u"SELECT SName, DXCC, Bandcode, Modecode, ModeS, confirmed, confirms, STyp FROM " +
                                           tabelle + Wo(f) + u" GROUP BY STyp, SName ORDER BY STyp, SName");
         for (const auto& z : zeilen) {
             const String& name = z[0];
@@ -199,17 +158,17 @@ void ToStatistiken::getListeSQL(enumsetStatTyp was, String statdxcc, const Strin
         if (nurconf) return;
         // One query with distinct counts over the whole selection: an entity counts once worked,
         // once confirmed and once per QSL kind, however many QSL texts its rows carry.
-        const String marken = MarkenTest(u"confirms", statbestaetigtzeichen);
+        const String marken = StatMarkenTest(u"confirms", statbestaetigtzeichen);
         String sql = u"SELECT count(distinct SName), count(distinct CASE WHEN " +
                      (marken.empty() ? String(u"confirmed>0") : marken) + u" THEN SName END)";
-        for (Char c : QSLArten(einzelqslrs, statbestaetigtzeichen))
+        for (Char c : StatQSLArten(einzelqslrs, statbestaetigtzeichen))
             sql += c ? u", count(distinct CASE WHEN instr(confirms," + Q(String(1, c)) + u")>0 THEN SName END)"
                      : String(u", 0");
-        FuenfZahlen(Zeilen(d, sql + u" FROM " + tabelle + Wo(bedingung(false))), wkdges, confges, *tscountergebnis);
+        StatFuenfZahlen(StatZeilen(d, sql + u" FROM " + tabelle + Wo(bedingung(false))), wkdges, confges, *tscountergebnis);
         return;
     }
     auto zaehle = [&](bool bestaetigt) {
-        const auto z = Zeilen(d, u"SELECT count(distinct SName) FROM " + tabelle + Wo(bedingung(bestaetigt)));
+        const auto z = StatZeilen(d, u"SELECT count(distinct SName) FROM " + tabelle + Wo(bedingung(bestaetigt)));
         return z.empty() || z[0].empty() ? 0 : Zahl(z[0][0]);
     };
     if (!nurconf) wkdges = zaehle(false);
@@ -255,17 +214,17 @@ void ToStatistiken::ZaehleUebersicht(enumsetStatTyp was, const String& statdxcc,
                      : u"count(CASE WHEN " + bed + u" THEN 1 END)";
     };
     // The marks without case, as the matcher compares QSL texts.
-    const String marken = MarkenTest(u"UCASE(" + qsl + u")", ToMatchQSO::UCase(statbestaetigtzeichen));
+    const String marken = StatMarkenTest(u"UCASE(" + qsl + u")", ToMatchQSO::UCase(statbestaetigtzeichen));
     if (tscountergebnis) {
         if (nurconf) return;
         String ausdruck = anzahl(String()) + u", " + (marken.empty() ? String(u"0") : anzahl(marken));
-        for (Char c : QSLArten(einzelqslrs, statbestaetigtzeichen))
+        for (Char c : StatQSLArten(einzelqslrs, statbestaetigtzeichen))
             ausdruck += c ? u", " + anzahl(u"instr(" + qsl + u"," + Q(String(1, c)) + u")>0") : String(u", 0");
-        FuenfZahlen(Zeilen(d, u"SELECT " + ausdruck + u" FROM " + d->TabelleName + Wo(f)), wkdges, confges,
+        StatFuenfZahlen(StatZeilen(d, u"SELECT " + ausdruck + u" FROM " + d->TabelleName + Wo(f)), wkdges, confges,
                     *tscountergebnis);
         return;
     }
-    const auto z = Zeilen(d, u"SELECT " + anzahl(String()) + u", " + (marken.empty() ? String(u"0") : anzahl(marken)) +
+    const auto z = StatZeilen(d, u"SELECT " + anzahl(String()) + u", " + (marken.empty() ? String(u"0") : anzahl(marken)) +
                                  u" FROM " + d->TabelleName + Wo(f));
     if (z.empty() || z[0].size() < 2) return;
     if (!nurconf) wkdges = Zahl(z[0][0]);

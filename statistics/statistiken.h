@@ -10,6 +10,14 @@
 #include <memory>
 
 class TCheckListBox;
+class TControl;
+class TFileSS;
+class TImage;
+class TLabel;
+class TPanel;
+class TqkForm;
+class IStatistikKarte;
+class TProgressBar;
 class TdbProject;
 class TdbCall;
 class TdbQSO;
@@ -76,6 +84,23 @@ public:
                      enumStatViewMode eStatView, TdbStatistik* dbStatistik, bool einzelqslrs,
                      TStringList* tscountergebnis);
 
+    // --- a statistic evaluated over the logbook's QSOs. With tsErgebnis one row
+    // "entry;x;mode;band;locator;DXCC" per entry is appended (the walk); else the totals are
+    // counted by SQL, with tscountergebnis also per QSL kind (five numbers); the time charts
+    // (eStatViewZeitKumm, eStatViewZeitNeu) count one period from the time-series cache, an
+    // entry in the period of its first QSO (worked) and of its first confirmed QSO (confirmed).
+    // nurneuechecked excludes every entry worked (confirmed) before DatumVon; with neukumm their
+    // numbers are added. A requested close of the program leaves every output as it was. dbQSO,
+    // dbCall and dbCallNotiz may be null (opened for the call where needed).
+    void getListeFromQSO(enumsetStatTyp was, String statdxcc, const String& suchbaender, const String& suchmodi,
+                         const String& statbestaetigtzeichen, TdbProject* dbProjectFest, TStringList* tsErgebnis,
+                         Integer& confges, Integer& wkdges, TProgressBar* progressreport,
+                         const TStatCheckValues14& RecLogCheckValues, Integer DatumVon, Integer DatumBis,
+                         bool reporteinzelmodi, bool nurneuechecked, bool neukumm, const String& sEinzelmodi,
+                         const String& sqlzusatz2, bool nurConf, bool MitDeleted, bool nurbestaetigtIOTADOK,
+                         enumStatViewMode eStatView, TdbQSO* dbQSO, TdbCall* dbCall, TdbCall* dbCallNotiz,
+                         bool einzelqslrs, TStringList* tscountergebnis);
+
     // --- whether the current QSO of dbQSO takes part in a statistic: date range (inclusive),
     // extended conditions (up to the first empty field), DXCC of a district statistic, the
     // statistic value awert (set once reached), the entity list, the call's suffix mask. aQSLs is
@@ -101,6 +126,29 @@ public:
     // Drops the kept lists of the cumulative evaluations.
     void LoescheKummulativ();
 
+    // --- the report of a statistic: without druck, html and aufkarte the totals into the two
+    // labels; with druck the entries printed (html: as table rows written into Datei); with
+    // aufkarte on the map. The entries of the last print, HTML or map report are kept with their
+    // totals and used again while its settings stay the same. reportausqsoliste evaluates the
+    // QSOs, else the counters (addierebaender: band by band, added up).
+    void ReportStat(enumsetStatTyp was, String statdxcc, TLabel* lgearbeitet, TLabel* lbestaetigt,
+                    const String& suchbaender, const String& suchmodi, bool druck, bool aufkarte, TPanel* panel,
+                    TImage* imga, Integer rand, bool reportausqsoliste, bool reporteinzelmodi, TCheckListBox* checkmodi_,
+                    const TStatCheckValues14& RecLogCheckValues, Integer DatumVon, Integer DatumBis,
+                    bool Nurneuechecked, const String& statbestaetigtzeichen, TProgressBar* progressreport, bool html,
+                    TFileSS* Datei, TdbProject* dbProjectFest, const String& seinzelmodi, bool addierebaender,
+                    const String& druckcaption, TqkForm* statform, IStatistikKarte* karte, double punktskal,
+                    bool MitDeleted, bool nurbestaetigtIOTADOK);
+    // Drops the kept report, so that the next print, HTML or map report evaluates anew.
+    void ResetReportStat();
+    // The colour legend: "worked" and the five QSL kinds of the settings; a kind without name
+    // hides its patch. Without panellegende the short form (labels of six characters at most).
+    void InitPanelStatLegende(TControl* panellegende, TPanel* plegendegearbeitet, TPanel* plegendebestaetigt1,
+                              TPanel* plegendebestaetigt2, TPanel* plegendebestaetigt3, TPanel* plegendebestaetigt4,
+                              TPanel* plegendebestaetigt5, TLabel* llegendegearbeitet, TLabel* llegendebestaetigt1,
+                              TLabel* llegendebestaetigt2, TLabel* llegendebestaetigt3, TLabel* llegendebestaetigt4,
+                              TLabel* llegendebestaetigt5) const;
+
     std::unique_ptr<TStringList> tsaltwert_conf;
     std::unique_ptr<TStringList> tsaltwert_wkd;
     Integer Datumalt_wkd = 0;
@@ -117,11 +165,23 @@ public:
     bool altnurneuechecked = false;
     bool altmitdeleted = false;
     bool altnurbestaetigtIOTADOK = false;
+    // The totals of the kept report.
+    Integer altwkdges = 0;
+    Integer altconfges = 0;
     // Stop request of long list evaluations (the statistics window sets and clears it).
     bool GlobReportStop = false;
     std::unique_ptr<TStringList> tsDatumFeldQSL;
 
 private:
+    // ReportStat's work; it may raise (a printer that fails), ReportStat catches.
+    void ReportStatLauf(enumsetStatTyp was, String statdxcc, TLabel* lgearbeitet, TLabel* lbestaetigt,
+                        const String& suchbaender, const String& suchmodi, bool druck, bool aufkarte, TPanel* panel,
+                        TImage* imga, Integer rand, bool reportausqsoliste, bool reporteinzelmodi,
+                        TCheckListBox* checkmodi_, const TStatCheckValues14& RecLogCheckValues, Integer DatumVon,
+                        Integer DatumBis, bool Nurneuechecked, const String& statbestaetigtzeichen,
+                        TProgressBar* progressreport, bool html, TFileSS* Datei, TdbProject* dbProjectFest,
+                        const String& seinzelmodi, bool addierebaender, const String& druckcaption, TqkForm* statform,
+                        IStatistikKarte* karte, double punktskal, bool MitDeleted, bool nurbestaetigtIOTADOK);
     void ZaehleUebersicht(enumsetStatTyp was, const String& statdxcc, const String& suchbaender,
                           const String& suchmodi, String statbestaetigtzeichen, TdbProject* dbProjectFest,
                           Integer& confges, Integer& wkdges, bool reporteinzelmodi, const String& seinzelmodi,

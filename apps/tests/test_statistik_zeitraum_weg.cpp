@@ -22,6 +22,8 @@ TEST_F(StatistikZeitraumWeg, TheChartPeriodsSurviveARestart) {
         // Names the dictionary gives no period for read as years; "Tage" of the period chart
         // reads back in its weekday form.
         {u"Jahr", u"Tage", Uebersetze(u"Jahre"), Uebersetze(u"Wochentage")},
+        // Hours are stored as byte 0, which still reads as hours after the restart.
+        {u"Stunden", u"Stunden", Uebersetze(u"Stunden"), Uebersetze(u"Stunden")},
     };
     for (const Fall& f : faelle) {
         auto& st = *Setups().getStatistik();

@@ -755,8 +755,11 @@ void LeseRegeln(TSetupBereiche& b, const TSetupKvBild& kv, TSetupKvZusBild& zus,
 
     // Statistics.
     auto& T = b.Statistik;
+    // Byte 0 is the code of "Stunden"; it reads as "Jahre" only in a file that was never saved
+    // (the chart-colour gate is written with the periods at every save).
     const Byte zr0 = zus.Lies(Z::Stat_DiagrammDashboardZeitablaufZR);
-    T.DiagrammZeitablaufZeitraum = zr0 != 0 ? d.I2Zeitraum(zr0, 0) : d.Uebersetze(u"Jahre");
+    T.DiagrammZeitablaufZeitraum =
+        zr0 != 0 || zus.Lies(Z::DiagrammColors) ? d.I2Zeitraum(zr0, 0) : d.Uebersetze(u"Jahre");
     T.DiagrammZeitraumZeitraum = d.I2Zeitraum(zus.Lies(Z::Stat_DiagrammDashboardZeitraumZR), 1);
     T.KarteDashboard = AnsiToString(zus.Lies(Z::Stat_KarteDashboard));
     oSetups->setLayout(L);

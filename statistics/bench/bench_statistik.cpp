@@ -3,12 +3,16 @@
 // one bracket committed; goal 10 ms), the counter part of a full rebuild (the table emptied, every
 // QSO added in date order in one transaction; goal 20 s), 10,000 QSOs taken out in one bracket
 // (goal 1.5 s) and the look-up of a total row as the cluster asks it per spot (goal 50 µs). The
-// list queries over the counters: the DXCC totals (goal 50 ms) and the DXCC list.
+// list queries over the counters: the DXCC totals (goal 50 ms) and the DXCC list. Over the QSOs:
+// the DXCC list of four years (goal 1 s), the DXCC counts with the counter list (300 ms), the
+// report's count (100 ms), the time-series cache (1 s) and one period counted from it (5 ms).
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/dates.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistics_modules.h"
 #include "statistics/statistiken.h"
@@ -137,6 +141,69 @@ void BM_ListeZeilen(benchmark::State& state) {
     state.counters["wkd"] = wkd;
 }
 
+TStatCheckValues14 g_ohneBedingung{};
+
+// The DXCC list over the QSOs of 2015 to 2018 (goal 1 s).
+void BM_QSOListeZeitraum(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    const Integer von = Dates().DateStringToDate(u"2015-01-01", u"yyyy-mm-dd");
+    const Integer bis = Dates().DateStringToDate(u"2018-12-31", u"yyyy-mm-dd");
+    for (auto _ : state) {
+        TStringList ts;
+        Statistiken().getListeFromQSO(StatSet(stDXCC), String(), String(), String(), String(), g_logbuch, &ts, conf, wkd,
+                                      nullptr, g_ohneBedingung, von, bis, false, false, false, String(), String(), false,
+                                      false, false, eStatViewNone, nullptr, nullptr, nullptr, false, nullptr);
+    }
+    state.counters["wkd"] = wkd;
+    state.counters["conf"] = conf;
+}
+
+// The DXCC counts over the QSOs with the counter list (goal 300 ms).
+void BM_QSOZaehler(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    for (auto _ : state) {
+        TStringList tc;
+        Statistiken().getListeFromQSO(StatSet(stDXCC), String(), String(), String(), u"LE", g_logbuch, nullptr, conf,
+                                      wkd, nullptr, g_ohneBedingung, 0, 0, false, false, false, String(), String(),
+                                      false, false, false, eStatViewNone, nullptr, nullptr, nullptr, true, &tc);
+    }
+    state.counters["wkd"] = wkd;
+    state.counters["conf"] = conf;
+}
+
+// The report in count mode on real labels (goal 100 ms).
+void BM_ReportZaehlen(benchmark::State& state) {
+    TLabel a(nullptr), b(nullptr);
+    for (auto _ : state)
+        Statistiken().ReportStat(StatSet(stDXCC), String(), &a, &b, u"z", u"z", false, false, nullptr, nullptr, 0, false,
+                                 false, nullptr, g_ohneBedingung, 0, 0, false, String(), nullptr, false, nullptr,
+                                 g_logbuch, String(), false, String(), nullptr, nullptr, 1.0, false, false);
+    state.SetLabel(StringToUtf8(a.Caption()) + " / " + StringToUtf8(b.Caption()));
+}
+
+// The time-series cache of the DXCC time charts built (goal 1 s) and one period counted (5 ms).
+void ZeitPeriode(Integer& wkd, Integer& conf) {
+    const Integer von = Dates().DateStringToDate(u"2016-01-01", u"yyyy-mm-dd");
+    Statistiken().getListeFromQSO(StatSet(stDXCC), String(), String(), String(), String(), g_logbuch, nullptr, conf,
+                                  wkd, nullptr, g_ohneBedingung, von, von + 365, false, true, false, String(), String(),
+                                  false, false, false, eStatViewZeitNeu, nullptr, nullptr, nullptr, false, nullptr);
+}
+void BM_ZeitCache(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    for (auto _ : state) {
+        Statistiken().tsDatumFeldQSL.reset();
+        ZeitPeriode(wkd, conf);
+    }
+    state.counters["zeilen"] = Statistiken().tsDatumFeldQSL ? Statistiken().tsDatumFeldQSL->Count() : 0;
+}
+void BM_ZeitPeriode(benchmark::State& state) {
+    Integer wkd = 0, conf = 0;
+    Statistiken().tsDatumFeldQSL.reset();
+    ZeitPeriode(wkd, conf);
+    for (auto _ : state) ZeitPeriode(wkd, conf);
+    state.counters["wkd"] = wkd;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +234,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Statistik/FindeModeBandName_Gesamtzeile", BM_Gesamtzeile)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Statistik/getListeSQL_DXCC_Zahlen", BM_ListeZahlen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Statistik/getListeSQL_DXCC_Liste", BM_ListeZeilen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/getListeFromQSO_DXCC_Liste_Zeitraum", BM_QSOListeZeitraum)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/getListeFromQSO_DXCC_Zaehlerliste", BM_QSOZaehler)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/ReportStat_Zaehlen", BM_ReportZaehlen)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/Zeitreihe_Cache_DXCC", BM_ZeitCache)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Statistik/Zeitreihe_eine_Periode", BM_ZeitPeriode)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     programm.Ende();

@@ -1,8 +1,11 @@
 // A random sequence of adds, changes and deletes of stored QSOs through the counter role, in
 // brackets of one and of many QSOs and outside any bracket, leaves the same counter rows as a
-// rebuild from the QSO table.
+// rebuild from the QSO table, the confirmation letters included.
 #include "test_statistik_zaehler_fixture.h"
 
+#include "platform/rtl/classes.h"
+#include "statistics/statistiken.h"
+#include "tables/prefix/prefix_object.h"
 #include "ui/rightpanel/statistik_rolle.h"
 
 #include <random>
@@ -113,8 +116,80 @@ TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
         EXPECT_EQ(a, b);
         // The letters of the QSOs still counted are all there.
         for (char c : lb) EXPECT_NE(la.find(c), std::string::npos) << gezaehlt[i] << " / " << neu[i];
+        // And no letter that no QSO still counted there carries.
+        for (char c : la) EXPECT_NE(lb.find(c), std::string::npos) << gezaehlt[i] << " / " << neu[i];
     }
     EXPECT_TRUE(boxen.empty());
+
+    // The lists of the same logbook, each against a recount by plain SQL under its own rules:
+    // over the counters the names of a kind's total rows (the DXCC ones of the program's entity
+    // list), over the QSOs the values of the kind's column (DXCC in the entity list, the four
+    // characters of a locator).
+    TStringList entitaeten;
+    Prefix().getPrefixListe(entitaeten, false, true, false, false, false);
+    std::set<std::string> liste;
+    for (Integer i = 0; i < entitaeten.Count(); ++i) liste.insert(U8(entitaeten[i].substr(0, entitaeten[i].find(u';'))));
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    TSqLiteDriver* qd = q.getDB()->SqLiteTreiber;
+    auto werte = [&](const String& sql) {
+        std::set<std::string> r;
+        TFDQuery a(qd->FDConnection);
+        a.SQL().SetText(sql);
+        a.Open();
+        for (; !a.Eof(); a.Next()) r.insert(U8(a.Fields(0).AsString()));
+        return r;
+    };
+    auto namen = [](const TStringList& ts) {
+        std::set<std::string> r;
+        for (Integer i = 0; i < ts.Count(); ++i) r.insert(U8(ts[i].substr(0, ts[i].find(u';'))));
+        return r;
+    };
+    const String tab = qd->TabelleName;
+    auto spalte = [&](Integer f) { return logbuch->QSOSicht().GlobCNr2Feldname(f); };
+    struct TArtFall {
+        enumStatTyp typ;
+        String qsoWerte;
+    };
+    const TArtFall arten[] = {
+        {stDXCC, u"SELECT DISTINCT TRIM(" + spalte(3) + u") FROM " + tab + u" WHERE TRIM(" + spalte(3) + u")<>''"},
+        {stDOK, u"SELECT DISTINCT TRIM(" + spalte(7) + u") FROM " + tab + u" WHERE TRIM(" + spalte(7) + u")<>''"},
+        {stLoc4, u"SELECT DISTINCT SUBSTR(TRIM(" + spalte(6) + u"),1,4) FROM " + tab + u" WHERE TRIM(" + spalte(6) + u")<>''"},
+        {stLog1, u"SELECT DISTINCT TRIM(" + spalte(60) + u") FROM " + tab + u" WHERE TRIM(" + spalte(60) + u")<>''"},
+    };
+    TStatCheckValues14 erw{};
+    std::set<std::string> dxccZaehler, dxccQSOs;
+    for (const TArtFall& a : arten) {
+        TStringList ts, tq;
+        Integer w = 0, c = 0, wq = 0, cq = 0;
+        Statistiken().getListeSQL(StatSet(a.typ), String(), u"z", u"z", String(), logbuch, &ts, c, w, false, String(),
+                                  false, false, String(), false, eStatViewNone, nullptr, false, nullptr);
+        Statistiken().getListeFromQSO(StatSet(a.typ), String(), String(), String(), String(), logbuch, &tq, cq, wq,
+                                      nullptr, erw, 0, 0, false, false, false, String(), String(), false, false, false,
+                                      eStatViewNone, nullptr, nullptr, nullptr, false, nullptr);
+        std::set<std::string> sollZ;
+        {
+            TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+            TFDQuery b(s.getDB()->SqLiteTreiber->FDConnection);
+            b.SQL().SetText(u"SELECT DISTINCT SName FROM " + Tabelle() +
+                            u" WHERE STyp=:t AND Modecode='z' AND Bandcode='z' AND worked>0");
+            b.ParamByName(u"t").SetAsString(String(1, Statistiken().GetStatChar(a.typ)));
+            b.Open();
+            for (; !b.Eof(); b.Next()) sollZ.insert(U8(b.Fields(0).AsString()));
+        }
+        std::set<std::string> sollQ = werte(a.qsoWerte);
+        if (a.typ == stDXCC) {
+            std::erase_if(sollZ, [&](const std::string& n) { return !liste.count(n); });
+            std::erase_if(sollQ, [&](const std::string& n) { return !liste.count(n); });
+            dxccZaehler = namen(ts);
+            dxccQSOs = namen(tq);
+        }
+        EXPECT_EQ(namen(ts), sollZ) << int(a.typ);
+        EXPECT_EQ(Integer(sollZ.size()), w) << int(a.typ);
+        EXPECT_EQ(namen(tq), sollQ) << int(a.typ);
+        EXPECT_EQ(Integer(sollQ.size()), wq) << int(a.typ);
+    }
+    // For DXCC the two rules agree.
+    EXPECT_EQ(dxccZaehler, dxccQSOs);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The synchronisation with a second PC through the real start: the app link opens with the kept
 // secret, Extras - "Synchronisieren" opens the window while every file is closed, "Abholen"
 // against a second link on 127.0.0.1 fetches the logbook while the hint panel and the status line

@@ -74,7 +74,7 @@ void Verteile(const TTetherRessource& r) {
 
 TModul TetheringModul() {
     TModul m;
-    m.Name = "online.tethering";
+    m.Name = "online.services.tethering";
     m.Braucht = {"online.services"};
     m.Start = [] {
         NurUIThread("online.tethering Start");

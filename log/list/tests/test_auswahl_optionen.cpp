@@ -258,8 +258,8 @@ TEST_F(AuswahlOptionenTest, OperatorPositionsAreTheMatchersOperators) {
     AuswahlQSOOptionenFkt().GetOperatoren(ops);
     ASSERT_EQ(ops.Count(), 15);
     EXPECT_EQ(U8(ops[0]), "gleich        [=]");
-    EXPECT_EQ(ops[2], Uebersetze(u"kleiner als  [<]"));
-    EXPECT_EQ(ops[3], Uebersetze(u"größer als  [>]"));
+    EXPECT_EQ(ops[2], Uebersetze(u"kleiner als") + u"  [<]");
+    EXPECT_EQ(ops[3], Uebersetze(u"größer als") + u"  [>]");
     EXPECT_EQ(ops[14], Uebersetze(u"nicht in Datei"));
 
     TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);

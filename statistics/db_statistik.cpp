@@ -519,177 +519,6 @@ void TdbStatistik::AddStatistik2(TdbQSO* dbQSO) {
     AddStatistik(dbQSO, a, b, c, d, e, f, g, h, i, j);
 }
 
-namespace {
-
-// The key of one of a QSO's rows (art 0 total, 1 mode code, 2 mode name) as bound values.
-struct TZeilenSchluessel {
-    bool mn = false, mitDXCC = false;
-    TWerte werte;
-};
-
-}  // namespace
-
-// The row key of art for a kind and name of a QSO (Z and W: the class's row and QSO values).
-template <class Z, class W>
-static TZeilenSchluessel ZeilenSchluesselVon(const Z& z, int art, const W& w) {
-    TZeilenSchluessel k;
-    k.mn = art == 2;
-    k.mitDXCC = !z.dxcc.empty() && (k.mn || z.dxccAlle);
-    k.werte = {{u"st", TDBValue(Zeichen(StatZeichen(z.typ)))},
-               {u"sn", TDBValue(Teil(z.name.substr(0, 15)))},
-               {u"bc", TDBValue(art == 0 ? String(u"z") : w.bc)}};
-    if (k.mitDXCC) k.werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
-    if (k.mn)
-        k.werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
-    else
-        k.werte.emplace_back(u"mc", TDBValue(art == 0 ? String(u"z") : w.mc));
-    return k;
-}
-
-void TdbStatistik::BuchstabenNachrechnen(TdbQSO& weg, const TQSOWerte& w) {
-    TSqLiteDriver* d = SqlTreiber();
-    if (!d || !d->FDConnection) throw Exception(u"no counter table");
-    // The rows that still count confirmed QSOs and hold letters of the removed one.
-    struct TOffen {
-        const TZeile* z;
-        int art;
-        TZeilenSchluessel k;
-        String confirms, offen;
-    };
-    std::vector<TOffen> offen;
-    for (const TZeile& z : w.zeilen)
-        for (int art = 0; art < 3; ++art) {
-            TZeilenSchluessel k = ZeilenSchluesselVon(z, art, w);
-            TFDQuery q(d->FDConnection);
-            q.SQL().SetText(u"SELECT confirmed, confirms FROM " + d->TabelleName + Schluessel(k.mitDXCC, k.mn));
-            for (const auto& [n, v] : k.werte) q.ParamByName(n).SetValue(v);
-            q.Open();
-            if (q.Eof() || q.Fields(0).AsInteger() <= 0) continue;
-            const String cs = q.Fields(1).AsString();
-            String risiko;
-            for (Char c : w.letters)
-                if (cs.find(c) != String::npos) risiko += c;
-            if (!risiko.empty()) offen.push_back({&z, art, std::move(k), cs, risiko});
-        }
-    if (offen.empty()) return;
-
-    // Per row, the stored QSOs that may still confirm it with one of those letters: the kind's
-    // column by its index (the spellings that give the row's name), band and mode, the letters
-    // among the first five and a confirmation mark; each is read as the counters read it.
-    TQSOProjekt* p = weg.getdbProjectFest();
-    if (!p) return;
-    if (!kandidaten_ || kandidaten_->getdbProjectFest() != p)
-        kandidaten_ = std::make_unique<TdbQSO>(p, weg.getLbWas(), eDBFlushNein, eTreiberSQLite);
-    TdbQSO& kand = *kandidaten_;
-    TSqLiteDriver* qd = kand.getDB() ? kand.getDB()->SqLiteTreiber : nullptr;
-    if (!qd || !qd->FDConnection) throw Exception(u"no QSO table");
-    auto spalte = [p](Integer feld) { return p->GlobCNr2Feldname(feld); };
-    auto feldVon = [](enumStatTyp t) -> Integer {
-        switch (t) {
-        case stDXCC: return 3;
-        case stWAE: return 11;
-        case stDOK: return 7;
-        case stLDK: return 69;
-        case stIOTA: return 10;
-        case stCQ: return 4;
-        case stCont: return 5;
-        case stLoc2: case stLoc4: case stLoc6: return 6;
-        case stState: return 8;
-        case stCounty: return 50;
-        case stSpecial: return 38;
-        case stITU: return 21;
-        default:
-            if (t >= stLog1 && t <= stLog6) return 60 + (t - stLog1);
-            if (t >= stLog7 && t <= stLog10) return 75 + (t - stLog7);
-            return 0;
-        }
-    };
-    const Integer selbst = weg.getWorkRefNr();
-    const String marken = oSetups ? Setups().getQSL()->BestaetigtZeichen : String();
-    auto gleicherName = [](const String& a, const String& b) {
-        return Gross(Teil(a.substr(0, 15))) == Gross(Teil(b.substr(0, 15)));
-    };
-    for (TOffen& o : offen) {
-        const Integer feld = feldVon(o.z->typ);
-        const String col = feld ? spalte(feld) : String();
-        if (col.empty()) continue;  // a kind without its own column keeps its letters
-        TWerte werte;
-        auto wert = [&werte](const String& name, const String& v) {
-            werte.emplace_back(name, TDBValue(v));
-            return u":" + name;
-        };
-        const String& n = o.z->name;
-        String b;
-        auto varianten = [&](std::vector<String> v) {
-            String l;
-            std::sort(v.begin(), v.end());
-            v.erase(std::unique(v.begin(), v.end()), v.end());
-            for (std::size_t i = 0; i < v.size(); ++i)
-                l += (i ? String(u",") : String()) + wert(u"v" + IntToStr(Integer(i)), v[i]);
-            return col + u" IN (" + l + u")";
-        };
-        if (o.z->typ == stLoc2 || o.z->typ == stLoc4 || (o.z->typ == stLoc6 && n.size() < 15)) {
-            // The locators that begin with the name, in either case.
-            const String g = Gross(n), k = LowerCase(n);
-            b = u"((" + col + u">=" + wert(u"a1", g) + u" AND " + col + u"<" + wert(u"b1", g + Char(0xFFFF)) + u") OR (" +
-                col + u">=" + wert(u"a2", k) + u" AND " + col + u"<" + wert(u"b2", k + Char(0xFFFF)) + u"))";
-        } else {
-            std::vector<String> v = {n, Gross(n), LowerCase(n), Trim(weg.LbGet(feld))};
-            if (o.z->typ == stCQ || o.z->typ == stITU) {
-                String kurz = n;
-                while (kurz.size() > 1 && kurz[0] == u'0') kurz.erase(0, 1);
-                v.push_back(kurz);
-            }
-            b = varianten(v);
-        }
-        if (o.art > 0 && Trim(w.bc) != String()) b += u" AND " + spalte(15) + u"=" + wert(u"bc", w.bc);
-        if (o.art == 1 && Trim(w.mc) != String()) b += u" AND " + spalte(14) + u"=" + wert(u"mc", w.mc);
-        String l;
-        for (std::size_t i = 0; i < o.offen.size(); ++i)
-            l += (i ? String(u" OR ") : String()) + u"instr(substr(" + spalte(12) + u",1,5)," +
-                 wert(u"l" + IntToStr(Integer(i)), o.offen.substr(i, 1)) + u")>0";
-        String m;
-        for (std::size_t i = 0; i < marken.size(); ++i)
-            m += (i ? String(u" OR ") : String()) + u"instr(" + spalte(12) + u"," +
-                 wert(u"m" + IntToStr(Integer(i)), marken.substr(i, 1)) + u")>0";
-        String sql = u"SELECT hrowID FROM " + qd->TabelleName + u" WHERE " + b + u" AND (" + l + u")";
-        if (!m.empty()) sql += u" AND (" + m + u")";
-        if (selbst > 0) {
-            sql += u" AND hrowID<>:selbst";
-            werte.emplace_back(u"selbst", TDBValue(selbst));
-        }
-        // Read one by one, so that the walk ends at the first QSOs that carry the letters.
-        TFDQuery q(qd->FDConnection);
-        q.SQL().SetText(sql);
-        for (const auto& [name, v] : werte) q.ParamByName(name).SetValue(v);
-        q.Open();
-        for (; !q.Eof() && !o.offen.empty(); q.Next()) {
-            if (!kand.FindByRef(q.Fields(0).AsInteger())) continue;
-            TQSOWerte w2;
-            if (!LiesQSO(kand, w2) || !w2.confirmed) continue;
-            if (o.art == 1 && (w2.mc != w.mc || w2.bc != w.bc)) continue;
-            if (o.art == 2 && (w2.bc != w.bc || Gross(Teil(w2.modeName)) != Gross(Teil(w.modeName)))) continue;
-            bool gleich = false;
-            for (const TZeile& z2 : w2.zeilen)
-                if (z2.typ == o.z->typ && gleicherName(z2.name, n) &&
-                    (!o.k.mitDXCC || Gross(z2.dxcc.substr(0, 6)) == Gross(o.z->dxcc.substr(0, 6))))
-                    gleich = true;
-            if (gleich)
-                for (Char c : w2.letters) std::erase(o.offen, c);
-        }
-    }
-    for (const TOffen& o : offen) {
-        if (o.offen.empty()) continue;
-        String cs = o.confirms;
-        for (Char c : o.offen) std::erase(cs, c);
-        TFDQuery q(d->FDConnection);
-        q.SQL().SetText(u"UPDATE " + d->TabelleName + u" SET confirms=:neu" + Schluessel(o.k.mitDXCC, o.k.mn));
-        for (const auto& [n, v] : o.k.werte) q.ParamByName(n).SetValue(v);
-        q.ParamByName(u"neu").SetValue(TDBValue(cs));
-        q.ExecSQL();
-    }
-}
-
 void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
     if (!dbQSO || !IstKV()) return;
     SammlungSchreiben();
@@ -703,16 +532,25 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
         d->FDConnection->StartTransaction();
         savepoint = true;
         for (const TZeile& z : w.zeilen) {
+            const String st = Zeichen(StatZeichen(z.typ));
+            const String sn = Teil(z.name.substr(0, 15));
             for (int art = 0; art < 3; ++art) {
-                const TZeilenSchluessel k = ZeilenSchluesselVon(z, art, w);
-                TWerte werte = k.werte;
-                werte.insert(werte.end(), {{u"c", TDBValue(Integer(w.confirmed))},
-                                           {u"e", TDBValue(Integer(w.eu))},
-                                           {u"ec", TDBValue(Integer(w.eu && w.confirmed))}});
-                Ausfuehren(k.mn ? (k.mitDXCC ? 7 : 8) : (k.mitDXCC ? 5 : 6), werte);
+                const bool mn = art == 2;
+                const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+                TWerte werte = {{u"st", TDBValue(st)},
+                                {u"sn", TDBValue(sn)},
+                                {u"bc", TDBValue(art == 0 ? String(u"z") : w.bc)},
+                                {u"c", TDBValue(Integer(w.confirmed))},
+                                {u"e", TDBValue(Integer(w.eu))},
+                                {u"ec", TDBValue(Integer(w.eu && w.confirmed))}};
+                if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
+                if (mn)
+                    werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));
+                else
+                    werte.emplace_back(u"mc", TDBValue(art == 0 ? String(u"z") : w.mc));
+                Ausfuehren(mn ? (mitDXCC ? 7 : 8) : (mitDXCC ? 5 : 6), werte);
             }
         }
-        if (w.confirmed && !w.letters.empty()) BuchstabenNachrechnen(*dbQSO, w);
         if (!cached) LeereZeilenLoeschen();
         d->FDConnection->Commit();
         savepoint = false;

@@ -110,10 +110,6 @@ private:
     Integer Ausfuehren(Integer nr, const std::vector<std::pair<String, TDBValue>>& werte);
     const String& SqlText(Integer nr);
     void SammlungSchreiben();
-    // After a confirmed QSO was taken out: the letters of the rows it lowered that no confirmed
-    // QSO still counted there carries are dropped (weg: the removed QSO, still or no longer
-    // stored). Raises on a database error.
-    void BuchstabenNachrechnen(TdbQSO& weg, const TQSOWerte& w);
     void Fehler(const String& wo);
     void LeereZeilenLoeschen();
     bool IstKV() const;
@@ -122,8 +118,6 @@ private:
     std::array<String, 10> sqlTexte_;
     std::array<std::vector<TFDParam*>, 10> parameter_;
     std::unique_ptr<TSammlung> sammlung_;
-    // The QSO table read for the letters still carried (opened on first need).
-    std::unique_ptr<TdbQSO> kandidaten_;
     bool geleert_ = false;
     bool fehlerGemeldet_ = false;
 };

@@ -45,3 +45,28 @@ public:
 
 TScreenSS& ScreenSS();
 extern TScreenSS* oScreenSS;
+
+// Takes the drawing lock of p for one operation unless `gesperrt` says an outer one holds it, and
+// frees it at the end when it took it (also when a step fails). UI thread.
+class TFensterSperre {
+public:
+    TFensterSperre(TWinControl* p, bool& gesperrt, const String& wo) : p_(p), gesperrt_(gesperrt), wo_(wo) {
+        if (!gesperrt_ && p_) {
+            eigen_ = ScreenSS().Lockwindow(p_, wo_);
+            gesperrt_ = hier_ = true;
+        }
+    }
+    ~TFensterSperre() {
+        if (!hier_) return;
+        if (eigen_) ScreenSS().Unlockwindow(p_, wo_);
+        gesperrt_ = false;
+    }
+    TFensterSperre(const TFensterSperre&) = delete;
+    TFensterSperre& operator=(const TFensterSperre&) = delete;
+
+private:
+    TWinControl* p_;
+    bool& gesperrt_;
+    String wo_;
+    bool eigen_ = false, hier_ = false;
+};

@@ -43,28 +43,7 @@ void Spur(const String& s, Integer einaus) {
 Integer Rund(double d) { return static_cast<Integer>(std::lround(d)); }
 
 // The drawing lock of a panel, released on every way out; none when an outer step holds it.
-class TSperre {
-public:
-    TSperre(TWinControl* p, bool& gesperrt, const String& wo) : p_(p), gesperrt_(gesperrt), wo_(wo) {
-        if (!gesperrt_ && p_) {
-            eigen_ = ScreenSS().Lockwindow(p_, wo_);
-            gesperrt_ = hier_ = true;
-        }
-    }
-    ~TSperre() {
-        if (!hier_) return;
-        if (eigen_) ScreenSS().Unlockwindow(p_, wo_);
-        gesperrt_ = false;
-    }
-    TSperre(const TSperre&) = delete;
-    TSperre& operator=(const TSperre&) = delete;
-
-private:
-    TWinControl* p_;
-    bool& gesperrt_;
-    String wo_;
-    bool eigen_ = false, hier_ = false;
-};
+using TSperre = TFensterSperre;
 
 // The tile pictures: a magnifier over a row of QSO lines, the frames moving the glass along.
 std::unique_ptr<TBitmap> KachelBild(TColor farbe, Integer frame, Integer frames) {

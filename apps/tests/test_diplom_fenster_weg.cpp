@@ -651,7 +651,7 @@ TEST_F(DiplomFensterWeg, ThePanelHooksWriteNothingWithoutPanelsAndAHiddenWindowR
     if (KV7Fkt(eKV7FktZoom)) {
         ASSERT_TRUE(haupt->hideall_(false, false));
         Pumpe();
-        if (!Fenster()) GTEST_SKIP() << "without preloading the hidden window is gone";
+        ASSERT_NE(Fenster(), nullptr) << "the zoom look keeps the hidden window preloaded";
         f = Fenster();
         f->pFormFilter_->SetVisible(false);
         spur.zeilen.clear();
@@ -723,7 +723,7 @@ TEST_F(DiplomFensterWeg, TheClassicSchemeKeepsThePageTabsShowsTheTitleAndStartsT
 }
 
 TEST_F(DiplomFensterWeg, TheNewLayoutOpensOnTheOverviewWhoseTilesLeadToTheirTabs) {
-    if (!KV7Fkt(eKV7FktNurNeuLayout)) GTEST_SKIP() << "the overview belongs to the current layout";
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout)) << "the overview belongs to the current layout";
     haupt->SetBounds(0, 0, 1400, 900);
     // A show without a tab keeps the window's page: a new window stands on the overview.
     oKVModulHauptFkt->HauptFkt(eHauptModul_Diplom, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);

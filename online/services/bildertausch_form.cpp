@@ -245,13 +245,7 @@ TBildertauschForm::TBildertauschForm(TComponent* aowner, TBildertauschCtrl* ctrl
     pagesBildertausch = Neu<TPageControl>(this, panelrechts, u"pagesBildertausch");
     pagesBildertausch->SetTag(10011);
     pagesBildertausch->SetAlign(alClient);
-    auto seite = [this](const char16_t* name, Integer tag) {
-        auto* t = new TTabSheet(this);
-        t->SetName(name);
-        t->SetPageControl(pagesBildertausch);
-        t->SetTag(tag);
-        return t;
-    };
+    auto seite = [this](const char16_t* name, Integer tag) { return Seite(this, pagesBildertausch, name, tag); };
     TabSheetBildertausch_1 = seite(u"TabSheetBildertausch_1", 1001);
     TabSheetBildertausch_2 = seite(u"TabSheetBildertausch_2", 1002);
     BaueSeite(0, TabSheetBildertausch_1);

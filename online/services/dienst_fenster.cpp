@@ -14,6 +14,7 @@
 #include "platform/sys/paths.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/control_bau.h"
@@ -31,6 +32,14 @@ TPanel* Flaeche(TComponent* owner, TWinControl* parent, const String& name) {
     p->SetBevelOuter(bvNone);
     p->SetCaption(String());
     return p;
+}
+
+TTabSheet* Seite(TComponent* owner, TPageControl* pages, const String& name, Integer tag) {
+    auto* t = new TTabSheet(owner);
+    t->SetName(name);
+    t->SetPageControl(pages);
+    t->SetTag(tag);
+    return t;
 }
 
 TPanel* Kopf(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w) {

@@ -21,11 +21,15 @@ class TdbProject;
 class TObject;
 struct TMessage;
 class TqkForm;
+class TPageControl;
+class TTabSheet;
 class TqkMousePanel;
 
 namespace kv::detail {
 
 TPanel* Flaeche(TComponent* owner, TWinControl* parent, const String& name = String());
+// A page of the window's page control, named and tagged.
+TTabSheet* Seite(TComponent* owner, TPageControl* pages, const String& name, Integer tag);
 // A heading panel (bold, left-aligned, layout tag 10004).
 TPanel* Kopf(TComponent* owner, TWinControl* parent, const String& text, Integer x, Integer y, Integer w);
 // A label; with h > 0 it wraps its words.

@@ -133,13 +133,7 @@ void TEQSLFormBasis::BaueSeiten() {
     pageseqsl_ = Neu<TPageControl>(this, panelrechts, u"pageseqsl_");
     pageseqsl_->SetTag(10011);
     pageseqsl_->SetAlign(alClient);
-    auto seite = [this](const char16_t* name, Integer tag) {
-        auto* t = new TTabSheet(this);
-        t->SetName(name);
-        t->SetPageControl(pageseqsl_);
-        t->SetTag(tag);
-        return t;
-    };
+    auto seite = [this](const char16_t* name, Integer tag) { return Seite(this, pageseqsl_, name, tag); };
     const Integer b = 540;
     // Export.
     TabSheeteqsl_1 = seite(u"TabSheeteqsl_1", 1001);

@@ -421,13 +421,7 @@ void TLotWForm::BaueSeiten() {
     pageslotw_ = Neu<TPageControl>(this, panelrechts, u"pageslotw_");
     pageslotw_->SetTag(10011);
     pageslotw_->SetAlign(alClient);
-    auto seite = [this](const char16_t* name, Integer tag) {
-        auto* t = new TTabSheet(this);
-        t->SetName(name);
-        t->SetPageControl(pageslotw_);
-        t->SetTag(tag);
-        return t;
-    };
+    auto seite = [this](const char16_t* name, Integer tag) { return Seite(this, pageslotw_, name, tag); };
     const Integer b = 500;
     TabSheetlotw_1 = seite(u"TabSheetlotw_1", 1001);
     TWinControl* p = TabSheetlotw_1;

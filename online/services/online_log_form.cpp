@@ -349,13 +349,7 @@ void TOnlineLogForm::BaueSeiten() {
     pagesOnlineLog_ = Neu<TPageControl>(this, panelrechts, u"pagesOnlineLog_");
     pagesOnlineLog_->SetTag(10011);
     pagesOnlineLog_->SetAlign(alClient);
-    auto seite = [this](const char16_t* name, Integer tag) {
-        auto* t = new TTabSheet(this);
-        t->SetName(name);
-        t->SetPageControl(pagesOnlineLog_);
-        t->SetTag(tag);
-        return t;
-    };
+    auto seite = [this](const char16_t* name, Integer tag) { return Seite(this, pagesOnlineLog_, name, tag); };
     const Integer b = 575;
     // Export.
     TabSheetOnlineLog_1 = seite(u"TabSheetOnlineLog_1", 1001);

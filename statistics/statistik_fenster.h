@@ -10,11 +10,13 @@
 #include "core/facade/paint_type.h"
 #include "exchange/import/import_nachbereitung.h"
 #include "platform/rtl/types.h"
+#include "statistics/stat_diagramm_pane.h"
 #include "tables/small/statistik_typen.h"
 #include "platform/vcl/controls.h"
 #include "ui/widgets/qk_form.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class TCheckBox;
@@ -199,6 +201,10 @@ public:
     TqkForm* Form_EigListen = nullptr;
     TqkForm* Form_Matrix = nullptr;
     TqkForm* Form_DXCCAward = nullptr;
+    // The chart pane (made on first use by InitDiagramm, owned here; none before) and the
+    // chart tab's six dashboard panels, index 1..6 by chart number (none until the tab is built).
+    std::unique_ptr<IStatDiagrammPane> statcontrolDiagramm;
+    std::array<TqkPaintPanel*, 7> pDiagrammDashBoard{};
     // Counts of the last progress report, for tests and the progress window.
     Integer fortschrittSchritte = 0;
 

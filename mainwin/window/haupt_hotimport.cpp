@@ -249,9 +249,7 @@ void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
     const bool warAktiv = !aktiv;
     auto ende = [&](bool logbuch) {
         TProt(u"Synchronsationsfenster geschlossen, Ressourcen wieder einschalten", String());
-        for (std::size_t i = 0; i <= 14 && i < TetherResourcen.size(); ++i)
-            if (i != 6 && i != 7 && !TetherResourcen[i].empty() && TetherResourcen[i].front() == u'c')
-                TetherResourcen[i].erase(0, 1);
+        TetherResourcen.assign(std::begin(kTetherRessourcen), std::end(kTetherRessourcen));
         synchronisationOffen = false;
         const String ip = Setups().getExtern()->Web.SynchronisationIP;
         InitAlleDateien(true, true, logbuch, true, false);
@@ -270,8 +268,8 @@ void TkvHauptWin::menueExtrasSynchronisationClick(TObject*) {
         DXCluster().Schliessen();
         EntferneAlleDateien(logbuch, false);
         TProt(u"Ressources initialisieren", String());
-        for (std::size_t i = 0; i <= 14 && i < TetherResourcen.size(); ++i)
-            if (i != 6 && i != 7) TetherResourcen[i] = u"c" + TetherResourcen[i];
+        for (std::size_t i = 0; i < TetherResourcen.size(); ++i)
+            if (TetherRessourceUmbenannt(int(i), true)) TetherResourcen[i] = u"c" + TetherResourcen[i];
         synchronisationOffen = true;
         TProt(u"Öffne Synchronsationsfenster", String());
         try {

@@ -5,6 +5,7 @@
 #include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -194,23 +196,7 @@ void TkvHauptWin::BaueErweiterung() {
             if (!teil.empty() && teil[0] != '-') Aufrufargumente.push_back(Utf8ToString(teil));
         }
     }
-    TetherResourcen = {u"LEKarte",
-                       u"LEWeb",
-                       u"ClusterZustand",
-                       u"ClusterConnect",
-                       u"GetClusterZustand",
-                       u"ClusterUebernahme",
-                       u"Datenaustausch_DateiKommt",
-                       u"Datenaustausch_DateiZuApp",
-                       u"ClusterMeldung",
-                       u"ClusterLetzteFuenf",
-                       u"ClusterDummyKV1",
-                       u"ClusterDummyKV2",
-                       u"Datenaustausch_DateiAngekommen",
-                       u"Datenaustausch_DateiZuKV_Applogbuch",
-                       u"Datenaustausch_DateiZuKV_Zuvuzev",
-                       u"QRCode",
-                       u"QRCodeBack"};
+    TetherResourcen.assign(std::begin(kTetherRessourcen), std::end(kTetherRessourcen));
 }
 
 // ---------------------------------------------------------------- zoom

@@ -85,6 +85,39 @@ TRolle<IQSLPortale>& QSLPortaleRolle();
 IQSLPortale& QSLPortale();
 
 // The link to the companion app (tethering) and the second-PC synchronisation.
+// The resources of the app profile in their order (the index is the resource's number). The
+// shared ones are published by this program, the others mirror the partner's resource of the same
+// name. While the PC synchronisation runs, resources 0 to 5 and 8 to 14 carry a leading "c",
+// resource 6 is a mirror and 7 a shared one, so this program takes the app's part.
+inline constexpr const char16_t* kTetherRessourcen[17] = {u"LEKarte",
+                                                          u"LEWeb",
+                                                          u"ClusterZustand",
+                                                          u"ClusterConnect",
+                                                          u"GetClusterZustand",
+                                                          u"ClusterUebernahme",
+                                                          u"Datenaustausch_DateiKommt",
+                                                          u"Datenaustausch_DateiZuApp",
+                                                          u"ClusterMeldung",
+                                                          u"ClusterLetzteFuenf",
+                                                          u"ClusterDummyKV1",
+                                                          u"ClusterDummyKV2",
+                                                          u"Datenaustausch_DateiAngekommen",
+                                                          u"Datenaustausch_DateiZuKV_Applogbuch",
+                                                          u"Datenaustausch_DateiZuKV_Zuvuzev",
+                                                          u"QRCode",
+                                                          u"QRCodeBack"};
+inline bool TetherRessourceGeteilt(int index, bool synchronisation) {
+    switch (index) {
+    case 0: case 1: case 2: case 8: case 10: case 12: case 16: return true;
+    case 6: return !synchronisation;
+    case 7: return synchronisation;
+    default: return false;
+    }
+}
+inline bool TetherRessourceUmbenannt(int index, bool synchronisation) {
+    return synchronisation && index >= 0 && index <= 14 && index != 6 && index != 7;
+}
+
 class IAppLink {
 public:
     virtual ~IAppLink() = default;

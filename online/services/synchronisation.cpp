@@ -196,6 +196,8 @@ void TSynchronisationCtrl::Einstellungen() {
 // Window
 
 TSynchronisationForm::TSynchronisationForm(TComponent* aowner, TSynchronisationCtrl* ctrl) : TqkForm(aowner, false), Ctrl(ctrl) {
+    // While the window is open this program takes the app's part of the resources.
+    if (oTetheringSS) vorherSync_ = oTetheringSS->Synchronisation.exchange(true);
     SetName(u"Synchronisation");
     SetCaption(Uebersetze(kTitel));
     SetBorderStyle(bsDialog);
@@ -345,8 +347,10 @@ TSynchronisationForm::TSynchronisationForm(TComponent* aowner, TSynchronisationC
 TSynchronisationForm::~TSynchronisationForm() {
     WindowProc = OldWindowProc;
     // Reports of a fetch still running find no window any more.
-    if (oTetheringSS)
+    if (oTetheringSS) {
         for (TTetherDateiHolen& e : TetheringSS().arrDateiholen) e.OnFortschritt = nullptr;
+        TetheringSS().Synchronisation = vorherSync_;
+    }
 }
 
 void TSynchronisationForm::DatenInForm(const TSynchronisationCtrlRec& R) {

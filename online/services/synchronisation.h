@@ -93,6 +93,7 @@ public:
 private:
     std::array<TqkCheckBox*, 5> Boxen() const { return {clogs, cstatistik, cCallliste, ceinstellungen, cweitere}; }
     TWndMethod OldWindowProc;
+    bool vorherSync_ = false;
 };
 
 // The file a synchronisation received is a sound SQLite database: its header and the integrity

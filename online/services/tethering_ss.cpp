@@ -5,6 +5,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
+#include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/extern_fkt.h"
 #include "online/web/web_ss.h"
@@ -178,8 +179,22 @@ bool TTetheringSS::getOpen() const {
     return Status.Paired == eTetherStatusPaired_Paired && Status.connected == eTetherStatusConnected_Testok && !AdresseGeaendert();
 }
 
+bool TTetheringSS::IstGeteilteRessource(const String& kennung) const {
+    const bool sync = Synchronisation.load();
+    for (int i = 0; i < int(std::size(kTetherRessourcen)); ++i) {
+        if (!TetherRessourceGeteilt(i, sync)) continue;
+        const String name = TetherRessourceUmbenannt(i, sync) ? u"c" + String(kTetherRessourcen[i]) : String(kTetherRessourcen[i]);
+        if (name == kennung) return true;
+    }
+    return false;
+}
+
 bool TTetheringSS::Sende(const String& kennung, const String& text) {
     Prot(u"Sende", ProfilGruppe + u"-" + kennung + u"-" + text);
+    if (!IstGeteilteRessource(kennung)) {
+        Prot(u"Sende verworfen, keine geteilte Ressource", kennung);
+        return true;
+    }
     try {
         link_.SendeText(StringToUtf8(kennung), StringToUtf8(text));
     } catch (const std::exception&) {

@@ -15,6 +15,7 @@
 #include "platform/vcl/extctrls.h"
 #include "storage/sqlite/sqlite_connections.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -109,7 +110,15 @@ public:
     void Close();
 
     bool getOpen() const;
+    // Sets the text of the shared resource `kennung` (the partner's mirror receives it); a name that
+    // is no shared resource of the profile at this moment is not sent (a protocol line says so).
+    // Always true. Called by the app worker and on the UI thread.
     bool Sende(const String& kennung, const String& text);
+    // Whether the profile publishes a resource of that name now (the synchronisation's names
+    // while it runs). Any thread.
+    bool IstGeteilteRessource(const String& kennung) const;
+    // Set by the synchronisation window while it runs (UI thread); read by Sende on any thread.
+    std::atomic<bool> Synchronisation{false};
     // Sends the file `datei` as a stream described by `kennung`; false when it cannot be read or
     // is not paired.
     bool SendeStream(const String& kennung, const String& datei);

@@ -36,6 +36,8 @@ std::string g_ordner;
 void BM_Datei20MB(benchmark::State& state) {
     TTetheringSS& t = TetheringSS();
     t.TimerSendeHolen->SetInterval(1);
+    // A fetch from the partner is the PC synchronisation's part.
+    t.Synchronisation = true;
     Integer berichte = 0;
     for (auto _ : state) {
         t.arrDateiholen.clear();

@@ -62,6 +62,7 @@ protected:
         t.LetzteConnectadresse = u"-";
         t.AndereRessource = alteVerteilung;
         t.DateiEmpfang = nullptr;
+        t.Synchronisation = false;
         ExternFkt().Tether_warteschlangeauto.clear();
         SetMessageDialogHooks(alt);
         *Setups().getExtern() = ext;
@@ -99,6 +100,8 @@ TEST_F(Tethering, AFetchConnectsPairsRequestsAfterFiveSecondsAndStoresTheFileUnd
     for (std::size_t i = 0; i < inhalt.size(); ++i) inhalt[i] = char(i * 13);
     partner.dateien["userstatistik.db"] = inhalt;
     Oeffne(u"Geheim-4711", partner.Ziel());
+    // Fetching from the partner is the PC synchronisation's part.
+    TetheringSS().Synchronisation = true;
     const String lokal = Utf8ToString((tmp / "userstatistik.db").string());
 
     TTetheringSS& t = TetheringSS();
@@ -195,6 +198,37 @@ TEST_F(Tethering, APartnersRequestIsServedOnlyForTheFiveDatabasesAndTheAppsFiles
     ASSERT_EQ(ExternFkt().Tether_warteschlangeauto.size(), 2u);
     EXPECT_EQ(U8(ExternFkt().Tether_warteschlangeauto[1].kennung), "Datenaustausch_DateiAngekommen");
     EXPECT_EQ(U8(ExternFkt().Tether_warteschlangeauto[1].text), "userlogbuchaenderungen.csv");
+}
+
+TEST_F(Tethering, OnlyTheProfilesSharedResourcesUnderTheirCurrentNamesReachThePartner) {
+    TPartner partner("Geheim-4711");
+    Oeffne(u"Geheim-4711", partner.Ziel());
+    TTetheringSS& t = TetheringSS();
+    t.AutoConnect_();
+    ASSERT_TRUE(WarteBis([&] { return t.getOpen() && partner.gepaart; }));
+    struct Fall {
+        const char16_t* name;
+        bool synchronisation;
+        bool gesendet;
+    };
+    for (const Fall& f : {Fall{u"ClusterMeldung", false, true}, Fall{u"QRCodeBack", false, true},
+                          Fall{u"Datenaustausch_DateiKommt", false, true}, Fall{u"ClusterConnect", false, false},
+                          Fall{u"Datenaustausch_DateiZuApp", false, false}, Fall{u"../userlogbuch.db", false, false},
+                          Fall{u"", false, false}, Fall{u"cClusterMeldung", true, true},
+                          Fall{u"Datenaustausch_DateiZuApp", true, true}, Fall{u"QRCodeBack", true, true},
+                          Fall{u"ClusterMeldung", true, false}, Fall{u"Datenaustausch_DateiKommt", true, false}}) {
+        SCOPED_TRACE(U8(f.name) + (f.synchronisation ? " (synchronisation)" : ""));
+        t.Synchronisation = f.synchronisation;
+        partner.empfangen.clear();
+        EXPECT_TRUE(t.Sende(f.name, u"x"));
+        // A shared resource after it: the link keeps the order, so once it arrived the first one
+        // had arrived too when it was sent.
+        t.Synchronisation = false;
+        t.Sende(u"LEWeb", u"ende");
+        ASSERT_TRUE(WarteBis([&] { return !partner.empfangen.empty() && partner.empfangen.back().name == "LEWeb"; }));
+        EXPECT_EQ(partner.empfangen.size(), f.gesendet ? 2u : 1u);
+        if (f.gesendet) EXPECT_EQ(partner.empfangen[0].name, U8(f.name));
+    }
 }
 
 TEST_F(Tethering, APartnerWithAWrongSecretGetsAnAuthErrorAndNoResource) {

@@ -4,6 +4,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "exchange/export/log_export_zeile.h"
+#include "exchange/import/import_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
@@ -219,6 +220,20 @@ void TExternFkt::eQSL_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumExtern
         });
         eQSL_LEThread->Start();
     }
+}
+
+void TExternFkt::Tether_DateiEmpfang(const String& Dateiname) {
+    if (anhalten) return;
+    if (oTetheringSS) oTetheringSS->Prot(u"TExternFkt.Tether_DateiEmpfang in", Dateiname);
+    try {
+        if (oImportFkt) {
+            if (Dateiname == u"applogbuch.adi") ImportFkt().DoAppImport(IncludeTrailingPathDelimiter(Setups().getDirs()->DirTemp) + Dateiname);
+            else if (Dateiname == u"userlogbuchaenderungen.csv") ImportFkt().DoAppImportLogAenderungen(true);
+        }
+    } catch (...) {
+        ProtokolliereAusnahme(u"ExterneFkt exception Tether_Dateiempfang");
+    }
+    if (oTetheringSS) oTetheringSS->Prot(u"TExternFkt.Tether_DateiEmpfang out", Dateiname);
 }
 
 void TExternFkt::Tether_Senden(const String& skennung, const String& stext, enumExternSenden mode) {

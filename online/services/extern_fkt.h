@@ -92,6 +92,10 @@ public:
     void OnlineLog_QSOsenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, enumExternSenden mode);
     void eQSL_QSOsenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, enumExternSenden mode);
     void Tether_Senden(const String& skennung, const String& stext, enumExternSenden mode);
+    // A file the companion app sent, stored in the temporary folder: "applogbuch.adi" is imported
+    // into the active logbook, "userlogbuchaenderungen.csv" takes over the app's changes to its
+    // QSOs; any other name does nothing. UI thread (the link's receipt).
+    void Tether_DateiEmpfang(const String& Dateiname);
 
     // ---- hand-overs: the main window's answers to WM_APP+408, +413, +420 and +466. UI thread.
     bool OnlineLog_WarteSchlangeAnThread();

@@ -80,6 +80,7 @@ TModul TetheringModul() {
         NurUIThread("online.tethering Start");
         oTetheringSS = new TTetheringSS();
         TetheringSS().AndereRessource = Verteile;
+        TetheringSS().DateiEmpfang = [](const String& datei) { ExternFkt().Tether_DateiEmpfang(datei); };
         // The app worker sends through the link (its thread).
         ExternFkt().TetherSende = [](const String& k, const String& t) { return oTetheringSS && oTetheringSS->Sende(k, t); };
         ExternFkt().TetherSendeStream = [](const String& k, const String& d) {

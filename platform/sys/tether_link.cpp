@@ -4,6 +4,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -18,11 +20,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,34 @@ constexpr char kMagie[4] = {'K', 'V', 'L', '1'};
 constexpr std::size_t kZufall = 32;
 constexpr int kHandschlagMs = 10000;
 constexpr int kRunden = 20000;
+// The search for a partner in a network: sockets opened at once, and how long each batch waits.
+constexpr std::size_t kSuchBuendel = 64;
+constexpr int kSuchWarteMs = 400;
+// At most this many /24 networks are searched.
+constexpr std::size_t kSuchNetze = 8;
+
+// An IPv4 address in host order, or nothing.
+bool Ipv4(const std::string& text, std::uint32_t& wert) {
+    in_addr a{};
+    if (::inet_pton(AF_INET, text.c_str(), &a) != 1) return false;
+    wert = ntohl(a.s_addr);
+    return true;
+}
+
+// The own IPv4 addresses: the one the link was started on, else every interface's that is up and
+// no loopback.
+std::vector<std::uint32_t> EigeneAdressen(const std::string& lausch) {
+    std::vector<std::uint32_t> r;
+    std::uint32_t a = 0;
+    if (Ipv4(lausch, a) && a != 0) return {a};
+    ifaddrs* liste = nullptr;
+    if (::getifaddrs(&liste) != 0) return r;
+    for (ifaddrs* i = liste; i; i = i->ifa_next)
+        if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET && (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK))
+            r.push_back(ntohl(reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr));
+    ::freeifaddrs(liste);
+    return r;
+}
 
 using TSchluessel = std::array<unsigned char, 32>;
 
@@ -165,6 +198,7 @@ struct TTetherLink::TZustand : std::enable_shared_from_this<TZustand> {
     int lauschFd = -1;
     int wecker[2] = {-1, -1};
     std::uint16_t port = 0;
+    std::string lauschAdresse;  // the address the link was started on (empty: every interface)
     std::atomic<bool> ende{false};
     std::list<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> faeden;
 
@@ -377,6 +411,63 @@ struct TTetherLink::TZustand : std::enable_shared_from_this<TZustand> {
         }
     }
 
+    // The first address of the /24 networks `netze` (host order, last byte 0) that takes a
+    // connection on `port`, without the own addresses; the handshake then runs as for an address.
+    // Candidates are tried in batches, each waiting at most kSuchWarteMs.
+    void SucheImNetz(const std::vector<std::uint32_t>& netze, const std::vector<std::uint32_t>& eigene, std::uint16_t port,
+                     int zeitMs) {
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(zeitMs);
+        std::vector<std::uint32_t> kandidaten;
+        for (std::uint32_t netz : netze)
+            for (std::uint32_t h = 1; h <= 254; ++h)
+                if (std::find(eigene.begin(), eigene.end(), netz + h) == eigene.end()) kandidaten.push_back(netz + h);
+        int gefunden = -1;
+        for (std::size_t ab = 0; ab < kandidaten.size() && gefunden < 0 && !ende; ab += kSuchBuendel) {
+            std::vector<pollfd> wartend;
+            for (std::size_t i = ab; i < std::min(kandidaten.size(), ab + kSuchBuendel); ++i) {
+                const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                if (s < 0) continue;
+                Merke(s);
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                a.sin_port = htons(port);
+                a.sin_addr.s_addr = htonl(kandidaten[i]);
+                if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+                    gefunden = s;
+                    break;
+                }
+                if (errno == EINPROGRESS) wartend.push_back(pollfd{s, POLLOUT, 0});
+                else Vergiss(s);
+            }
+            const auto bundEnde = std::min(frist, std::chrono::steady_clock::now() + std::chrono::milliseconds(kSuchWarteMs));
+            while (gefunden < 0 && !ende && !wartend.empty()) {
+                const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(bundEnde - std::chrono::steady_clock::now()).count();
+                if (rest <= 0) break;
+                for (pollfd& p : wartend) p.revents = 0;
+                if (::poll(wartend.data(), nfds_t(wartend.size()), int(std::min<long long>(rest, 100))) <= 0) continue;
+                for (auto it = wartend.begin(); it != wartend.end();) {
+                    if (!it->revents) {
+                        ++it;
+                        continue;
+                    }
+                    int err = 0;
+                    socklen_t l = sizeof err;
+                    ::getsockopt(it->fd, SOL_SOCKET, SO_ERROR, &err, &l);
+                    if (err == 0 && gefunden < 0) gefunden = it->fd;
+                    else Vergiss(it->fd);
+                    it = wartend.erase(it);
+                }
+            }
+            for (const pollfd& p : wartend) Vergiss(p.fd);
+            if (std::chrono::steady_clock::now() >= frist) break;
+        }
+        if (gefunden < 0) {
+            Melde([](TZustand& z) { if (z.e.VerbindenEnde) z.e.VerbindenEnde(); });
+            return;
+        }
+        Bediene(gefunden, true);
+    }
+
     void VerbindeNach(const std::string& host, const std::string& dienst, int zeitMs) {
         const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(zeitMs);
         addrinfo hints{};
@@ -444,6 +535,7 @@ bool TTetherLink::Starte(const std::string& adresse, std::uint16_t port, bool la
     z->gruppe = gruppe_;
     z->name = name_;
     z->hoechst = hoechst_;
+    z->lauschAdresse = adresse;
     {
         std::lock_guard<std::mutex> l(zm_);
         z_ = z;
@@ -480,7 +572,7 @@ std::uint16_t TTetherLink::Port() const { return Z()->port; }
 
 void TTetherLink::Verbinde(const std::string& ziel, int zeitMs) {
     auto z = Z();
-    if (ziel.empty() || z->wecker[0] < 0) {
+    if (z->wecker[0] < 0) {
         z->Melde([](TZustand& zz) { if (zz.e.VerbindenEnde) zz.e.VerbindenEnde(); });
         return;
     }
@@ -493,6 +585,23 @@ void TTetherLink::Verbinde(const std::string& ziel, int zeitMs) {
         const auto zu = ziel.find(']');
         host = ziel.substr(1, zu == std::string::npos ? std::string::npos : zu - 1);
         if (zu != std::string::npos && zu + 1 < ziel.size() && ziel[zu + 1] == ':') dienst = ziel.substr(zu + 2);
+    }
+    // A network address ("192.168.4.0") searches that network; an empty target the own networks.
+    std::uint32_t netz = 0;
+    if (host.empty() || (Ipv4(host, netz) && (netz & 0xff) == 0)) {
+        const std::vector<std::uint32_t> eigene = EigeneAdressen(z->lauschAdresse);
+        std::vector<std::uint32_t> netze;
+        if (!host.empty()) netze.push_back(netz);
+        for (std::uint32_t a : eigene)
+            if (host.empty() && netze.size() < kSuchNetze && std::find(netze.begin(), netze.end(), a & 0xffffff00u) == netze.end())
+                netze.push_back(a & 0xffffff00u);
+        const int port = std::atoi(dienst.c_str());
+        if (netze.empty() || port <= 0 || port > 0xffff) {
+            z->Melde([](TZustand& zz) { if (zz.e.VerbindenEnde) zz.e.VerbindenEnde(); });
+            return;
+        }
+        z->Starte([z, netze, eigene, port, zeitMs] { z->SucheImNetz(netze, eigene, std::uint16_t(port), zeitMs); });
+        return;
     }
     z->Starte([z, host, dienst, zeitMs] { z->VerbindeNach(host, dienst, zeitMs); });
 }

@@ -1,5 +1,5 @@
 // The program's own LAN link to the companion app and to a second PC: one partner at a time,
-// reached at an address (host or host:port) or accepted on the own port. Only a partner that knows
+// reached at an address (host or host:port), found in a network, or accepted on the own port. Only a partner that knows
 // the pairing secret pairs: both sides prove the secret without sending it, and every frame after
 // that is encrypted and authenticated with keys made from it (AES-256-GCM, a fresh key pair per
 // connection). Named text resources and streams (a name, a hint and the bytes) go both ways.
@@ -64,7 +64,10 @@ public:
     bool Starte(const std::string& adresse, std::uint16_t port, bool lauschen, TEreignisse e);
     std::uint16_t Port() const;
     // Connects to `ziel` ("host" or "host:port"), for at most `zeitMs`; VerbindenEnde follows.
-    // An empty target ends at once without a partner. UI thread.
+    // A network address ("192.168.4.0", a last byte of 0) searches that /24 network for the first
+    // host that takes the connection; an empty target searches the own networks (those of the
+    // address the link was started on, or of every interface). The own addresses are left out.
+    // UI thread.
     void Verbinde(const std::string& ziel, int zeitMs);
     bool Gepaart() const;
     std::string Partner() const;

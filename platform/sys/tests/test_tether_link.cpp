@@ -28,10 +28,14 @@ struct TEnde {
     std::vector<TTetherEmpfang> empfangen;
     bool aufUIThread = true;
 
-    TEnde(const std::string& geheimnis, const std::string& gruppe, const std::string& name, bool lauschen = true) {
+    TEnde(const std::string& geheimnis, const std::string& gruppe, const std::string& name, bool lauschen = true,
+          const std::string& adresse = "127.0.0.1", std::uint16_t port = 0)
+        : adresse(adresse), port(port) {
         link.Setze(geheimnis, gruppe, name);
         Start(lauschen);
     }
+    std::string adresse;
+    std::uint16_t port = 0;
     void Start(bool lauschen) {
         auto merke = [this](const std::string& was) {
             aufUIThread = aufUIThread && IsMainThread();
@@ -48,9 +52,9 @@ struct TEnde {
             merke("empfangen " + r.name);
             empfangen.push_back(r);
         };
-        ASSERT_TRUE(link.Starte("127.0.0.1", 0, lauschen, std::move(e)));
+        ASSERT_TRUE(link.Starte(adresse, port, lauschen, std::move(e))) << adresse << ":" << port;
     }
-    std::string Ziel() const { return "127.0.0.1:" + std::to_string(link.Port()); }
+    std::string Ziel() const { return adresse + ":" + std::to_string(link.Port()); }
     bool Hat(const std::string& was) const {
         for (const auto& e : ereignisse)
             if (e == was) return true;
@@ -133,7 +137,7 @@ TEST(TetherLink, AFrameAboveTheLimitEndsTheConnectionAndAnUnansweredConnectEnds)
     EXPECT_TRUE(pc.Hat("komm Rahmen zu groß"));
     EXPECT_EQ(pc.empfangen.size(), 1u);
 
-    // Nobody listens on the port any more; an empty target ends at once.
+    // Nobody listens on the port any more; nobody answers the search of an empty target either.
     const std::string tot = pc.Ziel();
     pc.link.Schliesse();
     app.ereignisse.clear();
@@ -143,6 +147,32 @@ TEST(TetherLink, AFrameAboveTheLimitEndsTheConnectionAndAnUnansweredConnectEnds)
     app.ereignisse.clear();
     app.link.Verbinde("", 2000);
     ASSERT_TRUE(PumpeBis([&] { return app.Hat("ende"); }));
+}
+
+TEST(TetherLink, ANetworkAddressOrAnEmptyTargetFindsThePartnerInTheNetworkButNeverTheOwnAddress) {
+    // The partner on another loopback address of the same /24 network.
+    TEnde pc("Geheim-4711", "AppKV", "PC", true, "127.0.0.9");
+    TEnde app("Geheim-4711", "AppKV", "App");
+    app.link.Verbinde("127.0.0.0:" + std::to_string(pc.link.Port()), 8000);
+    ASSERT_TRUE(PumpeBis([&] { return pc.Hat("gepaart App") && app.Hat("gepaart PC") && app.Hat("ende"); }));
+    EXPECT_TRUE(app.link.Gepaart());
+    app.link.Trenne();
+    ASSERT_TRUE(PumpeBis([&] { return pc.Hat("getrennt App"); }));
+
+    // Only the own address takes connections on that port: the search ends without a partner.
+    app.ereignisse.clear();
+    app.link.Verbinde("127.0.0.0:" + std::to_string(app.link.Port()), 8000);
+    ASSERT_TRUE(PumpeBis([&] { return app.Hat("ende"); }, 15000));
+    EXPECT_FALSE(app.link.Gepaart());
+    EXPECT_FALSE(app.Hat("gepaart App"));
+
+    // An empty target searches the network of the address the link was started on, on the
+    // standard port.
+    TEnde zweiter("Geheim-4711", "AppKV", "Zweiter", true, "127.0.0.9", TTetherLink::kStandardPort);
+    app.ereignisse.clear();
+    app.link.Verbinde("", 8000);
+    ASSERT_TRUE(PumpeBis([&] { return app.Hat("gepaart Zweiter") && zweiter.Hat("gepaart App"); }, 15000));
+    EXPECT_TRUE(app.aufUIThread);
 }
 
 }  // namespace

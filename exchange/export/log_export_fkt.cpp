@@ -377,16 +377,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
     Integer anzahl = 0;
     bool abbruch = false, geschrieben = false;
     try {
-        // Call data.
-        bool mitCall = false, mitNotiz = false;
-        for (Integer i = 1; i <= 72; ++i) {
-            const Integer g = dbProjectFest->SpaltenNr2GlobCNr(i, eLbExpLog, false);
-            if ((g >= 23 && g <= 27) || (g >= 51 && g <= 56) || (g >= 79 && g <= 82)) mitCall = true;
-            if (g == 57 || g == 58) mitNotiz = true;
-        }
-        std::unique_ptr<TdbCall> dbCall, dbNotiz;
-        if (mitCall) dbCall = std::make_unique<TdbCall>(eCallCB, eTreiberSQLite, eDBFlushNein);
-        if (mitNotiz) dbNotiz = std::make_unique<TdbCall>(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
+        auto callDaten = std::make_unique<TExportCallDaten>(dbProjectFest);
 
         // Condition.
         Integer von = w.exportvon, bis = w.exportbis;
@@ -452,10 +443,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
 
         while (da && !abbruch) {
             if (QSOPruefen(eWohin, *q, w.qslnicht, von, bis, EinQSO != nullptr, keindl)) {
-                if (dbCall && !dbCall->FindeCall(Prefix().CallAusCall(q->LbGet(2)), true)) dbCall->Clear();
-                if (dbNotiz && !dbNotiz->FindeCall(Prefix().CallAusCall(q->LbGet(2)), true)) dbNotiz->Clear();
-                o.dbCall = dbCall.get();
-                o.dbCallNotiz = dbNotiz.get();
+                callDaten->Setze(*q, o);
                 o.lfdNr = lfd;
                 String kopf, anzeige;
                 String zeile = formate.GetExportZeile(*q, o, kopf, anzeige);
@@ -496,8 +484,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
             geschrieben = SpeichereDatei(zeilen, w.exportdatei);
             if (!geschrieben) anzahl = 0;
         }
-        dbCall.reset();
-        dbNotiz.reset();
+        callDaten.reset();
         if (abbruch) anzahl = 0;
         if (onFortschritt)
             onFortschritt(eExportFEnd, 0, gesamt, IntToStr(anzahl) + u" " + Uebersetze(u"QSOs exportiert") + u"." + K,

@@ -8,8 +8,10 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_driver.h"
+#include "tables/calls/call_table.h"
 #include "tables/columns/caption_text.h"
 #include "tables/prefix/prefix_finder.h"
+#include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -101,6 +103,30 @@ void Teile3(const String& e, String& p1, String& p2, String& p3) {
 Char ErstesZeichen(const String& s) { return s.empty() ? Char(0) : s[0]; }
 
 }  // namespace
+
+TExportCallDaten::TExportCallDaten(TdbProject* logbuch) {
+    if (!logbuch) return;
+    bool mitCall = false, mitNotiz = false;
+    for (Integer i = 1; i <= 72; ++i) {
+        const Integer g = logbuch->SpaltenNr2GlobCNr(i, eLbExpLog, false);
+        if ((g >= 23 && g <= 27) || (g >= 51 && g <= 56) || (g >= 79 && g <= 82)) mitCall = true;
+        if (g == 57 || g == 58) mitNotiz = true;
+    }
+    if (mitCall) call_ = std::make_unique<TdbCall>(eCallCB, eTreiberSQLite, eDBFlushNein);
+    if (mitNotiz) notiz_ = std::make_unique<TdbCall>(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
+}
+
+TExportCallDaten::~TExportCallDaten() = default;
+
+void TExportCallDaten::Setze(TdbQSO& q, TExportZeilenOptionen& o) {
+    if (call_ || notiz_) {
+        const String call = Prefix().CallAusCall(q.LbGet(2));
+        if (call_ && !call_->FindeCall(call, true)) call_->Clear();
+        if (notiz_ && !notiz_->FindeCall(call, true)) notiz_->Clear();
+    }
+    o.dbCall = call_.get();
+    o.dbCallNotiz = notiz_.get();
+}
 
 TLogExportFormate::TLogExportFormate(TdbProject* logbuch) : logbuch_(logbuch) {}
 TLogExportFormate::~TLogExportFormate() = default;

@@ -8,6 +8,7 @@
 #include "tables/qso/qso_typen.h"
 
 #include <array>
+#include <memory>
 
 class TStrings;
 class TdbProject;
@@ -37,6 +38,22 @@ struct TExportZeilenOptionen {
     bool checkstationcallsign_checked = false;
     TdbCall* dbCall = nullptr;       // the call-list record of the QSO's call, for call-data columns
     TdbCall* dbCallNotiz = nullptr;  // the call-note record
+};
+
+// The call data the lines of one run read: the call list and the call notes, each opened once for
+// the run when the logbook's export columns name one of its fields, and placed on each QSO's call
+// before its line is made. UI thread.
+class TExportCallDaten {
+public:
+    explicit TExportCallDaten(TdbProject* logbuch);
+    ~TExportCallDaten();
+    TExportCallDaten(const TExportCallDaten&) = delete;
+    TExportCallDaten& operator=(const TExportCallDaten&) = delete;
+    // Places both on the call of q (an empty record when the call has none) and hands them to o.
+    void Setze(TdbQSO& q, TExportZeilenOptionen& o);
+
+private:
+    std::unique_ptr<TdbCall> call_, notiz_;
 };
 
 // The product's texts in the headers.

@@ -11,6 +11,7 @@
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/club_log.h"
+#include "online/services/online_log.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/tethering_ss.h"
 #include "online/services/web_qso_austausch.h"
@@ -21,6 +22,7 @@
 #include "platform/rtl/textconv.h"
 #include "tables/calls/call_table.h"
 #include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
 #include "tables/qso/qso_finder.h"
 #include "tables/qso/qso_qsl.h"
 #include "tables/qso/qso_tabelle.h"
@@ -30,6 +32,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 
 #include <chrono>
+#include <map>
 #include <fstream>
 
 using namespace kv::detail;
@@ -134,6 +137,40 @@ TExternFkt::~TExternFkt() {
 
 // ---- producers
 
+namespace {
+
+// The passwords of one hand-over, each read once from the Secret Service: per logbook and service,
+// and the anonymous account. UI thread.
+class TPasswortLeser {
+public:
+    String Logbuch(Integer projektnummer, enumExternWebdb dienst) {
+        const auto schluessel = std::make_pair(projektnummer, Integer(dienst));
+        if (auto it = gelesen_.find(schluessel); it != gelesen_.end()) return it->second;
+        String pw;
+        TdbProject* akt = oProjecte ? Projecte().aktProject : nullptr;
+        if (akt && akt->autore() == projektnummer) {
+            pw = akt->webdbpasswort(dienst);
+        } else if (projektnummer > 0) {
+            TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+            if (p.FindeNr(projektnummer)) pw = p.webdbpasswort(dienst);
+        }
+        gelesen_[schluessel] = pw;
+        return pw;
+    }
+    String Anonym() {
+        if (!anonymGelesen_) anonym_ = TdbwebOnlineLog::LoginPasswort(nullptr, true);
+        anonymGelesen_ = true;
+        return anonym_;
+    }
+
+private:
+    std::map<std::pair<Integer, Integer>, String> gelesen_;
+    String anonym_;
+    bool anonymGelesen_ = false;
+};
+
+}  // namespace
+
 void TExternFkt::OnlineLog_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumExternSenden mode) {
     if (anhalten) return;
     TLEOnlineLogAuto e;
@@ -162,7 +199,10 @@ void TExternFkt::OnlineLog_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumE
     // the anonymous account.
     e.anonym = !dbProjectFest || (dbProjectFest->webdbauto(eExternWebDBOnlineLog) != eWebdbAutoEingabe &&
                                   dbProjectFest->webdbauto(eExternWebDBOnlineLog) != eWebdbAutoEingabeImport);
-    e.login = TdbwebOnlineLog::LoginWerte(dbProjectFest, &e, e.anonym);
+    // Saving a QSO only queues it: the password id comes from the Secret Service at the hand-over.
+    e.login = TdbwebOnlineLog::LoginWerte(dbProjectFest, &e, e.anonym, false);
+    e.projektnummer = dbProjectFest ? dbProjectFest->autore() : 0;
+    e.pwidFehlt = e.login.pwid.empty();
     e.mode = mode;
     e.eigenerCall = Setups().GetGlobCall(false, false, nullptr);
     e.bestaetigt = Setups().getQSL()->BestaetigtZeichen;
@@ -189,13 +229,15 @@ void TExternFkt::eQSL_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumExtern
     TExportZeilenOptionen o;
     o.art = eExportartADIF;
     o.eWohin = eExternEQSLApi;
+    TExportCallDaten callDaten(dbProjectFest);
+    callDaten.Setze(q, o);
     String kopf, anzeige;
     e.adif = f.GetExportZeile(q, o, kopf, anzeige) + u"<EOR>";
     e.mode = mode;
     e.qsonummer = q.getAutore();
     e.projektnummer = dbProjectFest->autore();
     e.eq_call = dbProjectFest->webdbcall(eExternWebDBEQSL);
-    e.eq_pw = dbProjectFest->webdbpasswort(eExternWebDBEQSL);
+    e.pwFehlt = true;
     e.eq_nn = dbProjectFest->webdbspezial(eExternWebDBEQSL);
     eQSL_warteschlangeauto.push_back(std::move(e));
     eQSL_LEThreadangefordert = true;
@@ -290,8 +332,15 @@ bool TExternFkt::OnlineLog_WarteSchlangeAnThread() {
             }
     }
     OnlineLog_kopie.clear();
-    for (const TLEOnlineLogAuto& e : OnlineLog_warteschlangeauto)
-        if (e.mode != eExternSendenOK) OnlineLog_kopie.push_back(e);
+    TPasswortLeser pw;
+    for (TLEOnlineLogAuto& e : OnlineLog_warteschlangeauto) {
+        if (e.mode == eExternSendenOK) continue;
+        if (e.pwidFehlt) {
+            e.login.pwid = e.anonym ? pw.Anonym() : pw.Logbuch(e.projektnummer, eExternWebDBOnlineLog);
+            e.pwidFehlt = false;
+        }
+        OnlineLog_kopie.push_back(e);
+    }
     OnlineLog_LEThread->msgthreadstart = true;
     OnlineLog_LEThreadangefordert = false;
     return true;
@@ -311,8 +360,15 @@ bool TExternFkt::eQSL_WarteSchlangeAnThread() {
             }
     }
     eQSL_kopie.clear();
-    for (const TLEeQSLAuto& e : eQSL_warteschlangeauto)
-        if (!(e.mode == eExternSendenOK && e.notiert)) eQSL_kopie.push_back(e);
+    TPasswortLeser pw;
+    for (TLEeQSLAuto& e : eQSL_warteschlangeauto) {
+        if (e.mode == eExternSendenOK && e.notiert) continue;
+        if (e.pwFehlt) {
+            e.eq_pw = pw.Logbuch(e.projektnummer, eExternWebDBEQSL);
+            e.pwFehlt = false;
+        }
+        eQSL_kopie.push_back(e);
+    }
     eQSL_LEThread->msgthreadstart = true;
     eQSL_LEThreadangefordert = false;
     return true;

@@ -37,6 +37,9 @@ struct TLEOnlineLogAuto {
     bool anonym = false;
     String eigenerCall, bestaetigt;
     Integer versuche = 0;  // sends without an answer of the portal
+    // The logbook the QSO came from; its password id is read at the hand-over (pwidFehlt).
+    Integer projektnummer = 0;
+    bool pwidFehlt = false;
 };
 // Sends without an answer after which an element counts as handled (its " SF:" line stands).
 inline constexpr Integer kOnlineLogMaxVersuche = 3;
@@ -49,7 +52,8 @@ struct TLEeQSLAuto {
     bool fehler = false;   // the upload failed or was refused
     bool notiert = false;  // the QSL-sent marking is done or not wanted
     Integer qsonummer = 0, projektnummer = 0;
-    String eq_call, eq_pw, eq_nn;
+    String eq_call, eq_pw, eq_nn;  // eq_pw read at the hand-over (pwFehlt)
+    bool pwFehlt = false;
 };
 
 // One item for the companion app.

@@ -81,7 +81,15 @@ String TdbwebOnlineLog::Basis() {
     return b;
 }
 
-TOnlineLogLogin TdbwebOnlineLog::LoginWerte(TdbProject* logbuch, const TLEOnlineLogAuto* arec, bool anonym) {
+String TdbwebOnlineLog::LoginPasswort(TdbProject* logbuch, bool anonym) {
+    String pw;
+    if (anonym) LookupPassword(kOnlineLogDienst, kOnlineLogAnonymKonto, pw);
+    else if (logbuch) pw = logbuch->webdbpasswort(eExternWebDBOnlineLog);
+    return pw;
+}
+
+TOnlineLogLogin TdbwebOnlineLog::LoginWerte(TdbProject* logbuch, const TLEOnlineLogAuto* arec, bool anonym,
+                                            bool mitPasswort) {
     TOnlineLogLogin l;
     l.basis = Basis();
     if (arec) {
@@ -98,14 +106,14 @@ TOnlineLogLogin TdbwebOnlineLog::LoginWerte(TdbProject* logbuch, const TLEOnline
     }
     if (l.call.empty() && logbuch) l.call = Trim(logbuch->webdbcall(eExternWebDBOnlineLog));
     if (l.call.empty() && oSetups) l.call = Setups().GetGlobCall(false, false, nullptr);
-    if (l.pwid.empty() && logbuch) l.pwid = logbuch->webdbpasswort(eExternWebDBOnlineLog);
+    if (l.pwid.empty() && logbuch && mitPasswort) l.pwid = logbuch->webdbpasswort(eExternWebDBOnlineLog);
     if (l.logname.empty() && logbuch) l.logname = logbuch->webdbspezial(eExternWebDBOnlineLog);
     if (l.logname.empty() && oProjecte && Projecte().aktProject) l.logname = Projecte().aktProject->Name();
     if (anonym) {
         l.call = OnlineLogAnonymCall;
         l.logname = OnlineLogAnonymLog;
         l.pwid.clear();
-        LookupPassword(kOnlineLogDienst, kOnlineLogAnonymKonto, l.pwid);
+        if (mitPasswort) l.pwid = LoginPasswort(nullptr, true);
     }
     return l;
 }

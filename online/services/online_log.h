@@ -51,7 +51,11 @@ public:
     static String Basis();
     // The log-in values of an element (none: of the logbook and the settings), the anonymous
     // account's with `anonym`. UI thread.
-    static TOnlineLogLogin LoginWerte(TdbProject* logbuch, const TLEOnlineLogAuto* arec, bool anonym);
+    // mitPasswort false leaves the password id empty (the queue reads it at the hand-over).
+    static TOnlineLogLogin LoginWerte(TdbProject* logbuch, const TLEOnlineLogAuto* arec, bool anonym,
+                                      bool mitPasswort = true);
+    // The password id of a log-in whose values were taken without it. UI thread.
+    static String LoginPasswort(TdbProject* logbuch, bool anonym);
     // The log-in address; every value percent-encoded.
     static String LoginAdresse(const TOnlineLogLogin& l, const String& vonwo);
     // The address with the value of "pwid" as asterisks (for protocol lines).

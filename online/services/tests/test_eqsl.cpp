@@ -277,8 +277,12 @@ TEST_F(EQSL, TheWorkerMarksOnlyAnAcceptedQSOWithTheSentCharacter) {
         ASSERT_TRUE(FindeNr(q, nr));
         ExternFkt().eQSL_QSOsenden(lb, q, eExternSendenAddEingabe);
         ASSERT_FALSE(ExternFkt().eQSL_warteschlangeauto.empty());
-        std::vector<TLEeQSLAuto> kopie = {ExternFkt().eQSL_warteschlangeauto.back()};
+        // The hand-over gives the worker its copy with the account's password.
+        ExternFkt().eQSL_LEThreadangefordert = true;
+        ASSERT_TRUE(ExternFkt().eQSL_WarteSchlangeAnThread());
+        std::vector<TLEeQSLAuto> kopie = {ExternFkt().eQSL_kopie.back()};
         ExternFkt().eQSL_warteschlangeauto.clear();
+        ExternFkt().eQSL_kopie.clear();
         ExternFkt().eQSL_QSOsendenDirekt(kopie[0]);  // the worker's step, through this client
         kopie[0].mode = eExternSendenOK;
         ExternFkt().eQSL_UpdateLE(kopie);

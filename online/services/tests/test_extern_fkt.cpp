@@ -1,3 +1,4 @@
+// kv-test-lock: keyring
 // The external functions: the hand-overs of the queues and what they copy back, the eQSL marking
 // on the running program's logbook, the cloud entries as spot lines, and the marking of a QSO
 // found from an ADIF record.
@@ -78,6 +79,7 @@ protected:
         Setups().getWeitere()->ExportmitQSL[1] = true;
         ExternFkt().eQSL_warteschlangeauto.clear();
         ExternFkt().eQSL_kopie.clear();
+        ExternFkt().eQSL_LEThreadangefordert = false;
     }
     void TearDown() override {
         *Setups().getWeitere() = weitere;
@@ -125,12 +127,17 @@ protected:
 
 TEST_F(ExternMarkierung, TheHandOverCopiesBackSoAFailureIsNeverMarkedAndAMarkNeverRepeated) {
     const Integer gut = Schreibe(u"F1AA", u"10:00", u"20m"), schlecht = Schreibe(u"F2BB", u"10:05", u"20m");
-    EXPECT_FALSE(ExternFkt().eQSL_WarteSchlangeAnThread());  // no worker, nothing requested
+    EXPECT_FALSE(ExternFkt().eQSL_WarteSchlangeAnThread());  // nothing requested
+    ASSERT_TRUE(lb->setwebdbpasswort(eExternWebDBEQSL, u"eqsl-geheim"));
     Queue(gut);
     Queue(schlecht);
+    // Queuing reads no password; the hand-over does, for the worker's copy.
+    EXPECT_EQ(ExternFkt().eQSL_warteschlangeauto[0].eq_pw, String());
     ASSERT_TRUE(ExternFkt().eQSL_WarteSchlangeAnThread());
     EXPECT_FALSE(ExternFkt().eQSL_WarteSchlangeAnThread());  // nothing new requested
     ASSERT_EQ(ExternFkt().eQSL_kopie.size(), 2u);
+    EXPECT_EQ(U8(ExternFkt().eQSL_kopie[1].eq_pw), "eqsl-geheim");
+    lb->setwebdbpasswort(eExternWebDBEQSL, String());
     Pass({schlecht});
     EXPECT_EQ(U8(QSLs(gut)), "Q");
     EXPECT_EQ(QSLs(schlecht), String());
@@ -264,13 +271,23 @@ TEST_F(ExternOnlineLog, ASendWithoutAnswerIsTriedAgainAndOtherDataOnlyLogIn) {
     ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
     EXPECT_TRUE(ExternFkt().OnlineLog_kopie.empty());
 
-    // Answered: handled at once; other data log in and send nothing.
+    // Answered: handled at once; other data log in and send nothing. The logbook's password id is
+    // read at the hand-over, not while the QSO is queued.
     ExternFkt().OnlineLog_warteschlangeauto.clear();
     portal.Setze("/mylog/login.htm", {200, "---LOK---\r\n"});
     const size_t vorher = portal.Anfragen().size();
+    TdbProject* lb = Projecte().aktProject;
+    const enumWebdbauto altAuto = lb->webdbauto(eExternWebDBOnlineLog);
+    lb->setwebdbauto(eExternWebDBOnlineLog, eWebdbAutoEingabe);
+    ASSERT_TRUE(lb->setwebdbpasswort(eExternWebDBOnlineLog, u"12345678901"));
     Queue(u"F3CC", eExternSendenWeitere);
     Queue(u"F4DD", eExternSendenAddEingabe);
+    EXPECT_EQ(ExternFkt().OnlineLog_warteschlangeauto[1].login.pwid, String());
     ASSERT_TRUE(ExternFkt().OnlineLog_WarteSchlangeAnThread());
+    ASSERT_EQ(ExternFkt().OnlineLog_kopie.size(), 2u);
+    EXPECT_EQ(U8(ExternFkt().OnlineLog_kopie[1].login.pwid), "12345678901");
+    lb->setwebdbpasswort(eExternWebDBOnlineLog, String());
+    lb->setwebdbauto(eExternWebDBOnlineLog, altAuto);
     Pass();
     std::vector<std::string> p = Pfade();
     p.erase(p.begin(), p.begin() + long(vorher));

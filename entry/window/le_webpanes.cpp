@@ -130,6 +130,10 @@ void BaueWebpanes(TLogEingabeAM& w) {
     w.btnexterneCallDaten_->SetBounds(0, 6, 100, 28);
     w.btnexterneCallDaten_->SetPopupMenu(w.popupcb);
     w.btnexterneCallDaten_->OnClick = [&w](TObject* s) { w.btnexterneCallDatenClick(s); };
+    // Its caption and menu come from the call-book sources; every item opens its source.
+    OnlineLog().InitBtnExterneCallDaten(w.popupcb, w.btnexterneCallDaten_);
+    for (Integer i = 0; i < w.popupcb->Items().Count(); ++i)
+        w.popupcb->Items()[i]->OnClick = [&w](TObject* s) { w.onCBonClick(s); };
     // 1000 ms here; the build gives it 500 ms once the pane exists. The web services switch it on.
     w.timerwebbrowhaupt1 = new TTimer(&w);
     w.timerwebbrowhaupt1->SetEnabled(false);

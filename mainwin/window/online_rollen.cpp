@@ -21,6 +21,8 @@ public:
     bool ClusterCloudOffen() override { return false; }
     bool ClusterCloudFehler() override { return false; }
     void EinstellungenExterneDB(Integer) override { ZeigeModulFehlt(u"Einstellungen der externen Datenbanken"); }
+    // The button keeps the caption it was built with and opens the Alt+F8 source.
+    void InitBtnExterneCallDaten(TPopupMenu*, TButton*) override {}
     void QSOSenden(TdbQSO&, enumExternSenden) override {}
     void StopAktionen() override {}
 };

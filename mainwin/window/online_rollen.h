@@ -13,6 +13,8 @@
 class TCustomForm;
 class TdbProject;
 class TdbQSO;
+class TPopupMenu;
+class TButton;
 
 // The online log service: its queue worker, the cloud cluster, the online-log and picture-exchange
 // windows and the own call data.
@@ -41,6 +43,10 @@ public:
     // first page); the communication status window's set-up buttons and the entry settings' call-book
     // button. UI thread.
     virtual void EinstellungenExterneDB(Integer zeile) = 0;
+    // TExternFkt.InitBtnExterneCallDaten: the QSO entry's look-up button and its menu from the
+    // call-book sources (the Alt+F8 source first, then every further configured one, each item's
+    // tag its source number); the caller binds the items. UI thread.
+    virtual void InitBtnExterneCallDaten(TPopupMenu* popupcb, TButton* btn) = 0;
     // TWebQSOAustauschDBFkt.QSOSenden: hands a QSO of the active logbook that was saved, changed
     // (a delete of the old and an add of the new QSO) or deleted to the automatic services. UI
     // thread; queues only, never waits for the network.

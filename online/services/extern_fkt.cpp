@@ -15,6 +15,9 @@
 #include "online/services/dienst_hilfen.h"
 #include "online/services/tethering_ss.h"
 #include "online/services/web_qso_austausch.h"
+#include "platform/vcl/menus.h"
+#include "ui/layout/layout_basis.h"
+#include "platform/vcl/stdctrls.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
@@ -262,6 +265,38 @@ void TExternFkt::eQSL_QSOsenden(TdbProject* dbProjectFest, TdbQSO& q, enumExtern
         });
         eQSL_LEThread->Start();
     }
+}
+
+void TExternFkt::InitBtnExterneCallDaten(TPopupMenu* popupcb, TButton* btn) {
+    if (!popupcb || !btn || !oSetups) return;
+    const ToSetupExternCallBook& cb = Setups().getExtern()->Callbook;
+    popupcb->Items().Clear();
+    auto eintrag = [popupcb](Integer nr, const String& name) {
+        auto* i = new TMenuItem(popupcb);
+        i->SetTag(nr);
+        i->SetCaption(name);
+        popupcb->Items().Add(i);
+    };
+    const Integer af8 = cb.CallbookAF8;
+    String text;
+    if (af8 >= 2 && af8 <= 10) {
+        // A source without a name (the default's entry 2) gets no item of its own: it would be
+        // an empty line that opens no page.
+        if (!cb.EinCB[af8].Name.empty()) eintrag(af8, cb.EinCB[af8].Name);
+        text = u"Alt+F8|" + cb.EinCB[af8].Name;
+    }
+    for (Integer k = 2; k <= 10; ++k)
+        if (k != af8 && !cb.EinCB[k].Name.empty() && !cb.EinCB[k].Pfad.empty()) eintrag(k, cb.EinCB[k].Name);
+    btn->SetEnabled(popupcb->Items().Count() > 0);
+    if (LayoutObjekt().UseThemes()) {
+        // The menu opens from the arrow; the click keeps opening the Alt+F8 source (the key
+        // Alt+F8 presses this button).
+        if (const auto strich = text.find(u'|'); strich != String::npos) text.erase(strich);
+        text += u" \u25BC";
+    } else if (const auto pfeil = text.find(u'\u25BC'); pfeil != String::npos) {
+        text.erase(pfeil);
+    }
+    btn->SetCaption(text);
 }
 
 void TExternFkt::Tether_DateiEmpfang(const String& Dateiname) {

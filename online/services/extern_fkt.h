@@ -23,6 +23,8 @@
 
 class TdbProject;
 class TdbQSO;
+class TPopupMenu;
+class TButton;
 
 // One QSO for the online log. The texts are single-byte texts of the QSO and its logbook, taken
 // on the UI thread when it was queued; `basis`, `eigenerCall` and `bestaetigt` (the QSL setting
@@ -100,6 +102,10 @@ public:
     // into the active logbook, "userlogbuchaenderungen.csv" takes over the app's changes to its
     // QSOs; any other name does nothing. UI thread (the link's receipt).
     void Tether_DateiEmpfang(const String& Dateiname);
+    // The QSO entry's look-up button: its menu gets the Alt+F8 source (CallbookAF8, 2 to 10) first,
+    // then every further source 2 to 10 with a name and an address, each item's tag its source
+    // number; the caption names Alt+F8 and its source; enabled with at least one item. UI thread.
+    void InitBtnExterneCallDaten(TPopupMenu* popupcb, TButton* btn);
 
     // ---- hand-overs: the main window's answers to WM_APP+408, +413, +420 and +466. UI thread.
     bool OnlineLog_WarteSchlangeAnThread();

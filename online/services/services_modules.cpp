@@ -45,6 +45,9 @@ public:
     bool ClusterCloudFehler() override { return ExternFkt().ClusterCloud_hasError(); }
     // The settings dialog of the external databases lands with the settings dialog's part.
     void EinstellungenExterneDB(Integer zeile) override { OnlineLogRolle().Null().EinstellungenExterneDB(zeile); }
+    void InitBtnExterneCallDaten(TPopupMenu* popupcb, TButton* btn) override {
+        ExternFkt().InitBtnExterneCallDaten(popupcb, btn);
+    }
     void QSOSenden(TdbQSO& qso, enumExternSenden mode) override {
         WebQSOAustauschDBFkt().QSOSenden(oProjecte ? Projecte().aktProject : nullptr, qso, mode);
     }

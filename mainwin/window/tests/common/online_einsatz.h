@@ -26,6 +26,7 @@ public:
     void EigeneCalldatenSenden() override { Tue(Calldaten); }
     bool ClusterCloudOffen() override { return CloudOffen && CloudOffen(); }
     bool ClusterCloudFehler() override { return CloudFehler && CloudFehler(); }
+    void InitBtnExterneCallDaten(TPopupMenu*, TButton*) override {}
     void EinstellungenExterneDB(Integer zeile) override {
         if (ExterneDB) ExterneDB(zeile);
     }

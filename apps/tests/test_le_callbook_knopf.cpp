@@ -8,7 +8,6 @@
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/textconv.h"
-#include "platform/sys/shell.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/menus.h"
@@ -16,16 +15,11 @@
 #include "ui/widgets/qk_buttons.h"
 
 #include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/shell_aufrufe.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 namespace {
 
@@ -34,13 +28,6 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 class LECallbookKnopf : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
-        std::string muster = (std::filesystem::temp_directory_path() / "kvcbknopf-XXXXXX").string();
-        ordner_ = ::mkdtemp(muster.data()) ? muster : std::string();
-        const std::string skript = ordner_ + "/oeffne.sh";
-        aufrufe_ = ordner_ + "/aufrufe";
-        std::ofstream(skript) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << aufrufe_ << "'; done\n";
-        ::chmod(skript.c_str(), 0755);
-        kv::sys::SetShellOpenProgram(skript);
         Starte("kv_cb_knopf_", {}, [] {
             ToSetupExternCallBook& cb = oSetups->getExtern()->Callbook;
             cb.CallbookAF8 = 5;
@@ -54,24 +41,8 @@ protected:
             cb.EinCB[1].Pfad = u"https://eins.example/";
         });
     }
-    void TearDown() override {
-        kvtest::TLaufendesProgramm::TearDown();
-        kv::sys::SetShellOpenProgram("");
-        std::error_code ec;
-        std::filesystem::remove_all(ordner_, ec);
-    }
-    std::vector<std::string> Aufrufe(size_t n) {
-        std::vector<std::string> r;
-        for (int i = 0; i < 300; ++i) {
-            r.clear();
-            std::ifstream in(aufrufe_);
-            for (std::string z; std::getline(in, z);) r.push_back(z);
-            if (r.size() >= n) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return r;
-    }
-    std::string ordner_, aufrufe_;
+    std::vector<std::string> Aufrufe(size_t n) const { return shell.Aufrufe(n); }
+    kvtest::TShellAufrufe shell;  // made before the start, ended after it
 };
 
 TEST_F(LECallbookKnopf, TheButtonNamesTheAltF8SourceAndItsMenuOpensEachConfiguredSource) {

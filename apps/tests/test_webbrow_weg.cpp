@@ -18,6 +18,7 @@
 #include "ui/rightpanel/webbrowser_rolle.h"
 
 #include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/shell_aufrufe.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,6 @@ namespace {
 class WebbrowWeg : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
-        std::string muster = (std::filesystem::temp_directory_path() / "kvwbweg-XXXXXX").string();
-        ordner_ = ::mkdtemp(muster.data()) ? muster : std::string();
-        const std::string skript = ordner_ + "/oeffne.sh";
-        aufrufe_ = ordner_ + "/aufrufe";
-        std::ofstream(skript) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << aufrufe_ << "'; done\n";
-        ::chmod(skript.c_str(), 0755);
-        kv::sys::SetShellOpenProgram(skript);
         // The current colour scheme: the entry has its side panel.
         Starte("kv_webbrow_weg_", {}, [] { oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7; });
         oKVModulHauptFkt->HauptFkt(eHauptModul_LE, eHauptFkt_ShowHaupt, eNebenFkt_None, false, 0, {}, nullptr, nullptr, 0);
@@ -49,25 +43,9 @@ protected:
         haupt->SetRechtsCtrlAktiv();  // the main window's side panel, as its start makes it
         Pumpe();
     }
-    void TearDown() override {
-        kvtest::TLaufendesProgramm::TearDown();
-        kv::sys::SetShellOpenProgram("");
-        std::error_code ec;
-        std::filesystem::remove_all(ordner_, ec);
-    }
-    std::vector<std::string> Aufrufe(size_t n) {
-        std::vector<std::string> r;
-        for (int i = 0; i < 300; ++i) {
-            r.clear();
-            std::ifstream in(aufrufe_);
-            for (std::string z; std::getline(in, z);) r.push_back(z);
-            if (r.size() >= n) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return r;
-    }
+    std::vector<std::string> Aufrufe(size_t n) const { return shell.Aufrufe(n); }
+    kvtest::TShellAufrufe shell;  // made before the start, ended after it
     TLogEingabeAM* le = nullptr;
-    std::string ordner_, aufrufe_;
 };
 
 TEST_F(WebbrowWeg, TheEntrysWebPaneAndTheHelpPageAreBrowserPanels) {

@@ -64,6 +64,14 @@ void Fuelle(Integer n) {
     }
 }
 
+// n queued elements handed over for the worker's pass, and the pass's session.
+void Uebergib(Integer n, TOnlineLogSitzung& s) {
+    Fuelle(n);
+    ExternFkt().OnlineLog_LEThreadangefordert = true;
+    ExternFkt().OnlineLog_WarteSchlangeAnThread();
+    s.Ordner = IncludeTrailingPathDelimiter(Setups().DirTemp());
+}
+
 void BM_QSOSenden(benchmark::State& state) {
     TdbProject* lb = Projecte().aktProject;
     const ToSetupExtern alt = *Setups().getExtern();
@@ -105,11 +113,8 @@ void BM_Uebergabe1000(benchmark::State& state) {
 
 void BM_OnlineLog1000(benchmark::State& state) {
     for (auto _ : state) {
-        Fuelle(1000);
-        ExternFkt().OnlineLog_LEThreadangefordert = true;
-        ExternFkt().OnlineLog_WarteSchlangeAnThread();
         TOnlineLogSitzung s;
-        s.Ordner = IncludeTrailingPathDelimiter(Setups().DirTemp());
+        Uebergib(1000, s);
         const std::size_t vorher = g_portal->Anfragen().size();
         const auto a = Uhr::now();
         // The worker's pass runs on a thread of its own, as in the program.
@@ -127,11 +132,8 @@ void BM_OnlineLog1000(benchmark::State& state) {
 
 void BM_StopImLauf(benchmark::State& state) {
     for (auto _ : state) {
-        Fuelle(1000);
-        ExternFkt().OnlineLog_LEThreadangefordert = true;
-        ExternFkt().OnlineLog_WarteSchlangeAnThread();
         TOnlineLogSitzung s;
-        s.Ordner = IncludeTrailingPathDelimiter(Setups().DirTemp());
+        Uebergib(1000, s);
         std::atomic<bool> stop{false};
         std::thread t([&] { ExternFkt().OnlineLog_Pass(s, ExternFkt().OnlineLog_kopie, [&] { return stop.load(); }); });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -9,11 +9,13 @@
 #include "entry/window/modul_le.h"
 #include "mainwin/window/online_rollen.h"
 #include "online/services/extern_fkt.h"
+#include "online/services/eqsl_client.h"
 #include "online/services/online_log.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
 
 #include "apps/tests/common/laufendes_programm.h"
 #include "platform/sys/tests/common/http_server.h"
@@ -111,6 +113,53 @@ TEST_F(OnlineDiensteWeg, TheCloudWorkerFetchesByMinutesThenByNumberAndNothingAft
     ExternFkt().ClusterCloud_Threadangefordert = true;
     for (int i = 0; i < 150; ++i) Pumpe(1);
     EXPECT_EQ(cloud().size(), 2u);
+}
+
+// eQSL: a QSO saved with F10 in a logbook that sends its entries goes through the eQSL queue and
+// its worker to the portal (the upload carries the account read at the hand-over), and the QSO is
+// marked sent with the logbook's character once the portal took it.
+TEST_F(OnlineDiensteWeg, ASavedQSOReachesEQSLThroughItsWorkerAndIsMarkedSent) {
+    kvtest::HttpServer eqsl;
+    eqsl.Setze("POST /qslcard/ImportADIF.cfm", {200, "Result: 1 out of 1 records added\r\n", "", 0});
+    const String altHost = EQSLHost;
+    EQSLHost = Utf8ToString(eqsl.Basis().substr(7));
+    Setups().getExtern()->Web.https_alle = false;  // the portal of the test speaks plain HTTP
+    Setups().getExtern()->Datenschutz_autoexport = true;
+    Setups().getWeitere()->ExportmitQSL[1] = true;
+    TdbProject* lb = Projecte().getAktProject();
+    ASSERT_NE(lb, nullptr);
+    lb->setwebdbauto(eExternWebDBEQSL, eWebdbAutoEingabe);
+    lb->setwebdbcall(eExternWebDBEQSL, u"DL1ABC");
+    ASSERT_TRUE(lb->setwebdbpasswort(eExternWebDBEQSL, u"geheim"));
+    lb->setwebdbexportsent(eExternWebDBEQSL, u'Q');
+    ASSERT_TRUE(lb->Change(eDBChangeStd));
+
+    TLogEingabeAM& le = OeffneEingabe();
+    kv::test::TippeText(le.Felder.ecall, u"OH2EQ");
+    kv::test::TippeText(le.Felder.eMode, u"CW");
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_F10);
+    ASSERT_EQ(ExternFkt().eQSL_warteschlangeauto.size(), 1u);
+    auto hochgeladen = [&] {
+        for (const std::string& a : eqsl.Anfragen())
+            if (a.rfind("POST /qslcard/ImportADIF.cfm", 0) == 0) return a;
+        return std::string();
+    };
+    for (int i = 0; i < 400 && hochgeladen().empty(); ++i) Pumpe(1);
+    const std::string a = hochgeladen();
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a.find("EQSL_USER%3A6%3EDL1ABC"), std::string::npos) << a;
+    EXPECT_NE(a.find("EQSL_PSWD%3A6%3Egeheim"), std::string::npos) << a;
+    EXPECT_NE(a.find("OH2EQ"), std::string::npos) << a;
+
+    auto gesendet = [&] {
+        TdbQSO q(&lb->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = q.Erste(1, eDBLimitAll, String()); ok; ok = q.Naechste(true, true))
+            if (q.LbGet(2) == u"OH2EQ") return StringToUtf8(q.LbGet(13));
+        return std::string("(fehlt)");
+    };
+    for (int i = 0; i < 400 && gesendet() != "Q"; ++i) Pumpe(1);
+    EXPECT_EQ(gesendet(), "Q");
+    EQSLHost = altHost;
 }
 
 }  // namespace

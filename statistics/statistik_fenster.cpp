@@ -421,12 +421,13 @@ void TStatistiken::BaueSeiten() {
     ltabsdxccaward_->OnClick = [this](TObject* s) { ShowTab(s, tabDXCCaward); };
     // The pages whose content belongs to parts still to come say so.
     for (TTabSheet* t : {TabKarte1, TabKarte2, TabStandard, TabErweitert, TabMatrixUebersicht, TabMatrix,
-                         tabDiagrammneu, tabDXCCaward, TabStatEigListenErgebnis})
+                         tabDXCCaward, TabStatEigListenErgebnis})
         Beschrift(this, t, u"", Uebersetze(u"Diese Seite ist noch nicht Teil des Programms."), 30, 30, 500);
     BaueAufgaben();
     BaueUebersicht();
     BaueEinzeln();
     BaueBandModeAuswahl();
+    BaueDiagrammTab();
 }
 
 void TStatistiken::BaueUebersicht() {

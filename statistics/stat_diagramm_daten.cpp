@@ -444,8 +444,8 @@ bool TStatControlDiagrammFkt::SlotTage(const String& zeitraum, Integer i, Intege
     } else if (Ist(zeitraum, u"Tage")) {
         von = bis = i;
     } else if (Ist(zeitraum, u"Wochen")) {
-        const Integer y = i / 53, w = i % 53;
-        if (w == 0) return false;
+        // Week 53 of year y is y × 53 + 53: the slot decodes from i − 1.
+        const Integer y = (i - 1) / 53, w = (i - 1) % 53 + 1;
         von = Woche1Montag(y) + (w - 1) * 7;
         bis = von + 6;
         // Week 53 of a year with 52 weeks is week 1 of the next: no days of its own.

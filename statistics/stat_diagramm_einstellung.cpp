@@ -252,7 +252,7 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
     const char16_t* menueText[] = {u"    Zählen, Druck, Karte", u"    Diagramme", u"    Diagrammfarben", u"    Erweitert"};
     for (Integer i = 0; i < 4; ++i) {
         auto* l = Neu<TLabel>(this, links, u"menue" + IntToStr(1001 + i));
-        l->SetCaption(Uebersetze(String(menueText[i]).substr(4)).insert(0, u"    "));
+        l->SetCaption(Uebersetze(menueText[i]));
         l->SetBounds(0, 20 + i * 30, 200, 22);
         l->SetTag(1001 + i);
         l->SetCursor(crHandPoint);

@@ -149,7 +149,13 @@ void TStatControlDiagrammFkt::SetWerte(TStatDiagrammRec& R, const String& statbe
     if (StatIn(stIOTA, StatWas)) nurBest = st.nurbestaetigtIOTA;
     if (StatIn(stDOK, StatWas)) nurBest = st.nurbestaetigtDOK;
     if (StatIn(stLDK, StatWas)) nurBest = st.nurbestaetigtLDK;
-    neuewerte = R.Fehler || R.abgebrochen || statbestaetigtzeichen != R.Diagrammbestaetigtzeichen ||
+    // Changed extended conditions count as a change too: they limit the QSOs counted.
+    bool andereBedingungen = false;
+    for (size_t k = 1; k <= RecLogCheckValues.size(); ++k) {
+        const TRecLogCheckValue &a = RecLogCheckValues[k], &b = R.RecLogCheckValues[k];
+        if (a.f != b.f || a.o != b.o || a.w != b.w) andereBedingungen = true;
+    }
+    neuewerte = R.Fehler || R.abgebrochen || andereBedingungen || statbestaetigtzeichen != R.Diagrammbestaetigtzeichen ||
                 dbProjectFest != R.dbProjectFest || StatWas != R.StatWas || sStatDXCC != R.DiagrammStatDXCC ||
                 AuswertungQSOCall != R.AuswertungQSOCall || DiagrammTyp != R.DiagrammTyp ||
                 DatumVon != R.DiagrammDatumVon || DatumBis != R.DiagrammDatumBis || Zeitraum != R.Zeitraum ||

@@ -215,20 +215,18 @@ void TStatistiken::BaueDiagrammTab() {
     }
     imgachtungDiagramm->OnClick = [this](TObject* s) { btnDiagrammNeuEinstellungenClick(s); };
     lachtungDiagramm->OnClick = [this](TObject* s) { btnDiagrammNeuEinstellungenClick(s); };
-    // The dashboard is drawn once its layout has settled.
-    TimerZeigeDiagrammDashboard->OnTimer = [this](TObject*) {
-        if (!aktiv) return;
-        TimerZeigeDiagrammDashboard->SetEnabled(false);
-        ++timerLaeufe;
-        InitDiagramm();
-        statcontrolDiagramm->ZeichneAlleDiagramme();
-    };
 }
 
 void TStatistiken::InitDiagramm() {
     if (statcontrolDiagramm) return;
     Spur(u"TStatistiken.InitDiagramm in");
     statcontrolDiagramm = std::make_unique<TStatControlDiagrammCtrl>(this);
+    // The dashboard is drawn once its layout has settled.
+    if (TimerZeigeDiagrammDashboard)
+        TimerZeigeDiagrammDashboard->OnTimer = [this](TObject*) {
+            if (!TimerLauf(TimerZeigeDiagrammDashboard)) return;
+            statcontrolDiagramm->ZeichneAlleDiagramme();
+        };
     initfarbenDiagramm();
     Spur(u"TStatistiken.InitDiagramm out");
 }

@@ -791,6 +791,13 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
+        } else if (seite == tabDiagrammneu) {
+            SetzeTitel(seite->Caption());
+            keinDiagrammResize = true;
+            InitDiagramm();
+            keinDiagrammResize = false;
+            PanelDiagrammNeuResize(Sender);
+            panelDiagrammNeuUntergrundMitteResize(Sender);
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

@@ -104,6 +104,11 @@ TEST_F(StatDiagramm, SetWerteReportsNewValuesOnlyOnAChangeAnAbortOrTheFehlerMark
     EXPECT_FALSE(setze(u"LE"));
     Setups().getStatistik()->AnzeigeBestaetigtImDiagramm = false;
     EXPECT_TRUE(setze(u"LE"));
+    // New extended conditions are a change as well.
+    EXPECT_FALSE(setze(u"LE"));
+    Setups().getStatistik()->ErweitertValues[1] = {3, 1, "DL"};
+    EXPECT_TRUE(setze(u"LE"));
+    EXPECT_FALSE(setze(u"LE"));
     // One mark: no split by mark; two: split; none: the QSL settings' marks first.
     setze(u"L");
     EXPECT_FALSE(r.EinzelQSLrs);

@@ -280,6 +280,7 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
 
     auto text = [&](TWinControl* p, const String& s, Integer l, Integer t, Integer w) {
         auto* x = Neu<TLabel>(this, p, String());
+        x->SetTransparent(true);
         x->SetCaption(s);
         x->SetBounds(l, t, w, 18);
         return x;

@@ -62,7 +62,7 @@ TqkBitBtn* Taste(TComponent* o, TWinControl* parent, const char16_t* name, const
     b->SetqkKind(k);
     if (!caption.empty()) b->SetCaption(caption);
     b->SetAlign(alRight);
-    b->SetWidth(150);
+    b->SetWidth(180);
     return b;
 }
 
@@ -190,14 +190,15 @@ void TStatistiken::BaueDiagrammTab() {
     btnDiagrammNeuhilfekv4->OnClick = [](TObject*) {
         if (!Application->HelpContext(kStatistikHilfe)) ZeigeModulFehlt(Uebersetze(u"Hilfe"));
     };
-    panelbuttonsDiagrammNeurechtsKv4 = Flaeche(this, panelbuttonsDiagrammNeu, u"panelbuttonsDiagrammNeurechtsKv4", alRight, 640);
+    panelbuttonsDiagrammNeurechtsKv4 = Flaeche(this, panelbuttonsDiagrammNeu, u"panelbuttonsDiagrammNeurechtsKv4", alRight, 720);
     btnDiagrammNeuEndeKv4 = Taste(this, panelbuttonsDiagrammNeurechtsKv4, u"btnDiagrammNeuEndeKv4", String(),
                                   Neu() ? bkGHome : bkGClose);
     btnDiagrammNeuEndeKv4->OnClick = [this](TObject* s) { MenueBeendenClick(s); };
     btnDiagrammNeuEinstellungen = Taste(this, panelbuttonsDiagrammNeurechtsKv4, u"btnDiagrammNeuEinstellungen",
                                         Uebersetze(u"&Einstellungen"), bkGOption);
     btnDiagrammNeuEinstellungen->OnClick = [this](TObject* s) { btnDiagrammNeuEinstellungenClick(s); };
-    btnDiagrammNeuDruck = Taste(this, panelbuttonsDiagrammNeurechtsKv4, u"btnDiagrammNeuDruck", String(), bkGDruck);
+    btnDiagrammNeuDruck = Taste(this, panelbuttonsDiagrammNeurechtsKv4, u"btnDiagrammNeuDruck", Uebersetze(u"&Drucken"),
+                                bkGDruck);
     btnDiagrammNeuDruck->OnClick = [this](TObject* s) { btnDiagrammNeuDruckClick(s); };
     btnDiagrammNeuExport = Taste(this, panelbuttonsDiagrammNeurechtsKv4, u"btnDiagrammNeuExport",
                                  Uebersetze(u"Bild &exportieren"), bkGExport);
@@ -380,7 +381,14 @@ void TStatistiken::Panel13Resize(TObject*) {
 }
 
 void TStatistiken::panelDiagrammNeuuntenResize(TObject*) {
-    if (panelbuttonsDiagrammNeu) panelbuttonsDiagrammNeu->SetWidth(panelDiagrammNeuunten->ClientWidth());
+    if (!panelbuttonsDiagrammNeu) return;
+    panelbuttonsDiagrammNeu->SetWidth(panelDiagrammNeuunten->ClientWidth());
+    // The four buttons on the right share what the help button leaves, 180 each at most.
+    const Integer frei = std::max(4, panelDiagrammNeuunten->ClientWidth() - btnDiagrammNeuhilfekv4->Width() - 10);
+    const Integer breite = std::min(Wert2ScreenX(180, eFontFaktorWidth), frei / 4);
+    panelbuttonsDiagrammNeurechtsKv4->SetWidth(4 * breite);
+    for (TqkBitBtn* b : {btnDiagrammNeuEndeKv4, btnDiagrammNeuEinstellungen, btnDiagrammNeuDruck, btnDiagrammNeuExport})
+        b->SetWidth(breite);
 }
 
 void TStatistiken::initfarbenDiagramm() {

@@ -10,6 +10,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "statistics/stat_diagramm_bitmap.h"
 #include "statistics/stat_diagramm_ctrl.h"
 #include "statistics/stat_diagramm_daten.h"
 #include "statistics/stat_diagramm_einstellung.h"
@@ -18,6 +19,7 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_form.h"
 
 #include <set>
 
@@ -291,6 +293,54 @@ TEST_F(StatDiagramm, AnEmptyLogbookDrawsTheEmptyTimeChart) {
     // geswert 0 has no scale: nothing to show, and no undefined step.
     EXPECT_FALSE(ZeichneDiagrammGUI(r, StatControlDiagrammFkt(), b.Canvas(), 400, 200, 0, 0, false, 1.0, u));
     EXPECT_TRUE(ZeichneDiagrammGUI(r, StatControlDiagrammFkt(), b.Canvas(), 400, 200, 0, 0, true, 1.0, u));
+}
+
+TEST_F(StatDiagramm, ARecordBeingPreparedIsNeitherResetNorPreparedAgain) {
+    Speichere({Q("DL1A", "DL", "2020-01-05", "14.200", "L")});
+    TStatControlDiagrammCtrl pane(nullptr);
+    bool neu = false;
+    pane.InitWerte_(1, u"L", logbuch, StatSet(stDXCC), String(), false, eDiagrammTypBand, 0, 0, String(), String(),
+                    String(), String(), neu);
+    ASSERT_TRUE(neu);
+    // Without a window the pane's progress handler stops every run: prepared here directly.
+    StatControlDiagrammFkt().onDiagrammFortschritt = nullptr;
+    StatControlDiagrammFkt().VorbereitungDiagrammDB(pane.R[1], 1);
+    ASSERT_TRUE(pane.R[1].ErgebnisBaender);
+    const TarrBand* block = pane.R[1].ErgebnisBaender.get();
+    // A resize arriving from the progress handler asks for other settings while the run is on.
+    pane.inVorbereitung[1] = true;
+    pane.InitWerte_(1, u"LE", logbuch, StatSet(stWAE), String(), true, eDiagrammTypMode, 0, 0, String(), String(),
+                    String(), String(), neu);
+    EXPECT_FALSE(neu);
+    EXPECT_EQ(pane.R[1].ErgebnisBaender.get(), block);
+    EXPECT_EQ(pane.R[1].DiagrammTyp, eDiagrammTypBand);
+    pane.R[1].ErgebnisBaender->fill(7);
+    pane.VorbereitungDB(1);
+    EXPECT_EQ((*pane.R[1].ErgebnisBaender)[12], 7);  // not prepared again
+    // Once the run has ended the request takes effect.
+    pane.inVorbereitung[1] = false;
+    pane.InitWerte_(1, u"LE", logbuch, StatSet(stWAE), String(), true, eDiagrammTypMode, 0, 0, String(), String(),
+                    String(), String(), neu);
+    EXPECT_TRUE(neu);
+    EXPECT_EQ(pane.R[1].DiagrammTyp, eDiagrammTypMode);
+}
+
+TEST(StatDiagrammBitmap, TheFontsFollowTheWindowsResolutionOnce) {
+    TqkForm f(nullptr);
+    f.ChangeDPI(144);
+    ASSERT_EQ(f.PixelsPerInch(), 144);
+    TqkBitmap32 b(&f);
+    b.SetSize(10, 10);
+    b.Font().SetSize(10);
+    b.Canvas().Font().SetSize(10);
+    ASSERT_EQ(b.Font().PixelsPerInch(), 96);
+    b.CheckChangePPI();
+    EXPECT_EQ(b.Font().PixelsPerInch(), 144);
+    EXPECT_EQ(b.Canvas().Font().PixelsPerInch(), 144);
+    const Integer hoehe = b.Font().Height(), groesse = b.Font().Size();
+    b.CheckChangePPI();
+    EXPECT_EQ(b.Font().Height(), hoehe);
+    EXPECT_EQ(b.Font().Size(), groesse);
 }
 
 // --- drawing

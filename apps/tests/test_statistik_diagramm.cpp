@@ -212,6 +212,12 @@ TEST_F(StatistikDiagramm, TheDashboardDrawsBMARAndExportsAndPrintsTheFirstChart)
         ASSERT_NE(img, nullptr);
         EXPECT_EQ(img->Picture().Bitmap().Canvas().Pixels(0, 0) & 0xFFFFFF, RGB(243, 242, 241));
     }
+    // The first pass showed each chart empty with its busy mark, which the drawing hid again.
+    for (Byte n : {1, 2, 3, 6}) {
+        ASSERT_NE(f->DiagrammIndicator[n], nullptr) << int(n);
+        EXPECT_FALSE(f->DiagrammIndicator[n]->Visible()) << int(n);
+    }
+    EXPECT_EQ(f->DiagrammIndicator[4], nullptr);
     Bild(haupt, u"statistik_diagramm_neu_bmar");
     // Export: JPEG by the filter, PNG by the filter; the stamp stands at the top left.
     for (const auto& [filter, name, magie] :
@@ -231,6 +237,16 @@ TEST_F(StatistikDiagramm, TheDashboardDrawsBMARAndExportsAndPrintsTheFirstChart)
         const std::filesystem::path geschrieben = datei.string() + (filter == 1 ? ".jpg" : ".png");
         ASSERT_TRUE(std::filesystem::exists(geschrieben)) << geschrieben;
         EXPECT_EQ(Kopf(geschrieben, magie.size()), magie);
+        // The stamp in grey at the top left of the shown chart.
+        TCanvas& c = p->DiagrammImage(1)->Picture().Bitmap().Canvas();
+        Integer grau = 0;
+        for (Integer y = 5; y < 20; ++y)
+            for (Integer x = 10; x < 80; ++x) {
+                const TColor px = c.Pixels(x, y) & 0xFFFFFF;
+                const Integer r = px & 0xFF, g = (px >> 8) & 0xFF, b = (px >> 16) & 0xFF;
+                if (r == g && g == b && r < 200) ++grau;  // the smoothed grey of the text
+            }
+        EXPECT_GT(grau, 10);
     }
     // A cancelled dialog writes nothing.
     antwort = nullptr;

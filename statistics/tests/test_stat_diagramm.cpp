@@ -16,6 +16,7 @@
 #include "statistics/stat_diagramm_einstellung.h"
 #include "statistics/stat_diagramm_zeichnen.h"
 #include "statistics/statistiken.h"
+#include "tables/qso/qso_matcher.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_edit.h"
@@ -167,6 +168,84 @@ TEST_F(StatDiagramm, TheBandChartFromTheCountersEqualsTheQSOWalkAndPlainSQL) {
     EXPECT_EQ(marken.Band(Pos(marken, "40m"), 1, 0), 1);
     EXPECT_EQ(marken.Band(Pos(marken, "40m"), 1, 1), 1);
     EXPECT_EQ(marken.Band(Pos(marken, "40m"), 1, 2), 1);
+}
+
+TEST_F(StatDiagramm, AfterRandomChangesTheBandChartsOfCountersQSOsAndPlainSQLAgree) {
+    static const char* const dxcc[] = {"DL", "F", "G", "I", "EA", "OK"};
+    static const char* const freq[] = {"14.200", "7.100", "21.200", "3.700"};
+    static const char* const qslr[] = {"", "L", "E", "LE"};
+    unsigned zufall = 4711;
+    auto naechste = [&](unsigned n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 16) % n;
+    };
+    std::vector<std::string> calls;
+    TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    auto finde = [&](TdbQSO& q, const std::string& call) {
+        return q.Erste(eKCall, eDBLimit1,
+                       oMatchQSO->ErstelleSQL(2, eMatchGleich, S16(call), &logbuch->QSOSicht(), false, eStrNoTest));
+    };
+    for (Integer schritt = 0; schritt < 60; ++schritt) {
+        const unsigned art = calls.empty() ? 0 : naechste(3);
+        if (art == 0) {
+            const std::string call = "X" + std::to_string(schritt) + "A";
+            const std::string datum = std::to_string(2015 + naechste(8)) + "-0" + std::to_string(1 + naechste(9)) + "-1" +
+                                      std::to_string(naechste(9));
+            auto q = QSO(Q(call.c_str(), dxcc[naechste(6)], datum.c_str(), freq[naechste(4)], qslr[naechste(4)]));
+            ASSERT_TRUE(q->Add(eDBChangeStd, false));
+            s.AddStatistik2(q.get());
+            calls.push_back(call);
+            continue;
+        }
+        const size_t i = naechste(unsigned(calls.size()));
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(finde(q, calls[i])) << calls[i];
+        s.SubStatistik(&q);
+        if (art == 1) {
+            q.LbSet(3, S16(dxcc[naechste(6)]));
+            q.LbSet(18, S16(freq[naechste(4)]));
+            q.LbSet(12, S16(qslr[naechste(4)]));
+            ASSERT_TRUE(q.Change(eDBChangeStd));
+            s.AddStatistik2(&q);
+        } else {
+            ASSERT_TRUE(q.Loesche());
+            calls.erase(calls.begin() + std::ptrdiff_t(i));
+        }
+    }
+    TStatDiagrammRec zaehler, walk;
+    Bereite(zaehler, eDiagrammTypBand);
+    Bereite(walk, eDiagrammTypBand, String(), Tag("1900-01-01"), 0);
+    // The recount by plain SQL: different countries per band, worked and confirmed by "L".
+    TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    const TQSOProjekt& p = logbuch->QSOSicht();
+    TFDQuery sql(q.getDB()->SqLiteTreiber->FDConnection);
+    const String land = p.GlobCNr2Feldname(3);
+    sql.SQL().SetText(u"SELECT " + p.GlobCNr2Feldname(15) + u", COUNT(DISTINCT " + land + u"), COUNT(DISTINCT CASE WHEN instr(" +
+                      p.GlobCNr2Feldname(12) + u", 'L') > 0 THEN " + land + u" END) FROM " +
+                      q.getDB()->SqLiteTreiber->TabelleName + u" GROUP BY 1");
+    sql.Open();
+    std::map<Char, std::pair<Integer, Integer>> erwartet;
+    for (; !sql.Eof(); sql.Next()) {
+        const String b = sql.Fields(0).AsString();
+        if (!b.empty()) erwartet[b[0]] = {sql.Fields(1).AsInteger(), sql.Fields(2).AsInteger()};
+    }
+    ASSERT_FALSE(erwartet.empty());
+    Integer summe = 0;
+    for (Integer pos = 1; pos <= Integer(zaehler.Diagrammbaender.size()); ++pos) {
+        const auto e = erwartet[zaehler.Diagrammbaender[pos - 1]];
+        EXPECT_EQ(zaehler.Band(pos, 0), e.first) << pos;
+        EXPECT_EQ(zaehler.Band(pos, 1), e.second) << pos;
+        EXPECT_EQ(walk.Band(pos, 0), e.first) << pos;
+        EXPECT_EQ(walk.Band(pos, 1), e.second) << pos;
+    }
+    // The monthly new-entity series adds up to the countries worked.
+    TStatDiagrammRec neu;
+    Bereite(neu, eDiagrammTypZeitNeu, T(u"Monate"));
+    for (Integer k = 0; k <= neu.letztzeit - neu.erstzeit; ++k) summe += neu.Zeit(k, 0);
+    TFDQuery alle(q.getDB()->SqLiteTreiber->FDConnection);
+    alle.SQL().SetText(u"SELECT COUNT(DISTINCT " + land + u") FROM " + q.getDB()->SqLiteTreiber->TabelleName);
+    alle.Open();
+    EXPECT_EQ(summe, alle.Fields(0).AsInteger());
 }
 
 TEST_F(StatDiagramm, TheMonthlyTimeSeriesHasItsSlotsAndTheCumulativeOneNeverDecreases) {

@@ -640,6 +640,22 @@ TEST_F(StatDiagramm, StandardColoursReachTheSettingsOnlyWithOK) {
     EXPECT_EQ(Setups().getStatistik()->Diagramm.DHintergrundColor_gc, RGB(1, 2, 3));
 }
 
+TEST_F(StatDiagramm, UnderTheNightSchemeATealBackgroundOpensAsTheSchemesBackground) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaNachtKV7;
+    Setups().getStatistik()->Diagramm.DHintergrundColor_gc = RGB(0, 128, 128);
+    TStatistikEinstellungDiagrammCtrl c;
+    c.Init(nullptr, logbuch, true, false);
+    TStatistikEinstellungDiagrammCtrlRec r;
+    c.DiagrammFarbenInRec(r);
+    const TColor nacht = Setups().HintergrundColor_gc(true, eFarbschemaNo);
+    ASSERT_NE(nacht & 0xFFFFFF, RGB(0, 128, 128));
+    EXPECT_EQ(r.DHintergrund_gc, nacht);
+    EXPECT_EQ(r.DiagrammHintergrundAlt_gc, nacht);
+    EXPECT_EQ(DiagrammHintergrund(true, false), nacht);
+    Setups().getLayout()->FarbschemaIntern = alt;
+}
+
 TEST_F(StatDiagramm, TheFormsConditionRowsKeepWhatMakesAConditionAndFiftyCharacters) {
     TStatistikEinstellungDiagrammCtrl c;
     c.Init(nullptr, logbuch, true, false);

@@ -19,6 +19,7 @@
 #include "tables/qso/qso_matcher.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/widgets/qk_datum.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_form.h"
 
@@ -688,6 +689,15 @@ TEST_F(StatDiagramm, TheFormsConditionRowsKeepWhatMakesAConditionAndFiftyCharact
     EXPECT_EQ(aus.RecLogCheckValues[5].o, 0);
     EXPECT_EQ(aus.RecLogCheckValues[6].o, 11);
     EXPECT_EQ(U8(f.eO[6]->Text()), U8(Uebersetze(kDiagrammOperatoren[10])));
+    // Escape closes an open calendar first and is consumed.
+    f.Show();
+    f.eDiagrammNeuvon->WechsleKalenderOderZeitpicker();
+    ASSERT_TRUE(f.eDiagrammNeuvon->KalenderOderZeitpickerSichtbar());
+    Word taste = VK_ESCAPE;
+    f.FormKeyDown(&f, taste, TShiftState{});
+    EXPECT_FALSE(f.eDiagrammNeuvon->KalenderOderZeitpickerSichtbar());
+    EXPECT_EQ(taste, 0);
+    f.Hide();
     // "Leeren" empties all 42 edits.
     f.ZeigeSeite(1004);
     f.StandardClick();

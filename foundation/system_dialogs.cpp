@@ -144,6 +144,11 @@ bool TqkSysDialogs::GetOpenBildname(String& bildname, bool mitEMF) {
 }
 
 bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg) {
+    bool png = false;
+    return GetSaveBildname(bildname, jpg, png);
+}
+
+bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg, bool& png) {
     try {
         StylesAus styles;
         TSaveDialog dlg(nullptr);
@@ -153,6 +158,7 @@ bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg) {
         if (!dlg.Execute()) return false;
         bildname = dlg.FileName();
         jpg = dlg.FilterIndex() == 1;
+        png = dlg.FilterIndex() == 3;
         return true;
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TqkSysDialogs.GetSaveBildname");

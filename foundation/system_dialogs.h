@@ -28,6 +28,8 @@ public:
                             const String& Filter, const String& Ext);
     bool GetOpenBildname(String& bildname, bool mitEMF);
     bool GetSaveBildname(String& bildname, bool& jpg);
+    // The same, also telling whether the PNG filter was chosen.
+    bool GetSaveBildname(String& bildname, bool& jpg, bool& png);
     bool SelectDirectory(const String& caption, String& neudir);
     bool GetSchrift(String& fontname, Integer& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                     TCustomForm* skalform, bool MitFarbe);

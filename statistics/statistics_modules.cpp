@@ -3,6 +3,7 @@
 #include "core/store/setup_store.h"
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_diagramm_daten.h"
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
@@ -41,6 +42,7 @@ TModulListe StatisticsModule() {
     };
     m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
     TModulListe l{std::move(m)};
+    l.push_back(DiagrammModul());
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
     return l;
 }

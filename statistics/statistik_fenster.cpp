@@ -421,12 +421,13 @@ void TStatistiken::BaueSeiten() {
     ltabsdxccaward_->OnClick = [this](TObject* s) { ShowTab(s, tabDXCCaward); };
     // The pages whose content belongs to parts still to come say so.
     for (TTabSheet* t : {TabKarte1, TabKarte2, TabStandard, TabErweitert, TabMatrixUebersicht, TabMatrix,
-                         tabDiagrammneu, tabDXCCaward, TabStatEigListenErgebnis})
+                         tabDXCCaward, TabStatEigListenErgebnis})
         Beschrift(this, t, u"", Uebersetze(u"Diese Seite ist noch nicht Teil des Programms."), 30, 30, 500);
     BaueAufgaben();
     BaueUebersicht();
     BaueEinzeln();
     BaueBandModeAuswahl();
+    BaueDiagrammTab();
 }
 
 void TStatistiken::BaueUebersicht() {
@@ -790,6 +791,13 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
+        } else if (seite == tabDiagrammneu) {
+            SetzeTitel(seite->Caption());
+            keinDiagrammResize = true;
+            InitDiagramm();
+            keinDiagrammResize = false;
+            PanelDiagrammNeuResize(Sender);
+            panelDiagrammNeuUntergrundMitteResize(Sender);
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

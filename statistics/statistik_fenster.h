@@ -31,6 +31,11 @@ class TFortschrittWinCtrl;
 class TProgressBar;
 class TqkBitBtn;
 class TqkPaintPanel;
+class TqkPaintFlowPanel;
+class TImage;
+class TPanel;
+class TRadioButton;
+class TScrollBox;
 class TqkPanel;
 class TTabSheet;
 class TTimer;
@@ -205,6 +210,43 @@ public:
     // chart tab's six dashboard panels, index 1..6 by chart number (none until the tab is built).
     std::unique_ptr<IStatDiagrammPane> statcontrolDiagramm;
     std::array<TqkPaintPanel*, 7> pDiagrammDashBoard{};
+    // --- chart tab (statistik_diagramm_tab.cpp): makes the chart pane once.
+    void InitDiagramm();
+    // The four chart choices (one exclusive group) and the Call/QSO buttons.
+    void rDiagrammNeuBandClick(TObject* Sender);
+    void btnDiagrammNeuEinstellungenClick(TObject* Sender);
+    void btnDiagrammNeuExportClick(TObject* Sender);
+    void btnDiagrammNeuDruckClick(TObject* Sender);
+    void PanelDiagrammNeuResize(TObject* Sender);
+    // Lays the dashboard out (new layout, chart tab active) and starts its drawing timer.
+    void panelDiagrammNeuUntergrundMitteResize(TObject* Sender);
+    void Panel13Resize(TObject* Sender);
+    void panelDiagrammNeuuntenResize(TObject* Sender);
+    void initfarbenDiagramm();
+    // Whether chart nr has its dashboard panel shown (new layout), and whether the window shows it.
+    bool DiagrammDashboardHatPanel(Byte nr) const;
+    bool DiagrammDashboardSichtbar(Byte nr) const;
+    std::array<TControl*, 7> DiagrammIndicator{};
+    TqkPaintPanel *PanelDiagrammNeu = nullptr, *PanelDiagrammNeuOben = nullptr, *paneldiagrammneulinks = nullptr,
+                  *panelDiagrammNeuUntergrundMitte = nullptr, *Panel13 = nullptr, *panelDiagrammNeuunten = nullptr,
+                  *panelbuttonsDiagrammNeu = nullptr, *panelbuttonsmitteDiagramm = nullptr,
+                  *panelbuttonsDiagrammNeurechtsKv4 = nullptr;
+    TqkPanel *panelAbstandDiagrammNeu = nullptr, *panelDiagrammNeuUntergrund = nullptr, *panelDiagrammNeuMitte = nullptr,
+             *pdiagrammneuuebersichtcallqso = nullptr, *panellegende = nullptr, *DiagrammHintPanel = nullptr;
+    TLabel *lDiagrammNeuCaption = nullptr, *lachtungDiagramm = nullptr, *DiagrammHintLabel = nullptr;
+    TCheckBox *rDiagrammNeuBand = nullptr, *rDiagrammNeuMode = nullptr, *rDiagrammNeuZeit = nullptr,
+              *rDiagrammNeuZeitraum = nullptr;
+    TRadioButton *rdiagrammneuuebersichtcall_ = nullptr, *rdiagrammneuuebersichtqso_ = nullptr;
+    TImage *imgDiagrammNeu_ = nullptr, *imgachtungDiagramm = nullptr;
+    std::array<TPanel*, 7> pLegende{};
+    std::array<TLabel*, 7> llegende{};
+    TShape *DiagrammHintShape = nullptr, *DiagrammHintPanelRahmen = nullptr;
+    TProgressBar* fortschrittdiagrammneu = nullptr;
+    TqkBitBtn *btnDiagrammNeuhilfekv4 = nullptr, *btnDiagrammNeuEndeKv4 = nullptr, *btnDiagrammNeuEinstellungen = nullptr,
+              *btnDiagrammNeuDruck = nullptr, *btnDiagrammNeuExport = nullptr;
+    TqkPaintFlowPanel* flowDiagrammDashBoard = nullptr;
+    TScrollBox* scrollDiagrammDashBoard = nullptr;
+    bool keinDiagrammResize = false;
     // Counts of the last progress report, for tests and the progress window.
     Integer fortschrittSchritte = 0;
 
@@ -314,6 +356,7 @@ private:
     void BaueUebersicht();
     void BaueEinzeln();
     void BaueBandModeAuswahl();
+    void BaueDiagrammTab();
     void BaueTimer();
     void StarttimerTimer();
     void TimerAktualisiereRechtsTimer();

@@ -478,7 +478,7 @@ struct TUebersichtBau {
                     bt->SetAlign(alClient);
                     bt->SetCaption(Uebersetze(u"Matrix"));
                     bt->SetTag(tag);
-                    bt->OnClick = [this](TObject* s) { ctrl.MatrixButtonClick(s); };
+                    bt->OnClick = [c = &ctrl](TObject* s) { c->MatrixButtonClick(s); };
                     knopf = bt;
                 } else {
                     const TColor hg = LayoutObjekt().ColorSwitch_gc(RGB(255, 255, 128), u"Button", u"Hintergrund");
@@ -488,7 +488,7 @@ struct TUebersichtBau {
                     l->Font().SetColor(Kontrast(hg));
                     l->SetCursor(crHandPoint);
                     l->SetTag(tag);
-                    l->OnClick = [this](TObject* s) { ctrl.MatrixButtonClick(s); };
+                    l->OnClick = [c = &ctrl](TObject* s) { c->MatrixButtonClick(s); };
                     knopfFlaeche->SetTag(tag);
                     knopf = l;
                 }
@@ -782,7 +782,8 @@ void SammleLabels(TWinControl* c, std::map<Integer, String>& r) {
     for (Integer i = 0; i < c->ControlCount(); ++i) {
         TControl* k = c->Controls(i);
         if (auto* l = dynamic_cast<TLabel*>(k)) {
-            if (l->Tag() > 0) r[l->Tag()] = l->Caption();
+            // The "Matrix" labels carry the cell's matrix tag, not a value tag.
+            if (l->Tag() > 0 && !l->OnClick) r[l->Tag()] = l->Caption();
         } else if (auto* w = dynamic_cast<TWinControl*>(k)) {
             SammleLabels(w, r);
         }

@@ -50,6 +50,8 @@ TLabel* Text(TWinControl* parent, TComponent* owner, const String& text, Integer
     auto* l = new TLabel(owner);
     l->SetParent(parent);
     l->SetTransparent(true);
+    // Names such as "Galega & St. Brandon" are shown as they are.
+    l->SetShowAccelChar(false);
     l->SetStyleElements(seBorder);
     if (fett) l->Font().SetStyle(fsBold);
     l->SetLeft(left);
@@ -404,8 +406,9 @@ void TStatControlMatrixCtrl::ZeichneUebersicht() {
         GUI_SetUebersichtTexte();
         if (StatIn(stDOK, Daten().StatWas)) GUI_ZeichneUebersichtDOK();
         else GUI_ZeichneUebersichtDXCC();
-        StatOwner->lMatrixUebersichtCaption->SetCaption(Daten().sCaption);
-        GUI_SetCaption();
+        // The overview's own caption (sCaption may still hold the last single matrix's).
+        const bool dok = StatIn(stDOK, Daten().StatWas);
+        StatOwner->lMatrixUebersichtCaption->SetCaption((dok ? Setups().getWeitere()->DOK : Wort()) + u"-Matrix");
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TStatControlMatrixCtrl.ZeichneUebersicht");
     }
@@ -425,7 +428,7 @@ struct TUebersichtBau {
     Integer k;
 
     void Baue(const std::function<Integer(Integer, Integer, bool)>& anzahl) {
-        TqkPaintPanel* flaeche = f.panelmatrixuebersichtoben;
+        TqkPanel* flaeche = f.panelmatrixuebersichtoben;
         TqkPanel* rahmen = f.panelMatrixUebersicht;
         const enumFarbschema schema = LayoutObjekt().Farbschema();
         TCanvas& cv = f.Canvas();
@@ -437,12 +440,11 @@ struct TUebersichtBau {
             X0 += 30;
         }
         const Integer zeilen = Integer(baender.size());
-        const Integer W = std::max<Integer>(40, (rahmen->ClientWidth() - X0 - M) / k);
-        const Integer H = std::max<Integer>(24, (rahmen->ClientHeight() - T - 20) / std::max<Integer>(1, zeilen));
+        const Integer W = std::max<Integer>(8, (flaeche->ClientWidth() - X0 - M) / k);
+        const Integer H = std::max<Integer>(8, (flaeche->ClientHeight() - T - 4) / std::max<Integer>(1, zeilen));
         rahmen->SetVisible(false);
-        const TColor kopfSchrift = schema == eFarbschemaKontrastKV5
-                                       ? clBlack
-                                       : Kontrast(Setups().HintergrundColor_gc(true, eFarbschemaNo));
+        // The heads stand on the grid surface: their colour contrasts with it.
+        const TColor kopfSchrift = schema == eFarbschemaKontrastKV5 ? clBlack : Kontrast(flaeche->Color());
         const TColor weiss = LayoutObjekt().ColorSwitch_gc(RGB(255, 255, 255), u"Grid", u"Zelle");
         const Integer schrift = flaeche->Font().Size();
         for (Integer j = 1; j <= zeilen; ++j) {

@@ -108,7 +108,15 @@ void TStatistiken_MatrixForm::Baue() {
     ProgressMatrixUebersicht = Neu<TProgressBar>(this, Panel8, u"ProgressMatrixUebersicht");
     ProgressMatrixUebersicht->SetAlign(alClient);
     ProgressMatrixUebersicht->SetVisible(false);
-    panelmatrixuebersichtoben = Feld<TqkPaintPanel>(this, panelMatrixUebersicht, u"panelmatrixuebersichtoben", alClient, 0);
+    panelmatrixuebersichtoben = Feld<TqkPanel>(this, panelMatrixUebersicht, u"panelmatrixuebersichtoben", alClient, 0);
+    // The grid fills the surface: a new size (the bottom bar grown by the zoom, the window resized)
+    // draws it again.
+    panelmatrixuebersichtoben->OnResize = [this](TObject* s) {
+        if (!panelMatrixoben) return;  // still being built
+        panelMatrixuebersichtOben2->SetVisible(false);
+        panelMatrixoben->SetVisible(false);
+        panelMatrixuebersichtUntergrundResize(s);
+    };
     panelmatrixuebersichtoben->Font().SetName(u"Arial");
     panelmatrixuebersichtoben->Font().SetHeight(-12);
     panelmatrixuebersichtoben->Font().SetColor(clBlack);

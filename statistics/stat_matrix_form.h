@@ -57,7 +57,8 @@ public:
     TqkPanel *panelMatrixuebersichtOben2 = nullptr, *panelMatrixUebersicht = nullptr, *Panel8 = nullptr;
     TLabel* lMatrixUebersichtCaption = nullptr;
     TProgressBar* ProgressMatrixUebersicht = nullptr;
-    TqkPaintPanel *panelmatrixuebersichtoben = nullptr, *panelMatrixUebersichtunten = nullptr;
+    TqkPanel* panelmatrixuebersichtoben = nullptr;
+    TqkPaintPanel* panelMatrixUebersichtunten = nullptr;
     TqkPanel *panelbuttonsMatrixuebersicht = nullptr, *panelbuttonsmitteMatrix = nullptr, *panelbuttonsmitteMatrix2 = nullptr;
     TCheckBox* dokmatrixsdok_ = nullptr;
     TLabel *ldokmatrixsdok = nullptr, *lDiagrammNeuQSLr = nullptr;

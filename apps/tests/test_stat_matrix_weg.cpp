@@ -117,7 +117,7 @@ protected:
     static TStatistiken_MatrixForm* Form(TStatistiken* f) { return dynamic_cast<TStatistiken_MatrixForm*>(f->Form_Matrix); }
     // Runs the window's messages until the overview was drawn n times (at most two seconds).
     static bool Warte(TStatistiken_MatrixForm* m, Integer n) {
-        for (int i = 0; i < 200 && m->AnzahlUebersichten < n; ++i) {
+        for (int i = 0; i < 200 && (m->AnzahlUebersichten < n || m->TimerAktualisierung->Enabled()); ++i) {
             Pumpe(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -289,8 +289,9 @@ TEST_F(StatMatrixWeg, TheDOKOverviewOpensItsSingleMatrixWritesBothAndPrints) {
             std::string alles;
             for (const auto& x : w) alles += x.text + " ";
             EXPECT_NE(alles.find("Korvane:"), std::string::npos);
-            EXPECT_NE(alles.find("(gesamt: 1)"), std::string::npos) << alles;
-            EXPECT_NE(alles.find("(gesamt: 2)"), std::string::npos);
+            EXPECT_NE(alles.find("x = " + T(u"für den DOK liegt bestätigtes QSO vor (gesamt:") + " 1)"), std::string::npos)
+                << alles;
+            EXPECT_NE(alles.find("o = " + T(u"DOK wurde gearbeitet (gesamt:") + " 2)"), std::string::npos);
         }
 
         // Back to the overview, written as HTML with its five column groups.

@@ -356,6 +356,8 @@ String TStatControlMatrixCtrl::UebersichtBaender(bool dok) {
     return b;
 }
 
+String TStatControlMatrixCtrl::DOKAward(Integer n) { return n >= 101 ? u"DLD" + IntToStr(n / 100 * 100) : String(); }
+
 String TStatControlMatrixCtrl::DXAward(const String& wort, Integer band, Integer spalte, Integer n) {
     if (n <= 100) return String();
     struct Stufe {
@@ -520,8 +522,8 @@ struct TUebersichtBau {
                 TColor farbe = weiss;
                 if (dok) {
                     if (gearb != 0) farbe = LayoutObjekt().ColorSwitch_gc(RGB(228, 236, 252), u"Grid", u"Zelle");
-                    if (best >= 101) {
-                        award = u"DLD" + IntToStr(best / 100 * 100);
+                    award = TStatControlMatrixCtrl::DOKAward(best);
+                    if (!award.empty()) {
                         farbe = LayoutObjekt().ColorSwitch_gc(RGB(255, 192, 192), u"Grid", u"Zelle");
                     }
                 } else {

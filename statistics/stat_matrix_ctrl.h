@@ -45,6 +45,8 @@ public:
     static String UebersichtBaender(bool dok);
     // The award text of a DXCC/WAE cell (empty below its first level).
     static String DXAward(const String& wort, Integer band, Integer spalte, Integer n);
+    // The award text of a DOK cell: "DLD" and the hundreds from 101 confirmed DOKs on.
+    static String DOKAward(Integer n);
     // The first number not issued in district d (1..25).
     static Integer ErsteFreieNummer(Integer d);
 

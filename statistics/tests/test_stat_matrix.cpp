@@ -4,6 +4,7 @@
 
 #include "foundation/dictionary.h"
 #include "platform/rtl/classes.h"
+#include "statistics/stat_matrix_ctrl.h"
 #include "statistics/stat_matrix_fkt.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/band_table.h"
@@ -248,6 +249,43 @@ TEST_F(StatMatrixTest, NoRecordIsCountedOutsideTheThirtyBandPositions) {
     Init(stDXCC, false, String(), true);
     m.UebersichtDB();
     EXPECT_EQ(m.DXAnzahl(30, 6, false), 1);
+}
+
+TEST(StatMatrixStufen, AwardLevelsOfTheOverviewCells) {
+    struct Fall {
+        Integer band, spalte, n;
+        const char* text;
+    };
+    const Integer e = u'e' - 96, a = 1;
+    const Fall dx[] = {
+        {e, 6, 312, "DXCC310"}, {e, 1, 312, ""},     {e, 6, 100, ""},      {e, 6, 101, "DXCC100"},
+        {e, 6, 160, "DXCC150"}, {e, 6, 280, "DXCC275"}, {e, 6, 301, "DXCC300"}, {e, 6, 331, "DXCC331"},
+        {a, 6, 130, "DXCC125"}, {a, 6, 257, "DXCC255"}, {a, 6, 212, "DXCC210"}, {a, 6, 205, "DXCC200"},
+        {30, 1, 176, "DXCC150"}, {30, 3, 151, "DXCC150"}, {11, 6, 299, "DXCC295"}, {12, 6, 299, ""},
+    };
+    for (const Fall& f : dx)
+        EXPECT_EQ(U8(TStatControlMatrixCtrl::DXAward(u"DXCC", f.band, f.spalte, f.n)), f.text) << f.band << "/" << f.n;
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::DOKAward(100)), "");
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::DOKAward(101)), "DLD100");
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::DOKAward(245)), "DLD200");
+    // The first numbers not issued: A54 … Z95, K after I.
+    EXPECT_EQ(TStatControlMatrixCtrl::ErsteFreieNummer(1), 54);
+    EXPECT_EQ(TStatControlMatrixCtrl::ErsteFreieNummer(10), 55);
+    EXPECT_EQ(TStatControlMatrixCtrl::ErsteFreieNummer(25), 95);
+}
+
+TEST_F(StatMatrixTest, TheOverviewBandsFallBackToTheDefaultWithoutBandsTheListLacks) {
+    ToSetupStatistik alt = *Setups().getStatistik();
+    Setups().getStatistik()->MatrixBaenderDOK = String();
+    Setups().getStatistik()->MatrixBaenderDXCC = String();
+    std::string dok = "rwabvcdefghijukylxmnopqst";
+    for (char c : {'y', 'x'})
+        if (!Baender().Mitband(Char(c))) dok.erase(dok.find(c), 1);
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::UebersichtBaender(true)), dok);
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::UebersichtBaender(false)), "abvcdefghijuk");
+    Setups().getStatistik()->MatrixBaenderDXCC = u"ec";
+    EXPECT_EQ(U8(TStatControlMatrixCtrl::UebersichtBaender(false)), "ec");
+    *Setups().getStatistik() = alt;
 }
 
 // After random adds, changes and deletes of QSOs through the counters' own hooks, the overview and

@@ -61,14 +61,13 @@ void SchreibeLogbuch() {
         const String& e = prefixe[(i / 2) % prefixe.Count()];
         q.LbSet(2, u"DL" + Z(1 + i % 9) + u"A" + Z(i));
         q.LbSet(3, dl ? String(u"DL") : e.substr(0, e.find(u';')));
-        if (dl) {
-            const Integer n = (i / 2) % 2475;
-            q.LbSet(7, String(1, distrikte[n % 25]) + (n / 25 + 1 < 10 ? u"0" : u"") + Z(n / 25 + 1));
-        }
+        // Each DOK and entity comes back on other bands and modes.
+        const Integer n = (i / 2) % 2475, k = i / 2 / 2475, e2 = (i / 2) % prefixe.Count(), k2 = i / 2 / prefixe.Count();
+        if (dl) q.LbSet(7, String(1, distrikte[n % 25]) + (n / 25 + 1 < 10 ? u"0" : u"") + Z(n / 25 + 1));
         q.LbSet(1, u"20" + Z(10 + i % 14) + u"-0" + Z(1 + i % 9) + u"-1" + Z(i % 9));
         q.LbSet(28, u"12:00");
-        q.LbSet(16, mode[i % 5]);
-        q.LbSet(18, freq[(i / 5) % 6]);
+        q.LbSet(16, mode[dl ? (k % 2 + n) % 5 : (k2 + e2) % 5]);
+        q.LbSet(18, freq[dl ? (k / 2 % 2 + n) % 6 : (k2 / 3 + e2) % 6]);
         q.LbSet(12, qsl[(i / 3) % 5]);
         q.Add(eDBChangeFast, false);
         st.AddStatistik2(&q);

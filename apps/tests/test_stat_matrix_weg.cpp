@@ -15,7 +15,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
+#include "platform/rtl/classes.h"
 #include "statistics/stat_matrix_ctrl.h"
+#include "statistics/stat_matrix_fkt.h"
 #include "statistics/stat_matrix_form.h"
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
@@ -361,6 +363,41 @@ TEST_F(StatMatrixWeg, TheDXCCOverviewHasItsAllBandsRowAndItsEntityList) {
         EXPECT_EQ(U8(m->Label8->Caption()), "DXCC " + T(u"wurde gearbeitet (gesamt:") + " 3)");
         Bild(haupt, neu ? "weg_statmatrix_dxcc_einzeln_neu" : "weg_statmatrix_dxcc_einzeln_klassisch");
         if (neu) {
+            // The entity list as HTML: mark, prefix and name per entity.
+            const auto liste = ausgabe / "liste.html";
+            Verzeichnisse().Schreibe(eVerzeichnisHTMLDruck18, Utf8ToString(liste.string()));
+            m->btnDOKMatrixHTMLKv4->Click();
+            const std::string l = LiesDatei(liste);
+            EXPECT_NE(l.find("<td class='links'><p class='links'>x</p></td><td class='inhalt'><p class='inhalt'>F</p></td>"),
+                      std::string::npos)
+                << l;
+            EXPECT_NE(l.find("<td class='links'><p class='links'>o</p></td><td class='inhalt'><p class='inhalt'>G</p></td>"),
+                      std::string::npos);
+            EXPECT_NE(l.find("<p class='links'>&nbsp;</p>"), std::string::npos);
+            // Printed, the list runs on in the second block of the page and then on the next page.
+            const auto pdf = ausgabe / "liste.pdf";
+            DruckeAufPdf(pdf);
+            m->btnDOKMatrixdruckKv4->Click();
+            const auto w = kvtest::PdfWoerter(pdf.string());
+            ASSERT_FALSE(w.empty()) << "pdftotext gave nothing";
+            const TStringList& ts = *StatControlMatrixFkt().tsmatrix;
+            auto prefix = [&ts](Integer i) { return U8(ts[i].substr(0, ts[i].find(u';'))); };
+            auto finde = [&w](const std::string& t) -> const kvtest::TPdfWort* {
+                for (const auto& x : w)
+                    if (x.text == t) return &x;
+                return nullptr;
+            };
+            const kvtest::TPdfWort* erstes = finde(prefix(0));
+            ASSERT_NE(erstes, nullptr);
+            int seiten = 0;
+            for (const auto& x : w) seiten = std::max(seiten, x.seite);
+            EXPECT_GE(seiten, 2);
+            // The first entity of block 2 stands at the top, beside the first of block 1.
+            bool obenRechts = false;
+            for (const auto& x : w)
+                obenRechts |= x.seite == 1 && x.x0 > erstes->x0 + 200 && std::abs(x.y0 - erstes->y0) < 2.0 &&
+                              x.text.size() <= 6 && x.text != "DXCC";
+            EXPECT_TRUE(obenRechts);
             const auto seite = ausgabe / "uebersicht.html";
             m->btnMatrixzurueck->Click();
             Verzeichnisse().Schreibe(eVerzeichnisHTMLDruck17, Utf8ToString(seite.string()));

@@ -270,6 +270,7 @@ void TStatControlMatrixCtrl::GUI_ZeichneMatrix(Integer& anzgearbeitet, Integer& 
                         ++anzgearbeitet;
                     } else if (m != u' ') {
                         l = Text(spalte, box, String(), 0, 0, w, taCenter);
+                        l->Font().SetColor(schrift);
                     } else if (n == ErsteFreieNummer(d)) {
                         l = Text(spalte, box, u"=", 0, 0, w, taCenter);
                         l->Font().SetColor(clBlack);

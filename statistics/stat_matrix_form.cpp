@@ -15,6 +15,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 
 namespace {
@@ -224,6 +225,26 @@ TqkForm* TStatistiken_MatrixForm::GetSkalForm() { return Statowner ? Statowner->
 void TStatistiken_MatrixForm::AnpassungNachZoom(bool erzwingen) {
     TqkForm::AnpassungNachZoom(erzwingen);
     panelmatrixunten->SetHeight(panelMatrixUebersichtunten->Height() + 13);
+    // The legends at their design places in the zoom of the statistics window.
+    auto x = [this](Integer i) { return TqkForm::Wert2ScreenX(i, false, eFontFaktorWidth); };
+    auto y = [this](Integer i) { return TqkForm::Wert2ScreenX(i, false, eFontFaktorHeight); };
+    panelbuttonsmitteMatrix2->SetWidth(x(208));
+    panelbuttonsmitteDOKMatrix->SetWidth(x(330));
+    struct Platz {
+        TLabel* l;
+        Integer left, top;
+    };
+    for (const Platz& p : {Platz{Label11, 8, 8}, Platz{Label10, 42, 7}, Platz{Label12, 6, 32}, Platz{Label13, 41, 31},
+                           Platz{Label2, 17, 8}, Platz{Label5, 17, 24}, Platz{Label6, 17, 40}, Platz{Label7, 41, 8},
+                           Platz{Label8, 41, 24}, Platz{Label9, 41, 40}}) {
+        p.l->SetLeft(x(p.left));
+        p.l->SetTop(y(p.top));
+    }
+    const TColor schrift = Grafik().GetColorSchwarzWeiss_gc(panelbuttonsmitteMatrix2->Color(), 0);
+    Label10->Font().SetColor(schrift);
+    Label13->Font().SetColor(schrift);
+    for (TLabel* l : {Label10, Label11, Label12, Label13, ldokmatrixsdok, lDiagrammNeuQSLr})
+        LayoutObjekt().CheckStyleKontrast(l->Font(), false);
 }
 
 void TStatistiken_MatrixForm::InitMitDaten(bool Uebersicht) {

@@ -154,7 +154,9 @@ protected:
         return false;
     }
     static void Bild(TCustomForm* f, const std::string& name) {
-        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(f, Utf8ToString(name)));
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
+            EXPECT_TRUE(SaveFormScreenshot(f, Utf8ToString(name)));
+        }
     }
     void DruckeAufPdf(const std::filesystem::path& pdf) {
         Printer().EnableRasterPrinter(true);
@@ -462,7 +464,9 @@ TEST_F(StatMatrixWeg, RefreshSwitchMarksAndACloseWhileDrawing) {
     };
     PFortschrittMatrix echt = m->statcontrolMatrix->OnFortschritt;
     m->statcontrolMatrix->OnFortschritt = [&](enumMatrixFortschritt mode, Integer pos, Integer max, bool& abbruch) {
-        if (mode == eMatrixFProgress && pos == 5 && m->statcontrolMatrix->InMatrix) EXPECT_TRUE(m->CheckEnde());
+        if (mode == eMatrixFProgress && pos == 5 && m->statcontrolMatrix->InMatrix) {
+            EXPECT_TRUE(m->CheckEnde());
+        }
         echt(mode, pos, max, abbruch);
     };
     m->statcontrolMatrix->DoEinzelMatrix((kE - 1) * 6 + 1);

@@ -394,6 +394,20 @@ TEST_F(StatMatrixWeg, TheDXCCOverviewHasItsAllBandsRowAndItsEntityList) {
             int seiten = 0;
             for (const auto& x : w) seiten = std::max(seiten, x.seite);
             EXPECT_GE(seiten, 2);
+            // On screen entity 201 heads the right half.
+            ASSERT_GT(ts.Count(), 200);
+            std::vector<TControl*> v;
+            Alle(m->boxDOKMatrix, v);
+            const TLabel *l1 = nullptr, *l201 = nullptr;
+            for (TControl* k : v)
+                if (auto* lb = dynamic_cast<TLabel*>(k)) {
+                    if (U8(lb->Caption()) == prefix(0) && !l1) l1 = lb;
+                    if (U8(lb->Caption()) == prefix(200) && !l201) l201 = lb;
+                }
+            ASSERT_TRUE(l1 && l201);
+            EXPECT_EQ(l1->Top(), 0);
+            EXPECT_EQ(l201->Top(), 0);
+            EXPECT_GT(l201->Parent()->Left(), l1->Parent()->Left());
             // The first entity of block 2 stands at the top, beside the first of block 1.
             bool obenRechts = false;
             for (const auto& x : w)

@@ -362,3 +362,79 @@ TEST_F(StatMatrixTest, OverviewAndSingleMatrixAgreeWithARecountOfTheQSOs) {
 
 }  // namespace
 }  // namespace sttest
+
+namespace sttest {
+namespace {
+
+// The DXCC overview and single matrices after random QSO changes against a recount.
+TEST_F(StatMatrixTest, TheDXCCOverviewAgreesWithARecountOfTheQSOs) {
+    std::mt19937 zufall(1381);
+    const char* laender[] = {"DL", "F", "G", "OE", "SM"};
+    const char* calls[] = {"DL1AB", "F1AB", "G4AB", "OE1AB", "SM5AB"};
+    struct Mode {
+        const char *mode, *freq20, *freq40;
+        Integer spalte;
+    };
+    const Mode modi[] = {{"CW", "14.025", "7.020", 1}, {"FM", "14.290", "7.150", 2}, {"SSB", "14.200", "7.100", 2},
+                         {"PSK31", "14.070", "7.035", 3}, {"FT8", "14.074", "7.074", 5}};
+    const char* qsl[] = {"", "B", "X"};
+    std::vector<TQSO> log;
+    auto neu = [&] {
+        const Mode& md = modi[zufall() % 5];
+        const unsigned l = zufall() % 5;
+        const bool b40 = zufall() % 2;
+        return TQSO{{2, calls[l]}, {3, laender[l]}, {5, "EU"}, {16, md.mode}, {18, b40 ? md.freq40 : md.freq20},
+                    {12, qsl[zufall() % 3]}};
+    };
+    for (int i = 0; i < 50; ++i) {
+        const unsigned art = log.empty() ? 0 : zufall() % 3;
+        if (art == 0) {
+            log.push_back(neu());
+            Add(log.back());
+        } else {
+            const size_t k = zufall() % log.size();
+            Sub(log[k]);
+            if (art == 1) {
+                log[k] = neu();
+                Add(log[k]);
+            } else {
+                log.erase(log.begin() + std::ptrdiff_t(k));
+            }
+        }
+    }
+    std::set<std::tuple<std::string, Integer, Integer>> gearb, best;
+    for (const TQSO& q : log) {
+        Integer spalte = 0;
+        for (const Mode& md : modi)
+            if (q.at(16) == md.mode) spalte = md.spalte;
+        const Integer b = q.at(18)[0] == '7' ? u'c' - 96 : u'e' - 96;
+        const bool bestaetigt = q.at(12) == "B";
+        for (Integer bb : {b, Integer(30)})
+            for (Integer s : {spalte, Integer(6)}) {
+                gearb.insert({q.at(3), bb, s});
+                if (bestaetigt) best.insert({q.at(3), bb, s});
+            }
+    }
+    Init(stDXCC, false, String(), true);
+    m.UebersichtDB();
+    for (const char* l : laender) {
+        const Integer e = Position(l);
+        ASSERT_GT(e, 0) << l;
+        for (Integer b : {u'c' - 96, u'e' - 96, 30})
+            for (Integer s = 1; s <= 6; ++s) {
+                EXPECT_EQ((*m.dxarray)[size_t(DxIndex(e, b, s, 1))], gearb.count({l, b, s}) > 0) << l << " " << b << "/" << s;
+                EXPECT_EQ((*m.dxarray)[size_t(DxIndex(e, b, s, 0))], best.count({l, b, s}) > 0) << l << " " << b << "/" << s;
+            }
+    }
+    for (Integer b : {u'c' - 96, u'e' - 96})
+        for (Integer s : {1, 2, 3, 6}) {
+            m.EinzelMatrixDB((b - 1) * 6 + (s == 6 ? 6 : s));
+            for (const char* l : laender) {
+                const char erwartet = best.count({l, b, s}) ? 'x' : gearb.count({l, b, s}) ? 'o' : ' ';
+                EXPECT_EQ(Marke(l), std::string(1, erwartet)) << l << " " << b << "/" << s;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace sttest

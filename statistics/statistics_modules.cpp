@@ -4,6 +4,7 @@
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_diagramm_daten.h"
+#include "statistics/stat_matrix_fkt.h"
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
@@ -28,9 +29,11 @@ TModulListe StatisticsModule() {
         d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
         StatistikDiensteRegistrieren();
         StatTabellenRegistrieren();
+        StatMatrixRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("statistics.zaehler Ende");
+        StatMatrixAbmelden();
         StatTabellenAbmelden();
         StatistikDiensteAbmelden();
         const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
@@ -40,7 +43,7 @@ TModulListe StatisticsModule() {
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
+    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben() || StatMatrixLebt(); };
     TModulListe l{std::move(m)};
     l.push_back(DiagrammModul());
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));

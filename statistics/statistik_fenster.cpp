@@ -25,6 +25,7 @@
 #include "statistics/statistiken.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
+#include "statistics/stat_matrix_form.h"
 #include "statistics/stat_top_status.h"
 #include "tables/projects/project.h"
 #include "tables/ref/band_table.h"
@@ -199,6 +200,7 @@ void TStatistiken::FormCreate() {
     OnShow = [this](TObject*) { FormShow(); };
     OnCloseQuery = [this](TObject*, bool& darf) {
         darf = true;
+        StatistikMatrixEnde(*this);
         if (aktiv) DoFormCloseOderHide();
     };
     SetMessageHandler(FormShow_auf_Haupttab, [this](TMessage&) {
@@ -798,6 +800,8 @@ void TStatistiken::PagesChange(TObject* Sender) {
             keinDiagrammResize = false;
             PanelDiagrammNeuResize(Sender);
             panelDiagrammNeuUntergrundMitteResize(Sender);
+        } else if (seite == TabMatrixUebersicht || seite == TabMatrix) {
+            SetzeTitel(ZeigeStatistikMatrix(*this, seite == TabMatrixUebersicht));
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

@@ -43,6 +43,7 @@ public:
         b.Canvas().FillRect(TRect(0, 0, bild_->Width(), bild_->Height()));
         bild_->Picture().SetGraphic(&b);
     }
+    IStatistikKarte* StatistikKarte() override { return nullptr; }
     void SetInteraktiv(bool, std::function<void()>) override {}
     void SetHintCallbacks(std::function<void(TWinControl*, const String&, Integer, Integer, Integer, Integer)>,
                           std::function<void()>) override {}

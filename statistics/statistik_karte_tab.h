@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class IStatistikKarte;
 class TImage;
 class TqkForm;
 class TWinControl;
@@ -58,6 +59,8 @@ public:
     virtual TImage* KarteImage() = 0;
     // Redraws the map.
     virtual void zeichnealle() = 0;
+    // The map as the statistics report places the entries on it (none: the entries are only counted).
+    virtual IStatistikKarte* StatistikKarte() = 0;
     // The operator zoomed or moved the map: the callback asks for a redraw.
     virtual void SetInteraktiv(bool an, std::function<void()> geaendert) = 0;
     // The map's hint: shown for a point (text, rectangle in the control's coordinates), hidden.

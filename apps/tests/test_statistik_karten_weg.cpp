@@ -1,0 +1,368 @@
+// The statistics window's maps in the running program: the new layout's six map cells with their
+// zoom icons, the map dashboard of the setting laid out on its page, the world map exported as a
+// picture (decoded again) and printed on the PDF printer, the US-state notices, the hover
+// magnifier, the wheel over a map, the map's hint near the edge, and the classic layout's small
+// map on the single-statistics tab.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setup_services.h"
+#include "foundation/dictionary.h"
+#include "foundation/print_service.h"
+#include "platform/gfx/printers.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/image_controls.h"
+#include "platform/vcl/messages.h"
+#include "platform/vcl/stdctrls.h"
+#include "statistics/statistik_fenster.h"
+#include "statistics/statistik_fkt.h"
+#include "statistics/statistik_modul.h"
+#include "statistics/statistiken.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/menus/druck_dialog.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_flowpanel.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+std::string T(const char16_t* s) { return U8(Uebersetze(s)); }
+
+std::string Anfang(const std::filesystem::path& p, size_t n) {
+    std::ifstream f(p, std::ios::binary);
+    std::string s(n, '\0');
+    f.read(s.data(), std::streamsize(n));
+    return s;
+}
+
+class StatistikKartenWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_statkarten_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        schemaAlt = SetupHooks().Farbschema;
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
+        h.Hinweis = [this](const String&, const String&, const String& s, bool, bool) {
+            hinweise.push_back(U8(s));
+            return false;
+        };
+        SetMessageDialogHooks(h);
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (antwort) return antwort(r);
+            return a;
+        });
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+        logbuch->setStatversion(kStatistikVersion);
+        logbuch->Change(eDBChangeStd);
+        Setups().GlobCall_ = u"DL1ABC";
+        ausgabe = wurzel / "ausgabe.bilder";
+        std::filesystem::create_directories(ausgabe);
+    }
+    void TearDown() override {
+        SetDialogResponder(alt_);
+        SetupHooks().Farbschema = schemaAlt;
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    void Schema(enumFarbschema s) {
+        SetupHooks().Farbschema = [s] { return s; };
+    }
+    void Dashboard(const char16_t* karten) {
+        ToSetupStatistik st = *Setups().getStatistik();
+        st.KarteDashboard = karten;
+        Setups().setStatistik(st);
+    }
+    TStatistiken* Zeige(enumsetStatTyp was) {
+        haupt->StatistikAnzeigen(was);
+        Pumpe();
+        return oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr;
+    }
+    static void Bild(TCustomForm* f, const char16_t* name) {
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
+            EXPECT_TRUE(SaveFormScreenshot(f, name));
+        }
+    }
+    // Shows the map page and lets its delayed layout and drawing run.
+    void KartenSeite(TStatistiken* f) {
+        f->ShowTab(f->ltabskarte_, f->TabKarte2);
+        Pumpe();
+        f->ResizeKarteDashboard();
+        Pumpe();
+    }
+
+    TdbProject* logbuch = nullptr;
+    std::vector<std::string> hinweise;
+    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
+    std::function<enumFarbschema()> schemaAlt;
+    std::filesystem::path ausgabe;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(StatistikKartenWeg, TheNewLayoutBuildsSixMapCellsAndLaysOutTheSettingsMaps) {
+    Schema(eFarbschemaBuntKV7);
+    Dashboard(u"W17");
+    haupt->SetBounds(0, 0, 2200, 1200);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    ASSERT_NE(f->scrollAllDashBoard, nullptr);
+    ASSERT_NE(f->flowKarteDashBoard, nullptr);
+    for (Integer i = 1; i <= 6; ++i) {
+        ASSERT_NE(f->statKarte[i], nullptr) << i;
+        EXPECT_TRUE(f->VirtImageKarteZoomOut[i]->Visible()) << i;
+        EXPECT_FALSE(f->VirtImageKarteZoomIn[i]->Visible()) << i;
+        EXPECT_EQ(U8(f->VirtImageKarteZoomOut[i]->ImageName()), "weitere\\zoom_out_grau");
+        EXPECT_EQ(f->KarteZoomInOutTimer[i]->Interval(), 500u);
+        EXPECT_FALSE(f->KarteZoomInOutTimer[i]->Enabled());
+    }
+    // With the right-hand panel there is no export button of its own; the right panel calls it.
+    EXPECT_EQ(f->btnKarte2Export->Visible(), !KV7Fkt(eKV7FktRechts));
+
+    KartenSeite(f);
+    EXPECT_EQ(f->Pages->ActivePage(), f->TabKarte2);
+    // World, 10000 km and 1000 km maps in this order, sized by the rules for a wide area.
+    const Integer W = f->panelStatKarteUG->Width(), H = f->panelStatKarteUG->Height();
+    ASSERT_GT(W, 0);
+    const auto soll = KarteDashboardGroessen({1, 6, 4}, W, H, f->Wert2ScreenX(20, eFontFaktorHeight),
+                                             f->Wert2ScreenX(1600, eFontFaktorWidth));
+    std::vector<Integer> sichtbar;
+    for (Integer i = 0; i < f->flowKarteDashBoard->ControlCount(); ++i)
+        for (Integer nr = 1; nr <= 6; ++nr)
+            if (f->flowKarteDashBoard->Controls(i) == f->pKarteDashBoard[nr] && f->pKarteDashBoard[nr]->Visible())
+                sichtbar.push_back(nr);
+    EXPECT_EQ(sichtbar, (std::vector<Integer>{1, 6, 4}));
+    for (const TKarteZellGroesse& g : soll) {
+        EXPECT_EQ(f->pKarteDashBoard[g.nr]->Width(), g.breite) << int(g.nr);
+        EXPECT_EQ(f->pKarteDashBoard[g.nr]->Height(), g.hoehe) << int(g.nr);
+    }
+    // No two cells overlap, and every map picture keeps the map's aspect.
+    for (Integer a : sichtbar)
+        for (Integer b : sichtbar) {
+            if (a >= b) continue;
+            TRect ra = Bounds(f->pKarteDashBoard[a]->Left(), f->pKarteDashBoard[a]->Top(), f->pKarteDashBoard[a]->Width(),
+                              f->pKarteDashBoard[a]->Height());
+            TRect rb = Bounds(f->pKarteDashBoard[b]->Left(), f->pKarteDashBoard[b]->Top(), f->pKarteDashBoard[b]->Width(),
+                              f->pKarteDashBoard[b]->Height());
+            TRect x;
+            EXPECT_FALSE(IntersectRect(x, ra, rb)) << a << " " << b;
+        }
+    TImage* welt = f->statKarte[1]->KarteImage();
+    ASSERT_GT(welt->Height(), 0);
+    EXPECT_NEAR(double(welt->Width()) / welt->Height(), 1.99415, 0.02);
+    Bild(haupt, u"statistik_kartendashboard_breit");
+
+    // A narrow window: the world map above, the regional maps below, side by side.
+    haupt->SetBounds(0, 0, 1100, 900);
+    Pumpe();
+    f->ResizeKarteDashboard();
+    Pumpe();
+    EXPECT_EQ(f->pKarteDashBoard[6]->Top(), f->pKarteDashBoard[4]->Top());
+    EXPECT_GE(f->pKarteDashBoard[6]->Top(), f->pKarteDashBoard[1]->Top() + f->pKarteDashBoard[1]->Height());
+    Bild(haupt, u"statistik_kartendashboard_schmal");
+}
+
+TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
+    Schema(eFarbschemaKontrastKV5);  // the classic layout, with the map page's own buttons
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    f->btnReportKarteClick(nullptr);
+    Pumpe();
+    f->ResizeKarteDashboard();
+    Pumpe();
+    ASSERT_NE(f->statKarte[1], nullptr);
+    EXPECT_EQ(f->scrollAllDashBoard, nullptr);
+    for (Integer i = 2; i <= 6; ++i) EXPECT_EQ(f->statKarte[i], nullptr);
+    TImage* karte = f->statKarte[1]->KarteImage();
+    ASSERT_GT(karte->Width(), 100);
+
+    struct TFall {
+        const char* name;
+        Integer filter;
+        const char* datei;
+        std::string magie;
+    };
+    const TFall faelle[] = {{"karte", 1, "karte.jpg", "\xFF\xD8\xFF"},
+                            {"bitmap", 2, "bitmap.bmp", "BM"},
+                            {"png", 3, "png.png", "\x89PNG"},
+                            {"karte.JPEG", 2, "karte.JPEG", "\xFF\xD8\xFF"}};
+    for (const TFall& c : faelle) {
+        antwort = [&](const TDialogRequest& r) {
+            TDialogAnswer a;
+            if (r.Kind != dkSaveFile) {
+                a.Result = mrCancel;
+                return a;
+            }
+            a.Result = mrOk;
+            a.Value = Utf8ToString((ausgabe / c.name).string());
+            a.FilterIndex = c.filter;
+            return a;
+        };
+        f->btnKarte2Export->Click();
+        const auto p = ausgabe / c.datei;
+        ASSERT_TRUE(std::filesystem::exists(p)) << c.datei;
+        EXPECT_EQ(Anfang(p, c.magie.size()), c.magie) << c.datei;
+        TPicture bild;
+        bild.LoadFromFile(Utf8ToString(p.string()));
+        EXPECT_EQ(bild.Width(), karte->Width()) << c.datei;
+        EXPECT_EQ(bild.Height(), karte->Height()) << c.datei;
+        // The buttons are given back after the export.
+        EXPECT_TRUE(f->btnKarte2Export->Enabled());
+    }
+    // "Korvane reg. " + the own call at the top left: dark pixels on the white map.
+    {
+        TPicture bild;
+        bild.LoadFromFile(Utf8ToString((ausgabe / "bitmap.bmp").string()));
+        TBitmap& b = bild.Bitmap();
+        bool dunkel = false;
+        for (Integer y = 0; y < 30; ++y)
+            for (Integer x = 0; x < 150; ++x) {
+                const TColor p = b.Canvas().Pixels(x, y);
+                dunkel = dunkel || ((p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60);
+            }
+        EXPECT_TRUE(dunkel);
+    }
+
+    // The print: one page on the PDF printer.
+    const auto pdf = ausgabe / "karte.pdf";
+    Printer().SetPrinterIndex(-1);
+    const auto drucker = Printer().Printers();
+    for (size_t i = 0; i < drucker.size(); ++i)
+        if (drucker[i] == TPrinter::PdfPrinterName()) Printer().SetPrinterIndex(Integer(i));
+    Printer().SetPdfFileName(Utf8ToString(pdf.string()));
+    antwort = [](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* d = dynamic_cast<TToolsDruckDialogForm*>(r.Form)) {
+            d->btnEndekv4->Click();
+            a.Answered = false;
+            return a;
+        }
+        a.Result = mrCancel;
+        return a;
+    };
+    f->btnKarte2Druck->Click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Anfang(pdf, 4), "%PDF");
+    EXPECT_TRUE(f->btnKarte2Druck->Enabled());
+
+    // US states: both refuse with their notice and write nothing.
+    hinweise.clear();
+    f->InitReport(StatSet(stState), false);
+    Pumpe();
+    f->btnKarte2Export->Click();
+    f->btnKarte2Druck->Click();
+    EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion ist bei US-Staaten nicht verfügbar"),
+                                                  T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
+    EXPECT_TRUE(f->btnKarte2Export->Enabled());
+}
+
+TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {
+    Schema(eFarbschemaKontrastKV5);
+    TStatistiken* f = Zeige(StatSet(stDOK));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    f->lZeigeKarteClick(nullptr);
+    EXPECT_FALSE(f->karteklein_alt);
+    EXPECT_NE(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
+    f->InitReport(StatSet(stDXCC), false);
+    Pumpe();
+    f->lZeigeKarteClick(nullptr);
+    EXPECT_TRUE(f->karteklein_alt);
+    EXPECT_EQ(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
+    EXPECT_TRUE(f->lKarteverbergen->Visible());
+    EXPECT_TRUE(Setups().getStatistik()->AllDashboardKarte);
+    Bild(haupt, u"statistik_einzeln_klassisch_karte");
+    f->lKarteverbergenClick(nullptr);
+    EXPECT_NE(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
+    EXPECT_FALSE(Setups().getStatistik()->AllDashboardKarte);
+}
+
+TEST_F(StatistikKartenWeg, TheMagnifierTheWheelAndTheHint) {
+    Schema(eFarbschemaBuntKV7);
+    Dashboard(u"W5");
+    haupt->SetBounds(0, 0, 1400, 1000);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    KartenSeite(f);
+    ASSERT_TRUE(f->aktiv);
+    // The lower map's icon box: the enlarged map opens above it.
+    const Integer nr = 5;
+    TqkPanel* box = f->KarteZoomBox[nr];
+    ASSERT_TRUE(f->pKarteDashBoard[nr]->Visible());
+    const TPoint mitte = box->ClientToScreen(TPoint{box->Width() / 2, box->Height() / 2});
+    SetCursorPos(mitte.X, mitte.Y);
+    f->VirtImageKarteZoomOut[nr]->OnMouseEnter(f->VirtImageKarteZoomOut[nr]);
+    EXPECT_TRUE(f->KarteZoomInOutTimer[nr]->Enabled());
+    f->KarteZoomInOutTimer[nr]->OnTimer(f->KarteZoomInOutTimer[nr]);
+    TWinControl* zeichen = f->statKarte[nr]->OwnerPanel();
+    EXPECT_EQ(zeichen->Parent(), f->panelKartevergroessert);
+    EXPECT_TRUE(f->VirtImageKarteZoomIn[nr]->Visible());
+    EXPECT_FALSE(f->VirtImageKarteZoomOut[nr]->Visible());
+    const Integer y = box->ClientToParent(TPoint{1, 1}, f->pFormStatistik).Y;
+    const Integer H = f->pFormStatistik->Height();
+    const Integer r = f->Wert2ScreenX(20, eFontFaktorHeight);
+    if (y > H - y) {
+        EXPECT_EQ(f->panelKartevergroessert->Top(), r);
+        EXPECT_EQ(f->panelKartevergroessert->Height(), y - r);
+    } else {
+        EXPECT_EQ(f->panelKartevergroessert->Top(), y + r);
+        EXPECT_EQ(f->panelKartevergroessert->Height(), H - y - r);
+    }
+    EXPECT_EQ(f->panelKartevergroessert->Left(), f->Wert2ScreenX(20, eFontFaktorWidth));
+    Bild(haupt, u"statistik_karte_vergroessert");
+    // The mouse leaves the box: the next tick puts the map back and stops the timer.
+    SetCursorPos(mitte.X + 400, mitte.Y - 300);
+    f->KarteZoomInOutTimer[nr]->OnTimer(f->KarteZoomInOutTimer[nr]);
+    EXPECT_NE(zeichen->Parent(), f->panelKartevergroessert);
+    EXPECT_FALSE(f->panelKartevergroessert->Visible());
+    EXPECT_FALSE(f->KarteZoomInOutTimer[nr]->Enabled());
+    EXPECT_TRUE(f->VirtImageKarteZoomOut[nr]->Visible());
+
+    // The wheel over a map picture is the map's; over the empty box the dashboard scrolls.
+    f->flowKarteDashBoard->SetHeight(f->scrollKarteDashBoard->Height() * 3);
+    f->scrollKarteDashBoard->SetVertScrollPos(0);
+    TImage* bild = f->statKarte[1]->KarteImage();
+    const TPoint ueber = bild->ClientToScreen(TPoint{bild->Width() / 2, bild->Height() / 2});
+    SetCursorPos(ueber.X, ueber.Y);
+    bool handled = false;
+    f->DashBoardMouseWheel(f->scrollKarteDashBoard, 0, -120, ueber, handled);
+    EXPECT_EQ(f->scrollKarteDashBoard->VertScrollPos(), 0);
+    const TPoint leer = f->scrollKarteDashBoard->ClientToScreen(TPoint{f->scrollKarteDashBoard->ClientWidth() - 3, 3});
+    SetCursorPos(leer.X, leer.Y);
+    f->DashBoardMouseWheel(f->scrollKarteDashBoard, 0, -120, leer, handled);
+    EXPECT_GT(f->scrollKarteDashBoard->VertScrollPos(), 0);
+
+    // A hint near the right edge of its parent ends 5 before it.
+    TWinControl* c = f->statKarte[1]->OwnerPanel();
+    TWinControl* eltern = c->Parent();
+    const Integer x = eltern->Width() - c->Left() - 4;
+    f->KarteHintZeigen(c, u"DL - Bundesrepublik Deutschland, gearbeitet und bestätigt", x - 2, 40, x, 42);
+    EXPECT_TRUE(f->KarteHintPanel->Visible());
+    EXPECT_EQ(f->KarteHintPanel->Parent(), eltern);
+    EXPECT_EQ(f->KarteHintPanel->Left() + f->KarteHintPanel->Width(), eltern->Width() - f->Wert2ScreenX(5, eFontFaktorWidth));
+    EXPECT_EQ(f->KarteHintShape->Brush().Color(), clRed);
+    f->KarteHintAus();
+    EXPECT_FALSE(f->KarteHintPanel->Visible());
+    EXPECT_FALSE(f->KarteHintShape->Visible());
+
+    // Without a chart pane a mouse move over a chart picture does nothing.
+    EXPECT_EQ(f->statcontrolDiagramm, nullptr);
+    f->DiagrammImageMouseMove(bild, 0, 5, 5);
+}
+
+}  // namespace

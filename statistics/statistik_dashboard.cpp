@@ -64,6 +64,8 @@ TqkPaintScrollBox* Rollkasten(TComponent* owner, TWinControl* parent, const Stri
     s->SetAlign(alClient);
     s->VertScrollBar().SetIncrement(40);
     s->VertScrollBar().SetTracking(true);
+    // The cells are sized to the box's width: only the vertical bar scrolls.
+    s->HorzScrollBar().SetVisible(false);
     return s;
 }
 

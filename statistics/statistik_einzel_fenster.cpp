@@ -307,6 +307,11 @@ void TStatistiken::PanelEinzelnResizePrim() {
             // The classic layout: the small map inside the content block, else on its page.
             const bool klein = karteklein_alt && MitKarteKlein(StatWas);
             TWinControl* karte = StatIn(stState, StatWas) ? static_cast<TWinControl*>(PanelKarteUS) : panelStatKarteUG;
+            // With the small map the selection keeps its own height and the map takes the rest.
+            if (panelBandModeAuswahl && panelBandModeAuswahl->Parent() == paneleinzelnInhalt) {
+                panelBandModeAuswahl->SetAlign(klein ? alTop : alClient);
+                if (klein) panelBandModeAuswahl->SetHeight(Wert2ScreenX(300, eFontFaktorHeight));
+            }
             if (klein && karte) {
                 if (panelStatKarteUG && karte != panelStatKarteUG) panelStatKarteUG->SetParent(TabKarte2);
                 karte->SetParent(paneleinzelnInhalt);

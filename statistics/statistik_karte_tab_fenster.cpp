@@ -79,6 +79,8 @@ void TStatistiken::btnReportKarteClick(TObject*) {
 
 void TStatistiken::KarteSeiteAktiv() {
     const bool loc = StatIn(stLoc4, StatWas);
+    // The window's title names the page; only the oldest scheme shows the page's own title bar.
+    PanelKarte2oben->SetVisible(QkFarbschema() == eFarbschemaKV2);
     btnKarteLocWelt->SetVisible(loc);
     btnKarteLocEu->SetVisible(false);
     btnKarte2Erweitert->SetVisible(!KV7Fkt(eKV7FktRechts) && (loc || StatIn(stDXCC, StatWas)));

@@ -174,6 +174,31 @@ TEST_F(StatistikKartenWeg, TheNewLayoutBuildsSixMapCellsAndLaysOutTheSettingsMap
     EXPECT_EQ(f->pKarteDashBoard[6]->Top(), f->pKarteDashBoard[4]->Top());
     EXPECT_GE(f->pKarteDashBoard[6]->Top(), f->pKarteDashBoard[1]->Top() + f->pKarteDashBoard[1]->Height());
     Bild(haupt, u"statistik_kartendashboard_schmal");
+
+    // The world map on the single-statistics tab: its dashboard beside the content block.
+    haupt->SetBounds(0, 0, 2200, 1200);
+    Pumpe();
+    ToSetupStatistik st = *Setups().getStatistik();
+    st.AllDashboardKarte = true;
+    Setups().setStatistik(st);
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    EXPECT_TRUE(f->AllDashboardHatKarte());
+    EXPECT_TRUE(f->KarteDashboardSichtbar(1));
+    EXPECT_FALSE(f->KarteDashboardSichtbar(2));
+    EXPECT_TRUE(f->pAllDashBoardKarte->Visible());
+    EXPECT_EQ(f->pKarteDashBoard[1]->Parent(), f->pAllDashBoardKarte);
+    const TRect inhalt = Bounds(f->paneleinzelnInhaltAll->Left(), f->paneleinzelnInhaltAll->Top(),
+                                f->paneleinzelnInhaltAll->Width(), f->paneleinzelnInhaltAll->Height());
+    const TRect karte = Bounds(f->pAllDashBoardKarte->Left(), f->pAllDashBoardKarte->Top(),
+                               f->pAllDashBoardKarte->Width(), f->pAllDashBoardKarte->Height());
+    TRect x;
+    EXPECT_FALSE(IntersectRect(x, inhalt, karte));
+    EXPECT_GT(karte.Width(), 0);
+    Bild(haupt, u"statistik_einzeln_neu_karte");
+    // Back on the map page the world map returns to its cell.
+    KartenSeite(f);
+    EXPECT_EQ(f->pKarteDashBoard[1]->Parent(), f->flowKarteDashBoard);
 }
 
 TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {

@@ -17,6 +17,7 @@
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
+#include "foundation/rollen.h"
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
@@ -44,6 +45,52 @@ std::string Anfang(const std::filesystem::path& p, size_t n) {
     f.read(s.data(), std::streamsize(n));
     return s;
 }
+
+
+// The maps of a map module that records what the window asks of them: each map a white picture on
+// its drawing panel, like the maps without their module, that keeps the areas set and the large
+// maps asked for.
+struct TKartenProbe final : IStatKarten {
+    struct TKarte final : IStatKarteEngine {
+        TKarte(TqkForm* f, TWinControl* panel, std::vector<enumKarteLandabgrenzung>& bereiche)
+            : bereiche_(bereiche) {
+            owner_ = new TPanel(f);
+            owner_->SetParent(panel);
+            owner_->SetAlign(alClient);
+            bild_ = new TImage(f);
+            bild_->SetParent(owner_);
+        }
+        bool StopZeichnen() const override { return false; }
+        void SetStopZeichnen(bool) override {}
+        void setKarteRect(Integer l, Integer t, Integer w, Integer h) override { bild_->SetBounds(l, t, w, h); }
+        void resetzoomfaktor() override {}
+        enumKarteLandabgrenzung GetLandabgrenzungEingestellt() const override { return b_; }
+        void SetLandabgrenzung(enumKarteLandabgrenzung b) override {
+            b_ = b;
+            bereiche_.push_back(b);
+        }
+        void ResetLandabgrenzungEingestellt() override { b_ = eKarteLandabgrenzungKeine; }
+        TWinControl* OwnerPanel() override { return owner_; }
+        TImage* KarteImage() override { return bild_; }
+        void zeichnealle() override {}
+        IStatistikKarte* StatistikKarte() override { return nullptr; }
+        void SetInteraktiv(bool, std::function<void()>) override {}
+        void SetHintCallbacks(std::function<void(TWinControl*, const String&, Integer, Integer, Integer, Integer)>,
+                              std::function<void()>) override {}
+        std::vector<enumKarteLandabgrenzung>& bereiche_;
+        TPanel* owner_ = nullptr;
+        TImage* bild_ = nullptr;
+        enumKarteLandabgrenzung b_ = eKarteLandabgrenzungKeine;
+    };
+    std::unique_ptr<IStatKarteEngine> ErzeugeKarte(TqkForm* f, TWinControl* panel) override {
+        return std::make_unique<TKarte>(f, panel, erzeugt++ % 6 == 0 ? welt : regional);
+    }
+    bool Zeichnet() const override { return true; }
+    void ZeigeKarteModal(Integer art) override { modal.push_back(art); }
+    std::vector<enumKarteLandabgrenzung> welt, regional;
+    std::vector<Integer> modal;
+    int erzeugt = 0;
+};
 
 class StatistikKartenWeg : public kvtest::TLaufendesProgramm {
 protected:
@@ -293,6 +340,72 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion ist bei US-Staaten nicht verfügbar"),
                                                   T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
     EXPECT_TRUE(f->btnKarte2Export->Enabled());
+}
+
+TEST_F(StatistikKartenWeg, TheWorldMapsAreaFollowsTheKindAndTheLargeMapKnowsLocatorsAndDXCC) {
+    Schema(eFarbschemaBuntKV7);
+    TKartenProbe probe;
+    TRolleEinsatz<IStatKarten> einsatz(StatKartenRolle(), probe);
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    KartenSeite(f);
+    struct TFall {
+        enumsetStatTyp was;
+        const char16_t* dxcc;
+        enumKarteLandabgrenzung b;
+    };
+    const TFall faelle[] = {{StatSet(stDOK), u"DL", eKarteLandabgrenzungDLaufWelt},
+                            {StatSet(stLDK), u"VK", eKarteLandabgrenzungOC},
+                            {StatSet(stCounty), u"", eKarteLandabgrenzungNA},
+                            {StatSet(stDXCC), u"", eKarteLandabgrenzungwelt},
+                            {StatSet(stWAE), u"", eKarteLandabgrenzungEU}};
+    for (const TFall& c : faelle) {
+        f->InitReport(c.was, false);
+        f->sStatDXCC = c.dxcc;
+        f->statKarte[1]->ResetLandabgrenzungEingestellt();
+        probe.welt.clear();
+        f->DoKarteStat(1);
+        ASSERT_FALSE(probe.welt.empty()) << U8(c.dxcc) << " " << c.was;
+        EXPECT_EQ(probe.welt.back(), c.b) << U8(c.dxcc) << " " << c.was;
+    }
+    // A regional map gets its own area.
+    f->InitReport(StatSet(stDXCC), false);
+    f->DoKarteStat(4);
+    ASSERT_FALSE(probe.regional.empty());
+    EXPECT_EQ(probe.regional.back(), eKarteLandabgrenzung1000);
+
+    // Locators: the Europe view first, then the world and back on each press.
+    f->InitReport(StatSet(stLoc4), false);
+    KartenSeite(f);
+    EXPECT_TRUE(f->btnKarteLocWelt->Visible());
+    EXPECT_FALSE(f->btnKarteLocEu->Visible());
+    f->statKarte[1]->ResetLandabgrenzungEingestellt();
+    probe.welt.clear();
+    f->DoKarteStat(1);
+    ASSERT_FALSE(probe.welt.empty());
+    EXPECT_EQ(probe.welt.back(), eKarteLandabgrenzungEU);
+    f->btnKarteLocWelt->Click();
+    f->DoKarteStat(1);
+    EXPECT_EQ(probe.welt.back(), eKarteLandabgrenzungwelt);
+    EXPECT_TRUE(f->btnKarteLocEu->Visible());
+    EXPECT_FALSE(f->btnKarteLocWelt->Visible());
+    f->btnKarteLocEu->Click();
+    f->DoKarteStat(1);
+    EXPECT_EQ(probe.welt.back(), eKarteLandabgrenzungEU);
+
+    // "erweitert": the large map of locators (1) and of DXCC (2), nothing for other kinds.
+    f->btnKarte2Erweitert->OnClick(f->btnKarte2Erweitert);
+    f->InitReport(StatSet(stDXCC), false);
+    f->btnKarte2Erweitert->OnClick(f->btnKarte2Erweitert);
+    f->InitReport(StatSet(stDOK), false);
+    f->btnKarte2Erweitert->OnClick(f->btnKarte2Erweitert);
+    EXPECT_EQ(probe.modal, (std::vector<Integer>{1, 2}));
+
+    // US states are drawn on the US picture.
+    f->InitReport(StatSet(stState), false);
+    f->DoKarteStat(1);
+    EXPECT_TRUE(f->PanelKarteUS->Visible());
+    EXPECT_TRUE(f->shapeKarteusbox->Visible());
 }
 
 TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {

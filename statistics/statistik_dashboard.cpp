@@ -150,7 +150,11 @@ void TStatistiken::BaueKartenUndDashboards() {
     // tag (statkartetimer3), the delayed layout; each waits while the window is inactive.
     statkartetimer->SetInterval(1000);
     statkartetimer->OnTimer = [this](TObject*) {
-        if (TimerLauf(statkartetimer)) DoKarteStat(1);
+        if (!TimerLauf(statkartetimer)) return;
+        // The stop set while the operator resized or switched ends with this redraw; after a close
+        // request the map stays stopped.
+        if (statKarte[1] && !closeverlangt) statKarte[1]->SetStopZeichnen(false);
+        DoKarteStat(1);
     };
     statkartetimer2->OnTimer = [this](TObject*) {
         if (!TimerLauf(statkartetimer2)) return;

@@ -423,6 +423,14 @@ TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {
     EXPECT_EQ(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
     EXPECT_TRUE(f->lKarteverbergen->Visible());
     EXPECT_TRUE(Setups().getStatistik()->AllDashboardKarte);
+    // The map keeps its aspect and stands below the selection.
+    EXPECT_GT(f->panelStatKarteUG->Height(), 50);
+    EXPECT_NEAR(double(f->panelStatKarteUG->Width()) / f->panelStatKarteUG->Height(), 1.99415, 0.02);
+    EXPECT_GE(f->panelStatKarteUG->Top(), f->panelBandModeAuswahl->Top() + f->panelBandModeAuswahl->Height());
+    // The stop set by the link ends when the timer redraws the map.
+    EXPECT_TRUE(f->statkartetimer->Enabled());
+    f->statkartetimer->OnTimer(f->statkartetimer);
+    EXPECT_FALSE(f->statKarte[1]->StopZeichnen());
     Bild(haupt, u"statistik_einzeln_klassisch_karte");
     f->lKarteverbergenClick(nullptr);
     EXPECT_NE(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);

@@ -116,6 +116,9 @@ void TStatistiken::BaueKartenUndDashboards() {
     btnKarteLocWelt->SetVisible(false);
     btnKarteLocWelt->OnClick = [this](TObject* s) { btnKarteLocEuClick(s); };
 
+    panelkarte1untergrund = Flach(this, TabKarte1, u"panelkarte1untergrund", alClient, 0);
+    panelkarte1untergrund->SetAlignWithMargins(true);
+    panelkarte1untergrund->Margins().SetBounds(20, 20, 20, 20);
     ScrollBoxStatKarte = Neu<TScrollBox>(this, TabKarte2, u"ScrollBoxStatKarte");
     ScrollBoxStatKarte->SetBorderStyle(bsNone);
     ScrollBoxStatKarte->SetVisible(false);

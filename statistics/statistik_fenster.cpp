@@ -790,6 +790,9 @@ void TStatistiken::PagesChange(TObject* Sender) {
         } else if (seite == TabKarte2) {
             SetzeTitel(seite->Caption());
             KarteSeiteAktiv();
+        } else if (seite == TabKarte1) {
+            SetzeTitel(seite->Caption());
+            KarteStartSeiteAktiv();
         } else if (seite == tabaufgaben) {
             SetzeTitel(Uebersetze(u"Aufgaben"));
         } else if (seite == TabStandard) {

@@ -315,6 +315,9 @@ public:
     // The page change onto the single-statistics tab and onto the map page.
     void EinzelnSeiteAktiv();
     void KarteSeiteAktiv();
+    // The map's start page: the band and mode choice with the "Karte" button that draws the map.
+    void KarteStartSeiteAktiv();
+    TqkPanel* panelkarte1untergrund = nullptr;
     void SetzeNeuLayoutKnoepfe();
     // The four links of the content block and the three dashboards (list, map, chart).
     void lZeigeKarteClick(TObject* Sender);
@@ -345,6 +348,8 @@ public:
     void btnReportKarteClick(TObject* Sender);
     void btnKarteLocEuClick(TObject* Sender);
     void PanelKarte2UGResize(TObject* Sender);
+    // The map page laid out again (the right-hand panel after a change of the chosen maps).
+    void KarteDashboardSetPanel();
     void ResizeKarteDashboard();
     void DoKarteStat(Byte Nr);
     void zeichneKarteStat(Byte Nr, enumsetStatTyp was);

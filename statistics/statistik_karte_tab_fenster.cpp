@@ -87,6 +87,14 @@ void TStatistiken::KarteSeiteAktiv() {
     PanelKarte2UGResize(nullptr);
 }
 
+void TStatistiken::KarteStartSeiteAktiv() {
+    panelBandModeAuswahl->SetParent(panelkarte1untergrund);
+    panelBandModeAuswahl->SetAlign(alClient);
+    btnReportStart->SetVisible(false);
+    btnReportStop->SetVisible(false);
+    btnReportKarte->SetVisible(true);
+}
+
 void TStatistiken::btnKarteLocEuClick(TObject* Sender) {
     KarteLocEuropa = !KarteLocEuropa;
     btnReportKarteClick(Sender);
@@ -108,6 +116,8 @@ void TStatistiken::PanelKarte2UGResize(TObject*) {
     ResizeKarteDashboard();
     Spur(u"TStatistiken.PanelKarte2UGResize out", 2);
 }
+
+void TStatistiken::KarteDashboardSetPanel() { PanelKarte2UGResize(nullptr); }
 
 void TStatistiken::ResizeKarteDashboard() {
     TimerResizeKarteDashboard->SetEnabled(false);

@@ -252,7 +252,13 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     Schema(eFarbschemaKontrastKV5);  // the classic layout, with the map page's own buttons
     TStatistiken* f = Zeige(StatSet(stDXCC));
     ASSERT_NE(f, nullptr);
-    f->btnReportKarteClick(nullptr);
+    // The map tab opens the start page with the choice and its "Karte" button, which draws the map.
+    f->ltabskarte_->OnClick(f->ltabskarte_);
+    Pumpe();
+    EXPECT_EQ(f->Pages->ActivePage(), f->TabKarte1);
+    EXPECT_EQ(f->panelBandModeAuswahl->Parent(), f->panelkarte1untergrund);
+    EXPECT_TRUE(f->btnReportKarte->Visible());
+    f->btnReportKarte->Click();
     Pumpe();
     f->ResizeKarteDashboard();
     Pumpe();
@@ -435,6 +441,17 @@ TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {
     f->lKarteverbergenClick(nullptr);
     EXPECT_NE(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
     EXPECT_FALSE(Setups().getStatistik()->AllDashboardKarte);
+
+    // The statistics' own confirmed mark, and the QSL settings' mark while it is empty.
+    f->setStatBestaetigtZeichen(u"");
+    EXPECT_EQ(U8(f->getStatBestaetigtZeichen()), U8(Setups().getQSL()->BestaetigtZeichen));
+    f->setStatBestaetigtZeichen(u"X");
+    EXPECT_EQ(U8(f->getStatBestaetigtZeichen()), "X");
+    EXPECT_EQ(U8(Setups().getStatistik()->Bestaetigtzeichen), "X");
+    f->setStatBestaetigtZeichen(u"");
+    // The standard list comes with its tab form: without it the link says so.
+    f->lZeigeStandardListeClick(nullptr);
+    EXPECT_FALSE(Setups().getStatistik()->AllDashboardListe);
 }
 
 TEST_F(StatistikKartenWeg, TheMagnifierTheWheelAndTheHint) {

@@ -15,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/image_controls.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
 #include "foundation/rollen.h"
@@ -468,9 +469,13 @@ TEST_F(StatistikKartenWeg, TheMagnifierTheWheelAndTheHint) {
     TqkPanel* box = f->KarteZoomBox[nr];
     ASSERT_TRUE(f->pKarteDashBoard[nr]->Visible());
     const TPoint mitte = box->ClientToScreen(TPoint{box->Width() / 2, box->Height() / 2});
-    SetCursorPos(mitte.X, mitte.Y);
-    f->VirtImageKarteZoomOut[nr]->OnMouseEnter(f->VirtImageKarteZoomOut[nr]);
+    // The mouse moves onto the icon box: the magnifier's timer starts and enlarges the map.
+    // (The offscreen platform reports no crossing for a synthetic move: the control gets its
+    // enter message as the platform delivers it.)
+    kv::test::BewegeMaus(f->VirtImageKarteZoomOut[nr], box->Width() / 2, box->Height() / 2);
+    f->VirtImageKarteZoomOut[nr]->Perform(CM_MOUSEENTER);
     EXPECT_TRUE(f->KarteZoomInOutTimer[nr]->Enabled());
+    SetCursorPos(mitte.X, mitte.Y);
     f->KarteZoomInOutTimer[nr]->OnTimer(f->KarteZoomInOutTimer[nr]);
     TWinControl* zeichen = f->statKarte[nr]->OwnerPanel();
     EXPECT_EQ(zeichen->Parent(), f->panelKartevergroessert);

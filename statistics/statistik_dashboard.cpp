@@ -10,6 +10,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
+#include "platform/vcl/activity_indicator.h"
 #include "platform/vcl/dragdrop.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/image_controls.h"
@@ -222,6 +223,19 @@ void TStatistiken::BaueKartenUndDashboards() {
     pAllDashBoardListe = Zelle(this, flowAllDashBoard, u"pAllDashBoardListe");
     pAllDashBoardDiagramm = Zelle(this, flowAllDashBoard, u"pAllDashBoardDiagramm");
     for (TqkPaintPanel* p : {pAllDashBoardKarte, pAllDashBoardListe, pAllDashBoardDiagramm}) p->SetVisible(false);
+    // The busy indicator of the chart dashboard: a sector ring, still and hidden until a chart is drawn.
+    pAllDashBoardDiagrammIndicator = Neu<TActivityIndicator>(this, pAllDashBoardDiagramm, u"pAllDashBoardDiagrammIndicator");
+    pAllDashBoardDiagrammIndicator->SetIndicatorType(aitSectorRing);
+    pAllDashBoardDiagrammIndicator->SetFrameDelay(80);
+    pAllDashBoardDiagrammIndicator->SetAnimate(false);
+    pAllDashBoardDiagrammIndicator->SetVisible(false);
+    switch (QkFarbschema()) {
+    case eFarbschemaNachtKV5:
+    case eFarbschemaNachtKV7: pAllDashBoardDiagrammIndicator->SetIndicatorColor(TColor(0x02ED8766)); break;
+    case eFarbschemaKontrastKV5:
+    case eFarbschemaKontrastKV7: pAllDashBoardDiagrammIndicator->SetIndicatorColor(TColor(0x02551500)); break;
+    default: break;
+    }
     pAllDashBoardKarte->OnResize = [this](TObject* s) { pAllDashBoardKarteResize(s); };
     pAllDashBoardDiagramm->OnResize = [this](TObject* s) { pAllDashBoardDiagrammResize(s); };
     TabEinzeln->OnResize = [this](TObject* s) { PanelEinzelnResize(s); };

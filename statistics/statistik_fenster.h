@@ -33,6 +33,7 @@ class TProgressBar;
 class TqkBitBtn;
 class TqkPaintPanel;
 class TqkPanel;
+class TActivityIndicator;
 class TqkPaintFlowPanel;
 class TqkPaintScrollBox;
 class TImage;
@@ -287,6 +288,7 @@ public:
     TqkPaintPanel* flowAllDashBoard = nullptr;
     TqkPaintPanel *paneleinzelnInhaltAll = nullptr, *pAllDashBoardKarte = nullptr, *pAllDashBoardListe = nullptr,
                   *pAllDashBoardDiagramm = nullptr;
+    TActivityIndicator* pAllDashBoardDiagrammIndicator = nullptr;
     TqkPanel *PanelKarte2oben = nullptr, *panelKarte2Unten = nullptr, *panelbuttonsKarte2 = nullptr,
              *panelStatKarteUG = nullptr, *PanelKarteUS = nullptr, *panelKartevergroessert = nullptr,
              *KarteHintPanel = nullptr;

@@ -11,6 +11,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/print_service.h"
 #include "platform/gfx/printers.h"
+#include "platform/vcl/activity_indicator.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
@@ -178,6 +179,12 @@ TEST_F(StatistikKartenWeg, TheNewLayoutBuildsSixMapCellsAndLaysOutTheSettingsMap
         EXPECT_EQ(f->KarteZoomInOutTimer[i]->Interval(), 500u);
         EXPECT_FALSE(f->KarteZoomInOutTimer[i]->Enabled());
     }
+    // The chart dashboard's busy indicator: a still sector ring, hidden.
+    ASSERT_NE(f->pAllDashBoardDiagrammIndicator, nullptr);
+    EXPECT_EQ(f->pAllDashBoardDiagrammIndicator->IndicatorType(), aitSectorRing);
+    EXPECT_EQ(f->pAllDashBoardDiagrammIndicator->FrameDelay(), 80);
+    EXPECT_FALSE(f->pAllDashBoardDiagrammIndicator->Animate());
+    EXPECT_FALSE(f->pAllDashBoardDiagrammIndicator->Visible());
     // With the right-hand panel there is no export button of its own; the right panel calls it.
     EXPECT_EQ(f->btnKarte2Export->Visible(), !KV7Fkt(eKV7FktRechts));
 
@@ -265,6 +272,8 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     Pumpe();
     ASSERT_NE(f->statKarte[1], nullptr);
     EXPECT_EQ(f->scrollAllDashBoard, nullptr);
+    EXPECT_EQ(f->flowKarteDashBoard, nullptr);
+    EXPECT_EQ(f->pAllDashBoardDiagrammIndicator, nullptr);
     for (Integer i = 2; i <= 6; ++i) EXPECT_EQ(f->statKarte[i], nullptr);
     TImage* karte = f->statKarte[1]->KarteImage();
     ASSERT_GT(karte->Width(), 100);

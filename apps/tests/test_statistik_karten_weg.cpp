@@ -277,6 +277,13 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     for (Integer i = 2; i <= 6; ++i) EXPECT_EQ(f->statKarte[i], nullptr);
     TImage* karte = f->statKarte[1]->KarteImage();
     ASSERT_GT(karte->Width(), 100);
+    // A classic marker over the map picture: the export draws it as an ellipse.
+    auto* marke = new TShape(f);
+    marke->SetParent(f->panelStatKarteUG);
+    marke->SetShape(stCircle);
+    marke->SetBounds(karte->Left() + 60, karte->Top() + 60, 20, 20);
+    marke->Brush().SetColor(clRed);
+    marke->Pen().SetColor(clRed);
 
     struct TFall {
         const char* name;
@@ -323,6 +330,7 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
                 dunkel = dunkel || ((p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60);
             }
         EXPECT_TRUE(dunkel);
+        EXPECT_EQ(b.Canvas().Pixels(70, 70), clRed);  // the marker's centre
     }
 
     // The print: one page on the PDF printer.
@@ -345,6 +353,15 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     f->btnKarte2Druck->Click();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(Anfang(pdf, 4), "%PDF");
+    // One page holding the map's picture (the markers stay off the paper).
+    std::string info;
+    if (FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) info.append(buf, n);
+        pclose(p);
+    }
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_TRUE(f->btnKarte2Druck->Enabled());
 
     // US states: both refuse with their notice and write nothing.

@@ -333,6 +333,11 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
         EXPECT_EQ(b.Canvas().Pixels(70, 70), clRed);  // the marker's centre
     }
 
+    // A map zoomed or moved on the map page is redrawn by the timer that carries its number.
+    f->KarteInteraktivGeaendert(1);
+    EXPECT_TRUE(f->statkartetimer3->Enabled());
+    EXPECT_EQ(f->statkartetimer3->Tag(), 1);
+
     // The print: one page on the PDF printer.
     const auto pdf = ausgabe / "karte.pdf";
     Printer().SetPrinterIndex(-1);
@@ -465,6 +470,10 @@ TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {
     f->statkartetimer->OnTimer(f->statkartetimer);
     EXPECT_FALSE(f->statKarte[1]->StopZeichnen());
     Bild(haupt, u"statistik_einzeln_klassisch_karte");
+    // A map zoomed or moved by the operator asks for its redraw: the small map on this tab.
+    f->statkartetimer->SetEnabled(false);
+    f->KarteInteraktivGeaendert(1);
+    EXPECT_TRUE(f->statkartetimer->Enabled());
     f->lKarteverbergenClick(nullptr);
     EXPECT_NE(f->panelStatKarteUG->Parent(), f->paneleinzelnInhalt);
     EXPECT_FALSE(Setups().getStatistik()->AllDashboardKarte);

@@ -144,11 +144,13 @@ bool TqkSysDialogs::GetOpenBildname(String& bildname, bool mitEMF) {
 }
 
 bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg) {
-    bool png = false;
-    return GetSaveBildname(bildname, jpg, png);
+    Integer filter = 0;
+    if (!GetSaveBildname(bildname, filter)) return false;
+    jpg = filter == 1;
+    return true;
 }
 
-bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg, bool& png) {
+bool TqkSysDialogs::GetSaveBildname(String& bildname, Integer& filter) {
     try {
         StylesAus styles;
         TSaveDialog dlg(nullptr);
@@ -157,8 +159,7 @@ bool TqkSysDialogs::GetSaveBildname(String& bildname, bool& jpg, bool& png) {
         if (!bildname.empty()) dlg.SetFileName(bildname);
         if (!dlg.Execute()) return false;
         bildname = dlg.FileName();
-        jpg = dlg.FilterIndex() == 1;
-        png = dlg.FilterIndex() == 3;
+        filter = dlg.FilterIndex();
         return true;
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TqkSysDialogs.GetSaveBildname");

@@ -28,8 +28,8 @@ public:
                             const String& Filter, const String& Ext);
     bool GetOpenBildname(String& bildname, bool mitEMF);
     bool GetSaveBildname(String& bildname, bool& jpg);
-    // The same, also telling whether the PNG filter was chosen.
-    bool GetSaveBildname(String& bildname, bool& jpg, bool& png);
+    // The same with the filter chosen: 1 JPEG, 2 bitmap, 3 PNG.
+    bool GetSaveBildname(String& bildname, Integer& filter);
     bool SelectDirectory(const String& caption, String& neudir);
     bool GetSchrift(String& fontname, Integer& fontsize, TFontStyles& fontstyle, TColor& fontcolor,
                     TCustomForm* skalform, bool MitFarbe);

@@ -1,4 +1,5 @@
 #include "statistics/stat_diagramm_ctrl.h"
+#include "statistics/statistik_karte_tab.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -11,6 +12,7 @@
 #include "foundation/print_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/system_dialogs.h"
+#include "platform/vcl/activity_indicator.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
@@ -282,25 +284,24 @@ void TStatControlDiagrammCtrl::Indikator(Byte RNr, bool zeigen) {
     StatOwner->keinresize_ = true;
     try {
         if (zeigen && !ind) {
-            // A busy mark over the chart until the shared activity indicator exists.
-            auto* s = new TShape(StatOwner);
-            s->SetShape(stCircle);
+            auto* a = new TActivityIndicator(StatOwner);
+            a->SetIndicatorType(aitSectorRing);
+            a->SetFrameDelay(80);
             const enumFarbschema sch = Schema();
-            TColor f = clGray;
-            if (sch == eFarbschemaNachtKV5 || sch == eFarbschemaNachtKV7) f = RGB(102, 135, 237);
-            if (sch == eFarbschemaKontrastKV5 || sch == eFarbschemaKontrastKV7) f = RGB(0, 21, 85);
-            s->Pen().SetColor(f);
-            s->Pen().SetWidth(4);
-            s->Brush().SetStyle(bsClear);
-            ind = s;
+            if (sch == eFarbschemaNachtKV5 || sch == eFarbschemaNachtKV7) a->SetIndicatorColor(RGB(102, 135, 237));
+            if (sch == eFarbschemaKontrastKV5 || sch == eFarbschemaKontrastKV7) a->SetIndicatorColor(RGB(0, 21, 85));
+            ind = a;
         }
         if (ind) {
+            auto* a = dynamic_cast<TActivityIndicator*>(ind);
             if (zeigen) {
                 ind->SetParent(p);
                 ind->SetBounds((p->Width() - 40) / 2, (p->Height() - 40) / 2, 40, 40);
+                if (a) a->SetAnimate(true);
                 ind->SetVisible(true);
                 ind->BringToFront();
             } else if (ind->Parent() == p) {
+                if (a) a->SetAnimate(false);
                 ind->SetVisible(false);
             }
         }
@@ -571,27 +572,6 @@ Byte TStatControlDiagrammCtrl::AktuellesDiagramm(enumDiagrammTyp& typ) const {
     return nr;
 }
 
-Integer TStatControlDiagrammCtrl::BildArt(String& name, bool jpgFilter, bool pngFilter) {
-    String k = name;
-    std::transform(k.begin(), k.end(), k.begin(), [](char16_t c) { return c < 128 ? char16_t(std::tolower(c)) : c; });
-    auto endetMitErstem = [&](const char16_t* e) {
-        const size_t p = k.find(e);
-        return p != String::npos && p + std::char_traits<char16_t>::length(e) == k.size();
-    };
-    const bool keinPunkt = name.find(u'.') == String::npos;
-    if (endetMitErstem(u"jpg") || endetMitErstem(u"jpeg") || jpgFilter) {
-        if (keinPunkt) name += u".jpg";
-        return 1;
-    }
-    const bool pngName = k.size() >= 4 && k.compare(k.size() - 4, 4, u".png") == 0;
-    if (pngFilter || pngName) {
-        if (keinPunkt) name += u".png";
-        return 2;
-    }
-    if (keinPunkt) name += u".bmp";
-    return 0;
-}
-
 void TStatControlDiagrammCtrl::ExportBild() {
     if (!StatOwner) return;
     TAusForm aus(StatOwner->panelbuttonsDiagrammNeu);
@@ -601,8 +581,8 @@ void TStatControlDiagrammCtrl::ExportBild() {
         return;
     }
     String name;
-    bool jpg = false, png = false;
-    if (!SysDialogs().GetSaveBildname(name, jpg, png) || name.empty()) return;
+    Integer filter = 0;
+    if (!SysDialogs().GetSaveBildname(name, filter) || name.empty()) return;
     TBitmap& b = img->Picture().Bitmap();
     TCanvas& c = b.Canvas();
     c.Font().SetColor(RGB(128, 128, 128));
@@ -616,13 +596,13 @@ void TStatControlDiagrammCtrl::ExportBild() {
     const String web = WebAdresse();
     c.TextOut(b.Width() - 10 - c.TextWidth(web), 5, web);
     img->Invalidate();
-    const Integer art = BildArt(name, jpg, png);
+    const enumBildFormat art = ExportBildFormat(name, filter);
     try {
-        if (art == 1) {
+        if (art == eBildFormatJPEG) {
             TJPEGImage j;
             j.Assign(b);
             j.SaveToFile(name);
-        } else if (art == 2) {
+        } else if (art == eBildFormatPNG) {
             TPngImage p;
             p.Assign(b);
             p.SaveToFile(name);

@@ -47,8 +47,6 @@ public:
     static String ZeitraumFuerSpanne(Integer tage);
     // The picture of chart nr (0: the current chart); none when there is none.
     TImage* DiagrammImage(Byte nr) const;
-    // Export: the file kind by name and filter (0 bitmap, 1 JPEG, 2 PNG) and the completed name.
-    static Integer BildArt(String& name, bool jpgFilter, bool pngFilter);
     // Print: the size of a w × h chart on a page of pw × ph inner pixels.
     static void DruckGroesse(double& w, double& h, double pw, double ph);
 

@@ -14,6 +14,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_diagramm_ctrl.h"
 #include "statistics/statistik_fenster.h"
+#include "platform/vcl/activity_indicator.h"
 #include "statistics/statistiken.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/control_bau.h"
@@ -232,17 +233,6 @@ void TStatistiken::InitDiagramm() {
     Spur(u"TStatistiken.InitDiagramm out");
 }
 
-bool TStatistiken::DiagrammDashboardHatPanel(Byte nr) const {
-    if (!Neu() || nr < 1 || nr > 6 || !pDiagrammDashBoard[nr]) return false;
-    return pDiagrammDashBoard[nr]->Visible() && pDiagrammDashBoard[nr]->Parent() != nullptr;
-}
-
-bool TStatistiken::DiagrammDashboardSichtbar(Byte nr) const {
-    if (!Neu()) return nr == 1;
-    if (nr == 3 && Setups().getStatistik()->AllDashboardDiagramm) return true;
-    return DiagrammDashboardHatPanel(nr);
-}
-
 void TStatistiken::rDiagrammNeuBandClick(TObject* Sender) {
     InitDiagramm();
     const ToSetupStatistik& st = *Setups().getStatistik();
@@ -318,7 +308,10 @@ void TStatistiken::panelDiagrammNeuUntergrundMitteResize(TObject*) {
         for (Byte n = 1; n <= 6; ++n) {
             TqkPaintPanel* p = pDiagrammDashBoard[n];
             if (!p) continue;
-            if (TControl* ind = DiagrammIndicator[n]; ind && ind->Visible() && p->Visible()) ind->SetVisible(false);
+            if (TControl* ind = DiagrammIndicator[n]; ind && ind->Visible() && p->Visible()) {
+                if (auto* a = dynamic_cast<TActivityIndicator*>(ind)) a->SetAnimate(false);
+                ind->SetVisible(false);
+            }
             p->SetVisible(false);
             p->SetParent(nullptr);
         }

@@ -177,6 +177,7 @@ TStatistiken::TStatistiken(TComponent* aowner, TdbProject* logbuch, enumsetStatT
 TStatistiken::~TStatistiken() {
     // The controls outlive this part of the window: they no longer call back into it.
     if (Pages) Pages->WindowProc = FOldTabProc;
+    LoeseKartenUndDashboards();
     OnResize = nullptr;
     OnMouseMove = nullptr;
     if (panelAufgaben) panelAufgaben->OnResize = nullptr;
@@ -237,6 +238,7 @@ void TStatistiken::FormCreate() {
     Pages->SetActivePage(tabaufgaben);
     tabDXCCaward->SetTabVisible(false);
     BaueTimer();
+    BaueKartenUndDashboards();
     sStatDXCC = Setups()._GlobDOKDXCC;
     lCall->SetCaption(Setups().GetGlobCall(false, false, nullptr));
     if (dbProjectFest) {
@@ -787,6 +789,13 @@ void TStatistiken::PagesChange(TObject* Sender) {
             btnReportStop->SetVisible(false);
             btnReportStart->SetVisible(true);
             ZeigeEinschraenkung(lachtungeinzeln);
+            EinzelnSeiteAktiv();
+        } else if (seite == TabKarte2) {
+            SetzeTitel(seite->Caption());
+            KarteSeiteAktiv();
+        } else if (seite == TabKarte1) {
+            SetzeTitel(seite->Caption());
+            KarteStartSeiteAktiv();
         } else if (seite == tabaufgaben) {
             SetzeTitel(Uebersetze(u"Aufgaben"));
         } else if (seite == TabStandard) {

@@ -11,6 +11,7 @@
 #include "exchange/import/import_nachbereitung.h"
 #include "platform/rtl/types.h"
 #include "statistics/stat_diagramm_pane.h"
+#include "statistics/statistik_karte_tab.h"
 #include "tables/small/statistik_typen.h"
 #include "platform/vcl/controls.h"
 #include "ui/widgets/qk_form.h"
@@ -37,6 +38,12 @@ class TPanel;
 class TRadioButton;
 class TScrollBox;
 class TqkPanel;
+class TActivityIndicator;
+class TqkPaintFlowPanel;
+class TqkPaintScrollBox;
+class TImage;
+class TScrollBox;
+class TVirtualImage;
 class TTabSheet;
 class TTimer;
 class TWinControl;
@@ -223,9 +230,6 @@ public:
     void Panel13Resize(TObject* Sender);
     void panelDiagrammNeuuntenResize(TObject* Sender);
     void initfarbenDiagramm();
-    // Whether chart nr has its dashboard panel shown (new layout), and whether the window shows it.
-    bool DiagrammDashboardHatPanel(Byte nr) const;
-    bool DiagrammDashboardSichtbar(Byte nr) const;
     std::array<TControl*, 7> DiagrammIndicator{};
     TqkPaintPanel *PanelDiagrammNeu = nullptr, *PanelDiagrammNeuOben = nullptr, *paneldiagrammneulinks = nullptr,
                   *panelDiagrammNeuUntergrundMitte = nullptr, *Panel13 = nullptr, *panelDiagrammNeuunten = nullptr,
@@ -313,6 +317,94 @@ public:
     TqkBitBtn* btnDXCCAwardKv4 = nullptr;
     TqkBitBtn* btnCFDDatei = nullptr;
     TPopupMenu* popupcfd = nullptr;
+    // Single-statistics dashboards, the map tab and its export (statistik_einzel.cpp,
+    // statistik_dashboard.cpp, statistik_karte_tab.cpp).
+    // The map of the classic small map, the list and the chart shown inside the content block.
+    bool karteklein_alt = false, listeklein_alt = false;
+    // Locator statistics start in the Europe view; "Europa" / "Welt" switch it (not stored).
+    static bool KarteLocEuropa;
+    TqkPaintScrollBox* scrollAllDashBoard = nullptr;
+    TqkPaintPanel* flowAllDashBoard = nullptr;
+    TqkPaintPanel *paneleinzelnInhaltAll = nullptr, *pAllDashBoardKarte = nullptr, *pAllDashBoardListe = nullptr,
+                  *pAllDashBoardDiagramm = nullptr;
+    TActivityIndicator* pAllDashBoardDiagrammIndicator = nullptr;
+    TqkPanel *PanelKarte2oben = nullptr, *panelKarte2Unten = nullptr, *panelbuttonsKarte2 = nullptr,
+             *panelStatKarteUG = nullptr, *PanelKarteUS = nullptr, *panelKartevergroessert = nullptr,
+             *KarteHintPanel = nullptr;
+    TLabel *lKarte2Caption = nullptr, *KarteHintLabel = nullptr;
+    TShape *shapeKarteusbox = nullptr, *KarteHintPanelRahmen = nullptr, *KarteHintShape = nullptr;
+    TImage *ImageKarteUS = nullptr, *imgdruck = nullptr;
+    TScrollBox* ScrollBoxStatKarte = nullptr;
+    TqkPaintScrollBox* scrollKarteDashBoard = nullptr;
+    TqkPaintFlowPanel* flowKarteDashBoard = nullptr;
+    TqkBitBtn *btnKarte2Export = nullptr, *btnKarte2Druck = nullptr, *btnKarte2zurueck = nullptr,
+              *btnKarte2Erweitert = nullptr, *btnKarteLocEu = nullptr, *btnKarteLocWelt = nullptr,
+              *btnKarte2Hilfe = nullptr, *btnPrefixEigEndeKv4 = nullptr;
+    // Index 1..6 by map number; in the classic layout map 1 only.
+    std::array<TqkPaintPanel*, 7> pKarteDashBoard{};
+    std::array<std::unique_ptr<IStatKarteEngine>, 7> statKarte;
+    std::array<TqkPanel*, 7> KarteZoomBox{};
+    std::array<TVirtualImage*, 7> VirtImageKarteZoomOut{}, VirtImageKarteZoomIn{};
+    std::array<TTimer*, 7> KarteZoomInOutTimer{};
+    void BaueKartenUndDashboards();
+    // The window goes: its dashboard controls no longer call back into it, the maps are freed.
+    void LoeseKartenUndDashboards();
+    // The links of the content block ("hier Karte anzeigen" …) in their row at its bottom.
+    TqkPanel* panelEinzelnLinks = nullptr;
+    TLabel *lZeigeKarte = nullptr, *lKarteverbergen = nullptr, *lZeigeStandardListe = nullptr,
+           *lListeverbergen = nullptr;
+    // The page change onto the single-statistics tab and onto the map page.
+    void EinzelnSeiteAktiv();
+    void KarteSeiteAktiv();
+    // The map's start page: the band and mode choice with the "Karte" button that draws the map.
+    void KarteStartSeiteAktiv();
+    TqkPanel* panelkarte1untergrund = nullptr;
+    void SetzeNeuLayoutKnoepfe();
+    // The four links of the content block and the three dashboards (list, map, chart).
+    void lZeigeKarteClick(TObject* Sender);
+    void lKarteverbergenClick(TObject* Sender);
+    void lZeigeStandardListeClick(TObject* Sender);
+    void lListeverbergenClick(TObject* Sender);
+    void AllDashboardSetListe(bool b);
+    void AllDashboardSetKarte(bool b);
+    void AllDashboardSetDiagramm(bool b);
+    bool AllDashboardHatListe() const;
+    bool AllDashboardHatKarte() const;
+    bool AllDashboardHatDiagramm() const;
+    void AktualisiereAllDashboard();
+    void pAllDashBoardKarteResize(TObject* Sender);
+    void pAllDashBoardDiagrammResize(TObject* Sender);
+    void PanelEinzelnResize(TObject* Sender);
+    void PanelEinzelnResizePrim();
+    bool DiagrammDashboardHatPanel(Integer Nr) const;
+    bool KarteDashboardHatPanel(Integer Nr) const;
+    bool DiagrammDashboardSichtbar(Byte Nr) const;
+    bool KarteDashboardSichtbar(Byte Nr) const;
+    enumStatKartetyp Nr2KarteTyp(Integer Nr) const;
+    Integer KarteTyp2Nr(enumStatKartetyp kt) const;
+    TWinControl* KartePanel(Byte Nr) const;
+    TWinControl* KarteTraegerPanel(Byte Nr) const;
+    void setStatBestaetigtZeichen(const String& s);
+    // The map tab: start, the layout of the maps, one map's statistic and its drawing.
+    void btnReportKarteClick(TObject* Sender);
+    void btnKarteLocEuClick(TObject* Sender);
+    void PanelKarte2UGResize(TObject* Sender);
+    // The map page laid out again (the right-hand panel after a change of the chosen maps).
+    void KarteDashboardSetPanel();
+    void ResizeKarteDashboard();
+    void DoKarteStat(Byte Nr);
+    void zeichneKarteStat(Byte Nr, enumsetStatTyp was);
+    void btnKarte2ExportClick(TObject* Sender);
+    void btnKarte2DruckClick(TObject* Sender);
+    // Map and chart interaction: the magnifier, the wheel, the map's hint, chart hints.
+    void KarteZoomInOutTimerTimer(Byte Nr);
+    void KarteVergroessern(Byte Nr);
+    void KarteVerkleinern(Byte Nr);
+    void DashBoardMouseWheel(TObject* Sender, TShiftState Shift, Integer WheelDelta, TPoint MousePos, bool& Handled);
+    void KarteInteraktivGeaendert(Byte Nr);
+    void KarteHintZeigen(TWinControl* c, const String& text, Integer x1, Integer y1, Integer x2, Integer y2);
+    void KarteHintAus();
+    void DiagrammImageMouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
     // Band and mode choice (moves between the overview and the one-kind page).
     TqkPanel* panelBandModeAuswahl = nullptr;
     std::vector<std::pair<TCheckBox*, Char>> BandBoxen;  // 25 boxes and their band codes

@@ -467,6 +467,9 @@ TModulListe StatistikFensterModule() {
         g_funktionen = TStatistikFunktionen{};
     };
     m.Lebt = [] { return oStatistikFkt != nullptr || oKVModulStatistikFkt != nullptr; };
-    m.Hooks = [](THookListe& l) { l.Rolle(StatistikAbgleichRolle()); };
+    m.Hooks = [](THookListe& l) {
+        l.Rolle(StatistikAbgleichRolle());
+        l.Rolle(StatKartenRolle());
+    };
     return {std::move(m)};
 }

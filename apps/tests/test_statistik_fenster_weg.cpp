@@ -155,6 +155,9 @@ TEST_F(StatistikFensterWeg, TheMenuShowsTheWindowTheVersionQuestionRebuildsAndEs
     EXPECT_TRUE(f->karteNeu);
     EXPECT_FALSE(f->karteKlassisch);
 
+    // The map page lays out and draws its maps first (a close waits for that).
+    for (int i = 0; i < 200 && f->InStatistik(); ++i) Pumpe(1);
+    EXPECT_FALSE(f->InStatistik());
     // Esc asks (Yes preset) and leads back to the main menu.
     fragen.clear();
     vorgaben.clear();

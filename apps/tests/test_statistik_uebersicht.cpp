@@ -545,7 +545,7 @@ TEST_F(StatistikUebersicht, TheTabStripIsPaddedOnceCentredAndKeepsTheActiveTab) 
     EXPECT_EQ(c[2], "    " + T(u"Übersicht") + "    ");
     f->resetltabs();
     EXPECT_EQ(captions(), c);
-    Integer summe = f->ltabsleft->Width();
+    Integer summe = f->ltabsleft->Visible() ? f->ltabsleft->Width() : 0;  // the new layout hides it
     for (const TStatTabStreifen& t : f->TabStreifen) {
         if (t.panel->Visible()) summe += t.panel->Width();
         if (t.trenner && t.trenner->Visible()) summe += t.trenner->Width();

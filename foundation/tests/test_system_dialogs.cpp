@@ -139,6 +139,13 @@ TEST_F(SystemDialoge, PicturesFontsAndColours) {
         EXPECT_EQ(jpg, f.jpg) << f.filter;
         EXPECT_EQ(bild, T("aus"));
     }
+    // The filter itself, for callers that tell the bitmap and the PNG choice apart.
+    for (Integer filter : {1, 2, 3}) {
+        Integer gewaehlt = 0;
+        Waehle(T("aus"), filter);
+        EXPECT_TRUE(d.GetSaveBildname(bild, gewaehlt));
+        EXPECT_EQ(gewaehlt, filter);
+    }
 
     EinstellungenHooks().GetFontNameUI = [] { return String(u"Noto Sans"); };
     String name;

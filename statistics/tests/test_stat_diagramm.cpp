@@ -12,6 +12,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_diagramm_bitmap.h"
 #include "statistics/stat_diagramm_ctrl.h"
+#include "statistics/statistik_karte_tab.h"
 #include "statistics/stat_diagramm_daten.h"
 #include "statistics/stat_diagramm_einstellung.h"
 #include "statistics/stat_diagramm_zeichnen.h"
@@ -577,17 +578,21 @@ TEST(StatDiagrammRegeln, TheExportNameDecidesTheFileKind) {
     const struct {
         const char16_t* name;
         bool jpg, png;
-        Integer art;
+        enumBildFormat art;
         const char16_t* ergebnis;
     } faelle[] = {
-        {u"chart", false, false, 0, u"chart.bmp"},        {u"chart", true, false, 1, u"chart.jpg"},
-        {u"CHART.JPEG", false, false, 1, u"CHART.JPEG"},  {u"xjpgx.bmp", false, false, 0, u"xjpgx.bmp"},
-        {u"xjpgx.bmp", true, false, 1, u"xjpgx.bmp"},     {u"bild.png", false, false, 2, u"bild.png"},
-        {u"bild", false, true, 2, u"bild.png"},           {u"a.jpg", false, false, 1, u"a.jpg"},
+        {u"chart", false, false, eBildFormatBMP, u"chart.bmp"},
+        {u"chart", true, false, eBildFormatJPEG, u"chart.jpg"},
+        {u"CHART.JPEG", false, false, eBildFormatJPEG, u"CHART.JPEG"},
+        {u"xjpgx.bmp", false, false, eBildFormatBMP, u"xjpgx.bmp"},
+        {u"xjpgx.bmp", true, false, eBildFormatJPEG, u"xjpgx.bmp"},
+        {u"bild.png", false, false, eBildFormatPNG, u"bild.png"},
+        {u"bild", false, true, eBildFormatPNG, u"bild.png"},
+        {u"a.jpg", false, false, eBildFormatJPEG, u"a.jpg"},
     };
     for (const auto& f : faelle) {
         String n = f.name;
-        EXPECT_EQ(TStatControlDiagrammCtrl::BildArt(n, f.jpg, f.png), f.art) << StringToUtf8(f.name);
+        EXPECT_EQ(ExportBildFormat(n, f.jpg ? 1 : f.png ? 3 : 2), f.art) << StringToUtf8(f.name);
         EXPECT_EQ(n, String(f.ergebnis));
     }
     double w = 800, h = 400;

@@ -1,0 +1,352 @@
+// The single-statistics tab of the statistics window: showing and hiding the map, the list and the
+// chart beside the count (the new layout's dashboards, the classic layout's small map), the tab's
+// layout and the statistics' confirmed mark. UI thread.
+#include "statistics/statistik_fenster.h"
+
+#include "core/facade/program_facade.h"
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
+#include "foundation/ssobject.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "statistics/statistik_einzel.h"
+#include "statistics/statistiken.h"
+#include "ui/widgets/control_bau.h"
+#include "ui/widgets/qk_flowpanel.h"
+#include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Spur(const String& s, Integer einaus = 0) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
+
+bool Neu7() { return KV7Fkt(eKV7FktNurNeuLayout); }
+
+// The kinds that have a small map in the classic layout.
+bool MitKarteKlein(enumsetStatTyp was) {
+    return (was & (StatSet(stDXCC) | StatSet(stWAE) | StatSet(stLoc4) | StatSet(stState))) != 0;
+}
+
+template <class F>
+void SpeichereStatistik(F aendern) {
+    ToSetupStatistik st = *Setups().getStatistik();
+    aendern(st);
+    Setups().setStatistik(st);
+}
+
+}  // namespace
+
+enumStatKartetyp TStatistiken::Nr2KarteTyp(Integer Nr) const { return KarteNr2Typ(Nr); }
+Integer TStatistiken::KarteTyp2Nr(enumStatKartetyp kt) const { return KarteTyp2NrWert(kt); }
+
+void TStatistiken::setStatBestaetigtZeichen(const String& s) {
+    SpeichereStatistik([&](ToSetupStatistik& st) { st.Bestaetigtzeichen = s; });
+}
+
+void TStatistiken::lZeigeKarteClick(TObject*) {
+    if (!Neu7() && !MitKarteKlein(StatWas)) return;
+    if (Neu7()) AllDashboardSetKarte(true);
+    else karteklein_alt = true;
+    if (statKarte[1]) statKarte[1]->SetStopZeichnen(true);
+    statkartetimer->SetEnabled(true);
+    SpeichereStatistik([](ToSetupStatistik& st) { st.AllDashboardKarte = true; });
+    PanelEinzelnResize(nullptr);
+}
+
+void TStatistiken::lKarteverbergenClick(TObject*) {
+    if (Neu7()) AllDashboardSetKarte(false);
+    else karteklein_alt = false;
+    SpeichereStatistik([](ToSetupStatistik& st) { st.AllDashboardKarte = false; });
+    PanelEinzelnResize(nullptr);
+}
+
+void TStatistiken::lZeigeStandardListeClick(TObject*) {
+    // The list lives on the standard list's tab form; without it there is nothing to show.
+    if (!Form_Standardliste) {
+        ZeigeModulFehlt(Uebersetze(u"Standardliste"));
+        return;
+    }
+    if (Neu7()) AllDashboardSetListe(true);
+    else listeklein_alt = true;
+    SpeichereStatistik([](ToSetupStatistik& st) { st.AllDashboardListe = true; });
+    PanelEinzelnResize(nullptr);
+}
+
+void TStatistiken::lListeverbergenClick(TObject*) {
+    if (Neu7()) AllDashboardSetListe(false);
+    else listeklein_alt = false;
+    SpeichereStatistik([](ToSetupStatistik& st) { st.AllDashboardListe = false; });
+    PanelEinzelnResize(nullptr);
+}
+
+void TStatistiken::AllDashboardSetListe(bool b) {
+    Spur(u"TStatistiken.AllDashboardSetListe in", 1);
+    // The list control belongs to the standard list's tab form, which is not part of this window
+    // yet: the list dashboard stays empty and hidden.
+    TimerInitStatBrow->SetEnabled(b && Form_Standardliste != nullptr);
+    Spur(u"TStatistiken.AllDashboardSetListe out", 2);
+}
+
+bool TStatistiken::AllDashboardHatListe() const { return false; }
+
+void TStatistiken::AllDashboardSetKarte(bool b) {
+    Spur(u"TStatistiken.AllDashboardSetKarte in", 1);
+    if (statKarte[1]) statKarte[1]->ResetLandabgrenzungEingestellt();
+    if (pKarteDashBoard[1] && pAllDashBoardKarte) {
+        if (b) {
+            pKarteDashBoard[1]->SetParent(pAllDashBoardKarte);
+            pKarteDashBoard[1]->SetAlign(alClient);
+            pKarteDashBoard[1]->SetVisible(true);
+            PanelKarteUS->SetParent(pAllDashBoardKarte);
+            PanelKarteUS->SetAlign(alClient);
+            shapeKarteusbox->SetParent(pAllDashBoardKarte);
+            pAllDashBoardKarteResize(nullptr);
+        } else {
+            pKarteDashBoard[1]->SetParent(flowKarteDashBoard);
+            pKarteDashBoard[1]->SetAlign(alNone);
+            PanelKarteUS->SetParent(flowKarteDashBoard);
+            PanelKarteUS->SetAlign(alNone);
+            shapeKarteusbox->SetParent(flowKarteDashBoard);
+        }
+    }
+    Spur(u"TStatistiken.AllDashboardSetKarte out", 2);
+}
+
+bool TStatistiken::AllDashboardHatKarte() const {
+    return Neu7() && pKarteDashBoard[1] && pAllDashBoardKarte && pKarteDashBoard[1]->Parent() == pAllDashBoardKarte;
+}
+
+namespace {
+Byte ZeitNr(const IStatDiagrammPane* p) { return p ? p->Diagrammtyp2Nr(eDiagrammTypZeitAlle) : Byte(3); }
+}  // namespace
+
+void TStatistiken::AllDashboardSetDiagramm(bool b) {
+    Spur(u"TStatistiken.AllDashboardSetDiagramm in", 1);
+    // The chart pane and its panels come with the chart tab; without them no chart is shown.
+    const Byte nr = ZeitNr(statcontrolDiagramm.get());
+    TqkPaintPanel* p = nr >= 1 && nr <= 6 ? pDiagrammDashBoard[nr] : nullptr;
+    if (statcontrolDiagramm && p && pAllDashBoardDiagramm) {
+        if (b) {
+            p->SetParent(pAllDashBoardDiagramm);
+            p->SetVisible(true);
+            p->SetAlign(alClient);
+            p->SetAlignWithMargins(true);
+            p->Margins().SetBounds(0, 0, 0, 0);
+            TimerZeigeAllDashboardDiagramm->SetEnabled(true);
+        } else if (p->Parent() == pAllDashBoardDiagramm) {
+            keinDiagrammResize = true;
+            if (TComponent* f = FindComponent(u"flowDiagrammDashBoard"))
+                if (auto* w = dynamic_cast<TWinControl*>(f)) p->SetParent(w);
+            p->SetAlign(alNone);
+            p->SetAlignWithMargins(false);
+            p->Margins().SetBounds(0, 0, 0, 0);
+            keinDiagrammResize = false;
+        }
+    }
+    Spur(u"TStatistiken.AllDashboardSetDiagramm out", 2);
+}
+
+bool TStatistiken::AllDashboardHatDiagramm() const {
+    if (!Neu7() || !statcontrolDiagramm || !pAllDashBoardDiagramm) return false;
+    const Byte nr = ZeitNr(statcontrolDiagramm.get());
+    return nr >= 1 && nr <= 6 && pDiagrammDashBoard[nr] && pDiagrammDashBoard[nr]->Parent() == pAllDashBoardDiagramm;
+}
+
+void TStatistiken::AktualisiereAllDashboard() {
+    Spur(u"TStatistiken.AktualisiereAllDashboard in", 1);
+    if (AllDashboardHatDiagramm()) TimerResizeDiagramm->SetEnabled(true);
+    if (AllDashboardHatListe()) TimerInitStatBrow->SetEnabled(true);
+    if (AllDashboardHatKarte()) statkartetimer->SetEnabled(true);
+    Spur(u"TStatistiken.AktualisiereAllDashboard out", 2);
+}
+
+void TStatistiken::pAllDashBoardKarteResize(TObject*) {
+    if (!AllDashboardHatKarte() || keinresize_) return;
+    Spur(u"TStatistiken.pAllDashBoardKarteResize in", 1);
+    if (statKarte[1]) statKarte[1]->SetStopZeichnen(true);
+    statkartetimer->SetEnabled(false);
+    statkartetimer->SetEnabled(true);
+    Spur(u"TStatistiken.pAllDashBoardKarteResize out", 2);
+}
+
+void TStatistiken::pAllDashBoardDiagrammResize(TObject*) {
+    if (!AllDashboardHatDiagramm() || keinresize_) return;
+    Spur(u"TStatistiken.pAllDashBoardDiagrammResize in", 1);
+    TimerResizeDiagramm->SetEnabled(true);
+    Spur(u"TStatistiken.pAllDashBoardDiagrammResize out", 2);
+}
+
+bool TStatistiken::DiagrammDashboardHatPanel(Integer Nr) const {
+    return Neu7() && Nr >= 1 && Nr <= 6 && pDiagrammDashBoard[size_t(Nr)] && pDiagrammDashBoard[size_t(Nr)]->Visible();
+}
+
+bool TStatistiken::KarteDashboardHatPanel(Integer Nr) const {
+    return Neu7() && Nr >= 1 && Nr <= 6 && pKarteDashBoard[size_t(Nr)] && pKarteDashBoard[size_t(Nr)]->Visible();
+}
+
+bool TStatistiken::DiagrammDashboardSichtbar(Byte Nr) const {
+    if (!Neu7()) return Nr == 1;
+    if (AllDashboardHatDiagramm()) return Nr == 3;
+    return DiagrammDashboardHatPanel(Nr);
+}
+
+bool TStatistiken::KarteDashboardSichtbar(Byte Nr) const {
+    if (!Neu7()) return Nr == 1;
+    if (AllDashboardHatKarte()) return Nr == 1;
+    return KarteDashboardHatPanel(Nr);
+}
+
+TWinControl* TStatistiken::KartePanel(Byte Nr) const {
+    if (!Neu7()) return panelStatKarteUG;
+    return Nr >= 1 && Nr <= 6 ? pKarteDashBoard[Nr] : nullptr;
+}
+
+TWinControl* TStatistiken::KarteTraegerPanel(Byte Nr) const {
+    if (!Neu7()) return KartePanel(Nr);
+    if (Nr < 1 || Nr > 6 || !statKarte[Nr]) return nullptr;
+    TWinControl* z = statKarte[Nr]->OwnerPanel();
+    if (z && z->Parent() == panelKartevergroessert) return panelKartevergroessert;
+    return pKarteDashBoard[Nr];
+}
+
+void TStatistiken::EinzelnSeiteAktiv() {
+    const ToSetupStatistik& st = *Setups().getStatistik();
+    if (Neu7()) {
+        AllDashboardSetKarte(st.AllDashboardKarte);
+        AllDashboardSetListe(st.AllDashboardListe);
+        AllDashboardSetDiagramm(st.AllDashboardDiagramm);
+    } else if (st.AllDashboardKarte) {
+        lZeigeKarteClick(nullptr);
+    } else if (st.AllDashboardListe && Form_Standardliste) {
+        lZeigeStandardListeClick(nullptr);
+    }
+    PanelEinzelnResize(nullptr);
+}
+
+void TStatistiken::PanelEinzelnResize(TObject*) { PanelEinzelnResizePrim(); }
+
+void TStatistiken::PanelEinzelnResizePrim() {
+    if (!pFormStatistik || pFormStatistik->Parent() == this || keinresize_) return;
+    if (TabEinzeln->Height() != Pages->Height() && QkFarbschema() != eFarbschemaKV2 && Pages->ActivePage() != TabEinzeln)
+        return;
+    ToStatistiken* stat = oStatistiken;
+    if (stat) stat->GlobReportStop = true;
+    Spur(u"TStatistiken.PanelEinzelnResizePrim in", 1);
+    const bool karteLink = MitKarteKlein(StatWas) && !KV7Fkt(eKV7FktRechts);
+    if (lZeigeKarte) lZeigeKarte->SetVisible(karteLink);
+    if (lZeigeStandardListe) lZeigeStandardListe->SetVisible(!KV7Fkt(eKV7FktRechts) && !StatIn(stUebersicht, StatWas));
+    try {
+        if (Neu7()) {
+            if (Pages->ActivePage() == TabEinzeln && scrollAllDashBoard) {
+                scrollAllDashBoard->SetAutoScroll(false);
+                try {
+                    if (statkartetimer->Enabled()) {
+                        statkartetimer->SetEnabled(false);
+                        statkartetimer->SetEnabled(true);
+                    }
+                    if (TimerInitStatBrow->Enabled()) {
+                        TimerInitStatBrow->SetEnabled(false);
+                        TimerInitStatBrow->SetEnabled(true);
+                    }
+                    const bool liste = AllDashboardHatListe(), karte = AllDashboardHatKarte(),
+                               diagramm = AllDashboardHatDiagramm();
+                    for (TqkPaintPanel* p : {pAllDashBoardKarte, pAllDashBoardListe, pAllDashBoardDiagramm})
+                        p->SetVisible(false);
+                    TEinzelnEingabe e;
+                    e.flowBreite = scrollAllDashBoard->ClientWidth();
+                    e.scrollHoehe = scrollAllDashBoard->Height();
+                    e.panelEinzelnHoehe = TabEinzeln->Height();
+                    e.liste = liste;
+                    e.karte = karte;
+                    e.diagramm = diagramm;
+                    Integer c = checkBaender__->Items().Count() < 11 && checkmodi__->Items().Count() < 11 ? 180 : 250;
+                    c = Wert2ScreenX(c, eFontFaktorHeight);
+                    if (TComponent* r = FindComponent(u"panelEinzelnErgebnis"))
+                        if (auto* p = dynamic_cast<TControl*>(r)) c += p->Height();
+                    c += paneleinzelnInhalt->Margins().Top() + paneleinzelnInhalt->Margins().Bottom();
+                    if (paneleinzelnDXCCAuswahl->Visible()) c += paneleinzelnDXCCAuswahl->Height();
+                    if (panelEinzelnLinks && panelEinzelnLinks->Visible()) c += panelEinzelnLinks->Height();
+                    e.inhaltHoehe = c;
+                    TEinzelnMasse m;
+                    m.spalte = Wert2ScreenX(1000, eFontFaktorWidth);
+                    m.schmal = Wert2ScreenX(500, eFontFaktorWidth);
+                    m.rand = Wert2ScreenX(20, eFontFaktorHeight);
+                    m.kartenrand = Wert2ScreenX(40, eFontFaktorHeight);
+                    const TEinzelnLayout l = BerechneEinzelnLayout(e, m);
+                    auto setze = [](TControl* p, const TRect& r) { p->SetBounds(r.Left, r.Top, r.Width(), r.Height()); };
+                    flowAllDashBoard->SetHeight(l.flowHoehe);
+                    setze(paneleinzelnInhaltAll, l.inhalt);
+                    if (liste) {
+                        setze(pAllDashBoardListe, l.liste);
+                        pAllDashBoardListe->SetVisible(true);
+                    }
+                    if (karte) {
+                        setze(pAllDashBoardKarte, l.karte);
+                        pAllDashBoardKarte->SetVisible(true);
+                    }
+                    if (diagramm) {
+                        setze(pAllDashBoardDiagramm, l.diagramm);
+                        pAllDashBoardDiagramm->SetVisible(true);
+                        if (aktiv) pAllDashBoardDiagrammResize(nullptr);
+                    }
+                } catch (...) {
+                    scrollAllDashBoard->SetAutoScroll(true);
+                    throw;
+                }
+                scrollAllDashBoard->SetAutoScroll(true);
+            }
+        } else {
+            // The classic layout: the small map inside the content block, else on its page.
+            const bool klein = karteklein_alt && MitKarteKlein(StatWas);
+            TWinControl* karte = StatIn(stState, StatWas) ? static_cast<TWinControl*>(PanelKarteUS) : panelStatKarteUG;
+            // With the small map the selection keeps its own height and the map takes the rest.
+            if (panelBandModeAuswahl && panelBandModeAuswahl->Parent() == paneleinzelnInhalt) {
+                panelBandModeAuswahl->SetAlign(klein ? alTop : alClient);
+                if (klein) panelBandModeAuswahl->SetHeight(Wert2ScreenX(300, eFontFaktorHeight));
+            }
+            if (klein && karte) {
+                if (panelStatKarteUG && karte != panelStatKarteUG) panelStatKarteUG->SetParent(TabKarte2);
+                karte->SetParent(paneleinzelnInhalt);
+                karte->SetAlign(alNone);
+                const Integer oben = panelEinzelnLinks ? panelEinzelnLinks->Top() : paneleinzelnInhalt->ClientHeight();
+                Integer w = paneleinzelnInhalt->ClientWidth();
+                Integer h = Integer(std::lround(w / kKarteSeitenverhaeltnis));
+                const Integer frei = std::max(0, oben - 12 - (panelBandModeAuswahl ? panelBandModeAuswahl->Top() +
+                                                                                       panelBandModeAuswahl->Height()
+                                                                                 : 0));
+                if (h > frei) {
+                    h = frei;
+                    w = Integer(std::lround(h * kKarteSeitenverhaeltnis));
+                }
+                karte->SetBounds((paneleinzelnInhalt->ClientWidth() - w) / 2, oben - 12 - h, w, h);
+                karte->SetVisible(true);
+                karte->BringToFront();
+                if (statKarte[1] && karte == panelStatKarteUG) {
+                    statKarte[1]->setKarteRect(0, 0, karte->ClientWidth(), karte->ClientHeight());
+                    statKarte[1]->resetzoomfaktor();
+                }
+                if (stat) stat->GlobReportStop = false;
+                DoKarteStat(1);
+            } else {
+                for (TWinControl* k : {static_cast<TWinControl*>(panelStatKarteUG), static_cast<TWinControl*>(PanelKarteUS)})
+                    if (k && k->Parent() == paneleinzelnInhalt) k->SetParent(TabKarte2);
+            }
+            if (lKarteverbergen)
+                lKarteverbergen->SetVisible((panelStatKarteUG && panelStatKarteUG->Parent() == paneleinzelnInhalt) ||
+                                            (PanelKarteUS && PanelKarteUS->Parent() == paneleinzelnInhalt));
+            if (lListeverbergen) lListeverbergen->SetVisible(false);
+        }
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TStatistiken.PanelEinzelnResizePrim");
+    }
+    if (stat && Neu7()) stat->GlobReportStop = false;
+    Spur(u"TStatistiken.PanelEinzelnResizePrim out", 2);
+}

@@ -104,7 +104,13 @@ TDipAuswahlLauf::TDipAuswahlLauf(TFilterDipForm& f, TDipQSOListen& listen) : f_(
     BaueErgebnisPanel();
 }
 
-TDipAuswahlLauf::~TDipAuswahlLauf() { mProtokoll.reset(); }
+TDipAuswahlLauf::~TDipAuswahlLauf() {
+    // The panels outlive this object by a little: their handlers go first.
+    for (TqkPaintPanel* p : {f_.panelAuswahl_, f_.panelAuswahlErgebnis_})
+        if (p) p->OnResize = nullptr;
+    Bild.Neuzeichnen = nullptr;
+    mProtokoll.reset();
+}
 
 void TDipAuswahlLauf::BaueAuswahlPanel() {
     TqkPaintPanel* aussen = f_.panelAuswahl_;

@@ -122,10 +122,25 @@ TDipQSOListen::TDipQSOListen(TFilterDipForm& f) : f_(f) {
 
 TDipQSOListen::~TDipQSOListen() {
     Lauf.reset();
-    // The controllers unbind their lists before the lists go with the form's controls.
+    // The controllers unbind their lists before the lists go with the form's controls; the
+    // lists' events that reach this object go with them.
     for (Integer i = 0; i < kDipListen; ++i) {
         f_.QSOBrowCtrl[i] = nullptr;
         ctrl_[i].reset();
+        if (TqkBrow* b = Brow(i)) {
+            b->OnBuildRow = nullptr;
+            b->OnSetHeaderFooter = nullptr;
+            b->OnInitSortList = nullptr;
+            b->OnSortList2Key = nullptr;
+            b->OnBrowColWidths = nullptr;
+            b->OnSuchFeld2KeyStr = nullptr;
+            b->OnBrowDoppelKlick = nullptr;
+            b->OnBrowEnter = nullptr;
+            b->OnProcessPostCommand = nullptr;
+            b->OnBefore_Loesch = nullptr;
+            b->OnCalcFields = nullptr;
+            b->OnDrawColumnCell = nullptr;
+        }
     }
 }
 

@@ -60,14 +60,12 @@ TDipQSOListen::TSchritt TDipQSOListen::VerschiebeEinQSO(Integer von, Integer nac
         if (IstDiplomDatum(datum)) zusatz = f_.dbAuswertungEig->GlobCNr2Feldname(dl->feld, true, 128, true, true) + u":" + datum;
     }
     const bool da = ziel.FindWithHauptKeyStr(key);
-    const bool schnell = ziel.CopyVorbereitet;
-    ziel.CopyFrom(&quelle, da ? eDBcopyChange : eDBcopyAdd, schnell, zusatz, !inSchleife);
-    // The date travels with the record only on a fast add; every other way writes it here.
-    if (dl && (da || !schnell)) {
-        if (ziel.FindWithHauptKeyStr(key)) {
-            ziel.LbSet(dl->feld, datum);
-            ziel.Change(eDBChangeFast);
-        }
+    ziel.CopyFrom(&quelle, da ? eDBcopyChange : eDBcopyAdd, ziel.CopyVorbereitet, zusatz, !inSchleife);
+    // The date travels with the record only on a fast add; every other way (and a fast add that
+    // did not carry it) writes it here.
+    if (dl && ziel.FindWithHauptKeyStr(key) && Trim(ziel.LbGet(dl->feld)) != datum) {
+        ziel.LbSet(dl->feld, datum);
+        ziel.Change(eDBChangeFast);
     }
     for (Integer i = kDipVorauswahl; i < kDipListen; ++i) {
         if (i == nach) continue;

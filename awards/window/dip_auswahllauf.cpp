@@ -534,9 +534,8 @@ void TDipAuswahlLauf::FuehreAuswahlDurch(Integer liste) {
                         } else if (urteil == 2) {
                             Messages().qkFertig(Uebersetze(u"Diplomcheck"),
                                                 Uebersetze(u"Es wurden alle Regeln erfüllt.") + u"\r\n" +
-                                                    Uebersetze(u"Die Auswahl wird beendet, da im Filter die Option ") + u"\"" +
-                                                    Uebersetze(u"Stop bei Erfüllung der Regel") + u"\"" +
-                                                    Uebersetze(u" aktiviert ist."));
+                                                    Uebersetze(u"Die Auswahl wird beendet, da im Filter die Option \"Stop bei "
+                                                               u"Erfüllung der Regel\" aktiviert ist."));
                             StopFilter = true;
                         }
                     }

@@ -6,6 +6,8 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "awards/manage/dip_auswertung_fkt.h"
+#include "core/facade/controllers.h"
+#include "core/facade/program_facade.h"
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/tables/dip_druck_dialog.h"
 #include "awards/tables/dip_filter.h"
@@ -500,6 +502,68 @@ TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAnd
     ASSERT_EQ(lauf.mProtokoll->Lines().Count(), 8);
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[1]), T(u"Protokoll Auswahl für") + " WAE 2024");
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[3]), T(u"Filter") + ": WAE Filter");
+}
+
+// The log export as the window hands a list to it: with marks it asks, and "Nein" hands over the
+// whole list table (neither the marks nor the list's view).
+class TExportAufzeichnung final : public TLogExportFkt {
+public:
+    struct TLauf {
+        enumExportWas was;
+        bool mitAuswahl, mitListe;
+    };
+    explicit TExportAufzeichnung(std::vector<TLauf>& l) : laeufe(l) {}
+    void InitMitDaten(TdbProject*) override {}
+    Integer Execute(enumExportWas was, Integer, void* selektion, enumExtern, bool&, TqkBrow* brow, bool, TdbQSO*,
+                    const AnsiString&, bool) override {
+        laeufe.push_back({was, selektion != nullptr, brow != nullptr});
+        return 0;
+    }
+    std::vector<TLauf>& laeufe;
+};
+
+TEST_F(DiplomListenWeg, TheExportAsksForTheMarksAndTheDateOrderOfAListIsItsOwnKey) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4715));
+    InListe(wae, eLbFiAuswahl, {1, 2, 3});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    std::vector<TExportAufzeichnung::TLauf> laeufe;
+    auto alt = ProgrammFkt().Dienste().LogExportInitDirekt;
+    ProgrammFkt().Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
+        return std::make_unique<TExportAufzeichnung>(laeufe);
+    };
+    Seite(f, kDipAuswahl);
+    fragen.clear();
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    MarkiereMitInsert(f, kDipAuswahl, 2);
+    ASSERT_EQ(Marken(f), 2);
+    ja = false;
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    ja = true;
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    ProgrammFkt().Dienste().LogExportInitDirekt = alt;
+    EXPECT_EQ(fragen, (std::vector<std::string>{T(u"Export") + "|" + T(u"Nur markierte Datensätze exportieren?"),
+                                                T(u"Export") + "|" + T(u"Nur markierte Datensätze exportieren?")}));
+    ASSERT_EQ(laeufe.size(), 3u);
+    EXPECT_EQ(laeufe[0].was, eExportWasAuswahl);
+    EXPECT_TRUE(!laeufe[0].mitAuswahl && laeufe[0].mitListe);
+    EXPECT_TRUE(!laeufe[1].mitAuswahl && !laeufe[1].mitListe);
+    EXPECT_TRUE(laeufe[2].mitAuswahl && laeufe[2].mitListe);
+    EXPECT_FALSE(f->InExport);
+
+    // No sort entry of a list answers the date key 1: its date order is key 18.
+    for (Integer liste : {kDipGesamt, kDipAuswahl}) {
+        TqkBrow* b = f->Logs[liste].brow;
+        bool achtzehn = false;
+        for (Integer i = 0; i < 30; ++i) {
+            TKeyStr l{}, h{};
+            const Integer k = b->OnSortList2Key(i, l, h);
+            EXPECT_NE(k, 1) << liste << " " << i;
+            if (k == 18) achtzehn = true;
+        }
+        EXPECT_TRUE(achtzehn) << liste;
+    }
 }
 
 TEST_F(DiplomListenWeg, ThePrintDialogOffersAllWithoutMarksKeepsAStoredDateAndPrintsTheList) {

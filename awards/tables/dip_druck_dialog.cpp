@@ -273,7 +273,7 @@ TDiplomDruckForm::TDiplomDruckForm(TComponent* owner, TDiplomDruckCtrl* ctrl) : 
     SetBorderIcons(biSystemMenu);
     SetPosition(poScreenCenter);
     Font().SetName(u"Arial");
-    SetClientSize(kBreite, 560);
+    SetClientSize(kBreite, 610);
     lCaption1 = Beschriftung(this, u"lCaption1", Uebersetze(u"Druck der QSO-Listen"), 16, 10, kBreite - 32);
     lCaption1->Font().SetHeight(-19);
     Label4 = Beschriftung(this, u"Label4",
@@ -328,10 +328,10 @@ TDiplomDruckForm::TDiplomDruckForm(TComponent* owner, TDiplomDruckCtrl* ctrl) : 
     Label3 = Beschriftung(this, u"Label3",
                   Uebersetze(u"Sollen persönliche Angaben auf der Liste ausgedruckt werden, müssen diese vorher in den "
                              u"Programmoptionen hinterlegt sein."),
-                  16, 488, kBreite - 32);
+                  16, 494, kBreite - 48);
     Label3->SetWordWrap(true);
     Label3->SetAutoSize(false);
-    Label3->SetHeight(32);
+    Label3->SetHeight(48);
     auto* unten = Neu<TqkPaintPanel>(this, this, u"panelbuttonskv4");
     unten->SetAlign(alBottom);
     unten->SetHeight(50);

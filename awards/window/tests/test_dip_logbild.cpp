@@ -3,11 +3,14 @@
 // prepared over a real (empty) logbook table.
 #include "common/fenster_umgebung.h"
 
+#include "awards/window/dip_auswahllauf.h"
 #include "awards/window/dip_logbild.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -75,6 +78,33 @@ TEST(DipLogBild, AnEmptyLogGetsOnlyTheRowLinesAndTheRunPaintsRunsBehindAFuchsiaC
     EXPECT_EQ(c.Pixels(25, 5), clRed);
     // The row lines stay visible below each cell.
     EXPECT_EQ(c.Pixels(5, 9), clGray);
+}
+
+}  // namespace
+
+namespace {
+
+// The run's mark list: a station's QSOs stand together as "CALL;ref" entries, so the QSOs worked
+// portable and plain are two entries, and unmarking one takes only its own.
+TEST(DipMarkenListe, AStationsQSOsAreSeparateEntriesAndEachModeTouchesOnlyItsOwn) {
+    TDipMarkenListe m;
+    m.Setze(u"DL1ABC", 12, 3);
+    m.Setze(u"DL1ABC", 7, 3);
+    m.Setze(u"DL1ABC", 7, 3);  // marked twice: one entry
+    m.Setze(u"F5XYZ", 3, 3);
+    EXPECT_EQ(m.Anzahl(), 3);
+    EXPECT_EQ(m.AnzahlStation(u"DL1ABC"), 2);
+    m.Setze(u"DL1ABC", 12, 4);
+    EXPECT_TRUE(m.Hat(u"DL1ABC", 7));
+    EXPECT_FALSE(m.Hat(u"DL1ABC", 12));
+    // Toggling twice leaves it as it was.
+    m.Setze(u"F5XYZ", 3, 1);
+    EXPECT_FALSE(m.Hat(u"F5XYZ", 3));
+    m.Setze(u"F5XYZ", 3, 1);
+    EXPECT_TRUE(m.Hat(u"F5XYZ", 3));
+    std::set<Integer> refs;
+    for (Integer i = 0; i < m.Anzahl(); ++i) refs.insert(m.Ref(i));
+    EXPECT_EQ(refs, (std::set<Integer>{3, 7}));
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TDipQSOListen::~TDipQSOListen() {
         f_.QSOBrowCtrl[i] = nullptr;
         ctrl_[i].reset();
         if (TqkBrow* b = Brow(i)) {
+            if (TDBGrid* g = b->DatenGrid(); g && g == gitter_[i]) g->OnDrawColumnCell = nullptr;
             b->OnBuildRow = nullptr;
             b->OnSetHeaderFooter = nullptr;
             b->OnInitSortList = nullptr;
@@ -139,7 +140,6 @@ TDipQSOListen::~TDipQSOListen() {
             b->OnProcessPostCommand = nullptr;
             b->OnBefore_Loesch = nullptr;
             b->OnCalcFields = nullptr;
-            b->OnDrawColumnCell = nullptr;
         }
     }
 }
@@ -200,38 +200,6 @@ void TDipQSOListen::Verbinde(Integer i) {
         return false;
     };
     b->OnCalcFields = [this, i](TDataSet* ds) { BerechneMarkierung(i, ds); };
-    // Marked rows are drawn selected; the whole log colours its rows by the list holding the QSO.
-    b->OnDrawColumnCell = [this, i, b](TObject*, const TRect& r, Integer, TColumn* col, TGridDrawState st) {
-        TDBGrid* g = b->DatenGrid();
-        TDataSet* ds = b->GetDataSet();
-        if (!g || !ds || !col) return;
-        TField* marke = ds->FindField(u"calcfieldunsichtbar");
-        const bool markiert = marke && marke->AsString() == u"+";
-        TColor text = clNone;
-        if (!markiert && i == kDipGesamt)
-            if (TField* l = ds->FindField(u"_")) {
-                const String s = l->AsString();
-                switch (s.empty() ? u' ' : s[0]) {
-                case u'V': text = TColor(0x00FFFF); break;
-                case u'A': text = TColor(0xFF0000); break;
-                case u'E': text = TColor(0x0000FF); break;
-                case u'B': text = TColor(0x008000); break;
-                case u'G': text = TColor(0x808080); break;
-                default: break;
-                }
-            }
-        if (!markiert && text == clNone) return;
-        (void)st;
-        TCanvas& c = g->Canvas();
-        c.Brush().SetColor(markiert ? clHighlight : clWindow);
-        c.FillRect(r);
-        c.Font().SetColor(markiert ? clHighlightText : text);
-        if (TField* f = col->Field()) {
-            c.Brush().SetStyle(bsClear);
-            c.TextRect(r, r.Left + 2, r.Top + std::max<Integer>(0, (r.Height() - c.TextHeight(u"Wg")) / 2), f->DisplayText());
-            c.Brush().SetStyle(bsSolid);
-        }
-    };
 }
 
 void TDipQSOListen::BerechneMarkierung(Integer i, TFDQuery* ds) {
@@ -243,6 +211,46 @@ void TDipQSOListen::BerechneMarkierung(Integer i, TFDQuery* ds) {
     String wert;
     if (Markiert() > 0 && f_.dbSelect->FindeRef(id->AsInteger())) wert = u"+";
     marke->SetAsString(wert);
+}
+
+void TDipQSOListen::ZeichneZellen(Integer i) {
+    TqkBrow* b = Brow(i);
+    TDBGrid* g = b ? b->DatenGrid() : nullptr;
+    if (!g || gitter_[i] == g) return;
+    gitter_[i] = g;
+    // Marked rows are drawn selected; the whole log colours its rows' text by the list holding
+    // the QSO (V, A, E, B, G), after the grid's own drawing.
+    TDrawColumnCellEvent alt = g->OnDrawColumnCell;
+    g->OnDrawColumnCell = [this, i, b, g, alt](TObject* s, const TRect& r, Integer dc, TColumn* col, TGridDrawState st) {
+        if (alt) alt(s, r, dc, col, st);
+        TDataSet* ds = b->GetDataSet();
+        if (!ds || !col) return;
+        TField* marke = ds->FindField(u"calcfieldunsichtbar");
+        const bool markiert = marke && marke->AsString() == u"+";
+        TColor text = clNone;
+        if (!markiert && i == kDipGesamt)
+            if (TField* l = ds->FindField(u"_")) {
+                const String z = Trim(l->AsString());
+                switch (z.empty() ? u' ' : z[0]) {
+                case u'V': text = clYellow; break;
+                case u'A': text = clBlue; break;
+                case u'E': text = clRed; break;
+                case u'B': text = clGreen; break;
+                case u'G': text = clGray; break;
+                default: break;
+                }
+            }
+        if (!markiert && text == clNone) return;
+        TCanvas& c = g->Canvas();
+        c.Brush().SetColor(markiert ? clHighlight : clWindow);
+        c.FillRect(r);
+        c.Font().SetColor(markiert ? clHighlightText : text);
+        if (TField* f = col->Field()) {
+            c.Brush().SetStyle(bsClear);
+            c.TextRect(r, r.Left + 2, r.Top + std::max<Integer>(0, (r.Height() - c.TextHeight(u"Wg")) / 2), f->DisplayText());
+            c.Brush().SetStyle(bsSolid);
+        }
+    };
 }
 
 Integer TDipQSOListen::SortList2Key(Integer i, Integer k, TKeyStr& l, TKeyStr& h) {
@@ -403,6 +411,7 @@ void TDipQSOListen::OeffneAuswertung() {
         b->GridSetPopupMenue(Popup[i]);
         String caption, anzahl;
         ctrl_[i]->reinit(kListe, caption, anzahl, DipListenArt(i), kShow[i], true, false, &a, q, true, 0, String(), String());
+        ZeichneZellen(i);
         if (i != kDipGesamt) b->Datenzugriff_gesperrt = true;
         const String rest = Uebersetze(kTitel[i]) + u"     ( " + Uebersetze(u"Auswertung") + u" : " + a.Name() + u" )";
         String vor = ctrl_[i]->GetCaption(kShow[i], &a);

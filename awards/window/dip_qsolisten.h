@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class TDBGrid;
 class TFDQuery;
 class TDatenQSOBrowCtrl;
 class TdbProject;
@@ -90,8 +91,11 @@ private:
     void BaueKnoepfe();
     Integer SortList2Key(Integer liste, Integer i, TKeyStr& l, TKeyStr& h);
     void BerechneMarkierung(Integer liste, TFDQuery* ds);
+    // The cell painter of the list's data grid (marks, the whole log's list colours).
+    void ZeichneZellen(Integer liste);
 
     TFilterDipForm& f_;
     std::array<std::unique_ptr<TDatenQSOBrowCtrl>, kDipListen> ctrl_;
     bool offen_ = false;
+    std::array<TDBGrid*, kDipListen> gitter_{};
 };

@@ -228,6 +228,20 @@ TEST_F(DiplomListenWeg, OpeningTitlesAndCountsTheListsAMissingFilterChangesNothi
     EXPECT_EQ(f->dbAuswertungEig->VorauswahlAnzahl(), 3);
     EXPECT_TRUE(f->QSOListen->Lauf->cNutzeFilter->Checked());
     for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), "0");
+    // The start panel: the run by the filter chosen, the lists with QSOs offered.
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    ASSERT_TRUE(f->isVisibleP(f->panelstart));
+    EXPECT_TRUE(lauf.lpanelstartfilter->Enabled());
+    EXPECT_TRUE(lauf.lpanelstartfilter->Checked());
+    EXPECT_TRUE(lauf.lpanelstartliste[0]->Enabled());   // preselection: 3 QSOs
+    EXPECT_FALSE(lauf.lpanelstartliste[1]->Enabled());  // selection: none
+    EXPECT_TRUE(lauf.lpanelstartliste[4]->Enabled());   // blocked: 1 QSO
+    Bild(u"dip_listen_start");
+    lauf.lpanelstartloggesamt->SetChecked(true);
+    lauf.btnStartWeiter->Click();
+    Pumpe();
+    EXPECT_FALSE(f->isVisibleP(f->panelstart));
+    EXPECT_EQ(f->pcLogs_->ActivePage(), f->Logs[kDipGesamt].sheet);
     Bild(u"dip_listen_gesamt");
 
     // Insert twice on one row marks and unmarks it; all twelve labels follow the marks.
@@ -253,6 +267,17 @@ TEST_F(DiplomListenWeg, OpeningTitlesAndCountsTheListsAMissingFilterChangesNothi
     kv::test::DrueckeTaste(b, VK_DELETE);
     Pumpe();
     EXPECT_EQ(f->dbQSO[kDipGesamt]->Zaehle(String(), u"*"), kQSOs);
+
+    // "Weiter" with the filter: the run over the whole log marks the QSOs of no list (a filter
+    // without rules) and the result panel follows.
+    lauf.ZeigeStartPanel();
+    lauf.lpanelstartfilter->SetChecked(true);
+    lauf.btnStartWeiter->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), kQSOs - 4);
+    EXPECT_TRUE(f->isVisibleP(f->panelAuswahlErgebnis_));
+    lauf.VerbergeErgebnisPanel();
+    f->dbSelect->LeereTabelle(false);
 
     // Leaving during a run is refused; afterwards the counts are stored.
     f->InFilter = true;

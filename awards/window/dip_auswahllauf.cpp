@@ -102,11 +102,12 @@ String CallDesQSO(TdbQSO& q) { return CallOhneSuffix(UpperCase(Trim(q.LbGet(2)))
 TDipAuswahlLauf::TDipAuswahlLauf(TFilterDipForm& f, TDipQSOListen& listen) : f_(f), l_(listen) {
     BaueAuswahlPanel();
     BaueErgebnisPanel();
+    BaueStartPanel();
 }
 
 TDipAuswahlLauf::~TDipAuswahlLauf() {
     // The panels outlive this object by a little: their handlers go first.
-    for (TqkPaintPanel* p : {f_.panelAuswahl_, f_.panelAuswahlErgebnis_})
+    for (TqkPaintPanel* p : {f_.panelAuswahl_, f_.panelAuswahlErgebnis_, f_.panelstart})
         if (p) p->OnResize = nullptr;
     Bild.Neuzeichnen = nullptr;
     mProtokoll.reset();
@@ -134,7 +135,6 @@ void TDipAuswahlLauf::BaueAuswahlPanel() {
     rAuswahlAuswahl1 = Knopf(f_, panelauswahl2, u"rAuswahlAuswahl1", u"alle bisherigen Markierungen entfernen", 30);
     rAuswahlAuswahl3 = Knopf(f_, panelauswahl2, u"rAuswahlAuswahl3", u"bei gefundenen Einträgen Markierung entfernen", 56);
     cNutzeFilter = Box(f_, panelauswahl2, u"cNutzeFilter", u"Filter einsetzen", 40, 82);
-    CheckProtokoll = Box(f_, panelauswahlinner, u"CheckProtokoll", u"Protokoll", 20, 272);
     lProgress = Neu<TLabel>(&f_, panelauswahlinner, u"lProgress");
     lProgress->SetBounds(20, 300, 560, 18);
     progress = Neu<TProgressBar>(&f_, panelauswahlinner, u"progress");
@@ -297,8 +297,84 @@ void TDipAuswahlLauf::ZeigeErgebnisPanel() {
     if (a->OnResize) a->OnResize(a);
 }
 
-// The start panel belongs to the window's overview tools; the lists show the whole log meanwhile.
-void TDipAuswahlLauf::ZeigeStartPanel() {}
+void TDipAuswahlLauf::BaueStartPanel() {
+    TqkPaintPanel* aussen = f_.panelstart;
+    aussen->SetBevelOuter(bvNone);
+    panelstartinner = Neu<TqkPaintPanel>(&f_, aussen, u"panelstartinner");
+    panelstartinner->SetBevelOuter(bvNone);
+    panelstartinner->SetColor(clBtnFace);
+    panelstartinner->SetBounds(20, 20, 700, 360);
+    auto* kopf = Neu<TLabel>(&f_, panelstartinner, u"lpanelstartcaption");
+    kopf->SetCaption(Uebersetze(u"Auswertung starten"));
+    kopf->Font().SetStyle(fsBold);
+    kopf->Font().SetHeight(-17);
+    kopf->SetBounds(20, 12, 600, 24);
+    lpanelstartfilter = Knopf(f_, panelstartinner, u"lpanelstartfilter",
+                              u"Auswahl mit dem Filter durchführen um neu gefundene QSO zu markieren", 50);
+    lpanelstartloggesamt = Knopf(f_, panelstartinner, u"lpanelstartloggesamt", u"QSO-Liste öffnen, um manuell QSOs auszuwählen", 76);
+    static const char16_t* const namen[5] = {u"lpanelstartvorauswahl", u"lpanelstartauswahl", u"lpanelstarteingereicht",
+                                             u"lpanelstartbestaetigt", u"lpanelstartgesperrt"};
+    static const char16_t* const texte[5] = {
+        u"Liste mit bereits vorausgewählten QSOs öffnen, um die Auswahl zu verfeinern",
+        u"Liste mit QSOs öffnen, die für die Einreichung ausgewählt wurden",
+        u"Liste mit QSOs öffnen, die bereits an den Diplommanager eingereicht wurden",
+        u"Liste mit QSOs öffnen, die bereits vom Diplommanager bestätigt wurden",
+        u"Liste mit QSOs öffnen, die nicht bestätigt wurden oder nicht eingereicht werden sollen"};
+    for (Integer i = 0; i < 5; ++i) {
+        lpanelstartliste[size_t(i)] = Knopf(f_, panelstartinner, namen[i], texte[i], 102 + 26 * i);
+        lpanelstartliste[size_t(i)]->SetWidth(660);
+    }
+    lpanelstartfilter->SetWidth(660);
+    CheckProtokoll = Box(f_, panelstartinner, u"CheckProtokoll", u"Protokoll", 20, 240);
+    btnStartWeiter = Neu<TqkBitBtn>(&f_, panelstartinner, u"btnStartWeiter");
+    btnStartWeiter->SetCaption(Uebersetze(u"Weiter"));
+    btnStartWeiter->SetBounds(20, 290, 160, 36);
+    btnStartWeiter->OnClick = [this](TObject*) { btnStartWeiterClick(); };
+    aussen->OnResize = [this](TObject*) {
+        TqkPaintPanel* a = f_.panelstart;
+        panelstartinner->SetLeft((a->Width() - panelstartinner->Width()) / 2);
+        panelstartinner->SetTop((a->Height() - panelstartinner->Height()) / 2);
+    };
+}
+
+void TDipAuswahlLauf::ZeigeStartPanel() {
+    f_.pcLogs_->SetActivePage(f_.Logs[kDipGesamt].sheet);
+    TqkPaintPanel* a = f_.panelstart;
+    a->SetAlign(alClient);
+    a->SetColor(Hintergrund());
+    const bool filter = f_.dbAuswertungEig && f_.dbAuswertungEig->RefFilterOrig() != 0;
+    lpanelstartfilter->SetEnabled(filter);
+    if (filter)
+        lpanelstartfilter->SetChecked(true);
+    else
+        lpanelstartloggesamt->SetChecked(true);
+    for (Integer i = 0; i < 5; ++i)
+        if (TdbQSO* q = f_.dbQSO[size_t(i + 1)]) lpanelstartliste[size_t(i)]->SetEnabled(q->getAnzQSO() > 0);
+    f_.setVisibleP(a, true, f_.tabstart);
+    a->BringToFront();
+    if (a->OnResize) a->OnResize(a);
+}
+
+void TDipAuswahlLauf::btnStartWeiterClick() {
+    VerbergeStartPanel();
+    if (lpanelstartfilter->Checked() && lpanelstartfilter->Enabled()) {
+        // The run by the award filter over the whole log, as its marking panel offers it.
+        f_.pcLogs_->SetActivePage(f_.Logs[kDipGesamt].sheet);
+        ZeigeAuswahlPanel(kDipGesamt);
+        rAuswahlAuswahl->SetChecked(true);
+        rAuswahlAuswahl1->SetChecked(true);
+        rAuswahlAuswahlClick();
+        cNutzeFilter->SetChecked(true);
+        FuehreAuswahlDurch(kDipGesamt);
+        return;
+    }
+    Integer ziel = kDipGesamt;
+    for (Integer i = 0; i < 5; ++i)
+        if (lpanelstartliste[size_t(i)]->Checked() && lpanelstartliste[size_t(i)]->Enabled()) ziel = i + 1;
+    f_.pcLogs_->SetActivePage(f_.Logs[ziel].sheet);
+    l_.ListeGewechselt();
+}
+
 
 void TDipAuswahlLauf::VerbergeAuswahlPanel() { f_.setVisibleP(f_.panelAuswahl_, false, f_.tabauswahl); }
 void TDipAuswahlLauf::VerbergeErgebnisPanel() { f_.setVisibleP(f_.panelAuswahlErgebnis_, false, f_.tabauswahlergebnis); }

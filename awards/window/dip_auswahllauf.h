@@ -10,6 +10,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,8 @@ public:
     void VerbergePanels();
 
     void rAuswahlAuswahlClick();
+    // The start panel's "Weiter": the run by the filter over the whole log, or the list chosen.
+    void btnStartWeiterClick();
     void btnAuswahlStartClick();
     void btnAuswahlErgebnisWeiterClick();
     void lAnzeigeVerbergenClick();
@@ -85,6 +88,12 @@ public:
     TRadioButton *lauswahlergebnismarkieren = nullptr, *lauswahlergebnisvorauswahl = nullptr,
                  *lauswahlergebnisauswahl = nullptr;
 
+    // The start panel: the run by the filter, the whole log, and the five lists.
+    TqkPaintPanel* panelstartinner = nullptr;
+    TRadioButton *lpanelstartfilter = nullptr, *lpanelstartloggesamt = nullptr;
+    std::array<TRadioButton*, 5> lpanelstartliste{};
+    TqkBitBtn* btnStartWeiter = nullptr;
+
     TDipLogBild Bild;
     bool StopFilter = false;
     // The run's report: eight header lines, then the engine's lines.
@@ -97,6 +106,7 @@ public:
 private:
     void BaueAuswahlPanel();
     void BaueErgebnisPanel();
+    void BaueStartPanel();
     void SchreibeKopf();
 
     TFilterDipForm& f_;

@@ -104,7 +104,6 @@ bool TDipZusammenfassungNull::ErstelleAuswertungZusammenfassung(TdbProject&, con
     return false;
 }
 
-
 String DipDatenbankAdresse() {
     String s;
     if (LeseRegistryString(u"KV", u"7", u"DiplomDatenbankAdresse", s) == 0) s.clear();

@@ -1,5 +1,6 @@
 #include "awards/tables/diplom_fkt.h"
 
+#include "awards/tables/dip_druck_dialog.h"
 #include "awards/tables/dip_filter.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -308,6 +309,14 @@ bool TDiplomFkt::GetDatumKomplett(String& eingereicht, String& bestaetigt, Strin
     bestaetigt = Kurz(c.bestaetigt);
     gesperrt = Kurz(c.gesperrt);
     return true;
+}
+
+bool TDiplomFkt::DruckeListe(TComponent* aowner, IqkBrowListenausgabe* spalten, IDiplomDruckZeilen* zeilen, enumLbWas eLbWas,
+                             TdbProject* dbAuswertung) {
+    if (!spalten || !zeilen || !dbAuswertung) return false;
+    TDiplomDruckCtrl c;
+    c.init(aowner, spalten, zeilen, eLbWas, dbAuswertung);
+    return c.Execute();
 }
 
 void TDiplomFkt::ZeigeNotiz(TdbProject* auswertung, TdbDipFilter* filter, Integer auswFilter, Integer& nummer) {

@@ -2,13 +2,17 @@
 // date on which QSOs enter the submitted, confirmed or blocked list (one-date dialog), the three
 // list dates of one QSO (three-date dialog), the note of an evaluation or a filter, and a report
 // file shown in the memo dialog. Each call makes its controller and form and frees both before it
-// returns. Everything runs on the UI thread.
+// returns; the print of a list goes through its print dialog (dip_druck_dialog.h). Everything
+// runs on the UI thread.
 #pragma once
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
+#include "tables/qso/qso_typen.h"
 #include "ui/widgets/qk_form.h"
 
+class IDiplomDruckZeilen;
+class IqkBrowListenausgabe;
 class TCheckBox;
 class TdbDipFilter;
 class TdbProject;
@@ -34,6 +38,10 @@ public:
     void ZeigeNotiz(TdbProject* auswertung, TdbDipFilter* filter, Integer auswFilter, Integer& nummer);
     // The report file in the memo dialog "Protokoll", with printing and without saving.
     void ZeigeCheckergebnis(const String& datei);
+    // The list print dialog "Listendruck" for one list of the evaluation: its columns as shown
+    // and its rows in the list's order. True when it ended with OK.
+    bool DruckeListe(TComponent* aowner, IqkBrowListenausgabe* spalten, IDiplomDruckZeilen* zeilen, enumLbWas eLbWas,
+                     TdbProject* dbAuswertung);
 };
 
 extern TDiplomFkt* oDiplomFkt;

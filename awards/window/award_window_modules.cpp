@@ -68,7 +68,6 @@ TModulListe AwardsWindowModule() {
     m.Lebt = [] { return oKVModulDiplomFkt != nullptr || oDipAuswertungFkt != nullptr || oDiplomAuswertungEingFkt != nullptr; };
     m.Hooks = [](THookListe& l) {
         l.Rolle(DipZusammenfassungRolle());
-        l.Rolle(DipAuswertungListenRolle());
     };
     return {std::move(m)};
 }

@@ -10,6 +10,7 @@
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_katalog.h"
 #include "awards/tables/diplom_fkt.h"
+#include "awards/window/dip_qsolisten.h"
 #include "awards/window/dip_rechts.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -66,8 +67,6 @@ constexpr Integer kHilfeAuswertung = 700005001;
 
 TDipZusammenfassungNull g_zfNull;
 TRolle<IDipZusammenfassung> g_zf("IDipZusammenfassung", "kv_awards", g_zfNull);
-TDipAuswertungListenNull g_listenNull;
-TRolle<IDipAuswertungListen> g_listen("IDipAuswertungListen", "kv_awards", g_listenNull);
 
 void Spur(const String& s, Integer einaus) {
     if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
@@ -98,18 +97,11 @@ std::unique_ptr<TBitmap> KachelBild(TColor farbe, Integer frame, Integer frames)
 }  // namespace
 
 TRolle<IDipZusammenfassung>& DipZusammenfassungRolle() { return g_zf; }
-TRolle<IDipAuswertungListen>& DipAuswertungListenRolle() { return g_listen; }
 
 bool TDipZusammenfassungNull::ErstelleAuswertungZusammenfassung(TdbProject&, const TDipListenTabellen&, TdbCall*, TdbCall*,
                                                                 TRichEdit*, TFortschrittWinCtrl*, bool, bool, TdbSelect*) {
     ZeigeModulFehlt(u"Zusammenfassung");
     return false;
-}
-
-void TDipAuswertungListenNull::OeffneAuswertung(TFilterDipForm&) { ZeigeModulFehlt(u"QSO auflisten"); }
-void TDipAuswertungListenNull::StartWeiter(TFilterDipForm&) { ZeigeModulFehlt(u"Auswertung starten"); }
-void TDipAuswertungListenNull::ListeAusgeben(TFilterDipForm&, enumFilterDipSeite, bool exportieren) {
-    ZeigeModulFehlt(exportieren ? u"Export" : u"Drucken");
 }
 
 String DipDatenbankAdresse() {
@@ -252,7 +244,9 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
 
     pcLogs_ = Neu<TPageControl>(this, tablogs, u"pcLogs_");
     pcLogs_->OnChanging = [this](TObject*, bool& darf) { pcLogs_Changing(darf); };
-    pcLogs_->OnChange = [this](TObject*) { DipAuswertungListenRolle()().ListeGewechselt(*this); };
+    pcLogs_->OnChange = [this](TObject*) {
+        if (QSOListen) QSOListen->ListeGewechselt();
+    };
     BaueLogSeiten();
 
     BaueTabBar(panelTabsDipAuswertung, TabsDipAuswertung, u"panelTabsDipAuswertung",
@@ -273,7 +267,7 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
             pcLogs_Changing(darf);
             if (!darf) return;
             pcLogs_->SetActivePage(ziel);
-            DipAuswertungListenRolle()().ListeGewechselt(*this);
+            if (QSOListen) QSOListen->ListeGewechselt();
         };
     }
 
@@ -344,6 +338,7 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
         if (l) l->SetCaption(markiert);
     NurWennListe = std::make_unique<TStringList>();
     nichtWennListe = std::make_unique<TStringList>();
+    QSOListen = std::make_unique<TDipQSOListen>(*this);
 
     for (TListenSeite* s : {&Diplome, &Filter, &Auswertungen}) LayoutListenseite(*s, 120);
     for (TListenSeite& s : Logs) LayoutListenseite(s, 120);
@@ -390,6 +385,7 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
 
 TFilterDipForm::~TFilterDipForm() {
     PreFormDestroy();
+    QSOListen.reset();
     for (TKachel& k : Kacheln) k.animation.reset();
     ShowControlRechtsCtrl.reset();
     // The controllers unbind their lists before the lists go with the form's controls.
@@ -1197,7 +1193,7 @@ void TFilterDipForm::btnAuswertungZFKv3Click() {
     });
 }
 
-void TFilterDipForm::btnLogCheckStartKv3Click() { DipAuswertungListenRolle()().OeffneAuswertung(*this); }
+void TFilterDipForm::btnLogCheckStartKv3Click() { QSOListen->OeffneAuswertung(); }
 
 // ---------------------------------------------------------------- overview and progress
 
@@ -1479,7 +1475,7 @@ TPanel* TFilterDipForm::pFormFilter() { return pFormFilter_; }
 TPanel* TFilterDipForm::DiplomPanel() { return panelDipAuswertung_; }
 
 #define KV_DIP_AUSGABE(name, seite, exp) \
-    void TFilterDipForm::name(TObject*) { DipAuswertungListenRolle()().ListeAusgeben(*this, seite, exp); }
+    void TFilterDipForm::name(TObject*) { QSOListen->ListeAusgeben(seite, exp); }
 KV_DIP_AUSGABE(btnLogGesamtExportKv3Click, eFilterDipGesamt, true)
 KV_DIP_AUSGABE(btnLogVorauswahlExportKv3Click, eFilterDipVorauswahl, true)
 KV_DIP_AUSGABE(btnLogAuswahlExportKv3Click, eFilterDipAuswahl, true)

@@ -3,8 +3,8 @@
 // overview page with three tiles, and the six QSO lists of an opened evaluation. The page model
 // moves the parts the operator sees onto the stage panel pUntergrund and back to their home
 // sheets. The window is shown and hidden only by the award module (TKVModulDiplomFkt). The
-// opening of an evaluation's lists, the lists' own work and the selection run are reached through
-// IDipAuswertungListen. Everything runs on the UI thread.
+// opening of an evaluation's lists, the lists' own work and the selection run are its
+// TDipQSOListen (dip_qsolisten.h). Everything runs on the UI thread.
 #pragma once
 
 #include "awards/window/filter_dip_teile.h"
@@ -31,6 +31,8 @@ class TdbSelect;
 class TDatenBrowCtrl;
 class TDiplomControlRechtsCtrl;
 class TDipAuswertungBrowCtrl;
+class TDipAuswahlLauf;
+class TDipQSOListen;
 class TDipDiplomBrowCtrl;
 class TDipFilterBrowCtrl;
 class TFilterDipForm;
@@ -74,26 +76,6 @@ public:
 };
 TRolle<IDipZusammenfassung>& DipZusammenfassungRolle();
 
-// What the window's QSO lists do with an opened evaluation: open its lists ("QSO auflisten"), the
-// page change of the lists, the start panel's "Weiter" and the lists' export and print. UI thread.
-class IDipAuswertungListen {
-public:
-    virtual ~IDipAuswertungListen() = default;
-    virtual void OeffneAuswertung(TFilterDipForm& f) = 0;
-    virtual void ListeGewechselt(TFilterDipForm& f) = 0;
-    virtual void StartWeiter(TFilterDipForm& f) = 0;
-    // export: true for the list export, false for its print.
-    virtual void ListeAusgeben(TFilterDipForm& f, enumFilterDipSeite seite, bool exportieren) = 0;
-};
-// Until the lists are part of the program: each command says that its module is missing.
-class TDipAuswertungListenNull final : public IDipAuswertungListen {
-public:
-    void OeffneAuswertung(TFilterDipForm&) override;
-    void ListeGewechselt(TFilterDipForm&) override {}
-    void StartWeiter(TFilterDipForm&) override;
-    void ListeAusgeben(TFilterDipForm&, enumFilterDipSeite, bool exportieren) override;
-};
-TRolle<IDipAuswertungListen>& DipAuswertungListenRolle();
 
 // The geometry of the overview: panel size in, tile rectangles out (catalogue, filters,
 // evaluations). `kopfBreite` is the width of the evaluation tile's heading label, `wx` the
@@ -245,6 +227,8 @@ public:
     std::unique_ptr<TDiplomControlRechtsCtrl> ShowControlRechtsCtrl;
     std::unique_ptr<TStringList> NurWennListe, nichtWennListe;
     std::unique_ptr<TFortschrittWinCtrl> FortschrittWinCtrl;
+    // The six QSO lists of an opened evaluation, their moves and the selection run.
+    std::unique_ptr<TDipQSOListen> QSOListen;
 
     bool aktiv = false, InFilter = false, InExport = false, Exportabbruchangefordert = false;
     bool InFunktionDatenListe = false, datenlisteabbruchangefordert = false;
@@ -285,6 +269,8 @@ public:
     std::array<TKachel, 3> Kacheln;
 
 private:
+    friend class TDipQSOListen;
+    friend class TDipAuswahlLauf;
     void BaueSeite(TListenSeite& s, TWinControl* parent, const String& name, const String& titel);
     void BaueAwardSeiten();
     void BaueLogSeiten();

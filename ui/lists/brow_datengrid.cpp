@@ -865,8 +865,9 @@ void TqkBrowDatenGridCtrl::OnScroll(TObject*, TScrollCode ScrollCode, Integer& S
 
 bool TqkBrowDatenGridCtrl::iProcessPostCommand(TShiftState BS, Word BK, bool) {
     if (!Owner->PBrowser) return false;
-    Owner->brLastComm = BK == VK_RETURN && (BS & (ssShift | ssCtrl | ssAlt)) == 0 ? 3 : 0;
     const TShiftState s = BS & (ssShift | ssCtrl | ssAlt);
+    // Enter and Insert give the list commands the lists' handlers test (3, 187).
+    Owner->brLastComm = s == 0 && BK == VK_RETURN ? 3 : s == 0 && BK == VK_INSERT ? 187 : 0;
     const bool fokus = Grid && Grid->Focused();
     TqkEdit* such = Owner->eFooterSuchFeld;
     const bool suchfokus = such && such->Focused();

@@ -75,7 +75,8 @@ bool TqkBrowDBListe::iProcessPostCommand(TShiftState BS, Word BK, bool Status) {
         ~Ende() { b = false; }
     } ende{iniProcessPostCommand};
     Spur(u"TqkBrowDBListeCtrl.iProcessPostCommand " + IntToStr(BK));
-    Owner->brLastComm = BK == VK_RETURN && BS == 0 ? 3 : 0;
+    // Enter and Insert give the list commands the lists' handlers test (3, 187).
+    Owner->brLastComm = BS == 0 && BK == VK_RETURN ? 3 : BS == 0 && BK == VK_INSERT ? 187 : 0;
     auto loesche = [this] { Owner->internselect_LoescheAlleMarker(); };
     auto folge = [this](bool nurSpeicher) {
         if (Owner->internselect == eInternSelectIntern)

@@ -1,0 +1,646 @@
+// The six QSO lists of an award evaluation in the running program on a logbook of 2,000 QSOs:
+// opening ("QSO auflisten") with titles and counts, a missing filter, leaving with the summary,
+// marks by the Insert key, moves between the lists with their dates (the date dialog, its tick,
+// a cancel), the copy from the whole log, the deletion, the selection run (all, inverted, none,
+// by a filter without rules, a stop click), its result panel and log picture, and the list print.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "awards/manage/dip_auswertung_fkt.h"
+#include "core/facade/controllers.h"
+#include "core/facade/program_facade.h"
+#include "awards/manage/dip_filter_fkt.h"
+#include "awards/tables/dip_druck_dialog.h"
+#include "awards/tables/dip_filter.h"
+#include "awards/tables/diplom_fkt.h"
+#include "awards/window/dip_auswahllauf.h"
+#include "awards/window/dip_modul.h"
+#include "awards/window/dip_qsolisten.h"
+#include "awards/window/filter_dip_form.h"
+#include "foundation/dates.h"
+#include "foundation/dictionary.h"
+#include "foundation/rollen.h"
+#include "platform/gfx/printers.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/input_sim.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/richedit.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/table_family.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "tables/small/select_table.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_datum.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+std::string T(const char16_t* s) { return U8(Uebersetze(s)); }
+
+constexpr Integer kQSOs = 2000;
+
+class DiplomListenWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_diplisten_", {}, [] { oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7; });
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String& caption, const String&, const String& frage, bool, bool) {
+            fragen.push_back(U8(caption) + "|" + U8(frage));
+            return Integer(ja ? mrYes : mrNo);
+        };
+        h.Hinweis = [this](const String&, const String& ueberschrift, const String& s, bool, bool) {
+            fertig.push_back(U8(ueberschrift) + "|" + U8(s));
+            return false;
+        };
+        SetMessageDialogHooks(h);
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (auto* d = dynamic_cast<TDiplomDatumEinfachEingForm*>(r.Form)) {
+                datumFragen.push_back(U8(d->lCaption2->Caption()));
+                if (datum.empty()) return a;
+                d->dName->SetText(datum);
+                d->CheckBox1->SetChecked(haken);
+                if (screens) SaveFormScreenshot(d, u"dip_listen_datum");
+                d->btnEndekv4->Click();
+                a.Result = d->ModalResult();
+                return a;
+            }
+            if (antwort) a = antwort(r);
+            if (a.Result == mrNone) a.Result = mrCancel;
+            return a;
+        });
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+        screens = std::getenv("KORVANE_SCREENS") && *std::getenv("KORVANE_SCREENS");
+        // The logbook: 2,000 QSOs, every tenth of a station worked portable.
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        static const char16_t* const laender[5] = {u"DL", u"F", u"G", u"I", u"EA"};
+        {
+            TCacheKlammer k(log, true, true);
+            for (Integer i = 1; i <= kQSOs; ++i) {
+                log.Clear();
+                String call = String(laender[i % 5]) + IntToStr(1 + i % 9) + u"A" + String(1, Char(u'A' + i % 26)) +
+                              String(1, Char(u'A' + (i / 26) % 26));
+                if (i % 10 == 0) call += u"/P";
+                const Integer tag = 45000 + i / 4;
+                for (auto [nr, text] : {std::pair<Integer, String>{1, String(Dates().DateToDateString(tag, u"yyyy-mm-dd"))},
+                                        {2, call},
+                                        {3, String(laender[i % 5])},
+                                        {16, u"SSB"},
+                                        {18, u"14.200"},
+                                        {28, u"12:00"}})
+                    ASSERT_TRUE(log.LbSet(nr, text));
+                ASSERT_TRUE(log.Add(eDBChangeFast, false));
+            }
+        }
+        logbuch->setZuvuzevAnzahl(log.Zaehle(String(), u"*"));
+        ASSERT_TRUE(logbuch->Change(eDBChangeStd));
+    }
+    void TearDown() override {
+        if (Printer().Printing()) Printer().Abort();
+        SetDialogResponder(alt_);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    static TFilterDipForm* Fenster() { return oKVModulDiplomFkt ? oKVModulDiplomFkt->DiplomformHaupttab : nullptr; }
+    void Bild(const char16_t* name) {
+        if (screens) EXPECT_TRUE(SaveFormScreenshot(haupt, name));
+    }
+    // A filter of the working list (own, without rules).
+    Integer Filter(const char16_t* name, Integer refOrig) {
+        if (!DipFilterFkt().filtereingelesen) DipFilterFkt().FilterEinlesen();
+        TdbDipFilter f(eDipFilter, eTreiberSQLite);
+        f.Clear();
+        f.setName(name);
+        f.setEig(u'E');
+        f.setRefOrig(refOrig);
+        EXPECT_TRUE(f.SpeicherFilter(true, false));
+        return refOrig;
+    }
+    Integer Auswertung(const char16_t* name, Integer filterRefOrig) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        a.Clear();
+        a.setName(name);
+        a.setRefLBProject(logbuch->autore());
+        a.setRefFilterOrig(filterRefOrig);
+        a.setFilterEig(u'E');
+        EXPECT_TRUE(a.Add());
+        EXPECT_TRUE(DiplomAuswertungEingFkt().InitAuswertungProjectvonNull(a));
+        return a.getWorkRefNr();
+    }
+    // The evaluation's QSO list of that kind with the log QSOs of these numbers (1-based).
+    void InListe(Integer autore, enumLbWas art, std::initializer_list<Integer> nummern) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(autore));
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TdbQSO ziel(&a.QSOSicht(), art, eDBFlushNein, eTreiberSQLite);
+        Integer n = 0;
+        std::set<Integer> wo(nummern);
+        for (bool ok = log.Erste(eKAll, eDBLimitAll, String()); ok; ok = log.Naechste(false, true))
+            if (wo.count(++n)) ASSERT_TRUE(ziel.CopyFrom(&log, eDBcopyAdd, false, String(), true));
+    }
+    // Opens the window's evaluation list on the evaluation and presses "QSO auflisten".
+    TFilterDipForm* Oeffne(Integer ref) {
+        haupt->ZeigeDiplome(3);
+        Pumpe();
+        TFilterDipForm* f = Fenster();
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        f->Auswertungen.brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true, String());
+        Pumpe();
+        f->btnLogCheckStartKv4->Click();
+        Pumpe();
+        return f;
+    }
+    static Integer Marken(TFilterDipForm* f) { return f->dbSelect->Zaehle(String(), u"*"); }
+    static void Seite(TFilterDipForm* f, Integer i) {
+        f->pcLogs_->SetActivePage(f->Logs[i].sheet);
+        f->QSOListen->ListeGewechselt();
+        Pumpe();
+    }
+    // Marks the rows of the list from its first: Insert moves on to the next row.
+    static void MarkiereMitInsert(TFilterDipForm* f, Integer liste, Integer n) {
+        TqkBrow* b = f->Logs[liste].brow;
+        b->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+        Pumpe();
+        for (Integer k = 0; k < n; ++k) {
+            kv::test::DrueckeTaste(b, VK_INSERT);
+            Pumpe();
+            kv::test::DrueckeTaste(b, VK_DOWN);
+            Pumpe();
+        }
+    }
+    static void Menuepunkt(TPopupMenu* m, const String& caption) {
+        std::function<TMenuItem*(TMenuItem&)> suche = [&](TMenuItem& it) -> TMenuItem* {
+            for (Integer i = 0; i < it.Count(); ++i) {
+                if (it[i]->Caption() == caption && it[i]->Count() == 0) return it[i];
+                if (TMenuItem* t = suche(*it[i])) return t;
+            }
+            return nullptr;
+        };
+        TMenuItem* i = suche(m->Items());
+        ASSERT_NE(i, nullptr) << U8(caption);
+        i->Click();
+        Pumpe();
+    }
+
+    TdbProject* logbuch = nullptr;
+    bool ja = true, haken = false, screens = false;
+    String datum;
+    std::vector<std::string> fragen, fertig, datumFragen;
+    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(DiplomListenWeg, OpeningTitlesAndCountsTheListsAMissingFilterChangesNothingAndLeavingStoresTheCounts) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer ohne = Auswertung(u"Ohne Filter", 9999);
+    TFilterDipForm* f = Oeffne(ohne);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(boxen, std::vector<std::string>{T(u"Filter nicht vorhanden!")});
+    EXPECT_FALSE(f->isVisibleP(f->pcLogs_));
+    for (TdbQSO* q : f->dbQSO) EXPECT_EQ(q, nullptr);
+    boxen.clear();
+
+    const Integer filter = Filter(u"WAE Filter", 4711);
+    const Integer wae = Auswertung(u"WAE 2024", filter);
+    InListe(wae, eLbFiVorauswahl, {1, 2, 3});
+    InListe(wae, eLbFiGesperrt, {10});
+    f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisibleP(f->pcLogs_));
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_EQ(U8(f->Logs[kDipVorauswahl].caption->Caption()),
+              T(u"Diplomauswertung") + " " + T(u"Vorauswahl") + "     ( " + T(u"Auswertung") + " : WAE 2024 )");
+    EXPECT_EQ(U8(f->Logs[kDipGesamt].caption->Caption()), T(u"alle Einträge") + "     ( " + T(u"Auswertung") + " : WAE 2024 )");
+    EXPECT_EQ(U8(f->QSOListen->Anzahl[kDipGesamt]->Caption()), std::to_string(kQSOs));
+    EXPECT_EQ(U8(f->QSOListen->Anzahl[kDipVorauswahl]->Caption()), "3");
+    EXPECT_EQ(U8(f->QSOListen->Anzahl[kDipGesperrt]->Caption()), "1");
+    EXPECT_EQ(f->dbAuswertungEig->VorauswahlAnzahl(), 3);
+    EXPECT_TRUE(f->QSOListen->Lauf->cNutzeFilter->Checked());
+    for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), "0");
+    // The start panel: the run by the filter chosen, the lists with QSOs offered.
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    ASSERT_TRUE(f->isVisibleP(f->panelstart));
+    EXPECT_TRUE(lauf.lpanelstartfilter->Enabled());
+    EXPECT_TRUE(lauf.lpanelstartfilter->Checked());
+    EXPECT_TRUE(lauf.lpanelstartliste[0]->Enabled());   // preselection: 3 QSOs
+    EXPECT_FALSE(lauf.lpanelstartliste[1]->Enabled());  // selection: none
+    EXPECT_TRUE(lauf.lpanelstartliste[4]->Enabled());   // blocked: 1 QSO
+    Bild(u"dip_listen_start");
+    lauf.lpanelstartloggesamt->SetChecked(true);
+    lauf.btnStartWeiter->Click();
+    Pumpe();
+    EXPECT_FALSE(f->isVisibleP(f->panelstart));
+    EXPECT_EQ(f->pcLogs_->ActivePage(), f->Logs[kDipGesamt].sheet);
+    Bild(u"dip_listen_gesamt");
+
+    // Insert twice on one row marks and unmarks it; all twelve labels follow the marks.
+    TqkBrow* b = f->Logs[kDipGesamt].brow;
+    b->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    kv::test::DrueckeTaste(b, VK_INSERT);
+    Pumpe();
+    EXPECT_EQ(Marken(f), 1);
+    for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), "1");
+    kv::test::DrueckeTaste(b, VK_INSERT);
+    Pumpe();
+    EXPECT_EQ(Marken(f), 0);
+    // Marks belong to the page shown: a page change clears them.
+    kv::test::DrueckeTaste(b, VK_INSERT);
+    Pumpe();
+    Seite(f, kDipVorauswahl);
+    EXPECT_EQ(Marken(f), 0);
+    EXPECT_FALSE(f->Logs[kDipVorauswahl].brow->Datenzugriff_gesperrt);
+    Bild(u"dip_listen_vorauswahl");
+    // Del in the whole log deletes nothing.
+    Seite(f, kDipGesamt);
+    kv::test::DrueckeTaste(b, VK_DELETE);
+    Pumpe();
+    EXPECT_EQ(f->dbQSO[kDipGesamt]->Zaehle(String(), u"*"), kQSOs);
+
+    // "Weiter" with the filter: the run over the whole log marks the QSOs of no list (a filter
+    // without rules) and the result panel follows.
+    lauf.ZeigeStartPanel();
+    lauf.lpanelstartfilter->SetChecked(true);
+    lauf.btnStartWeiter->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), kQSOs - 4);
+    EXPECT_TRUE(f->isVisibleP(f->panelAuswahlErgebnis_));
+    lauf.VerbergeErgebnisPanel();
+    f->dbSelect->LeereTabelle(false);
+
+    // Leaving during a run is refused; afterwards the counts are stored.
+    f->InFilter = true;
+    f->QSOListen->Ende[kDipGesamt]->Click();
+    Pumpe();
+    EXPECT_EQ(boxen, std::vector<std::string>{T(u"Zuvuzevauswahl noch aktiv. Beenden Sie erst den Auswahlvorgang.")});
+    EXPECT_TRUE(f->isVisibleP(f->pcLogs_));
+    f->InFilter = false;
+    f->QSOListen->Ende[kDipGesamt]->Click();
+    Pumpe();
+    EXPECT_FALSE(f->isVisibleP(f->pcLogs_));
+    EXPECT_TRUE(f->isVisibleP(f->panelDipAuswertung_));
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(wae));
+    EXPECT_EQ(a.VorauswahlAnzahl(), 3);
+    EXPECT_EQ(a.GesperrtAnzahl(), 1);
+}
+
+TEST_F(DiplomListenWeg, MovesCarryTheirDatesACancelledDateMovesNothingAndTheTickAsksOnce) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4712));
+    InListe(wae, eLbFiAuswahl, {1, 2, 3, 4, 5, 6, 7});
+    InListe(wae, eLbFiGesperrt, {20});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipQSOListen& l = *f->QSOListen;
+    Seite(f, kDipAuswahl);
+    TqkBrow* auswahl = f->Logs[kDipAuswahl].brow;
+    auswahl->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+
+    // A cancelled date leaves the QSO where it was.
+    datum.clear();
+    Menuepunkt(l.PopupKopieren[kDipAuswahl], Uebersetze(u"Eingereicht"));
+    EXPECT_EQ(datumFragen, std::vector<std::string>{T(u"Datum der Einreichung") + ":"});
+    EXPECT_EQ(f->dbAuswertungEig->AuswahlAnzahl(), 7);
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 0);
+    EXPECT_EQ(f->dbQSO[kDipEingereicht]->Zaehle(String(), u"*"), 0);
+
+    // One QSO into the submitted list with its date.
+    datumFragen.clear();
+    datum = u"2024-06-01";
+    Menuepunkt(l.PopupKopieren[kDipAuswahl], Uebersetze(u"Eingereicht"));
+    EXPECT_EQ(datumFragen.size(), 1u);
+    EXPECT_EQ(f->dbAuswertungEig->AuswahlAnzahl(), 6);
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 1);
+    EXPECT_EQ(U8(l.Anzahl[kDipEingereicht]->Caption()), "1");
+    {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        TdbQSO e(&a.QSOSicht(), eLbFiEingereicht, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(e.Erste(eKAll, eDBLimitAll, String()));
+        EXPECT_EQ(U8(e.LbGet(70)), "2024-06-01");
+        EXPECT_EQ(a.EingereichtAnzahl(), 1);
+    }
+
+    // Three marks: "Nein" to the question changes nothing and keeps them.
+    MarkiereMitInsert(f, kDipAuswahl, 3);
+    ASSERT_EQ(Marken(f), 3);
+    ja = false;
+    fragen.clear();
+    Menuepunkt(l.PopupKopieren[kDipAuswahl], Uebersetze(u"Eingereicht"));
+    EXPECT_EQ(fragen, std::vector<std::string>{T(u"Kopieren") + "|" + T(u"Selektierte Datensätze kopieren?")});
+    EXPECT_EQ(Marken(f), 3);
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 1);
+    // "Ja": each of them asks for its date until the tick is set.
+    ja = true;
+    datumFragen.clear();
+    haken = true;
+    datum = u"2024-06-02";
+    Bild(u"dip_listen_auswahl");
+    Menuepunkt(l.PopupKopieren[kDipAuswahl], Uebersetze(u"Eingereicht"));
+    EXPECT_EQ(datumFragen.size(), 1u);
+    EXPECT_EQ(Marken(f), 0);
+    EXPECT_EQ(f->dbAuswertungEig->AuswahlAnzahl(), 3);
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 4);
+    // The tick holds for later moves of the window.
+    datumFragen.clear();
+    auswahl->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    Menuepunkt(l.PopupKopieren[kDipAuswahl], Uebersetze(u"Eingereicht"));
+    EXPECT_TRUE(datumFragen.empty());
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 5);
+
+    // Submitted to confirmed: the submission date stays, the confirmation date comes.
+    Seite(f, kDipEingereicht);
+    f->Logs[kDipEingereicht].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    datum = u"2024-07-01";
+    haken = false;
+    Menuepunkt(l.PopupKopieren[kDipEingereicht], Uebersetze(u"Bestätigt"));
+    EXPECT_EQ(f->dbAuswertungEig->BestaetigtAnzahl(), 1);
+    EXPECT_EQ(f->dbAuswertungEig->EingereichtAnzahl(), 4);
+    {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.Erste(eKAll, eDBLimitAll, String()));
+        EXPECT_FALSE(U8(b.LbGet(70)).empty());
+        EXPECT_EQ(U8(b.LbGet(71)), "2024-07-01");
+    }
+
+    // A copy from the whole log of a blocked QSO into the preselection takes it out of the
+    // blocked list; the log keeps it.
+    Seite(f, kDipGesamt);
+    TqkBrow* ges = f->Logs[kDipGesamt].brow;
+    {
+        TdbQSO g(&f->dbAuswertungEig->QSOSicht(), eLbFiGesperrt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(g.Erste(eKAll, eDBLimitAll, String()));
+        ASSERT_TRUE(f->dbQSO[kDipGesamt]->FindWithHauptKeyStr(g.getHauptKeyStr()));
+    }
+    ges->SetAndUpdateBrowser(f->dbQSO[kDipGesamt]->getWorkRefNr(), eBrowRefExakt, true, String());
+    Pumpe();
+    Menuepunkt(l.PopupKopieren[kDipGesamt], Uebersetze(u"Vorauswahl"));
+    EXPECT_EQ(f->dbAuswertungEig->GesperrtAnzahl(), 0);
+    EXPECT_EQ(f->dbAuswertungEig->VorauswahlAnzahl(), 1);
+    EXPECT_EQ(f->dbQSO[kDipGesamt]->Zaehle(String(), u"*"), kQSOs);
+
+    // "Löschen" without marks deletes at once; a counter at 0 stays 0.
+    Seite(f, kDipVorauswahl);
+    f->Logs[kDipVorauswahl].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    fragen.clear();
+    l.LoescheListenQSOs(kDipVorauswahl);
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(f->dbAuswertungEig->VorauswahlAnzahl(), 0);
+    EXPECT_EQ(f->dbQSO[kDipVorauswahl]->Zaehle(String(), u"*"), 0);
+
+    // After leaving and a restart the lists hold their QSOs with their dates.
+    l.btnLogGesamtEndeKv3Click();
+    Pumpe();
+    Neustart();
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(wae));
+    TdbQSO e(&a.QSOSicht(), eLbFiEingereicht, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(e.Zaehle(String(), u"*"), 4);
+    EXPECT_EQ(a.EingereichtAnzahl(), 4);
+    EXPECT_EQ(a.BestaetigtAnzahl(), 1);
+}
+
+TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAndAStopClickOnlyAsksToStop) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
+    InListe(wae, eLbFiVorauswahl, {1, 2});
+    InListe(wae, eLbFiBestaetigt, {5});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    f->Logs[kDipGesamt].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+
+    // "alle markieren" over the whole log: exactly the QSOs of no list.
+    f->QSOListen->Lauf->ZeigeAuswahlPanel(kDipGesamt);
+    Bild(u"dip_listen_auswahlpanel");
+    lauf.rAuswahlalle->SetChecked(true);
+    lauf.btnAuswahlStart->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), kQSOs - 3);
+    for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), std::to_string(kQSOs - 3));
+    // Inverted twice: as before.
+    lauf.rAuswahlalleumkehren->SetChecked(true);
+    lauf.FuehreAuswahlDurch(kDipGesamt);
+    EXPECT_EQ(Marken(f), 0);
+    lauf.FuehreAuswahlDurch(kDipGesamt);
+    EXPECT_EQ(Marken(f), kQSOs - 3);
+    // "alle Markierungen entfernen": no walk.
+    lauf.rAuswahlalleentfernen->SetChecked(true);
+    lauf.FuehreAuswahlDurch(kDipGesamt);
+    EXPECT_EQ(Marken(f), 0);
+
+    // A stop click during the run only asks it to stop: the walk ends after that QSO, its marks
+    // are written and the button reads "Auswahl starten" again.
+    lauf.rAuswahlalle->SetChecked(true);
+    Integer letztes = 0;
+    bool imLauf = false;
+    String beschriftung;
+    lauf.NachQSO = [&](Integer k) {
+        letztes = k;
+        if (k != 250) return;
+        lauf.btnAuswahlStartClick();
+        imLauf = f->InFilter;
+        beschriftung = lauf.btnAuswahlStart->Caption();
+    };
+    lauf.FuehreAuswahlDurch(kDipGesamt);
+    lauf.NachQSO = nullptr;
+    EXPECT_EQ(letztes, 250);
+    EXPECT_TRUE(imLauf);
+    EXPECT_EQ(beschriftung, Uebersetze(u"Auswahl stoppen"));
+    EXPECT_EQ(lauf.btnAuswahlStart->Caption(), Uebersetze(u"Auswahl starten"));
+    EXPECT_FALSE(f->InFilter);
+    EXPECT_EQ(Marken(f), 250 - 3);
+
+    // A filter without rules: the run marks every QSO that passes its tests (those in no list),
+    // with the same result whether marks are there at the start or not.
+    lauf.ZeigeAuswahlPanel(kDipGesamt);
+    lauf.rAuswahlAuswahl->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    lauf.rAuswahlAuswahl1->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    ASSERT_TRUE(lauf.cNutzeFilter->Enabled());
+    lauf.cNutzeFilter->SetChecked(true);
+    bool bildGesehen = false;
+    lauf.NachQSO = [&](Integer k) {
+        if (k != 1000) return;
+        bildGesehen = lauf.panelAnzeige->Visible() && lauf.Bild.Bild();
+        if (bildGesehen) {
+            EXPECT_EQ(lauf.Bild.Bild()->Canvas().Pixels(1, 1), clYellow);  // QSO 1 in the preselection
+            Bild(u"dip_listen_logbild");
+        }
+    };
+    lauf.btnAuswahlStart->Click();
+    Pumpe();
+    lauf.NachQSO = nullptr;
+    EXPECT_TRUE(bildGesehen);
+    EXPECT_EQ(Marken(f), kQSOs - 3);
+    EXPECT_TRUE(fertig.empty()) << fertig.front();
+    // The result panel offers the copy into the selection.
+    ASSERT_TRUE(f->isVisibleP(f->panelAuswahlErgebnis_));
+    EXPECT_TRUE(lauf.lauswahlergebnisauswahl->Checked());
+    EXPECT_FALSE(lauf.lAuswahlErgebniskeine->Visible());
+    Bild(u"dip_listen_ergebnis");
+    lauf.lauswahlergebnisZF->SetChecked(false);
+    lauf.lauswahlergebnisprotokoll->SetChecked(false);
+    fragen.clear();
+    lauf.btnAuswahlErgebnisWeiter->Click();
+    Pumpe();
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(f->dbAuswertungEig->AuswahlAnzahl(), kQSOs - 3);
+    EXPECT_EQ(f->pcLogs_->ActivePage(), f->Logs[kDipAuswahl].sheet);
+    EXPECT_EQ(Marken(f), 0);
+
+    // Now every QSO is in a list: a new run finds nothing.
+    Seite(f, kDipGesamt);
+    lauf.ZeigeAuswahlPanel(kDipGesamt);
+    lauf.rAuswahlAuswahl->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    lauf.cNutzeFilter->SetChecked(true);
+    lauf.btnAuswahlStart->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), 0);
+    ASSERT_TRUE(f->isVisibleP(f->panelAuswahlErgebnis_));
+    EXPECT_TRUE(lauf.lAuswahlErgebniskeine->Visible());
+    EXPECT_TRUE(lauf.lauswahlergebnismarkieren->Checked());
+    EXPECT_FALSE(lauf.lauswahlergebnismarkieren->Enabled());
+    EXPECT_FALSE(lauf.lauswahlergebnisauswahl->Enabled());
+    EXPECT_FALSE(lauf.lauswahlergebnisvorauswahl->Enabled());
+    // The report's header: eight lines.
+    ASSERT_NE(lauf.mProtokoll, nullptr);
+    ASSERT_EQ(lauf.mProtokoll->Lines().Count(), 8);
+    EXPECT_EQ(U8(lauf.mProtokoll->Lines()[1]), T(u"Protokoll Auswahl für") + " WAE 2024");
+    EXPECT_EQ(U8(lauf.mProtokoll->Lines()[3]), T(u"Filter") + ": WAE Filter");
+}
+
+// The log export as the window hands a list to it: with marks it asks, and "Nein" hands over the
+// whole list table (neither the marks nor the list's view).
+class TExportAufzeichnung final : public TLogExportFkt {
+public:
+    struct TLauf {
+        enumExportWas was;
+        bool mitAuswahl, mitListe;
+    };
+    explicit TExportAufzeichnung(std::vector<TLauf>& l) : laeufe(l) {}
+    void InitMitDaten(TdbProject*) override {}
+    Integer Execute(enumExportWas was, Integer, void* selektion, enumExtern, bool&, TqkBrow* brow, bool, TdbQSO*,
+                    const AnsiString&, bool) override {
+        laeufe.push_back({was, selektion != nullptr, brow != nullptr});
+        return 0;
+    }
+    std::vector<TLauf>& laeufe;
+};
+
+TEST_F(DiplomListenWeg, TheExportAsksForTheMarksAndTheDateOrderOfAListIsItsOwnKey) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4715));
+    InListe(wae, eLbFiAuswahl, {1, 2, 3});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    std::vector<TExportAufzeichnung::TLauf> laeufe;
+    auto alt = ProgrammFkt().Dienste().LogExportInitDirekt;
+    ProgrammFkt().Dienste().LogExportInitDirekt = [&](TdbProject*) -> std::unique_ptr<TLogExportFkt> {
+        return std::make_unique<TExportAufzeichnung>(laeufe);
+    };
+    Seite(f, kDipAuswahl);
+    fragen.clear();
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    MarkiereMitInsert(f, kDipAuswahl, 2);
+    ASSERT_EQ(Marken(f), 2);
+    ja = false;
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    ja = true;
+    f->btnLogAuswahlExportKv3Click(nullptr);
+    ProgrammFkt().Dienste().LogExportInitDirekt = alt;
+    EXPECT_EQ(fragen, (std::vector<std::string>{T(u"Export") + "|" + T(u"Nur markierte Datensätze exportieren?"),
+                                                T(u"Export") + "|" + T(u"Nur markierte Datensätze exportieren?")}));
+    ASSERT_EQ(laeufe.size(), 3u);
+    EXPECT_EQ(laeufe[0].was, eExportWasAuswahl);
+    EXPECT_TRUE(!laeufe[0].mitAuswahl && laeufe[0].mitListe);
+    EXPECT_TRUE(!laeufe[1].mitAuswahl && !laeufe[1].mitListe);
+    EXPECT_TRUE(laeufe[2].mitAuswahl && laeufe[2].mitListe);
+    EXPECT_FALSE(f->InExport);
+
+    // No sort entry of a list answers the date key 1: its date order is key 18.
+    for (Integer liste : {kDipGesamt, kDipAuswahl}) {
+        TqkBrow* b = f->Logs[liste].brow;
+        bool achtzehn = false;
+        for (Integer i = 0; i < 30; ++i) {
+            TKeyStr l{}, h{};
+            const Integer k = b->OnSortList2Key(i, l, h);
+            EXPECT_NE(k, 1) << liste << " " << i;
+            if (k == 18) achtzehn = true;
+        }
+        EXPECT_TRUE(achtzehn) << liste;
+    }
+}
+
+TEST_F(DiplomListenWeg, ThePrintDialogOffersAllWithoutMarksKeepsAStoredDateAndPrintsTheList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4714));
+    {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        a.setDBereich(1);
+        a.setDBereichVon(45010);
+        a.setDName(u"WAE");
+        ASSERT_TRUE(a.Change(eDBChangeStd));
+    }
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    Printer().EnableRasterPrinter(true);
+    const auto drucker = Printer().Printers();
+    for (size_t i = 0; i < drucker.size(); ++i)
+        if (drucker[i] == TPrinter::RasterPrinterName()) Printer().SetPrinterIndex(Integer(i));
+    Printer().ResetDevMode();
+    bool alle = false, markiert = true;
+    String stopText, endeText;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* d = dynamic_cast<TDiplomDruckForm*>(r.Form);
+        if (!d) return a;
+        alle = d->ralle->Checked();
+        markiert = d->rMarkiert->Checked();
+        Bild(u"dip_listen_druck");
+        if (screens) SaveFormScreenshot(d, u"dip_listen_druck");
+        d->rBereich->SetChecked(true);
+        d->rBereichClick();
+        d->dvon->SetText(String());
+        d->dbis->SetText(u"2023-03-01");
+        d->Ctrl->OnFortschritt = nullptr;
+        // The stop request during the print: the close button reads "Stop" then.
+        d->btndruckkv3Click();
+        endeText = d->btnendekv4->Caption();
+        a.Result = d->ModalResult();
+        return a;
+    };
+    f->QSOListen->DruckeLogListe(kDipGesamt);
+    Pumpe();
+    EXPECT_TRUE(alle);
+    EXPECT_FALSE(markiert);
+    EXPECT_EQ(endeText, Uebersetze(u"&Schließen"));
+    EXPECT_GE(Printer().RasterPageCount(), 1);
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(wae));
+    EXPECT_EQ(a.DBereich(), 2);
+    EXPECT_EQ(a.DBereichVon(), 45010);  // the cleared date keeps the stored one
+    EXPECT_EQ(U8(Dates().DateToDateString(a.DBereichBis(), u"yyyy-mm-dd")), "2023-03-01");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/store/setup_store.h"
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
+#include "statistics/stat_eigen_listen.h"
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
@@ -16,6 +17,7 @@ TModulListe StatisticsModule() {
     m.Start = [] {
         NurUIThread("statistics.zaehler Start");
         oStatistiken = new ToStatistiken();
+        oStatEigListenFkt = new TStatEigListenFkt();
         TStatistikHooks h;
         h.Korrektur = [](TdbProjectBase* logbuch, enumTreiberTyp treiber) {
             TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, treiber);
@@ -36,10 +38,12 @@ TModulListe StatisticsModule() {
         SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
         SetupStoreDienste().Zeitraum2I = vorgabe.Zeitraum2I;
         SetStatistikHooks(TStatistikHooks{});
+        delete oStatEigListenFkt;
+        oStatEigListenFkt = nullptr;
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
+    m.Lebt = [] { return oStatistiken != nullptr || oStatEigListenFkt != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
     TModulListe l{std::move(m)};
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
     return l;

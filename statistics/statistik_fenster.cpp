@@ -25,6 +25,7 @@
 #include "statistics/statistiken.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
+#include "statistics/stat_eigen_tab.h"
 #include "statistics/stat_top_status.h"
 #include "tables/projects/project.h"
 #include "tables/ref/band_table.h"
@@ -790,6 +791,7 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
+            StatEigListenZeigen(this, Form_EigListen, TabErweitert, TabStatEigListenErgebnis);
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

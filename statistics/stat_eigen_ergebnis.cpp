@@ -95,9 +95,10 @@ TStatEigListenErgebnisBrowCtrl::TStatEigListenErgebnisBrowCtrl(TqkBrow* b, bool 
     brow->brThemaMusterID = eThemaMusterIDStat;
     brow->freeohnespalten = true;
     brow->OhneDrag = true;
+    // The table view first: the painted list does not draw its rows yet on every platform.
     const bool blind = oSetups && Setups().getLayout()->Blinde;
     if (!blind)
-        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutLang);
     else
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     if (KV7Fkt(eKV7FktSuchpanelTop)) InitSuche(Statistiken().GetStatString(statwas, 0), 62, String(), 5, 15);
@@ -118,6 +119,8 @@ TStatEigListenErgebnisBrowCtrl::~TStatEigListenErgebnisBrowCtrl() {
         ProtokolliereAusnahme(u"TStatEigListenErgebnisBrowCtrl.Destroy");  // a destructor may not raise
     }
     if (brow) {
+        if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerGehaengt_)
+            dl->Grid->OnPaintPanel = malerAlt_;
         brow->OnBuildRow = nullptr;
         brow->OnSetHeaderFooter = nullptr;
         brow->OnInitSortList = nullptr;
@@ -169,6 +172,19 @@ std::vector<TStatEigListenErgebnisBrowCtrl::TSpalte> TStatEigListenErgebnisBrowC
     return r;
 }
 
+// The painted list draws its rows through this controller while it is shown.
+void TStatEigListenErgebnisBrowCtrl::HaengeMaler() {
+    auto* dl = brow ? dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()) : nullptr;
+    if (!dl || !dl->Grid) return;
+    if (malerGehaengt_) return;
+    malerAlt_ = dl->Grid->OnPaintPanel;
+    malerGehaengt_ = true;
+    dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
+        if (brow && brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
+        else if (malerAlt_) malerAlt_(g, i);
+    };
+}
+
 void TStatEigListenErgebnisBrowCtrl::Reinit(enumsetStatTyp was, const String& adxcc, TdbStatListe* def) {
     statwas = was;
     asdxcc = Ist(stDOK) || Ist(stLDK) ? adxcc : String();
@@ -185,6 +201,7 @@ void TStatEigListenErgebnisBrowCtrl::Reinit(enumsetStatTyp was, const String& ad
             if (!q->FindField(f)) q->AddCalcField(f, 255);
         if (q->Active()) q->Refresh();
     }
+    HaengeMaler();
 }
 
 void TStatEigListenErgebnisBrowCtrl::DBClear() {
@@ -338,6 +355,18 @@ void TStatEigListenErgebnisBrowCtrl::DoBrowSetHeaderFooter() {
         for (const TSpalte& s : spalten)
             if (s.m) felder += ModeName(s.m) + u"        :" + s.feld + u";";
     }
+    // The data grid of the table view: every caption to its calculated field.
+    if (d.statname()) {
+        const String land = WaehleSprachText(u"Region", u"Country");
+        if (Ist(stDXCC) || Ist(stWAE)) felder += land + u":" + land + u";";
+        else if (Ist(stState)) felder += u"State:State;";
+        else felder += u"Name:Name;";
+    }
+    if (Ist(stDXCC) && d.EntfBeam())
+        for (const String& n : {WaehleSprachText(u"Richtung", u"Beam"), WaehleSprachText(u"Entfernung", u"Distance")})
+            felder += n + u":" + n + u";";
+    for (const TSpalte& s : spalten)
+        if (!s.titel.empty()) felder += s.titel + u":" + s.feld + u";";
     brow->SetHeaderFooter(kopf, u"", TCol2key{}, TbrFormat{}, felder);
 }
 

@@ -8,8 +8,10 @@
 #include "ui/lists/daten_brow_ctrl.h"
 #include "ui/lists/zdvonbis.h"
 
+#include <functional>
 #include <memory>
 
+class TDBCtrlGrid;
 class TdbDOKLDK;
 class TdbIOTA;
 class TdbPrefix;
@@ -77,4 +79,7 @@ private:
     std::vector<TSpalte> Spalten() const;
     Integer W(Integer x) const;
     void Ausgabe(int art);
+    void HaengeMaler();
+    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
+    bool malerGehaengt_ = false;
 };

@@ -23,6 +23,8 @@
 #include "ui/widgets/qk_kleine_controls.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <cmath>
+
 namespace {
 
 TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const char16_t* name, TqkBitBtnKind k, const String& caption) {
@@ -41,28 +43,28 @@ TControlList* Kacheln(TComponent* owner, TWinControl* parent, const char16_t* na
     auto* cl = Neu<TControlList>(owner, parent, name);
     cl->SetAlign(alClient);
     cl->SetItemHeight(150);
-    cl->SetItemWidth(170);
+    cl->SetItemWidth(210);
     cl->ItemMargins().SetBounds(10, 10, 10, 10);
     cl->SetBorderStyle(bsNone);
     TControlListControl* t = cl->ItemTemplate();
     rahmen = new TShape(owner);
     rahmen->SetParent(t);
-    rahmen->SetBounds(0, 0, 150, 130);
+    rahmen->SetBounds(0, 0, 190, 130);
     titel = new TLabel(owner);
     titel->SetParent(t);
-    titel->SetBounds(10, 8, 130, 20);
+    titel->SetBounds(10, 8, 170, 20);
     titel->SetShowAccelChar(false);
     titel->SetTransparent(true);
     titel->Font().SetStyle({fsBold});
     text = new TLabel(owner);
     text->SetParent(t);
-    text->SetBounds(10, 32, 130, 56);
+    text->SetBounds(10, 32, 170, 56);
     text->SetWordWrap(true);
     text->SetShowAccelChar(false);
     text->SetTransparent(true);
     start = new TqkControlListButton(owner);
     start->SetParent(t);
-    start->SetBounds(20, 95, 110, 25);
+    start->SetBounds(40, 95, 110, 25);
     start->SetCaption(Uebersetze(u"auflisten"));
     return cl;
 }
@@ -96,16 +98,17 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     knoepfe->SetAlign(alBottom);
     knoepfe->SetHeight(40);
     knoepfe->SetBevelOuter(bvNone);
-    btnStatListNeuKv4 = Knopf(this, knoepfe, u"btnStatListNeuKv4", bkGNeu, Uebersetze(u"Neu"));
-    btnStatListaendernKv4 = Knopf(this, knoepfe, u"btnStatListaendernKv4", bkGAendern, Uebersetze(u"Ändern"));
+    // Left-aligned buttons line up from the right: made in reverse order.
     btnStatListLoeschenKv4 = Knopf(this, knoepfe, u"btnStatListLoeschenKv4", bkGLoeschen, Uebersetze(u"Löschen"));
+    btnStatListaendernKv4 = Knopf(this, knoepfe, u"btnStatListaendernKv4", bkGAendern, Uebersetze(u"Ändern"));
+    btnStatListNeuKv4 = Knopf(this, knoepfe, u"btnStatListNeuKv4", bkGNeu, Uebersetze(u"Neu"));
     btnStatListNeuKv4->OnClick = [this](TObject*) { btnStatListNeuKv4Click(); };
     btnStatListaendernKv4->OnClick = [this](TObject*) { btnStatListaendernKv4Click(); };
     btnStatListLoeschenKv4->OnClick = [this](TObject*) { btnStatListLoeschenKv4Click(); };
 
     auto* links = Neu<TqkPanel>(this, panelErweitertUntergrund, u"panelerweitertvorlagen");
     links->SetAlign(alLeft);
-    links->SetWidth(360);
+    links->SetWidth(240);
     links->SetBevelOuter(bvNone);
     auto* lv = Neu<TLabel>(this, links, u"lueberschriftTemplates");
     lv->SetAlign(alTop);
@@ -113,6 +116,10 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     lv->Font().SetStyle({fsBold});
     ControlListTemplates = Kacheln(this, links, u"ControlListTemplates", lTemplatesTitel, lTemplatesText,
                                    shapeTemplates, btnControlListTemplatesStart);
+    // The ready-made lists take two fifths of the width.
+    panelErweitertUntergrund->OnResize = [this, links](TObject*) {
+        links->SetWidth(Integer(std::lround(panelErweitertUntergrund->Width() * 2.0 / 5.0)));
+    };
     auto* rechts = Neu<TqkPanel>(this, panelErweitertUntergrund, u"panelErweitertMitte");
     rechts->SetAlign(alClient);
     rechts->SetBevelOuter(bvNone);

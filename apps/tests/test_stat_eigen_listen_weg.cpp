@@ -128,7 +128,7 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
     ASSERT_EQ(tab->ControlListEigene->ItemCount(), 1);
     EXPECT_EQ(U8(Strings().FindeWertCSV(1, (*tab->tsEigene)[0], true)), "Meine DXCC");
     tab->ControlListEigene->SetItemIndex(0);
-    Bild(f, u"stat_eigen_tab");
+    Bild(haupt, u"stat_eigen_tab");
 
     // "auflisten": the result tab, filled once the window is active.
     tab->btnControlListEigeneStart->Click();
@@ -140,7 +140,7 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
     EXPECT_NE(z[0].find("03-07-21: DL1ABC"), std::string::npos) << z[0];
     EXPECT_NE(z[1].find("04-05-01: F5XYZ"), std::string::npos) << z[1];
     EXPECT_NE(U8(tab->lStatEigListenErgebnisanzkv7->Caption()).find(": 2"), std::string::npos);
-    Bild(f, u"stat_eigen_ergebnis");
+    Bild(haupt, u"stat_eigen_ergebnis");
     tab->btnStatEigListenErgebnisZurueck->Click();
     Pumpe();
     EXPECT_EQ(f->Pages->ActivePage(), f->TabErweitert);

@@ -18,6 +18,7 @@
 
 #include <chrono>
 
+
 namespace sttest {
 namespace {
 
@@ -91,6 +92,7 @@ TEST_F(StatEigenErgebnis, TheTextUnderTheListCountsTheLinesAndNamesItsLegend) {
     def->setEintragDatum(false);
     Auswerten();
     Liste(true);
+    SaveFormScreenshot(form.get(), u"stat_eigen_ergebnis_tabelle");
     const String stat = Statistiken().GetStatString(StatSet(stDXCC), 0);
     EXPECT_EQ(ctrl->GetErgebnisFuss(), u" " + stat + u" " + Uebersetze(u"gearbeitet") + u": 2    (w=worked  c=confirmed)");
     def->setAuchdeleted(true);
@@ -129,7 +131,11 @@ TEST_F(StatEigenErgebnis, TableRowsMarkDeletedEntitiesAndPrintLeavesThePaintedLi
     } weg{alt};
     Auswerten();
     Liste(false);
-    EXPECT_EQ(brow->GetbrLayout(), ebrLayoutListe1);
+    EXPECT_EQ(brow->GetbrLayout(), ebrLayoutLang);  // the table view first
+    SaveFormScreenshot(form.get(), u"stat_eigen_ergebnis_tabelle_geloescht");
+    brow->ChangebrLayout(ebrLayoutListe1, 0, 0, false);
+    Warte(50);
+    ASSERT_EQ(brow->GetbrLayout(), ebrLayoutListe1);
     // An entity the prefix table holds only as deleted.
     TdbStatListe t(eStatListeTemp, eTreiberSQLite);
     String geloescht;
@@ -148,7 +154,6 @@ TEST_F(StatEigenErgebnis, TableRowsMarkDeletedEntitiesAndPrintLeavesThePaintedLi
     ctrl->DoDruck();
     EXPECT_EQ(hinweise, std::vector<std::string>{U8(Uebersetze(u"Druck nur in der Tabellenansicht möglich"))});
     EXPECT_EQ(brow->GetbrLayout(), ebrLayoutLang);
-    SaveFormScreenshot(form.get(), u"stat_eigen_ergebnis_tabelle");
 }
 
 TEST_F(StatEigenErgebnis, ClosingKeepsThePrefixRowsAndWritesOnlyStoredDefinitions) {

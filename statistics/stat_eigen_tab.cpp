@@ -174,6 +174,7 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     BrowStatEigListenErgebnis->SetParent(panelStatEigListenErgebnis);
     BrowStatEigListenErgebnis->SetAlign(alClient);
     BrowStatEigListenErgebnis->keinresize = true;
+    BrowStatEigListenErgebnis->FreeNotification(this);
     auto ausgabe = [this](int art) {
         Knoepfe(panelStatEigListenErgebnis, false);
         try {
@@ -186,7 +187,7 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
             ProtokolliereAusnahme(u"TStatistiken_EigListenForm.Ausgabe");  // the buttons come back below
         }
         Knoepfe(panelStatEigListenErgebnis, true);
-        if (BrowStatEigListenErgebnis->CanFocus()) BrowStatEigListenErgebnis->SetFocus();
+        if (BrowStatEigListenErgebnis && BrowStatEigListenErgebnis->CanFocus()) BrowStatEigListenErgebnis->SetFocus();
     };
     btnStatEigListenErgebnisDruck->OnClick = [ausgabe](TObject*) { ausgabe(0); };
     btnStatEigListenErgebnisHTML->OnClick = [ausgabe](TObject*) { ausgabe(1); };
@@ -213,6 +214,13 @@ TStatistiken_EigListenForm::~TStatistiken_EigListenForm() {
     StatEigListenErgebnisBrowCtrl.reset();
     dbbrowStatEigListenErgebnis.reset();
     dbStatListe.reset();
+}
+
+void TStatistiken_EigListenForm::Notification(TComponent* component, TOperation operation) {
+    TqkForm::Notification(component, operation);
+    if (operation != opRemove || !component || component != BrowStatEigListenErgebnis) return;
+    BrowStatEigListenErgebnis = nullptr;
+    if (StatEigListenErgebnisBrowCtrl) StatEigListenErgebnisBrowCtrl->brow = nullptr;
 }
 
 void TStatistiken_EigListenForm::Knoepfe(TWinControl* bereich, bool an) {
@@ -378,7 +386,7 @@ void TStatistiken_EigListenForm::StarteStatEigListe() {
     const enumsetStatTyp was = Statowner ? StatistikFkt().Statalle_StatWas(Statowner) : StatSet(stDXCC);
     const String dx = Statowner ? StatistikFkt().Statalle_StatDXCC(Statowner) : String();
     StatEigListenErgebnisBrowCtrl->Reinit(was, dx, dbStatListe.get());
-    BrowStatEigListenErgebnis->OhneDrag = true;
+    if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->OhneDrag = true;
     lStatEigListenErgebnisBrowCaption->SetCaption(Uebersetze(u"Auswertung") + u": " + dbStatListe->Name());
     if (Statowner) StatistikFkt().StatAlle_AktualisiereRechts(Statowner);
     TimerStatEigListenErgebnisShow->SetEnabled(true);
@@ -405,7 +413,7 @@ void TStatistiken_EigListenForm::TimerStatEigListenErgebnisShowTimer() {
     }
     lStatEigListenErgebnisanzkv7->SetCaption(StatEigListenErgebnisBrowCtrl->GetErgebnisFuss());
     lStatEigListenErgebnisanzkv7->SetVisible(true);
-    BrowStatEigListenErgebnis->SetAndUpdateBrowser(0, eBrowRefExakt, true, String());
+    if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->SetAndUpdateBrowser(0, eBrowRefExakt, true, String());
 }
 
 void TStatistiken_EigListenForm::Fortschritt(Integer mode, Integer pos, Integer max, const String& s, bool& abbruch) {

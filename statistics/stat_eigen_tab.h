@@ -27,6 +27,9 @@ class TStatistiken_EigListenForm : public TqkForm {
 public:
     explicit TStatistiken_EigListenForm(TqkForm* aowner);
     ~TStatistiken_EigListenForm() override;
+    // The two areas sit on the statistics window's tabs, which may free them before this form:
+    // the result controller then lets go of its list.
+    void Notification(TComponent* component, TOperation operation) override;
 
     // Each time the own-lists tab is shown and before a ready-made list runs.
     void InitMitDaten();

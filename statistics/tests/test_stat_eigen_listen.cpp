@@ -236,6 +236,83 @@ TEST_F(StatEigenListe, ADokListForDLListsOnlyGermanDistrictsAndCountsDLDM) {
     t.LeereTabelle(false);
 }
 
+
+// Model check: random adds and deletes of QSOs through the real counter routines; the cells of a
+// DXCC list split by band equal a recount of the QSOs kept, and every first-QSO cell names the
+// earliest QSO of its cell.
+TEST_F(StatEigenListe, CellsFollowARecountAfterRandomAddsAndDeletes) {
+    const char* dxcc[] = {"DL", "F", "I", "SM"};
+    const char* call[] = {"DL1AA", "F1AA", "I1AA", "SM1AA"};
+    const char* freq[] = {"14.200", "7.080", "21.200"};
+    struct TQ {
+        TQSO q;
+        int d, b;
+        std::string datum, call;
+        bool conf;
+    };
+    std::vector<TQ> da;
+    unsigned x = 12345;
+    auto zufall = [&x](unsigned n) {
+        x = x * 1103515245u + 12345u;
+        return (x >> 16) % n;
+    };
+    for (int i = 0; i < 40; ++i) {
+        if (!da.empty() && zufall(4) == 0) {
+            const size_t k = zufall(unsigned(da.size()));
+            auto q = QSO(da[k].q);
+            TdbQSO t(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            // The stored QSO leaves the table and the counters.
+            ASSERT_TRUE(t.Erste(eKCall, eDBLimitAll, String()));
+            bool weg = false;
+            for (bool ok = true; ok && !weg; ok = t.Naechste(true, true))
+                if (U8(t.LbGet(2)) == da[k].call) weg = t.Loesche();
+            ASSERT_TRUE(weg);
+            Sub(da[k].q);
+            da.erase(da.begin() + std::ptrdiff_t(k));
+            continue;
+        }
+        const int d = int(zufall(4)), b = int(zufall(3));
+        char datum[16];
+        std::snprintf(datum, sizeof datum, "20%02u-%02u-%02u", 10 + zufall(10), 1 + zufall(12), 1 + zufall(28));
+        const bool conf = zufall(3) == 0;
+        const std::string c = std::string(call[d]) + std::to_string(i);
+        TQ q{Q(datum, c.c_str(), dxcc[d], freq[b], conf ? "J" : ""), d, b, datum, c, conf};
+        Speichere(q.q);
+        da.push_back(q);
+    }
+    auto d = Def(stDXCC, {5, 3, 7});  // 20 m, 40 m, 15 m
+    d->setEintragCall(false);
+    d->setEintragDatum(false);
+    d->setAuchLeere(false);
+    const auto v = Werte(*d, stDXCC);
+    auto dat = Def(stDXCC, {5, 3, 7});
+    const auto w = Werte(*dat, stDXCC);
+    const int spalte[3] = {1, 0, 2};  // by frequency: 40 m, 20 m, 15 m
+    for (int e = 0; e < 4; ++e) {
+        std::string zellen[3], erste[3];
+        bool gearbeitet = false;
+        for (int b = 0; b < 3; ++b) {
+            bool wkd = false, conf = false;
+            const TQ* fr = nullptr;
+            for (const TQ& q : da)
+                if (q.d == e && q.b == b) {
+                    wkd = true;
+                    conf = conf || q.conf;
+                    if (!fr || q.datum < fr->datum) fr = &q;
+                }
+            gearbeitet = gearbeitet || wkd;
+            zellen[spalte[b]] = Mitte(wkd ? (conf ? "c" : "w") : "-", 5);
+            erste[spalte[b]] = fr ? fr->datum.substr(2) + ": " + fr->call : Mitte("-", 20);
+        }
+        if (!gearbeitet) {
+            EXPECT_EQ(Zeile(v, dxcc[e]), "(none)");
+            continue;
+        }
+        EXPECT_EQ(Text(v, dxcc[e]), ";" + zellen[0] + ";" + zellen[1] + ";" + zellen[2]) << dxcc[e];
+        EXPECT_EQ(Text(w, dxcc[e]), ";" + erste[0] + ";" + erste[1] + ";" + erste[2]) << dxcc[e];
+    }
+}
+
 // ---------------------------------------------------------------- entry dialog
 
 class StatEigenEingabe : public StatEigenListe {

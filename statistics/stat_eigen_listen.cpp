@@ -510,55 +510,46 @@ void TStatEigListenFkt::InitStatTemp(TdbStatListe& def, enumsetStatTyp was, cons
         if (!worked && !def.AuchLeere() && !def.nurnichtgearbeitet()) continue;
         if (!worked && bezirk && (asdxcc.empty() || asdxcc == u"DL") && e.dxcc != u"DL" && e.dxcc != u"DLDM") continue;
 
-        String baender, modi;
+        // The entity's counter rows in one walk: worked and confirmed per (band, mode code); the
+        // totals row is (z, z), a mode-code row with band "z" is the 8 m band.
+        struct TZaehler {
+            Integer wkd = 0, conf = 0;
+        };
+        std::map<std::pair<Char, Char>, TZaehler> reihen;
         if (worked) {
-            baender = Codes(st.ListeBaenderAuf(typ, kontext, e.id, Char(0)));
-            // The band "z" of the totals row is no band: 8 m only where a mode-code row has it.
-            if (baender.find(u'z') != String::npos && Codes(st.ListeModiAuf(typ, kontext, e.id, u'z')).empty())
-                baender.erase(baender.find(u'z'), 1);
-            modi = Codes(st.ListeModiAuf(typ, kontext, e.id, Char(0)));
-            const size_t z = modi.find(u'z');
-            if (z != String::npos) modi.erase(z, 1);
+            const String sn = Gleichbreit(e.id, 15);
+            for (bool ok = st.SearchName(typ, kontext, e.id, eDBLimitAll, eDBSearchCheckedGleich); ok;
+                 ok = st.Naechste(true, true)) {
+                if (Gleichbreit(st.SName(), 15) != sn || st.STyp() != letter) break;
+                if (bezirk && !kontext.empty() && Strings().trim(st.DXCC()) != kontext) continue;
+                if (st.mcs() != Char(0) && st.mcs() != u'0') continue;  // mode-name rows
+                TZaehler& z = reihen[{st.BandCode(), st.ModeCode()}];
+                z.wkd += st.worked();
+                if (st.IstBestaetigt(marken)) z.conf += st.confirm();
+            }
         }
 
         auto zelle = [&](Char b, Char m) -> String {
             Integer wkd = 0, conf = 0;
             Integer datum = 0;
             String call, n1, n2, n3, n4, n5, n6;
-            auto erstesQSO = [&](Char mm, Char bb) {
-                FindeLogEintrag(was, mm == 0 ? u'z' : mm, bb == 0 ? u'z' : bb, e.id, def.nurBestaetigteQSO(),
+            if (m == 0 && abbruch) return String();
+            for (const auto& [k, z] : reihen) {
+                const auto [rb, rm] = k;
+                bool passt;
+                if (m == 0 && b == 0) passt = rb == u'z' && rm == u'z';
+                else if (m == 0) passt = rb == b && rm != u'z';
+                else if (b == 0) passt = rm == m;
+                else passt = rb == b && rm == m;
+                if (!passt) continue;
+                wkd += z.wkd;
+                conf += z.conf;
+            }
+            const bool zeigtErstes = zeigtQSO && !(m == 0 && def.alleBaender() && def.nurNichtBestaetigt());
+            if (wkd > 0 && zeigtErstes)
+                FindeLogEintrag(was, m == 0 ? u'z' : m, b == 0 ? u'z' : b, e.id, def.nurBestaetigteQSO(),
                                 def.nurNichtBestaetigt(), datum, call, n1, n2, n3, n4, n5, n6, kontext,
                                 def.StatBestaetigtZeichen(), dbProject, &q);
-            };
-            auto zaehle = [&](Char bb, Char mm) {
-                if (!st.FindeNameBandMode(typ, kontext, e.id, u' ', String(1, bb), String(1, mm))) return;
-                wkd += st.worked();
-                if (st.IstBestaetigt(marken)) conf += st.confirm();
-            };
-            if (worked) {
-                if (m == 0) {
-                    if (b == 0 || baender.find(b) != String::npos) {
-                        if (b == 0) {
-                            zaehle(u'z', u'z');
-                        } else {
-                            for (Char mm : Codes(st.ListeModiAuf(typ, kontext, e.id, b))) {
-                                if (mm == u'z') continue;
-                                if (abbruch) return String();
-                                zaehle(b, mm);
-                            }
-                        }
-                        if (zeigtQSO && !(def.alleBaender() && def.nurNichtBestaetigt()) && wkd > 0) erstesQSO(0, b);
-                    }
-                } else if (modi.find(m) != String::npos && (b == 0 || baender.find(b) != String::npos)) {
-                    if (b == 0) {
-                        for (Char bb : Codes(st.ListeBaenderAuf(typ, kontext, e.id, m)))
-                            if (bb != u'z' || !Codes(st.ListeModiAuf(typ, kontext, e.id, u'z')).empty()) zaehle(bb, m);
-                    } else {
-                        zaehle(b, m);
-                    }
-                    if (zeigtQSO && wkd > 0) erstesQSO(m, b);
-                }
-            }
             if (wkd == 0 || (conf > 0 && def.nurNichtBestaetigt())) return Zentriert(String(1, def.NullChar()), breite);
             if (!(def.nurNichtBestaetigt() && def.alleBaender())) {
                 if (def.EintragDatum())
@@ -615,7 +606,6 @@ void TStatEigListenFkt::InitStatTemp(TdbStatListe& def, enumsetStatTyp was, cons
         zeilen.Add(eDBAddFastChecked);
         if (tsergebnis) tsergebnis->Add(e.id + u";" + e.name + u";" + text);
     }
-    (void)letter;
 }
 
 // ---------------------------------------------------------------- definitions

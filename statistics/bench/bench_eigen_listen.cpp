@@ -13,6 +13,7 @@
 #include "statistics/stat_eigen_listen.h"
 #include "statistics/stat_eigen_tabellen.h"
 #include "statistics/statistics_modules.h"
+#include "statistics/statistiken.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"

@@ -144,11 +144,10 @@ struct TEintrag {
 
 // ---------------------------------------------------------------- first QSO
 
-void TStatEigListenFkt::FindeLogEintrag(enumsetStatTyp was, Char mc, Char bc, const String& aktstat,
-                                        bool nurBestaetigteQSO, bool nurnichtBestaetigt, Integer& eDatum,
-                                        String& eCall, String& eName, String& eQTH, String& efreq, String& emode,
-                                        String& eqsls, String& eqslr, const String& asdxcc,
-                                        const String& statbestaetigtzeichen, TdbProject* dbProject, TdbQSO* dbQSO) {
+void TStatEigListenFkt::LaufeLogEintraege(enumsetStatTyp was, Char mc, Char bc, const String& aktstat,
+                                          bool nurBestaetigteQSO, bool nurnichtBestaetigt, const String& asdxcc,
+                                          const String& statbestaetigtzeichen, TdbProject* dbProject, TdbQSO* dbQSO,
+                                          const std::function<bool(TdbQSO& q, Integer tag)>& treffer) {
     const enumStatTyp typ = Statistiken().GetStatTypFromSet(was);
     TArt art;
     if (!ArtVon(typ, art) || !dbProject || !oMatchQSO) return;
@@ -243,18 +242,32 @@ void TStatEigListenFkt::FindeLogEintrag(enumsetStatTyp was, Char mc, Char bc, co
             naechste(true);
             continue;
         }
-        ++qsocallok;
-        eDatum = tag;
-        eCall = dbQSO->LbGet(2);
-        eName = dbQSO->LbGet(19);
-        eQTH = dbQSO->LbGet(20);
-        efreq = dbQSO->LbGet(18);
-        emode = dbQSO->LbGet(16);
-        eqsls = dbQSO->LbGet(13);
-        eqslr = dbQSO->LbGet(12);
-        break;
+        if (treffer(*dbQSO, tag)) break;
+        naechste(false);
     }
 }
+
+void TStatEigListenFkt::FindeLogEintrag(enumsetStatTyp was, Char mc, Char bc, const String& aktstat,
+                                        bool nurBestaetigteQSO, bool nurnichtBestaetigt, Integer& eDatum,
+                                        String& eCall, String& eName, String& eQTH, String& efreq, String& emode,
+                                        String& eqsls, String& eqslr, const String& asdxcc,
+                                        const String& statbestaetigtzeichen, TdbProject* dbProject, TdbQSO* dbQSO) {
+    LaufeLogEintraege(was, mc, bc, aktstat, nurBestaetigteQSO, nurnichtBestaetigt, asdxcc, statbestaetigtzeichen,
+                      dbProject, dbQSO, [&](TdbQSO& q, Integer tag) {
+                          ++qsocallok;
+                          eDatum = tag;
+                          eCall = q.LbGet(2);
+                          eName = q.LbGet(19);
+                          eQTH = q.LbGet(20);
+                          efreq = q.LbGet(18);
+                          emode = q.LbGet(16);
+                          eqsls = q.LbGet(13);
+                          eqslr = q.LbGet(12);
+                          return true;
+                      });
+}
+
+
 
 // ---------------------------------------------------------------- value set
 
@@ -529,10 +542,29 @@ void TStatEigListenFkt::InitStatTemp(TdbStatListe& def, enumsetStatTyp was, cons
             }
         }
 
+        // The first QSO of every cell in one walk over the entity's QSOs (in date order): by
+        // (band, mode), (band, any), (any, mode) and (any, any).
+        struct TErstes {
+            Integer datum = 0;
+            String call;
+        };
+        std::map<std::pair<Char, Char>, TErstes> erste;
+        if (worked && zeigtQSO)
+            LaufeLogEintraege(was, u'z', u'z', e.id, def.nurBestaetigteQSO(), def.nurNichtBestaetigt(), kontext,
+                              def.StatBestaetigtZeichen(), dbProject, &q, [&](TdbQSO& x, Integer tag) {
+                                  const String qb = x.LbGet(15), qm = x.LbGet(14);
+                                  const Char b = qb.empty() ? u' ' : qb[0], m = qm.empty() ? u' ' : qm[0];
+                                  const String c = x.LbGet(2);
+                                  for (const auto k : {std::pair{b, m}, std::pair{b, Char(0)}, std::pair{Char(0), m},
+                                                       std::pair{Char(0), Char(0)}})
+                                      erste.try_emplace(k, TErstes{tag, c});
+                                  return false;
+                              });
+
         auto zelle = [&](Char b, Char m) -> String {
             Integer wkd = 0, conf = 0;
             Integer datum = 0;
-            String call, n1, n2, n3, n4, n5, n6;
+            String call;
             if (m == 0 && abbruch) return String();
             for (const auto& [k, z] : reihen) {
                 const auto [rb, rm] = k;
@@ -546,10 +578,14 @@ void TStatEigListenFkt::InitStatTemp(TdbStatListe& def, enumsetStatTyp was, cons
                 conf += z.conf;
             }
             const bool zeigtErstes = zeigtQSO && !(m == 0 && def.alleBaender() && def.nurNichtBestaetigt());
-            if (wkd > 0 && zeigtErstes)
-                FindeLogEintrag(was, m == 0 ? u'z' : m, b == 0 ? u'z' : b, e.id, def.nurBestaetigteQSO(),
-                                def.nurNichtBestaetigt(), datum, call, n1, n2, n3, n4, n5, n6, kontext,
-                                def.StatBestaetigtZeichen(), dbProject, &q);
+            if (wkd > 0 && zeigtErstes) {
+                const auto f = erste.find({b, m});
+                if (f != erste.end()) {
+                    ++qsocallok;
+                    datum = f->second.datum;
+                    call = f->second.call;
+                }
+            }
             if (wkd == 0 || (conf > 0 && def.nurNichtBestaetigt())) return Zentriert(String(1, def.NullChar()), breite);
             if (!(def.nurNichtBestaetigt() && def.alleBaender())) {
                 if (def.EintragDatum())

@@ -52,6 +52,13 @@ public:
 
     Integer qsonaechste = 0;
     Integer qsocallok = 0;
+
+private:
+    // The QSOs of the entity that FindeLogEintrag accepts, in date order; treffer answers true to
+    // stop the walk.
+    void LaufeLogEintraege(enumsetStatTyp was, Char mc, Char bc, const String& aktstat, bool nurBestaetigteQSO,
+                           bool nurnichtBestaetigt, const String& asdxcc, const String& statbestaetigtzeichen,
+                           TdbProject* dbProject, TdbQSO* dbQSO, const std::function<bool(TdbQSO& q, Integer tag)>& treffer);
 };
 
 extern TStatEigListenFkt* oStatEigListenFkt;

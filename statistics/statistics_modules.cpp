@@ -5,6 +5,7 @@
 #include "statistics/db_statistik.h"
 #include "statistics/stat_diagramm_daten.h"
 #include "statistics/stat_matrix_fkt.h"
+#include "statistics/stat_eigen_listen.h"
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
@@ -18,6 +19,7 @@ TModulListe StatisticsModule() {
     m.Start = [] {
         NurUIThread("statistics.zaehler Start");
         oStatistiken = new ToStatistiken();
+        oStatEigListenFkt = new TStatEigListenFkt();
         TStatistikHooks h;
         h.Korrektur = [](TdbProjectBase* logbuch, enumTreiberTyp treiber) {
             TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, treiber);
@@ -40,10 +42,15 @@ TModulListe StatisticsModule() {
         SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
         SetupStoreDienste().Zeitraum2I = vorgabe.Zeitraum2I;
         SetStatistikHooks(TStatistikHooks{});
+        delete oStatEigListenFkt;
+        oStatEigListenFkt = nullptr;
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben() || StatMatrixLebt(); };
+    m.Lebt = [] {
+        return oStatistiken != nullptr || oStatEigListenFkt != nullptr || StatistikDiensteLeben() || StatTabellenLeben() ||
+               StatMatrixLebt();
+    };
     TModulListe l{std::move(m)};
     l.push_back(DiagrammModul());
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));

@@ -8,6 +8,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/modul_fehlt.h"
+#include "statistics/stat_eigen_tab.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
@@ -300,6 +301,8 @@ void TStatistiken::AufgabeClick(const String& name, TObject* Sender) {
         ShowTab(Sender, TabMatrixUebersicht);
     } else if (name.rfind(u"lAufgErweitert", 0) == 0) {
         ShowTab(ltabsErweitert_, TabErweitert);
+        auto* l = dynamic_cast<TLabel*>(Sender);
+        StatEigListenAufgabe(this, Form_EigListen, TabErweitert, TabStatEigListenErgebnis, name, l ? l->Caption() : name);
     } else {
         for (const TDiagrammAufgabe& d : kDiagramme)
             if (name == d.name) DiagrammAufgabe(d.buchstabe, d.zeitablauf, d.zeitraum, Sender);

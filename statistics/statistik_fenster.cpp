@@ -26,6 +26,7 @@
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
 #include "statistics/stat_matrix_form.h"
+#include "statistics/stat_eigen_tab.h"
 #include "statistics/stat_top_status.h"
 #include "tables/projects/project.h"
 #include "tables/ref/band_table.h"
@@ -802,6 +803,7 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
+            StatEigListenZeigen(this, Form_EigListen, TabErweitert, TabStatEigListenErgebnis);
         } else if (seite == tabDiagrammneu) {
             SetzeTitel(seite->Caption());
             keinDiagrammResize = true;

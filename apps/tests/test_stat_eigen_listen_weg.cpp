@@ -1,0 +1,173 @@
+// The own statistic lists in the running program: "Statistik" → DXCC → the own-lists tab; "Neu"
+// opens "Eingabe Statistikliste", a title, 20 m, 40 m and CW are ticked, OK; the new tile appears;
+// its "auflisten" shows the result tab with the evaluated lines; "&Zurück"; the ready-made
+// "Erstes QSO"; the list is still there after the windows were made anew.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "core/settings/setup_services.h"
+#include "foundation/dictionary.h"
+#include "foundation/string_toolkit.h"
+#include "platform/rtl/classes.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/controllist.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/stdctrls.h"
+#include "statistics/stat_eigen_eingabe.h"
+#include "statistics/stat_eigen_ergebnis.h"
+#include "statistics/stat_eigen_tab.h"
+#include "statistics/stat_eigen_tabellen.h"
+#include "statistics/statistik_fenster.h"
+#include "statistics/statistik_modul.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_kleine_controls.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class StatEigenListenWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_stateigen_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String&, const String& ueber, const String& frage, bool, bool) {
+            fragen.push_back(U8(ueber) + "|" + U8(frage));
+            return Integer(mrYes);
+        };
+        SetMessageDialogHooks(h);
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (r.Kind == dkForm && modal) modal(r, a);
+            return a;
+        });
+        logbuch = Projecte().getAktProject();
+        ASSERT_NE(logbuch, nullptr);
+        TdbStatListe l(eStatListe, eTreiberSQLite);
+        l.LeereTabelle(false);
+    }
+    void TearDown() override {
+        SetDialogResponder(alt_);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    void QSO(const char16_t* call, const char16_t* dxcc, const char16_t* datum, const char16_t* mode,
+             const char16_t* freq) {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, call);
+        q.LbSet(3, dxcc);
+        q.LbSet(1, datum);
+        q.LbSet(28, u"10:00");
+        q.LbSet(16, mode);
+        q.LbSet(18, freq);
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    TStatistiken* Fenster() { return oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr; }
+    static void Bild(TCustomForm* f, const char16_t* name) {
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
+            EXPECT_TRUE(SaveFormScreenshot(f, name));
+        }
+    }
+    std::vector<std::string> Zeilen() {
+        std::vector<std::string> r;
+        TdbStatListe t(eStatListeTemp, eTreiberSQLite);
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(true, true))
+            r.push_back(U8(t.Stat()) + U8(t.Zeile()));
+        return r;
+    }
+
+    TdbProject* logbuch = nullptr;
+    std::vector<std::string> fragen;
+    std::function<void(const TDialogRequest&, TDialogAnswer&)> modal;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
+    QSO(u"DL1ABC", u"DL", u"2003-07-21", u"CW", u"14,025");
+    QSO(u"F5XYZ", u"F", u"2004-05-01", u"CW", u"7,010");
+    QSO(u"JA1AA", u"JA", u"2005-05-02", u"SSB", u"14,200");
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabErweitert);
+    Pumpe();
+    auto* tab = dynamic_cast<TStatistiken_EigListenForm*>(f->Form_EigListen);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->panelErweitertUntergrund->Parent(), f->TabErweitert);
+    EXPECT_EQ(tab->ControlListTemplates->ItemCount(), 5);
+    EXPECT_EQ(tab->ControlListEigene->ItemCount(), 0);
+
+    // "Neu": the dialog, a title, 40 m, 20 m and CW.
+    bool gesehen = false;
+    modal = [&](const TDialogRequest& r, TDialogAnswer& a) {
+        auto* d = dynamic_cast<TStatEigListenEingabeForm*>(r.Form);
+        if (!d) return;
+        gesehen = true;
+        EXPECT_EQ(U8(d->Caption()), U8(Uebersetze(u"Eingabe Statistikliste")));
+        d->eName->SetText(u"Meine DXCC");
+        for (TCheckBox* b : d->band) if (b) b->SetChecked(false);
+        d->band[3]->SetChecked(true);
+        d->band[5]->SetChecked(true);
+        d->mode[1]->SetChecked(true);
+        Bild(d, u"stat_eigen_eingabe");
+        d->btnBeendenClick();
+        a.Result = d->ModalResult();
+    };
+    tab->btnStatListNeuKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(gesehen);
+    ASSERT_EQ(tab->ControlListEigene->ItemCount(), 1);
+    EXPECT_EQ(U8(Strings().FindeWertCSV(1, (*tab->tsEigene)[0], true)), "Meine DXCC");
+    tab->ControlListEigene->SetItemIndex(0);
+    Bild(haupt, u"stat_eigen_tab");
+
+    // "auflisten": the result tab, filled once the window is active.
+    tab->btnControlListEigeneStart->Click();
+    Pumpe(60);
+    EXPECT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    EXPECT_EQ(U8(tab->lStatEigListenErgebnisBrowCaption->Caption()), U8(Uebersetze(u"Auswertung")) + ": Meine DXCC");
+    const auto z = Zeilen();
+    ASSERT_EQ(z.size(), 2u) << ::testing::PrintToString(z);  // JA only on SSB
+    EXPECT_NE(z[0].find("03-07-21: DL1ABC"), std::string::npos) << z[0];
+    EXPECT_NE(z[1].find("04-05-01: F5XYZ"), std::string::npos) << z[1];
+    EXPECT_NE(U8(tab->lStatEigListenErgebnisanzkv7->Caption()).find(": 2"), std::string::npos);
+    Bild(haupt, u"stat_eigen_ergebnis");
+    tab->btnStatEigListenErgebnisZurueck->Click();
+    Pumpe();
+    EXPECT_EQ(f->Pages->ActivePage(), f->TabErweitert);
+
+    // The ready-made "Erstes QSO" is not stored.
+    tab->ControlListTemplates->SetItemIndex(0);
+    tab->btnControlListTemplatesStartClick();
+    Pumpe(60);
+    EXPECT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    EXPECT_GE(Zeilen().size(), 3u);
+    {
+        TdbStatListe l(eStatListe, eTreiberSQLite);
+        Integer n = 0;
+        for (bool ok = l.Erste(1, eDBLimitAll, String()); ok; ok = l.Naechste(true, true)) ++n;
+        EXPECT_EQ(n, 1);
+    }
+
+    // Delete asks under "Sicherheitsabfrage".
+    f->ShowTab(nullptr, f->TabErweitert);
+    Pumpe();
+    tab->ControlListEigene->SetItemIndex(0);
+    fragen.clear();
+    tab->btnStatListLoeschenKv4->Click();
+    Pumpe();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], U8(Uebersetze(u"Sicherheitsabfrage")) + "|" + U8(Uebersetze(u"Liste löschen:")) + " Meine DXCC ?");
+    EXPECT_EQ(tab->ControlListEigene->ItemCount(), 0);
+}
+
+}  // namespace

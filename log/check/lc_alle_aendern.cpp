@@ -67,11 +67,20 @@ private:
     TdbProject* p_;
 };
 
-std::unique_ptr<TdbQSO> Kopie(TdbProject* p, TdbQSO& von) {
-    auto k = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-    k->CopyFrom(&von, eDBcopyPrim, false, String(), false);
-    return k;
-}
+// The QSO as it was before a step of the walk, for the counters and the online log: one table
+// object for the whole walk (opening one per QSO costs more than the change itself), filled anew
+// from the logbook's current QSO at every step.
+class TAltQSO {
+public:
+    explicit TAltQSO(TdbProject* p) : qso_(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite) {}
+    TdbQSO& Von(TdbQSO& log) {
+        qso_.CopyFrom(&log, eDBcopyPrim, false, String(), false);
+        return qso_;
+    }
+
+private:
+    TdbQSO qso_;
+};
 
 // The value rule of the chosen field on the logbook QSO.
 void Regel(const TLCalleAendernCtrlRec& r, const String& wert, TdbQSO& log) {
@@ -143,6 +152,7 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
         const bool mitKopien = !brow || LCmarkiert;
         TZaehlerKlammer zaehler(p);
         TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TAltQSO vorher(p);
         TCacheKlammer logCache(log, true, true);
         std::unique_ptr<TdbQSO> kopien;
         if (mitKopien) kopien = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
@@ -165,14 +175,14 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
             }
             bool imLog = false;
             if (!key.empty() && log.FindWithHauptKeyStr(key)) {
-                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                TdbQSO& alt = vorher.Von(log);
                 Statistik().StatistikSub(p, log);
                 Regel(r, wert, log);
                 imLog = log.Change(eDBChangeFast);
-                Statistik().StatistikAdd(p, imLog ? log : *alt);
+                Statistik().StatistikAdd(p, imLog ? log : alt);
                 if (imLog) {
                     ++geaendert;
-                    OnlineLog().QSOSenden(*alt, eExternSendenDelete);
+                    OnlineLog().QSOSenden(alt, eExternSendenDelete);
                     OnlineLog().QSOSenden(log, eExternSendenAddEingabe);
                 }
             }
@@ -207,6 +217,7 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
         TdbQSO lauf(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         TdbQSO loesche(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TAltQSO vorher(p);
         TZaehlerKlammer zaehler(p);
         TCacheKlammer c1(lauf, true, true), c2(loesche, true, true), c3(log, true, true);
         const Integer anzahl = lauf.getAnzQSO();
@@ -217,11 +228,12 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
             keys.push_back(lauf.getHauptKeyStr());
         for (const String& key : keys) {
             if (log.FindWithHauptKeyStr(key)) {
-                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                TdbQSO& alt = vorher.Von(log);
                 if (log.LoescheSchnell()) {
-                    Statistik().StatistikSub(p, *alt);
-                    OnlineLog().QSOSenden(*alt, eExternSendenDelete);
-                    if (loesche.FindWithHauptKeyStr(key) && loesche.Loesche()) ++weg;
+                    Statistik().StatistikSub(p, alt);
+                    OnlineLog().QSOSenden(alt, eExternSendenDelete);
+                    // The counters go into the logbook record once, after the walk.
+                    if (loesche.FindWithHauptKeyStr(key) && loesche.LoescheSchnell()) ++weg;
                 }
             }
             Melde(f, eLCalleAendernFProgress, anzahl - weg, 0, abbruch);
@@ -239,6 +251,7 @@ Integer TLCAlleAendernFkt::SWLVerschieben(TdbProject* p, const PFortschrittLCall
     if (p) {
         TdbQSO kopien(&p->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TAltQSO vorher(p);
         TZaehlerKlammer zaehler(p);
         Melde(f, eLCalleAendernFInit, 0, 500, abbruch);
         // The keys first: the walk does not read the table it writes.
@@ -256,10 +269,10 @@ Integer TLCAlleAendernFkt::SWLVerschieben(TdbProject* p, const PFortschrittLCall
             if (abbruch) break;
             if (log.FindWithHauptKeyStr(key)) {
                 // The QSO leaves the counters as it was and comes back as it is now.
-                std::unique_ptr<TdbQSO> alt = Kopie(p, log);
+                TdbQSO& alt = vorher.Von(log);
                 Statistik().StatistikSub(p, log);
                 const bool ok = verschiebe(log);
-                Statistik().StatistikAdd(p, ok ? log : *alt);
+                Statistik().StatistikAdd(p, ok ? log : alt);
                 if (ok) ++verschoben;
             }
             if (kopien.FindWithHauptKeyStr(key)) verschiebe(kopien);

@@ -108,6 +108,15 @@ void TFDConnection::Open() {
     else if (SameText(locking, u"Exclusive")) lockingSql = "PRAGMA locking_mode=EXCLUSIVE";
     else throw EFDException(u"LockingMode \"" + locking + u"\" is not supported");
 
+    // The page cache in pages, as the connection definition names it; 10000 unless given (the
+    // library's own default of 2 MB makes a long transaction on a large file spill its changed
+    // pages to disk and read them back).
+    int cacheSize = 10000;
+    String cache = Trim(params_.Values(u"CacheSize"));
+    if (!cache.empty() && (!TryStrToInt(cache, cacheSize) || cacheSize <= 0))
+        throw EFDException(u"CacheSize \"" + cache + u"\" is not valid");
+    const std::string cacheSql = "PRAGMA cache_size=" + std::to_string(cacheSize);
+
     int busyTimeout = 10000;
     String busy = Trim(params_.Values(u"BusyTimeout"));
     if (!busy.empty() && (!TryStrToInt(busy, busyTimeout) || busyTimeout < 0))
@@ -138,6 +147,7 @@ void TFDConnection::Open() {
         }
     };
     setup(lockingSql);
+    setup(cacheSql.c_str());
     if (utf16) setup("PRAGMA encoding='UTF-16'");
     // Reads the file header: a file that is no database or is locked fails here, not later.
     setup("PRAGMA schema_version");

@@ -9,6 +9,7 @@
 //   LockingMode  "Normal" (default) or "Exclusive" (the connection keeps its locks until closed)
 //   BusyTimeout  milliseconds to wait for a database locked by another connection (default 10000);
 //                then the statement fails with EFDDBEngineException of kind ekRecordLocked
+//   CacheSize    pages of the connection's page cache (default 10000; filled only as pages are read)
 // A file name beginning with "file:" is taken as a plain file name, never as an SQLite URI.
 //
 // Every connection offers the SQL function UCASE(x) (upper case, see ucase.cpp).

@@ -577,6 +577,62 @@ struct StmtReset {
     }
 };
 
+// Whether column c of stmt's row holds exactly v: the same storage class and the same bytes (so
+// writing v again would store what is there).
+bool GleichGespeichert(sqlite3_stmt* stmt, int c, const TDBValue& v) {
+    const int typ = sqlite3_column_type(stmt, c);
+    const auto& d = v.Raw();
+    switch (d.index()) {
+    case 0: return typ == SQLITE_NULL;
+    case 1: return typ == SQLITE_INTEGER && sqlite3_column_int64(stmt, c) == std::get<1>(d);
+    case 2: {
+        if (typ != SQLITE_FLOAT) return false;
+        const double a = sqlite3_column_double(stmt, c), b = std::get<2>(d);
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    case 3: {
+        if (typ != SQLITE_TEXT) return false;
+        const std::string u = StringToUtf8(std::get<3>(d));
+        const auto* p = sqlite3_column_text(stmt, c);
+        const size_t n = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+        return n == u.size() && (n == 0 || std::memcmp(p, u.data(), n) == 0);
+    }
+    case 4: {
+        if (typ != SQLITE_BLOB) return false;
+        const TBytes& b = std::get<4>(d);
+        const size_t n = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+        const void* p = sqlite3_column_blob(stmt, c);
+        return n == b.size() && (n == 0 || std::memcmp(p, b.data(), n) == 0);
+    }
+    default: return false;
+    }
+}
+
+// Leaves out of set the columns whose stored value the edit does not change, read from the row as
+// it stands now (not from the query's copy, which may be older). SQLite re-sorts the index entries
+// of every column an UPDATE names, so a record written back whole would touch every index of its
+// table. At least one column stays, so the UPDATE still runs: it finds a row that is gone and
+// lets the table's rules see the write. A row that cannot be read keeps the whole set.
+void OhneUnveraenderte(kv::detail::QueryData& d, sqlite3* db, const std::string& table, Int64 rowid,
+                       std::vector<int>& set) {
+    if (set.size() < 2) return;
+    std::string list;
+    for (int i : set) list += (list.empty() ? "" : ",") + QuoteIdent(d.cols[i].origin);
+    const std::string sql = "SELECT " + list + " FROM " + table + " WHERE rowid=?";
+    StmtReset g{EditStatement(d, db, sql)};
+    sqlite3_bind_int64(g.stmt, 1, rowid);
+    const int rc = sqlite3_step(g.stmt);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) RaiseSQLite(db, rc, sql);
+        return;
+    }
+    std::vector<int> rest;
+    for (size_t c = 0; c < set.size(); ++c)
+        if (!GleichGespeichert(g.stmt, static_cast<int>(c), d.editVals[set[c]])) rest.push_back(set[c]);
+    if (rest.empty()) rest.push_back(set.back());
+    set.swap(rest);
+}
+
 } // namespace
 
 // ---- TFDQuery ----
@@ -1372,6 +1428,7 @@ void TFDQuery::Post() {
             Cancel();
             return;
         }
+        OhneUnveraenderte(d, db, table, rowid, set);
         std::string list;
         for (int i : set) list += (list.empty() ? "" : ",") + QuoteIdent(d.cols[i].origin) + "=?";
         sql = "UPDATE " + table + " SET " + list + " WHERE rowid=?";

@@ -50,6 +50,7 @@ TSqLiteDriver::~TSqLiteDriver() {
         Monitor(u"destroy", TabelleName);
         cacheQuery_.reset();
         spaltenQuery_.reset();
+        loeschQuery_.reset();
         for (int i = 0; i < kAnzahlSlots; ++i) {
             arrwhere[i].clear();
             if (FDQuery[i]) {

@@ -311,6 +311,9 @@ private:
     };
     std::unique_ptr<TFDQuery> cacheQuery_;
     std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen
+    // The DELETE of one row by its id (Loesche), prepared once: on the slot it would replace the
+    // slot's SELECT, and a walk that finds and deletes row after row would prepare both each time.
+    std::unique_ptr<TFDQuery> loeschQuery_;
     std::vector<String> cacheSpalten_;  // the table's columns, upper case; empty: not read yet
     std::array<TCacheEinfuegen, 2> cachePlan_;  // [1]: with the auto-number in "hrowID"
     std::array<bool, kAnzahlSlots> neueZeile_{};  // the slot's read of its new row waits

@@ -448,11 +448,14 @@ bool TSqLiteDriver::Loesche(bool naechste, Integer index) {
     Integer geaendert = 0;
     try {
         altsqltext[aktFDQuery].clear();
-        q.Close();
-        q.SQL().SetText(sql);
-        q.ParamByName(u"hrowID").SetAsInteger(id);
-        q.ExecSQL();
-        geaendert = q.RowsAffected();
+        q.Close();  // its result holds the row
+        if (!loeschQuery_ || loeschQuery_->Connection() != FDConnection)
+            loeschQuery_ = std::make_unique<TFDQuery>(FDConnection);
+        TFDQuery& l = *loeschQuery_;
+        l.SQL().SetText(sql);
+        l.ParamByName(u"hrowID").SetAsInteger(id);
+        l.ExecSQL();
+        geaendert = l.RowsAffected();
         ok = geaendert > 0;
         Clear();
         if (naechste && index > 0) {

@@ -119,6 +119,11 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
     EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"-DL1AA", "-DL2BB"}));
     EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
     EXPECT_EQ(gesamt, (std::vector<Integer>{2, 1, 0}));
+    // The counters of both tables reach the stored logbook record (written once, after the walk).
+    EXPECT_EQ(GespeicherteAnzahl(), 0);
+    TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
+    ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
+    EXPECT_EQ(frisch.QSOSicht().getZaehler(eZaehlerZuvuzev), 1);
     // An empty scratch table: start and end only.
     std::vector<Integer> leer;
     EXPECT_EQ(LCAlleAendernFkt().Loeschen(logbuch, [&](enumLCalleAendernFortschritt m, Integer, Integer, bool&) {

@@ -284,6 +284,52 @@ TEST_F(QueryTest, AppendEditPostCancelDelete) {
     EXPECT_THROW(q.FieldByName(u"Call").SetAsString(u"x"), EFDException); // not in edit mode
 }
 
+// A whole row written back names only the columns whose stored value it changes (an UPDATE
+// re-sorts the index entries of every column it names), and leaves the same row as writing all of
+// them: compared with the row as it stands, not with the query's older copy.
+TEST_F(QueryTest, PostNamesOnlyTheColumnsItChanges) {
+    c.ExecSQL(u"CREATE TABLE genannt (spalte VARCHAR)");
+    for (const char16_t* s : {u"Call", u"Nr", u"Freq", u"Rec"})
+        c.ExecSQL(String(u"CREATE TRIGGER t_") + s + u" AFTER UPDATE OF " + s + u" ON QSO BEGIN INSERT INTO genannt VALUES ('" +
+                  s + u"'); END");
+    auto genannt = [&] {
+        String r = c.ExecSQLScalar(u"SELECT group_concat(spalte, ',') FROM (SELECT spalte FROM genannt ORDER BY spalte)").AsString();
+        c.ExecSQL(u"DELETE FROM genannt");
+        return r;
+    };
+    auto schreibeGanz = [](TFDQuery& q, const String& call, const String& nr, double freq, const TBytes& rec) {
+        q.Edit();
+        q.FieldByName(u"Call").SetAsString(call);
+        q.FieldByName(u"Nr").SetAsString(nr);
+        q.FieldByName(u"Freq").SetAsFloat(freq);
+        q.FieldByName(u"Rec").SetAsBytes(rec);
+        q.Post();
+    };
+    TFDQuery q(&c);
+    q.Open(u"SELECT * FROM QSO WHERE hrowID = 2");
+    const double f = q.FieldByName(u"Freq").AsFloat();
+    schreibeGanz(q, u"CALL2", u"20", f, Image(3));
+    EXPECT_EQ(genannt(), u"Rec");
+    schreibeGanz(q, u"call2", u"21", f, Image(3));  // a case change is a change
+    EXPECT_EQ(genannt(), u"Call,Nr");
+    // Nothing changed: one column is still written, so the table's rules see the write.
+    schreibeGanz(q, u"call2", u"21", f, Image(3));
+    EXPECT_EQ(genannt(), u"Rec");
+
+    // Changed behind the query's back: the values of its older copy are written again.
+    c.ExecSQL(u"UPDATE QSO SET Call = 'ANDERS', Nr = 99 WHERE hrowID = 2");
+    genannt();
+    schreibeGanz(q, u"call2", u"21", f, Image(3));
+    EXPECT_EQ(genannt(), u"Call,Nr");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Call || '/' || Nr || '/' || typeof(Nr) FROM QSO WHERE hrowID = 2").AsString(),
+              u"call2/21/integer");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT Rec FROM QSO WHERE hrowID = 2").AsBytes(), Image(3));
+
+    // A row gone meanwhile is still an error, changed or not.
+    c.ExecSQL(u"DELETE FROM QSO WHERE hrowID = 2");
+    EXPECT_THROW(schreibeGanz(q, u"call2", u"21", f, Image(3)), EFDException);
+}
+
 TEST_F(QueryTest, AppendToAnEmptyResultAndAFailedPostKeepsTheEdit) {
     c.ExecSQL(u"CREATE UNIQUE INDEX QSO_u ON QSO (Call)");
     TFDQuery q(&c);

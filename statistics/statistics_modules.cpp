@@ -4,6 +4,7 @@
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_tabelle_modul.h"
+#include "statistics/stat_win_alle.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
 #include "statistics/statistik_modul.h"
@@ -27,9 +28,11 @@ TModulListe StatisticsModule() {
         d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
         StatistikDiensteRegistrieren();
         StatTabellenRegistrieren();
+        StatWinAlleRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("statistics.zaehler Ende");
+        StatWinAlleAbmelden();
         StatTabellenAbmelden();
         StatistikDiensteAbmelden();
         const TSetupStoreDienste vorgabe = SetupStoreStandardDienste();
@@ -39,7 +42,7 @@ TModulListe StatisticsModule() {
         delete oStatistiken;
         oStatistiken = nullptr;
     };
-    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben(); };
+    m.Lebt = [] { return oStatistiken != nullptr || StatistikDiensteLeben() || StatTabellenLeben() || StatWinAlleLebt(); };
     TModulListe l{std::move(m)};
     for (TModul& f : StatistikFensterModule()) l.push_back(std::move(f));
     return l;

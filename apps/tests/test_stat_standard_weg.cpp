@@ -1,0 +1,188 @@
+// The standard statistic list on the road through the real program: the statistics window on
+// DXCC, its standard tab with the list beside the log list, the log list following the selection
+// after its pause, the switch to the details, the table window for the log list's QSO and the
+// two-file export into the folder the save dialog names.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "core/settings/setup_services.h"
+#include "foundation/dictionary.h"
+#include "platform/sys/tests/common/temp_folder.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/stdctrls.h"
+#include "statistics/db_statistik.h"
+#include "statistics/stat_standard_form.h"
+#include "statistics/stat_win_alle.h"
+#include "statistics/statistik_fenster.h"
+#include "statistics/statistik_fkt.h"
+#include "statistics/statistik_modul.h"
+#include "statistics/statistiken.h"
+#include "tables/prefix/prefix_record.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/browser/qkbrow.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class StatStandardWeg : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        Starte("kv_statstd_weg_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
+        TMessageDialogHooks h = MessageDialogHooks();
+        h.JaNeinFrage = [this](const String&, const String& ueber, const String& frage, bool, bool) {
+            fragen.push_back(U8(ueber.empty() ? frage : ueber));
+            return Integer(mrYes);
+        };
+        h.Hinweis = [this](const String&, const String&, const String& s, bool, bool) {
+            fertig.push_back(U8(s));
+            return false;
+        };
+        SetMessageDialogHooks(h);
+        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
+            TDialogAnswer a;
+            a.Result = mrCancel;
+            if (r.Kind == dkSaveFile) {
+                a.Result = dateiname.empty() ? mrCancel : mrOk;
+                a.Value = dateiname;
+            }
+            return a;
+        });
+        logbuch = Projecte().getAktProject();
+        for (const auto& [call, dxcc, freq] : {std::tuple{u"DL1ABC", u"DL", u"14,025"}, std::tuple{u"DL2XY", u"DL", u"7,010"},
+                                               std::tuple{u"F5XYZ", u"F", u"14,025"}}) {
+            TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            q.Clear();
+            q.LbSet(2, call);
+            q.LbSet(3, dxcc);
+            q.LbSet(1, u"2024-05-03");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, freq);
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+    }
+    void TearDown() override {
+        SetDialogResponder(alt_);
+        SetFormShownHook(nullptr);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    static void Warte(int ms) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < ende) {
+            Pumpe(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    TStatistiken* Fenster() { return oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr; }
+    // The SName of the rows a list's query holds.
+    static std::vector<std::string> Namen(TqkBrow* b) {
+        std::vector<std::string> r;
+        auto* q = b->GetDataSet();
+        if (!q) return r;
+        const Integer n = q->RecNo();
+        for (q->First(); !q->Eof(); q->Next())
+            if (TField* f = q->FindField(u"SName")) r.push_back(U8(Trim(f->AsString())));
+        if (n > 0) q->SetRecNo(n);
+        return r;
+    }
+    static std::vector<std::string> Calls(TqkBrow* b) {
+        std::vector<std::string> r;
+        auto* q = b->GetDataSet();
+        if (!q) return r;
+        for (q->First(); !q->Eof(); q->Next())
+            if (TField* f = q->FindField(u"WKD")) r.push_back(U8(Trim(f->AsString())));
+        q->First();
+        return r;
+    }
+
+    TdbProject* logbuch = nullptr;
+    std::vector<std::string> fragen, fertig;
+    String dateiname;
+
+private:
+    TDialogResponder alt_;
+};
+
+TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsTheSelection) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    EXPECT_EQ(sl->PanelStandard->Parent(), f->TabStandard);
+    EXPECT_EQ(sl->BrowStat->BrowID, 53);
+    EXPECT_EQ(Namen(sl->BrowStat), (std::vector<std::string>{"DL", "F"}));
+    // The first entry after the pause.
+    Warte(700);
+    EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" DL"));
+    std::vector<std::string> calls = Calls(sl->BrowLog);
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"DL1ABC", "DL2XY"}));
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(haupt, u"stat_standard_tab"));
+
+    // The next entry: the log list follows.
+    TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(s.SearchModeBandName(stDXCC, String(), u"z", u"z", u"F", eDBLimit1, eDBSearchGleich));
+    sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
+    sl->BrowStatAfterScroll();
+    Warte(700);
+    EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" F"));
+    EXPECT_EQ(Calls(sl->BrowLog), (std::vector<std::string>{"F5XYZ"}));
+
+    // The switch: the details of F and back.
+    EXPECT_EQ(U8(sl->btnStatKurzlangKv4->Caption()), U8(Statistiken().GetStatString(StatSet(stDXCC), 1)));
+    sl->btnStatKurzlangKv4->Click();
+    Pumpe();
+    EXPECT_FALSE(sl->StatBrowCtrl->alleanzeigen);
+    EXPECT_EQ(U8(sl->btnStatKurzlangKv4->Caption()), U8(Statistiken().GetStatString(StatSet(stDXCC), 2)));
+    for (const std::string& n : Namen(sl->BrowStat)) EXPECT_EQ(n, "F");
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(haupt, u"stat_standard_tab_details"));
+    sl->btnStatKurzlangKv4->Click();
+    Pumpe();
+    EXPECT_TRUE(sl->StatBrowCtrl->alleanzeigen);
+
+    // "Tabelle" opens the table window for the log list's QSO.
+    std::string tabelle;
+    SetFormShownHook([&](TCustomForm* w) {
+        auto* t = dynamic_cast<TStatWinAlle*>(w);
+        if (!t) return;
+        tabelle = U8(t->Caption());
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(t, u"stat_standard_tabelle");
+        t->SetModalResult(mrCancel);
+    });
+    sl->btnStatTabelleKv4->Click();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_EQ(tabelle, U8(Uebersetze(u"Statistik-Tabellen")));
+
+    // The two-file export into the folder the save dialog names; a cancelled name writes nothing.
+    kvtest::TempFolder dir;
+    dateiname = String();
+    fertig.clear();
+    sl->btntextdateiKv3Click(nullptr);
+    EXPECT_TRUE(fertig.empty());
+    dateiname = Utf8ToString(dir / "dxcc.txt");
+    sl->btntextdateiKv3Click(nullptr);
+    EXPECT_EQ(fertig, (std::vector<std::string>{U8(Uebersetze(u"Dateien erstellt!"))}));
+    std::ifstream g(dir / "dxcc_gearbeitet.txt");
+    std::string zeile;
+    std::vector<std::string> zeilen;
+    while (std::getline(g, zeile)) zeilen.push_back(zeile.substr(0, 2));
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"DL", "F "}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "dxcc_bestaetigt.txt"));
+}
+
+}  // namespace

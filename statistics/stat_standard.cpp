@@ -25,6 +25,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/dbliste.h"
 #include "ui/lists/such_regel_manager.h"
+#include "platform/vcl/dbcgrids.h"
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 
 namespace {
@@ -52,6 +53,8 @@ TStatistikBrowCtrl::TStatistikBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbProject*
     else
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     brow->brThemaMusterID = eThemaMusterIDStat;
+    // The painted list lays out no rows without a row height.
+    if (brow->brLayoutListe1ItemHeight <= 0) brow->brLayoutListe1ItemHeight = 30;
     brow->OhneDrag = true;
     brow->OnBuildRow = [this](RowRec& RR) { DoBrowBuildRow(RR); };
     brow->OnSetHeaderFooter = [this] { DoBrowSetHeaderFooter(); };
@@ -59,6 +62,16 @@ TStatistikBrowCtrl::TStatistikBrowCtrl(TqkBrow* b, bool Uebernahme_, TdbProject*
     brow->OnSortList2Key = [this](Integer i, TKeyStr& l, TKeyStr& h) { return DoBrowSortList2Key(i, l, h); };
     brow->OnSuchFeld2KeyStr = [this] { return DoBrowSuchFeld2KeyStr(); };
     brow->OnBefore_Loesch = [] { return false; };
+    // The painted rows: where the data list does not hand its row painter to the controller, the
+    // controller paints the rows of the painted view itself.
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        dl && dl->Grid && !dynamic_cast<IqkDBListeCtrlDienste*>(dl)) {
+        malerAlt_ = dl->Grid->OnPaintPanel;
+        dl->Grid->OnPaintPanel = [this, dl](TDBCtrlGrid* g, Integer i) {
+            if (brow->brLayout == ebrLayoutListe1) BrowOnDrawDBListePanel(dl->Grid, i);
+            else if (malerAlt_) malerAlt_(g, i);
+        };
+    }
     // Columns and keys stand before the list reads anything.
     String knopf, caption;
     enumsetStatTyp w = awas;
@@ -77,6 +90,8 @@ TStatistikBrowCtrl::~TStatistikBrowCtrl() {
     brow->OnSuchFeld2KeyStr = nullptr;
     brow->OnBefore_Loesch = nullptr;
     brow->OnCalcFields = nullptr;
+    if (auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get()); dl && dl->Grid && malerAlt_)
+        dl->Grid->OnPaintPanel = malerAlt_;
 }
 
 TdbStatistik& TStatistikBrowCtrl::Buildrow() {

@@ -12,8 +12,10 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/zdvonbis.h"
 
+#include <functional>
 #include <memory>
 
+class TDBCtrlGrid;
 class TdbIOTA;
 class TdbPrefix;
 class TdbProject;
@@ -100,6 +102,8 @@ private:
     void Feldfehler(const std::exception& e);
     // The footer search over a filtered list: the condition and its bound values.
     void SetzeSuchfilter(const String& text);
+    // The data list's own row painter, while this controller paints the rows of the painted view.
+    std::function<void(TDBCtrlGrid*, Integer)> malerAlt_;
 };
 
 // The from/to range of the standard list's print, HTML and list export: the rows the list shows

@@ -9,6 +9,7 @@
 #include "foundation/system_dialogs.h"
 #include "log/list/log_modul.h"
 #include "log/list/qso_liste.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
@@ -43,6 +44,15 @@ TqkPanel* Panel(TComponent* owner, TWinControl* parent, const char16_t* name, TA
     p->SetCaption(String());
     p->SetBevelOuter(bvNone);
     return p;
+}
+
+// The button as wide as its caption, with 10 units of margin on either side and room for its icon.
+void Breite(TqkForm& f, TqkBitBtn* b) {
+    TBitmap messung(1, 1);
+    TCanvas& c = messung.Canvas();
+    c.Font().Assign(b->Font());
+    const String text = StringReplace(b->Caption(), u"&", u"", rfReplaceAll);
+    b->SetWidth(c.TextWidth(text) + 2 * f.Wert2ScreenX(10, eFontFaktorWidth) + f.Wert2ScreenX(24, eFontFaktorWidth));
 }
 
 }  // namespace
@@ -172,6 +182,7 @@ TStatistiken_StandardlisteForm::TStatistiken_StandardlisteForm(TqkForm* aowner) 
     if (oWinskal) SetScaled(Winskal().Skal10(this, false));
     LayoutObjekt().FormKv4(this, false, false, nullptr);
     btnStatLogKv4->SetCaption(Uebersetze(u"QSO-Liste in einem eigenen Fenster öffnen."));
+    Breite(*this, btnStatLogKv4);
 }
 
 TStatistiken_StandardlisteForm::~TStatistiken_StandardlisteForm() {
@@ -247,6 +258,7 @@ void TStatistiken_StandardlisteForm::InitStatBrow(bool dashboard) {
     btnStatKurzlangKv4->SetVisible(filter.empty());
     MenuItemStatKurzlang->SetVisible(filter.empty());
     btnStatKurzlangKv4->SetCaption(knopf);
+    Breite(*this, btnStatKurzlangKv4);
     MenuItemStatKurzlang->SetCaption(knopf);
     lStandardCaption->SetCaption(StatCaption);
     BrowStat->OhneDrag = true;
@@ -366,6 +378,7 @@ void TStatistiken_StandardlisteForm::btnStatKurzlangKv4Click(TObject*) {
     BindeAfterScroll();
     ZeigeLogZuEintrag(true);
     btnStatKurzlangKv4->SetCaption(StatBrowCtrl->getBtnCaptionAlleOderDetails());
+    Breite(*this, btnStatKurzlangKv4);
 }
 
 void TStatistiken_StandardlisteForm::btnStatTabelleKv4Click(TObject*) {

@@ -6,6 +6,9 @@
 
 #include "core/settings/setup_services.h"
 #include "foundation/dictionary.h"
+#include "foundation/folder_list.h"
+#include "foundation/message_boxes.h"
+#include "ui/menus/liste_export.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -183,6 +186,32 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     while (std::getline(g, zeile)) zeilen.push_back(zeile.substr(0, 2));
     EXPECT_EQ(zeilen, (std::vector<std::string>{"DL", "F "}));
     EXPECT_TRUE(std::filesystem::exists(dir / "dxcc_bestaetigt.txt"));
+
+    // The HTML page of the list into the file of the output settings of list 15, read back.
+    const String seite = Utf8ToString(dir / "dxcc.html");
+    Verzeichnisse().SchreibePrim(seite, u"htmldruck 15", u"");
+    TMessageDialogHooks h = MessageDialogHooks();
+    std::vector<String> geoeffnet;
+    h.Go2Internet = [&](const String& z) { geoeffnet.push_back(z); };
+    SetMessageDialogHooks(h);
+    bool html = false;
+    SetFormShownHook([&](TCustomForm* w) {
+        auto* d = dynamic_cast<TToolsListeHTMLForm*>(w);
+        if (!d) return;
+        html = true;
+        EXPECT_TRUE(sl->stopdrawlog);
+        d->btnendekv4->Click();
+        if (d->ModalResult() == mrNone) d->btnabbruchkv4->Click();
+    });
+    sl->btnStatHTMLKv4->Click();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(html);
+    EXPECT_FALSE(sl->stopdrawlog);
+    std::ifstream hf(dir / "dxcc.html");
+    const std::string text((std::istreambuf_iterator<char>(hf)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Fed. Rep. of Germany"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("France"), std::string::npos);
 }
 
 }  // namespace

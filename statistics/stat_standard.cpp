@@ -567,17 +567,13 @@ TKeyStr TStatistikBrowCtrl::DoBrowSuchFeld2KeyStr() {
     return Strings().Str2KeyStr(k);
 }
 
-bool TStatistikBrowCtrl::DoOnSuchfeldchange(const String& ss) {
+bool TStatistikBrowCtrl::DoOnSuchfeldchange(const String&) {
     if (!brow) return false;
-    if (!hauptfdfilter.empty()) {
-        // The filter was set when the key was asked for; the list reads it anew.
-        brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
-        brow->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
-        return true;
-    }
-    // Positioning in the all view: the typed name within the kind's totals rows.
-    const String low = AlleLow();
-    brow->SetLowHighKey(Strings().Str2KeyStr(low), Strings().Str2KeyStr(AlleHigh()));
-    brow->SetAndUpdateBrowserEx(ss, 0, eBrowRefErste, true);
+    // The all view: the list's own search over the key the footer text gave (the kind's totals
+    // rows whose names begin with it).
+    if (hauptfdfilter.empty()) return false;
+    // The filter was set when the key was asked for; the list reads it anew.
+    brow->SetLowHighKey(TKeyStr{}, TKeyStr{});
+    brow->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
     return true;
 }

@@ -18,6 +18,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 namespace sttest {
@@ -356,6 +357,75 @@ TEST_F(StatStandard, TheTwoFileExportWritesWorkedAndConfirmedRowsAndNamesAFileIt
     EXPECT_EQ(lies(tmp / "loc_gearbeitet.txt")[0].substr(0, 6), "JO31AB");
     const String fehlt = Utf8ToString(tmp / "fehlt/loc.txt");
     EXPECT_EQ(U8(ExportiereStatistikDateien(c, fehlt, false)), U8(StatistikExportName(fehlt, u"_gearbeitet")));
+}
+
+// After a random run of adds and removals the all view lists exactly the entities of a recount of
+// the QSOs still counted, with their worked and confirmed counts, and the export files the same.
+TEST_F(StatStandard, AfterRandomAddsAndRemovalsTheAllViewMatchesARecount) {
+    const char* const laender[] = {"DL", "F", "OE", "G", "I"};
+    std::vector<TQSO> drin;
+    unsigned zustand = 12345;
+    auto zufall = [&](unsigned n) {
+        zustand = zustand * 1103515245u + 12345u;
+        return (zustand >> 16) % n;
+    };
+    for (int schritt = 0; schritt < 60; ++schritt) {
+        if (!drin.empty() && zufall(3) == 0) {
+            const size_t i = zufall(static_cast<unsigned>(drin.size()));
+            Sub(drin[i]);
+            drin.erase(drin.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            const std::string land = laender[zufall(5)];
+            TQSO q = Q(land + std::to_string(schritt), land);
+            if (zufall(2) == 0) q[12] = "B";
+            Add(q);
+            drin.push_back(q);
+        }
+    }
+    std::map<std::string, std::pair<int, int>> erwartet;
+    for (const TQSO& q : drin) {
+        auto& e = erwartet[q.at(3)];
+        ++e.first;
+        if (q.count(12)) ++e.second;
+    }
+    TStatistikBrowCtrl& c = Liste(StatSet(stDXCC));
+    std::map<std::string, std::pair<int, int>> gelistet;
+    for (Integer ref : Refs()) {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(s.FindByRef(ref));
+        if (s.worked() > 0) gelistet[U8(Trim(s.SName()))] = {s.worked(), s.confirm()};
+    }
+    EXPECT_EQ(gelistet, erwartet);
+    kvtest::TempFolder tmp;
+    ASSERT_EQ(U8(ExportiereStatistikDateien(c, Utf8ToString(tmp / "x.txt"), false)), "");
+    std::ifstream f(tmp / "x_gearbeitet.txt");
+    size_t n = 0;
+    for (std::string l; std::getline(f, l);) ++n;
+    EXPECT_EQ(n, Refs().size());
+}
+
+// The footer field of the all view finds the typed name among the kind's totals rows.
+TEST_F(StatStandard, TheFooterFieldOfTheAllViewFindsTheTypedName) {
+    for (const char* land : {"DL", "F", "OE"}) Add(Q(std::string(land) + "1AA", land));
+    Liste(StatSet(stDXCC));
+    ASSERT_NE(brow->eFooterSuchFeld, nullptr);
+    brow->Suchfelddontchange = true;
+    brow->eFooterSuchFeld->SetText(u"oe");
+    brow->Suchfelddontchange = false;
+    const String key = Strings().KeyStr2Str(ctrl->DoBrowSuchFeld2KeyStr());
+    EXPECT_EQ(U8(key), "X||z||z||OE");
+    brow->SuchfeldChangePrim(key);
+    Pumpe();
+    TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(s.FindByRef(brow->GetCurrentDatRef()));
+    EXPECT_EQ(U8(Trim(s.SName())), "OE");
+    EXPECT_EQ(ListNamen(), (std::vector<std::string>{"OE"}));
+    brow->Suchfelddontchange = true;
+    brow->eFooterSuchFeld->SetText(u"");
+    brow->Suchfelddontchange = false;
+    brow->SuchfeldChangePrim(Strings().KeyStr2Str(ctrl->DoBrowSuchFeld2KeyStr()));
+    Pumpe();
+    EXPECT_EQ(ListNamen().size(), 3u);
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ protected:
             return a;
         });
         logbuch = Projecte().getAktProject();
-        for (const auto& [call, dxcc, freq] : {std::tuple{u"DL1ABC", u"DL", u"14,025"}, std::tuple{u"DL2XY", u"DL", u"7,010"},
-                                               std::tuple{u"F5XYZ", u"F", u"14,025"}}) {
+        for (const auto& [call, dxcc, freq, loc] :
+             {std::tuple{u"DL1ABC", u"DL", u"14,025", u"JO31AB"}, std::tuple{u"DL2XY", u"DL", u"7,010", u"JO31CD"},
+              std::tuple{u"F5XYZ", u"F", u"14,025", u"JN18EF"}}) {
             TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
             q.Clear();
             q.LbSet(2, call);
@@ -71,6 +72,7 @@ protected:
             q.LbSet(28, u"10:00");
             q.LbSet(16, u"CW");
             q.LbSet(18, freq);
+            q.LbSet(6, loc);
             ASSERT_TRUE(q.Add(eDBChangeStd, true));
         }
     }
@@ -212,6 +214,50 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     const std::string text((std::istreambuf_iterator<char>(hf)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Fed. Rep. of Germany"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("France"), std::string::npos);
+}
+
+// The log list by kind: a locator field lists the QSOs whose locator begins with it, a details row
+// of 20 m CW only the entity's QSOs on that band and mode, and the call kind leaves it alone.
+TEST_F(StatStandardWeg, TheLogListSelectsByTheKindsFieldAndTheDetailsRowsBandAndMode) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    Warte(700);
+    // Details of DL: its 20 m CW row shows DL1ABC alone.
+    sl->btnStatKurzlangKv4->Click();
+    Pumpe();
+    TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(s.FindeNameBandMode(stDXCC, String(), u"DL", u'0', u"e", u"a"));
+    sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
+    sl->ZeigeLogZuEintrag(true);
+    Pumpe();
+    EXPECT_EQ(Calls(sl->BrowLog), (std::vector<std::string>{"DL1ABC"}));
+
+    // The locator fields of four characters.
+    f->StatWas = StatSet(stLoc4);
+    sl->InitStatBrow(false);
+    Pumpe();
+    ASSERT_TRUE(s.SearchModeBandName(stLoc4, String(), u"z", u"z", u"JO31", eDBLimit1, eDBSearchGleich));
+    sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
+    sl->ZeigeLogZuEintrag(true);
+    Pumpe();
+    std::vector<std::string> calls = Calls(sl->BrowLog);
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"DL1ABC", "DL2XY"}));
+    EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" JO31"));
+
+    // The call kind: the log list stays as it was.
+    f->StatWas = StatSet(stCall);
+    sl->InitStatBrow(false);
+    Warte(700);
+    sl->ZeigeLogZuEintrag(true);
+    Pumpe();
+    EXPECT_EQ(U8(sl->lLogCaption->Caption()).find(U8(Uebersetze(u"Alle Log-Einträge mit"))), std::string::npos);
 }
 
 }  // namespace

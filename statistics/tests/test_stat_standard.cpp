@@ -262,6 +262,49 @@ TEST_F(StatStandard, WithOnlyConfirmedDoksAMarkedDokShowsAStar) {
     EXPECT_NE(U8(brow->lwHeader).find(";best."), std::string::npos);
 }
 
+// With "only confirmed DOKs" the outputs walk only the DOKs marked confirmed in the DOK table.
+TEST_F(StatStandard, WithOnlyConfirmedDoksTheOutputsListTheMarkedDoksAlone) {
+    Setups().getWeitere()->DOK = u"DOK";
+    logbuch->getLogVorgabeP()->DLDOK = 2;
+    Setups().getStatistik()->nurbestaetigtDOK = true;
+    {
+        TdbDOKLDK d(eDOK, eTreiberSQLite, eDBFlushNein);
+        for (const char16_t* nr : {u"Y01", u"Y02"}) {
+            if (d.FindeDXCCDOK(u"DL", nr)) continue;
+            d.Clear();
+            d.SetDXCC(u"DL");
+            d.SetNr(nr);
+            d.SetName(nr);
+            d.SetBestaetigt(String(nr) == u"Y01");
+            ASSERT_TRUE(d.Add(eDBAddStd));
+        }
+        ASSERT_TRUE(d.FindeDXCCDOK(u"DL", u"Y02"));
+        d.SetBestaetigt(false);
+        d.Change(eDBChangeStd);
+        ASSERT_TRUE(d.FindeDXCCDOK(u"DL", u"Y01"));
+        d.SetBestaetigt(true);
+        d.Change(eDBChangeStd);
+    }
+    Add(Q("DL1AA", "DL", {{7, "Y01"}}));
+    Add(Q("DL2BB", "DL", {{7, "Y02"}}));
+    TStatistikBrowCtrl& c = Liste(StatSet(stDOK), u"DL");
+    ASSERT_EQ(Zeilen().size(), 2u);
+    TdbStatistik o(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    TZDVonBisStatistik b(c, logbuch, &o, u"DOK-Statistik", StatSet(stDOK));
+    std::vector<std::string> r;
+    for (bool ok = b.Erste(); ok;) {
+        RowRec rr;
+        const Byte e = b.Check(rr);
+        if (e == 0) {
+            r.push_back(U8(Trim(AnsiToString(rr.Row))).substr(0, 10));
+            ok = b.Naechste();
+        } else if (e != 1) {
+            break;
+        }
+    }
+    EXPECT_EQ(r, (std::vector<std::string>{"DL    ;Y01"}));
+}
+
 // The footer search of a filtered list: a beginning in any case, a text with a blank the name
 // alone, LIKE's wildcards typed match only themselves.
 TEST_F(StatStandard, TheFooterSearchOfAFilteredListBindsItsText) {

@@ -216,6 +216,38 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     EXPECT_NE(text.find("France"), std::string::npos);
 }
 
+// A mode choice in the window hides the switch and lists the matching rows in the details layout.
+TEST_F(StatStandardWeg, AModeChoiceInTheWindowHidesTheSwitchAndListsTheFilteredRows) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    TCheckListBox& m = *f->checkmodi__;
+    Integer cw = -1;
+    for (Integer i = 0; i < m.Items().Count(); ++i) {
+        m.SetChecked(i, false);
+        if (m.Items()[i] == u"CW") cw = i;
+    }
+    ASSERT_GE(cw, 0);
+    m.SetChecked(cw, true);
+    Setups().getStatistik()->reporteinzelmodi = false;
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    EXPECT_FALSE(sl->btnStatKurzlangKv4->Visible());
+    EXPECT_FALSE(sl->StatBrowCtrl->alleanzeigen);
+    EXPECT_EQ(sl->BrowStat->GetCurrentKeyNr(), 1);
+    auto* q = sl->BrowStat->GetDataSet();
+    ASSERT_NE(q, nullptr);
+    std::vector<std::string> zeilen;
+    for (q->First(); !q->Eof(); q->Next())
+        zeilen.push_back(U8(Trim(q->FieldByName(u"SName").AsString())) + "/" + U8(q->FieldByName(u"Modecode").AsString()));
+    std::sort(zeilen.begin(), zeilen.end());
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"DL/a", "DL/a", "F/a"}));
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(haupt, u"stat_standard_tab_gefiltert"));
+}
+
 // The log list by kind: a locator field lists the QSOs whose locator begins with it, a details row
 // of 20 m CW only the entity's QSOs on that band and mode, and the call kind leaves it alone.
 TEST_F(StatStandardWeg, TheLogListSelectsByTheKindsFieldAndTheDetailsRowsBandAndMode) {

@@ -453,6 +453,15 @@ void TStatistikBrowCtrl::DoBrowBuildRowDruck(RowRec& RR) {
     DoBrowBuildRow(RR);
 }
 
+String TStatistikBrowCtrl::DruckZeile(TdbStatistik& s) {
+    struct Zurueck {
+        bool& d;
+        ~Zurueck() { d = false; }
+    } zurueck{druck};
+    druck = true;
+    return ZeilenText(s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The painted list
 

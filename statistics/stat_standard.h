@@ -68,6 +68,8 @@ public:
     void DoBrowCalcFields(TDataSet* DataSet);
     // The row with blanks between its fields, as print and the exports write it.
     void DoBrowBuildRowDruck(RowRec& RR);
+    // The print row of the counter row loaded in s.
+    String DruckZeile(TdbStatistik& s);
 
     // The kind's single kind and whether it lists districts of a country (DOK, LDK).
     enumStatTyp Art() const;

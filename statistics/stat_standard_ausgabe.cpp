@@ -16,6 +16,8 @@
 #include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
 
+#include <vector>
+
 namespace kv::detail {
 
 // The walk over the rows the list shows: its key from its low key on, its filter with the bound
@@ -147,22 +149,28 @@ String StatistikExportName(const String& dateiname, const String& zusatz) {
 
 String ExportiereStatistikDateien(TStatistikBrowCtrl& ctrl, const String& dateiname, bool kleinstfelder) {
     TdbStatistik t(eStatistikKV, ctrl.dbProject, eDBFlushNein, eTreiberSQLite);
-    for (int nr = 0; nr < 2; ++nr) {
-        const String name = StatistikExportName(dateiname, nr == 0 ? u"_gearbeitet" : u"_bestaetigt");
-        TFileSS datei(name, eFileText, true, false, 0);
-        if (!datei.open()) return name;
+    const String namen[2] = {StatistikExportName(dateiname, u"_gearbeitet"), StatistikExportName(dateiname, u"_bestaetigt")};
+    TFileSS gearbeitet(namen[0], eFileText, true, false, 0);
+    if (!gearbeitet.open()) return namen[0];
+    // One walk over the rows in the order of the key writes both files; the first file is whole
+    // before the second is created, as when each had a walk of its own.
+    std::vector<String> bestaetigt;
+    {
         TStatWalk walk(ctrl, t);
         if (kleinstfelder) walk.ErstesZeichen(StatZeichen(stLoc6));
         for (bool ok = walk.Erste(); ok; ok = walk.Naechste()) {
             const Byte lage = walk.Lage();
             if (lage == 3) break;
-            if (lage != 0 || (nr == 1 && t.confirm() <= 0)) continue;
-            RowRec RR;
-            RR.Ref = t.getWorkRefNr();
-            ctrl.DoBrowBuildRowDruck(RR);
-            datei.SetLn(Trim(AnsiToString(RR.Row)), 0, false);
+            if (lage != 0) continue;
+            const String zeile = Trim(ctrl.DruckZeile(t));
+            gearbeitet.SetLn(zeile, 0, false);
+            if (t.confirm() > 0) bestaetigt.push_back(zeile);
         }
-        datei.close(true);
     }
+    gearbeitet.close(true);
+    TFileSS zweite(namen[1], eFileText, true, false, 0);
+    if (!zweite.open()) return namen[1];
+    for (const String& z : bestaetigt) zweite.SetLn(z, 0, false);
+    zweite.close(true);
     return {};
 }

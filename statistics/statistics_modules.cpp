@@ -7,6 +7,7 @@
 #include "statistics/stat_matrix_fkt.h"
 #include "statistics/stat_eigen_listen.h"
 #include "statistics/stat_tabelle_modul.h"
+#include "statistics/stat_win_alle.h"
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
 #include "statistics/statistik_modul.h"
@@ -32,9 +33,11 @@ TModulListe StatisticsModule() {
         StatistikDiensteRegistrieren();
         StatTabellenRegistrieren();
         StatMatrixRegistrieren();
+        StatWinAlleRegistrieren();
     };
     m.Ende = [] {
         NurUIThread("statistics.zaehler Ende");
+        StatWinAlleAbmelden();
         StatMatrixAbmelden();
         StatTabellenAbmelden();
         StatistikDiensteAbmelden();
@@ -49,7 +52,7 @@ TModulListe StatisticsModule() {
     };
     m.Lebt = [] {
         return oStatistiken != nullptr || oStatEigListenFkt != nullptr || StatistikDiensteLeben() || StatTabellenLeben() ||
-               StatMatrixLebt();
+               StatMatrixLebt() || StatWinAlleLebt();
     };
     TModulListe l{std::move(m)};
     l.push_back(DiagrammModul());

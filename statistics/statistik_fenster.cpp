@@ -36,6 +36,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
+#include "statistics/stat_standard_form.h"
 
 #include <algorithm>
 #include <memory>
@@ -184,7 +185,9 @@ TStatistiken::~TStatistiken() {
     if (panelAufgaben) panelAufgaben->OnResize = nullptr;
     if (TComponent* c = FindComponent(u"panelmode"))
         if (auto* p = dynamic_cast<TControl*>(c)) p->OnResize = nullptr;
-    // The sub-forms are owned by the window and go with it.
+    // The sub-forms are owned by the window and go with it; the standard list first, while the
+    // tab that holds its panel still stands.
+    delete Form_Standardliste;
     Form_Standardliste = Form_EigListen = Form_Matrix = Form_DXCCAward = nullptr;
 }
 
@@ -801,6 +804,11 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Aufgaben"));
         } else if (seite == TabStandard) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
+            if (!Form_Standardliste) Form_Standardliste = new TStatistiken_StandardlisteForm(this);
+            auto* sl = static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste);
+            sl->PanelStandard->SetParent(TabStandard);
+            sl->PanelStandard->SetVisible(true);
+            sl->InitStatBrow(false);
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
             StatEigListenZeigen(this, Form_EigListen, TabErweitert, TabStatEigListenErgebnis);

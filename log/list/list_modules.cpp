@@ -11,6 +11,7 @@
 #include "log/list/log_modul.h"
 #include "log/list/logbuecher_modul.h"
 #include "log/list/qso_liste.h"
+#include "log/list/stat_win_alle_rolle.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/menus/logliste_rolle.h"
@@ -28,6 +29,9 @@ public:
         if (!LCalleAendernRolle().Registriert() || !logbuch || !brow) return false;
         LogFkt().LCalleAendern(owner, logbuch, brow, String(), false);
         return true;
+    }
+    void ZeigeStatistikTabelle(TdbQSO& qso, TdbProject* logbuch, enumStatTyp& stattyp) override {
+        LogFkt().ZeigeStatistikTabelle(qso, logbuch, stattyp);
     }
     std::unique_ptr<ILogPaneListe> NeueListe(TqkBrow* brow, TdbProject* logbuch, TdbQSO* qso, TqkForm* skal) override {
         NurUIThread("TLELogListe.NeueListe");
@@ -59,7 +63,10 @@ TModulListe LogListModule() {
     m.Braucht = {"entry.panes", "core.facade", "mainwin.window"};
     m.Start = Start;
     m.Ende = Ende;
-    m.Hooks = [](THookListe& l) { l.Rolle(LCalleAendernRolle()); };
+    m.Hooks = [](THookListe& l) {
+        l.Rolle(LCalleAendernRolle());
+        l.Rolle(StatWinAlleRolle());
+    };
     m.Lebt = [] { return g_leListe != nullptr || LogModulLebt(); };
     return {m, AuswahlQSOModul(), LogbuecherModul()};
 }

@@ -31,6 +31,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "log/list/stat_win_alle_rolle.h"
 
 TLogFkt* oLogFkt = nullptr;
 TLogFkt& LogFkt() { return Gestartet(oLogFkt, "TLogFkt"); }
@@ -141,6 +142,11 @@ void TLogFkt::ZeigeSucheKlein(TqkBrow* brow, TdbProject* logbuch, bool vonContes
 bool TLogFkt::LCalleAendern(TCustomForm* owner, TdbProject* logbuch, TqkBrow* brow, const String& key,
                             bool nurmarkierte) {
     return LCalleAendernDienst().AlleAendern(owner, logbuch, brow, key, nurmarkierte);
+}
+
+void TLogFkt::ZeigeStatistikTabelle(TdbQSO& qso, TdbProject* logbuch, enumStatTyp& stattyp) {
+    NurUIThread("TLogFkt.ZeigeStatistikTabelle");
+    StatWinAlle().Zeige(&qso, logbuch, stattyp, TaktStatRec{}, false);
 }
 
 void TLogFkt::EntfernePreloads() {

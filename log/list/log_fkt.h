@@ -8,6 +8,7 @@
 #include "core/facade/controllers.h"
 #include "mainwin/window/log_suche_rolle.h"
 #include "platform/rtl/types.h"
+#include "tables/small/statistik_typen.h"
 
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     // column and false; true when the dialog closed with OK.
     bool LCalleAendern(TCustomForm* owner, TdbProject* logbuch, TqkBrow* brow, const String& key, bool nurmarkierte);
     void EntfernePreloads();
+    // The statistics table window for the QSO, modal, on the tab `stattyp`, which comes back as
+    // the tab the user was on.
+    void ZeigeStatistikTabelle(TdbQSO& qso, TdbProject* logbuch, enumStatTyp& stattyp);
 
     // ILogFktSuche: the info block of the panel's search on the active logbook's earlier QSOs.
     bool GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) override;

@@ -1,5 +1,6 @@
 #include "statistics/statistik_fenster.h"
 
+#include "awards/manage/dxcc_award_tab.h"
 #include "awards/tables/statalle_dienst.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -181,7 +182,9 @@ TStatistiken::~TStatistiken() {
     if (panelAufgaben) panelAufgaben->OnResize = nullptr;
     if (TComponent* c = FindComponent(u"panelmode"))
         if (auto* p = dynamic_cast<TControl*>(c)) p->OnResize = nullptr;
-    // The sub-forms are owned by the window and go with it.
+    // The sub-forms are owned by the window and go with it; the award tab's goes before the tab
+    // sheets that hold its panels.
+    delete Form_DXCCAward;
     Form_Standardliste = Form_EigListen = Form_Matrix = Form_DXCCAward = nullptr;
 }
 
@@ -790,6 +793,15 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
+        } else if (seite == tabDXCCaward) {
+            if (!Form_DXCCAward) {
+                auto* f = new TStatistiken_DXCCAwardForm(this);
+                Form_DXCCAward = f;
+                f->panelAbstandDXCCAward->SetParent(tabDXCCaward);
+                f->panelDXCCAward->SetParent(tabDXCCaward);
+            }
+            static_cast<TStatistiken_DXCCAwardForm*>(Form_DXCCAward)->InitMitDaten();
+            SetzeTitel(seite->Caption());
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

@@ -403,7 +403,7 @@ Integer TDxccawardZFBoxCtrl::Execute() {
         Integer n = 0;
         {
             TdbDXCCAward t(eDXCCAward, dbProject, eTreiberSQLite);
-            n = t.Zaehle(u"*", String());
+            n = t.Zaehle(String(), u"*");
         }
         TDXCCAwardZFWahlCtrl wahl;
         wahl.Init(aowner, awardname, zfmittext, n > 0);

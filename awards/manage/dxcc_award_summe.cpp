@@ -24,6 +24,7 @@
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -351,6 +352,22 @@ void TDxccawardZFBoxCtrl::ErstelleLayout(TWinControl* ziel, TLabel* dummy, TWinC
         groesse = neu;
     }
     const Integer g = kompakt ? -4 : 2, c = kompakt ? 0 : 2;
+    // A row is never lower than a label of the grid's font: rows that would overlap are moved
+    // apart, and on a panel the two rows kept free for the dialog's titles are left out.
+    Integer zeilenhoehe = h;
+    {
+        TLabel mass(nullptr);
+        mass.SetParent(ziel);
+        mass.SetParentFont(false);
+        mass.Font().SetName(dummy->Font().Name());
+        mass.Font().SetSize(groesse);
+        mass.SetAutoSize(true);
+        mass.SetCaption(u"X");
+        zeilenhoehe = std::max<Integer>(h, mass.Height());
+        mass.SetParent(nullptr);
+    }
+    const Integer abstand = std::max<Integer>(h + g, zeilenhoehe);
+    const bool ueberlappt = abstand != h + g;
     TqkForm* form = dynamic_cast<TqkForm*>(ziel) ? static_cast<TqkForm*>(ziel) : nullptr;
     for (const TDxccawardZFZelle& z : Zellen(R, kopf)) {
         auto* l = new TLabel(ziel);
@@ -369,16 +386,18 @@ void TDxccawardZFBoxCtrl::ErstelleLayout(TWinControl* ziel, TLabel* dummy, TWinC
         }
         l->Font().SetStyle(st);
         l->SetCaption(z.Text);
-        const Integer s = (z.Moderzeile && mitListe && !z.Bandpunkte) ? -6 : 0;
-        Integer top = W(20, eFontFaktorHeight) + z.Zeile * (h + g) + s;
-        if (aufPanel) top -= W(50, eFontFaktorHeight);
+        const Integer s = (z.Moderzeile && mitListe && !z.Bandpunkte && !ueberlappt) ? -6 : 0;
+        Integer top = W(20, eFontFaktorHeight) + z.Zeile * abstand + s;
+        if (aufPanel) top -= ueberlappt ? 2 * abstand : W(50, eFontFaktorHeight);
         if (z.Bandpunkte && aufPanel)
-            top = W(20, eFontFaktorHeight) + z.Zeile * (h + g) - W(50, eFontFaktorHeight) + Integer(std::lround(3 * r));
+            top = W(20, eFontFaktorHeight) + z.Zeile * abstand - (ueberlappt ? 2 * abstand : W(50, eFontFaktorHeight)) +
+                  Integer(std::lround(3 * r));
+        top = std::max<Integer>(0, top);
         if (zahl && aufPanel) top += W(2, eFontFaktorHeight);
-        l->SetLeft(W(20, eFontFaktorWidth) + Integer(std::lround(z.Spalte * (h / 2.0 + c))));
+        l->SetLeft(W(20, eFontFaktorWidth) + Integer(std::lround(z.Spalte * (zeilenhoehe / 2.0 + c))));
         l->SetTop(top);
         if (panelbutton) {
-            panelbutton->SetTop(std::max(panelbutton->Top(), l->Top() + h + W(20, eFontFaktorHeight)));
+            panelbutton->SetTop(std::max(panelbutton->Top(), l->Top() + zeilenhoehe + W(20, eFontFaktorHeight)));
             panelbutton->SetWidth(std::max(panelbutton->Width(), l->Left() + l->Width() + W(20, eFontFaktorWidth)));
             if (form) {
                 form->SetClientHeight(panelbutton->Top() + panelbutton->Height());

@@ -272,8 +272,8 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
     lAktDXCCAward->SetBounds(90, 8, 300, 34);
     auto knopf = [this](TWinControl* parent, const char16_t* name, const char16_t* caption, TqkBitBtnKind kind, void (TStatistiken_DXCCAwardForm::*h)()) {
         auto* b = Neu<TqkBitBtn>(this, parent, name);
-        b->SetCaption(Uebersetze(caption));
         b->SetqkKind(kind);
+        b->SetCaption(Uebersetze(caption));
         b->SetWidth(80);
         b->SetHeight(44);
         b->OnClick = [this, h](TObject*) { (this->*h)(); };
@@ -411,6 +411,8 @@ void TStatistiken_DXCCAwardForm::InitMitDaten() {
         statcontrolDXCCAward->Reinit();
         LayoutObjekt().BrowserKv4(BrowDXCCAward);
         DXCCAwardFkt().Neunummerierung(statcontrolDXCCAward->dbProject);
+        // The page read before the renumbering is read again.
+        BrowDXCCAward->SetAndUpdateBrowser(BrowDXCCAward->GetCurrentDatRef(), eBrowRefExakt, true, String());
         BrowDXCCAward->UpdateBrowserScreen();
         if (NeuesLayout()) StarteZFAktualisieren();
     }

@@ -19,6 +19,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/db_zeilen_link.h"
+#include "storage/table_family.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
@@ -133,6 +134,7 @@ void TDxccawardZFListeBrowCtrl::InitDB() {
     if (!a.mitopendb) return;
     String gemerkt;
     bool offen = false;
+    TCacheKlammer cache(t, false, true);
     for (bool ok = a.Erste(1, eDBLimitAll, String()); ok; ok = a.Naechste(true, true)) {
         const String dxcc = a.DXCC();
         if (dxcc.empty()) continue;
@@ -160,7 +162,7 @@ void TDxccawardZFListeBrowCtrl::InitDB() {
         Staerker(t, 4, m);
         const Char b = a.eBand();
         if (b >= u'a' && b <= u'k') Staerker(t, 5 + (b - u'a'), m);
-        t.Change(eDBChangeFast);
+        // The row is written when its entity ends.
     }
     if (offen) t.Change(eDBChangeStd);
 }

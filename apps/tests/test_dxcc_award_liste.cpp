@@ -8,6 +8,7 @@
 #include "awards/manage/dxcc_award_summe.h"
 #include "core/settings/setups.h"
 #include "platform/vcl/forms.h"
+#include "ui/lists/such_regel_manager.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_auswahl_dialog.h"
 #include "ui/widgets/qk_form.h"
@@ -225,6 +226,23 @@ TEST_F(DXCCAwardListeTest, TheSummaryListKeepsTheStrongestMarkOfEveryCell) {
     EXPECT_EQ(zeilen["F"], " F;France;  ;x ;+ ;+ ;x    ;  ;  ;x ;+ ;  ;  ;  ;  ;  ;  ; ");
     EXPECT_EQ(zeilen["ZZ"], " ZZ;Nowhere ;  ;  ;  ;+ ;+    ;  ;  ;  ;  ;  ;  ;  ;  ;  ;  ;+");
     EXPECT_EQ(zeilen["OE"], "-OE;Austria;  ;c ;  ;  ;c    ;c ;  ;  ;  ;  ;  ;  ;  ;  ;  ; ");
+
+    // A search term filters on the column "DXCC" as a quoted literal; none clears filter and limit.
+    TqkSuchRegelManager rm(nullptr, true);
+    rm.SetSuchbegriff(u"DL");
+    z.DoOnBtnSuchePrim(rm, false);
+    const std::string filter = U8(brow->GetFDFilter());
+    EXPECT_NE(filter.find("DXCC"), std::string::npos) << filter;
+    EXPECT_NE(filter.find("like 'DL%'"), std::string::npos) << filter;
+    // A quote in the term never ends the literal.
+    rm.SetSuchbegriff(u"DL' OR 1=1 --");
+    z.DoOnBtnSuchePrim(rm, false);
+    const std::string boese = U8(brow->GetFDFilter());
+    EXPECT_EQ(boese.find("' OR 1=1"), std::string::npos) << boese;
+    rm.SetSuchbegriff(String());
+    z.DoOnBtnSuchePrim(rm, false);
+    EXPECT_EQ(U8(brow->GetFDFilter()), "");
+    EXPECT_EQ(brow->GetFDLimit(), 0);
 }
 
 

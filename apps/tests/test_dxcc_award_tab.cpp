@@ -301,6 +301,14 @@ TEST_F(DXCCAwardTabTest, TheClassicLayoutHasNoSummaryColumnAndItsSummaryButtonAs
     };
     t->btnListeKv4DXCCAwardClick();
     EXPECT_EQ(formen, std::vector<std::string>{"DXCCAwardZFListeForm"});
+    // "Drucken" hands the list's current key to the print.
+    Integer key = 0;
+    antwort = [&](TCustomForm* form, TDialogAnswer&) {
+        if (auto* d = dynamic_cast<TDXCCAwardDruckForm*>(form)) key = d->Ctrl->browkeynr;
+    };
+    t->BrowDXCCAward->SetKeyNr(5, false);
+    t->btnDruckKv4DXCCAwardClick();
+    EXPECT_EQ(key, 5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "awards/manage/dxcc_award_summe.h"
 #include "core/settings/setups.h"
 #include "platform/vcl/forms.h"
+#include "tables/projects/project_defaults.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_auswahl_dialog.h"
@@ -572,6 +573,45 @@ TEST_F(DXCCAwardListeTest, DeletingAsksByCallSkipsWhatIsGoneAndEmptyingStartsThe
     EXPECT_FALSE(vorgaben[0]);
     Schreibe(u"F1AB", u"F", u'e');
     EXPECT_EQ(Abfrage("SELECT hrowID FROM " + Tabelle()), std::vector<std::string>{"1"});
+}
+
+// The summary list kept on the award tab follows the logbook it is asked for.
+TEST_F(DXCCAwardListeTest, TheKeptSummaryListIsBuiltAnewForAnotherLogbook) {
+    Schreibe(u"DL1AB", u"DL", u'e');
+    TdbProject zweites(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(LogbuchAnlegen(zweites, u"Zweites"));
+    ASSERT_NE(zweites.autore(), logbuch->autore());
+    {
+        TdbDXCCAward t(eDXCCAward, &zweites, eTreiberSQLite);
+        Zeile(t, u"F", u'c', eDXAWModeCW, u"F1AB", Tag(5, 1, 2024));
+    }
+    form = std::make_unique<TqkForm>(nullptr);
+    brow = new TqkBrow(form.get());
+    brow->SetParent(form.get());
+    auto eintraege = [] {
+        std::vector<std::string> r;
+        TdbDXCCAward t(eDXCCAwardTemp, nullptr, eTreiberSQLite);
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(true, true)) r.push_back(U8(t.DXCC()));
+        return r;
+    };
+    DXCCAwardFkt().InitZFListeAufPanel(logbuch, brow);
+    EXPECT_EQ(eintraege(), std::vector<std::string>{"DL"});
+    DXCCAwardFkt().InitZFListeAufPanel(&zweites, brow);
+    EXPECT_EQ(eintraege(), std::vector<std::string>{"F"});
+    ASSERT_NE(DXCCAwardFkt().dxccawardZFListeCtrlAufPanel, nullptr);
+    EXPECT_EQ(DXCCAwardFkt().dxccawardZFListeCtrlAufPanel->dbProject, &zweites);
+    DXCCAwardFkt().EntferneZFListeAufPanel();
+    DXCCAwardFkt().Close(&zweites);
+    TdbTreiber* keiner = nullptr;
+    DatDXCCAward().Close(&zweites, DXCCAwardSet(eDXCCAward), false, keiner, eTreiberSQLite);
+}
+
+TEST_F(DXCCAwardListeTest, TheBarViewWidensItsCategoryColumnsAsTheyGetFewer) {
+    struct TFall {
+        Integer n, w;
+    };
+    for (const TFall& f : {TFall{16, 5}, TFall{15, 6}, TFall{13, 6}, TFall{12, 8}, TFall{9, 8}, TFall{8, 10}, TFall{5, 10}})
+        EXPECT_EQ(TDxccawardZFListeBrowCtrl::SpaltenProzent(f.n), f.w) << f.n;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "statistics/statistik_modul.h"
 #include "tables/qso/qso_finder.h"
 #include "ui/menus/druck_dialog.h"
+#include "ui/widgets/qk_splitter.h"
 #include "ui/widgets/qk_auswahl_dialog.h"
 
 #include <cstdio>
@@ -157,6 +158,31 @@ TEST_F(DXCCAwardTabTest, TheRoadThroughTheStatisticsFillsListAndSummaryAndRefuse
     EXPECT_EQ(t->panelDXCCAwardZF->Width(), t->panelDXCCAward->Width() / 2);
     EXPECT_EQ(t->panelDXCCAwardZFBox->Height(), t->panelDXCCAward->Height() / 2);
     EXPECT_TRUE(t->panelDXCCAwardZFListe->Visible());
+
+    // Without the summary list the box fills the column, without splitter and list.
+    {
+        ToSetupStatistik s = *Setups().getStatistik();
+        s.DXCCAwardZFMitDXCCListe = false;
+        Setups().setStatistik(s);
+        t->panelDXCCAwardResize();
+        EXPECT_FALSE(t->panelDXCCAwardZFListe->Visible());
+        EXPECT_FALSE(t->splitterDXCCAwardZF->Visible());
+        EXPECT_EQ(t->panelDXCCAwardZFBox->Align(), alClient);
+        s.DXCCAwardZFMitDXCCListe = true;
+        Setups().setStatistik(s);
+        t->panelDXCCAwardResize();
+    }
+    // A moved splitter is stored while the window is active.
+    f->aktiv = true;
+    t->panelDXCCAwardZF->SetWidth(333);
+    t->splitterDXCCAwardBrowMoved();
+    EXPECT_EQ(Setups().getStatistik()->DXCCAwardSplitterBrowLeft, 333);
+    {
+        ToSetupStatistik s = *Setups().getStatistik();
+        s.DXCCAwardSplitterBrowLeft = 0;
+        Setups().setStatistik(s);
+        t->panelDXCCAwardResize();
+    }
 
     // "Aktualisieren" on the empty table: the setup first (taken as it is), then the entries.
     antwort = [](TCustomForm* form, TDialogAnswer& a) {

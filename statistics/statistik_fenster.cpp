@@ -1,5 +1,6 @@
 #include "statistics/statistik_fenster.h"
 
+#include "awards/manage/dxcc_award_tab.h"
 #include "awards/tables/statalle_dienst.h"
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -185,9 +186,10 @@ TStatistiken::~TStatistiken() {
     if (panelAufgaben) panelAufgaben->OnResize = nullptr;
     if (TComponent* c = FindComponent(u"panelmode"))
         if (auto* p = dynamic_cast<TControl*>(c)) p->OnResize = nullptr;
-    // The sub-forms are owned by the window and go with it; the standard list first, while the
-    // tab that holds its panel still stands.
+    // The sub-forms are owned by the window and go with it; the standard list's and the award
+    // tab's first, while the tab sheets that hold their panels still stand.
     delete Form_Standardliste;
+    delete Form_DXCCAward;
     Form_Standardliste = Form_EigListen = Form_Matrix = Form_DXCCAward = nullptr;
 }
 
@@ -821,6 +823,15 @@ void TStatistiken::PagesChange(TObject* Sender) {
             panelDiagrammNeuUntergrundMitteResize(Sender);
         } else if (seite == TabMatrixUebersicht || seite == TabMatrix) {
             SetzeTitel(ZeigeStatistikMatrix(*this, seite == TabMatrixUebersicht));
+        } else if (seite == tabDXCCaward) {
+            if (!Form_DXCCAward) {
+                auto* f = new TStatistiken_DXCCAwardForm(this);
+                Form_DXCCAward = f;
+                f->panelAbstandDXCCAward->SetParent(tabDXCCaward);
+                f->panelDXCCAward->SetParent(tabDXCCaward);
+            }
+            static_cast<TStatistiken_DXCCAwardForm*>(Form_DXCCAward)->InitMitDaten();
+            SetzeTitel(seite->Caption());
         } else if (seite) {
             SetzeTitel(seite->Caption());
         }

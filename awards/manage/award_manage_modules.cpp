@@ -1,4 +1,5 @@
 #include "awards/manage/award_manage_modules.h"
+#include "awards/manage/dxcc_award_matrix_rolle.h"
 
 #include "awards/manage/dip_filter_eingabe.h"
 #include "awards/manage/dip_filter_fkt.h"
@@ -72,6 +73,7 @@ TModulListe AwardsManageModule() {
     m.Hooks = [](THookListe& l) {
         l.Rolle(DipListenRolle());
         l.Rolle(DipFilterEingabeRolle());
+        l.Rolle(DXCCAwardMatrixRolle());
     };
     return {std::move(m), DXCCAwardModul()};
 }

@@ -16,6 +16,14 @@ class TdbProject;
 class TdbQSO;
 class TdbPrefix;
 class TdbDXCCAward;
+class TComponent;
+class TStringList;
+class TPanel;
+class TLabel;
+class TqkBrow;
+class TDxccawardBrowCtrl;
+class TDxccawardZFBoxCtrl;
+class TDxccawardZFListeCtrl;
 
 enum enumDXAwWas : Byte {
     eDXAWAufsplittung, eDXAW160m, eDXAW80m, eDXAW40m, eDXAW10m, eDXAW6m, eDXAW2m, eDXAWPhone, eDXAWCW, eDXAWDigi,
@@ -80,6 +88,39 @@ public:
     void Neunummerierung(TdbProject* p);
     // The dictionary text of a category's progress ("Überprüfe Daten (Mixed DXCC)...").
     static String KategorieText(enumDXAwWas was);
+
+    // --- the check against the logbook and the commands of the award list
+    // Compares every entry with its QSO in the logbook; offers corrections or lists the differences.
+    void Check(TdbProject* p);
+    // The date dialog on row aref; true when a date was written.
+    bool aendern(Integer aref, TComponent* aowner, TdbProject* p);
+    // The date dialog on the list's current row; the list is told the outcome.
+    bool aendern(TComponent* aowner, TDxccawardBrowCtrl* BrowCtrl);
+    // Deletes the rows whose references TS holds (decimal texts; others are skipped) after a question.
+    bool loeschen(TStringList& TS, TdbProject* p);
+    // Deletes the list's selected rows.
+    bool loeschen(TDxccawardBrowCtrl* BrowCtrl);
+    // Empties the award table after a question; the next entry gets number 1.
+    bool Alleloeschen(TDxccawardBrowCtrl* BrowCtrl);
+    // The print and export dialog in the list's current order.
+    void Drucken(TdbProject* p, TDxccawardBrowCtrl* browCtrl);
+    void Setup(TdbProject* p);
+    // The summary box with its chooser; the chooser's or the dialog's answer.
+    Integer ZFBox(TdbProject* p, bool mittext, bool nurdruck);
+    // The summary box built on a panel of the award tab; ueberschrift receives its heading.
+    Integer InitZFBoxAufPanel(TdbProject* p, bool mittext, TPanel* AufPanel, TLabel* ldummy, String& ueberschrift, Integer ZFArt,
+                              Integer MaxWidth);
+    void EntferneZFBoxAufPanel();
+    // Prints the lines "text;x;y;size;bold" of a summary at their places.
+    void DruckeZusammenfassung(TStringList& TS);
+    // The summary list in its own window.
+    void ZFListe(TdbProject* p);
+    // The summary list on a list control of the award tab (rebuilt for another logbook).
+    void InitZFListeAufPanel(TdbProject* p, TqkBrow* brow);
+    void EntferneZFListeAufPanel();
+    TDxccawardZFBoxCtrl* dxccawardZFBoxCtrlAufPanel = nullptr;
+    TDxccawardZFListeCtrl* dxccawardZFListeCtrlAufPanel = nullptr;
+    ~TDXCCAwardFkt() override;
 
     PFortschrittDXCCAward OnFortschrittDXCCAward;
     bool Abbruchangefordert = false;

@@ -120,6 +120,12 @@ void TUebZuvuzev::InitDaten(Byte modus, enumLbWas was, TdbProject* logbuch, TdbQ
     eLbWas = was;
     dbProject = logbuch;
     Gewaehlt = false;
+    // The list's events of the previous choice point at its controller: unhooked before it goes.
+    BrowLog->OnBuildRow = nullptr;
+    BrowLog->OnSetHeaderFooter = nullptr;
+    BrowLog->OnCalcFields = nullptr;
+    BrowLog->OnBrowColWidths = nullptr;
+    BrowLog->OnSortList2Key = nullptr;
     QSOBrowCtrl.reset();
     dbQSO.reset();
     if (!logbuch) return;

@@ -38,10 +38,11 @@ const std::set<String> kGleich = {
     u"VU-Zed", u"Win10 (KV6)", u"Zuvuzev",
 };
 
-// Controls and menus that show values (clock, logbook name, QSL status codes), not captions.
+// Controls and menus that show values (clock, logbook name, QSL status codes, the names of the
+// user's call-book sources), not captions.
 const std::set<String> kWerte = {u"lLocal", u"lUTC", u"leditorLogName", u"lZuvuzevCaption_", u"popupeingang",
                                  u"popupausgang", u"lVersion", u"lNostrel", u"l64bit", u"lprogrammverzeichnis",
-                                 u"ldatenverzeichnis", u"lemail", u"linfomail", u"lweb"};
+                                 u"ldatenverzeichnis", u"lemail", u"linfomail", u"lweb", u"popupcb"};
 
 class FensterSprache : public kvtest::TLaufendesProgramm {
 protected:

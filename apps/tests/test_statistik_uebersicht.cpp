@@ -478,11 +478,11 @@ TEST_F(StatistikUebersicht, TheTaskTabNamesTheKindAndItsEntriesLeadToTheirPages)
         f->InitReport(StatSet(t), false);
         EXPECT_TRUE(f->Aufgabe(u"lAufgErweitertBestaetigt")->Visible()) << int(t);
     }
-    // The entries lead to their pages.
+    // The entries lead to their pages (a ready-made own list runs and shows its result).
     f->MenueLabel(stDXCC)->OnClick(f->MenueLabel(stDXCC));
     const std::pair<const char16_t*, TTabSheet*> seiten[] = {
         {u"laufguebersichtzaehlen", f->TabEinzeln}, {u"lAufgStandardListe", f->TabStandard},
-        {u"lAufgMatrix", f->TabMatrixUebersicht},  {u"lAufgErweitertErste", f->TabErweitert},
+        {u"lAufgMatrix", f->TabMatrixUebersicht},  {u"lAufgErweitertErste", f->TabStatEigListenErgebnis},
         {u"lAufgKarte", f->TabKarte2},             {u"lAufgDiagrammMode", f->tabDiagrammneu},
     };
     for (const auto& [name, seite] : seiten) {

@@ -237,7 +237,7 @@ TEST_F(DipFilterOptionenTest, TheRoadThroughTheWindowAndAFileThatCannotBeWritten
         EXPECT_TRUE(f->tLCO->Visible());
         f->tLCO->SetItemIndex(0);
         f->tLCO->NativeActivated(0);
-        EXPECT_EQ(f->eO[0]->Text(), u"gleich        [=]");
+        EXPECT_EQ(f->eO[0]->Text(), Uebersetze(u"gleich        [=]"));
         kv::test::KlickeMaus(f->btnmem[0], 5, 5);
         kv::test::DiplomWarte(20);
         EXPECT_EQ(f->pages->ActivePage(), f->tabmemo);

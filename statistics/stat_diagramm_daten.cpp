@@ -19,6 +19,8 @@
 #include "tables/ref/mode_table.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 TStatControlDiagrammFkt* oStatControlDiagrammFkt = nullptr;
@@ -99,6 +101,37 @@ Integer WochenJahr(Integer datum) {
     return y;
 }
 String Zwei(Integer n) { return n < 10 ? u"0" + Z(n) : Z(n); }
+
+// The counts of one band or mode position into its twelve slots: worked (slot 0) and confirmed
+// (slot 6) in total, from the overview's counter list when it counts, else from the count itself;
+// and, when the record counts the QSL kinds apart, each kind's worked and confirmed counts.
+using TZaehlePosition = std::function<void(const String& marken, bool nurconf, bool einzel, TStringList* counter,
+                                           Integer& conf, Integer& wkd)>;
+void ZaehlePosition(const TStatDiagrammRec& R, const TZaehlePosition& zaehle, bool mitCounter, Integer* slot) {
+    std::unique_ptr<TStringList> counter;
+    if (mitCounter) counter = std::make_unique<TStringList>();
+    Integer conf = 0, wkd = 0;
+    zaehle(R.Diagrammbestaetigtzeichen, false, R.EinzelQSLrs, counter.get(), conf, wkd);
+    slot[0] = wkd;
+    slot[6] = conf;
+    if (counter) {
+        if (counter->Count() > 0) slot[0] = ZahlAus(*counter, 0);
+        if (counter->Count() > 1) slot[6] = ZahlAus(*counter, 1);
+        for (Integer k = 1; k <= 3; ++k)
+            if (counter->Count() > k + 1) slot[6 + k] = ZahlAus(*counter, k + 1);
+    } else if (R.EinzelQSLrs) {
+        const auto& qslArten = Setups().getQSL()->QSLbestaetigt;
+        for (Integer k = 1; k <= 3; ++k) {
+            const Char m = qslArten[k];
+            if (!m) continue;
+            if (!R.Diagrammbestaetigtzeichen.empty() && R.Diagrammbestaetigtzeichen.find(m) == String::npos) continue;
+            Integer c = 0, w = 0;
+            zaehle(String(1, m), true, false, nullptr, c, w);
+            slot[k] = w;
+            slot[6 + k] = c;
+        }
+    }
+}
 
 }  // namespace
 
@@ -294,7 +327,6 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammBand(TStatDiagrammRec& R, TdbQ
     }
     if (R.Diagrammbaender.empty()) R.Diagrammbaender = Baender().alleBaender();
     const Integer n = std::min<Integer>(Integer(R.Diagrammbaender.size()), kDiagrammBandPositionen - 1);
-    const auto& qslArten = Setups().getQSL()->QSLbestaetigt;
     for (Integer i = 1; i <= n; ++i) {
         Spur(u"TStatControlDiagrammFkt.VorbereitungDiagrammBand " + Z(i) + u"/" + Z(n));
         if (!Fortschritt(R, 1, -1, GetBand(R, i), RNr)) break;
@@ -314,29 +346,7 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammBand(TStatDiagrammRec& R, TdbQ
                                           R.Diagrammeinzelmodi, nurconf, false, String(), R.MitDeleted_,
                                           eStatViewBaender, &zaehler, einzel, counter);
         };
-        std::unique_ptr<TStringList> counter;
-        if (StatIn(stUebersicht, R.StatWas) && !tsErgebnis) counter = std::make_unique<TStringList>();
-        Integer conf = 0, wkd = 0;
-        zaehle(R.Diagrammbestaetigtzeichen, false, R.EinzelQSLrs, counter.get(), conf, wkd);
-        e[i * 12 + 0] = wkd;
-        e[i * 12 + 6] = conf;
-        if (counter) {
-            if (counter->Count() > 0) e[i * 12 + 0] = ZahlAus(*counter, 0);
-            if (counter->Count() > 1) e[i * 12 + 6] = ZahlAus(*counter, 1);
-            for (Integer k = 1; k <= 3; ++k)
-                if (counter->Count() > k + 1) e[i * 12 + 6 + k] = ZahlAus(*counter, k + 1);
-        } else if (R.EinzelQSLrs) {
-            for (Integer k = 1; k <= 3; ++k) {
-                const Char m = qslArten[k];
-                if (!m) continue;
-                if (!R.Diagrammbestaetigtzeichen.empty() && R.Diagrammbestaetigtzeichen.find(m) == String::npos)
-                    continue;
-                Integer c = 0, w = 0;
-                zaehle(String(1, m), true, false, nullptr, c, w);
-                e[i * 12 + k] = w;
-                e[i * 12 + 6 + k] = c;
-            }
-        }
+        ZaehlePosition(R, zaehle, StatIn(stUebersicht, R.StatWas) && !tsErgebnis, &e[size_t(i) * 12]);
         R.geswert = DiagrammGesWert(e.data(), 0, kDiagrammBandPositionen - 1, 12, 6);
         R.anzwert = n;
     }
@@ -372,7 +382,6 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammMode(TStatDiagrammRec& R, TdbQ
     }
     if (R.Diagrammmodi.empty()) R.Diagrammmodi = Modi().alleModi();
     const Integer n = std::min<Integer>(Integer(R.Diagrammmodi.size()), kDiagrammModePositionen - 1);
-    const auto& qslArten = Setups().getQSL()->QSLbestaetigt;
     for (Integer i = 1; i <= n; ++i) {
         Spur(u"TStatControlDiagrammFkt.VorbereitungDiagrammMode " + Z(i) + u"/" + Z(n));
         String einzel;
@@ -400,29 +409,7 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammMode(TStatDiagrammRec& R, TdbQ
                                           nurconf, false, String(), R.MitDeleted_, eStatViewModi, &zaehler, ez,
                                           counter);
         };
-        std::unique_ptr<TStringList> counter;
-        if (StatIn(stUebersicht, R.StatWas) && !tsErgebnis) counter = std::make_unique<TStringList>();
-        Integer conf = 0, wkd = 0;
-        zaehle(R.Diagrammbestaetigtzeichen, false, R.EinzelQSLrs, counter.get(), conf, wkd);
-        e[i * 12 + 0] = wkd;
-        e[i * 12 + 6] = conf;
-        if (counter) {
-            if (counter->Count() > 0) e[i * 12 + 0] = ZahlAus(*counter, 0);
-            if (counter->Count() > 1) e[i * 12 + 6] = ZahlAus(*counter, 1);
-            for (Integer k = 1; k <= 3; ++k)
-                if (counter->Count() > k + 1) e[i * 12 + 6 + k] = ZahlAus(*counter, k + 1);
-        } else if (R.EinzelQSLrs) {
-            for (Integer k = 1; k <= 3; ++k) {
-                const Char m = qslArten[k];
-                if (!m) continue;
-                if (!R.Diagrammbestaetigtzeichen.empty() && R.Diagrammbestaetigtzeichen.find(m) == String::npos)
-                    continue;
-                Integer c = 0, w = 0;
-                zaehle(String(1, m), true, false, nullptr, c, w);
-                e[i * 12 + k] = w;
-                e[i * 12 + 6 + k] = c;
-            }
-        }
+        ZaehlePosition(R, zaehle, StatIn(stUebersicht, R.StatWas) && !tsErgebnis, &e[size_t(i) * 12]);
         R.geswert = DiagrammGesWert(e.data(), 0, kDiagrammModePositionen - 1, 12, 6);
         R.anzwert = n;
     }

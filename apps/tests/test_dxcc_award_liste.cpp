@@ -390,22 +390,25 @@ TEST_F(DXCCAwardListeTest, TheLogKindsCountTheMatrixOfTheCategoryOrSayTheStatist
     c.InitDirekt(Application, logbuch, false, nullptr, nullptr, 0, 0, false);
     c.aktaward = 103;
     TDxccawardZFBoxRec R;
-    // Without the statistics nothing is counted, and the dialog says so instead of showing zeros.
-    EXPECT_FALSE(c.ErmittleWerte(R));
     std::vector<std::string> fertig;
     {
+        // Without the statistics (their stand-in in place of the registered matrix) nothing is
+        // counted, and the dialog says so instead of showing zeros.
+        TDXCCAwardMatrixNull ohne;
+        TRolleEinsatz<IDXCCAwardMatrix> keine(DXCCAwardMatrixRolle(), ohne);
+        EXPECT_FALSE(c.ErmittleWerte(R));
         TMessageDialogHooks h = MessageDialogHooks();
         h.Hinweis = [&](const String&, const String&, const String& t, bool, bool) {
             fertig.push_back(U8(t));
             return false;
         };
         SetMessageDialogHooks(h);
+        c.ZFArt = 3;
+        c.nurdruck = true;
+        EXPECT_EQ(c.Execute(), 103);
+        ASSERT_EQ(fertig.size(), 1u);
+        EXPECT_NE(fertig[0].find(U8(Uebersetze(u"Zusammenfassung der Log-QSOs"))), std::string::npos) << fertig[0];
     }
-    c.ZFArt = 3;
-    c.nurdruck = true;
-    EXPECT_EQ(c.Execute(), 103);
-    ASSERT_EQ(fertig.size(), 1u);
-    EXPECT_NE(fertig[0].find(U8(Uebersetze(u"Zusammenfassung der Log-QSOs"))), std::string::npos) << fertig[0];
 
     TMatrixProbe m;
     TRolleEinsatz<IDXCCAwardMatrix> einsatz(DXCCAwardMatrixRolle(), m);

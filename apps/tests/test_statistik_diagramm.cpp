@@ -3,6 +3,7 @@
 // "BMAR"; the value hint over a bar, the chart exported as JPEG and PNG and printed on the PDF
 // printer, and the settings dialog redrawing the chart after OK.
 #include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/statistik_fenster_weg.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setup_services.h"
@@ -40,22 +41,10 @@ std::string Kopf(const std::filesystem::path& p, size_t n) {
     return s;
 }
 
-class StatistikDiagramm : public kvtest::TLaufendesProgramm {
+class StatistikDiagramm : public kvtest::TStatistikFensterWeg {
 protected:
     void SetUp() override {
-        Starte("kv_statdiagramm_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
-        schemaAlt = SetupHooks().Farbschema;
-        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
-            if (antwort) return antwort(r);
-            TDialogAnswer a;
-            a.Result = mrCancel;
-            return a;
-        });
-        logbuch = Projecte().getAktProject();
-        ASSERT_NE(logbuch, nullptr);
-        logbuch->setStatversion(kStatistikVersion);
-        logbuch->Change(eDBChangeStd);
-        Setups().GlobCall_ = u"DL1ABC";
+        StarteStatistik("kv_statdiagramm_");
         ToSetupStatistik& st = *Setups().getStatistik();
         st.AnzeigeGearbeitetImDiagramm = true;
         st.AnzeigeBestaetigtImDiagramm = true;
@@ -65,8 +54,6 @@ protected:
         Setups().FarbeStatEmpfang_gc = RGB(0, 160, 0);
         Setups().FarbeStatBestaetigt_gc = RGB(200, 0, 0);
         Setups().ResetAllgStatistikDiagramm();
-        ausgabe = wurzel / "ausgabe";
-        std::filesystem::create_directories(ausgabe);
         // Countries over the years on three bands, some confirmed.
         const struct {
             const char16_t *call, *dxcc, *datum, *freq, *qslr;
@@ -89,28 +76,14 @@ protected:
             s.AddStatistik2(&q);
         }
     }
-    void TearDown() override {
-        SetDialogResponder(alt_);
-        SetupHooks().Farbschema = schemaAlt;
-        kvtest::TLaufendesProgramm::TearDown();
-    }
-    void Schema(enumFarbschema s) {
-        SetupHooks().Farbschema = [s] { return s; };
-    }
+    // The window on its chart tab.
     TStatistiken* Zeige() {
-        haupt->StatistikAnzeigen(StatSet(stDXCC));
-        Pumpe();
-        TStatistiken* f = oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr;
+        TStatistiken* f = TStatistikFensterWeg::Zeige(StatSet(stDXCC));
         if (f) {
             f->ShowTab(f->ltabsdiagramm_, f->tabDiagrammneu);
             Pumpe();
         }
         return f;
-    }
-    static void Bild(TCustomForm* f, const String& name) {
-        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
-            EXPECT_TRUE(SaveFormScreenshot(f, name));
-        }
     }
     static TStatControlDiagrammCtrl* Pane(TStatistiken* f) {
         return dynamic_cast<TStatControlDiagrammCtrl*>(f->statcontrolDiagramm.get());
@@ -119,14 +92,6 @@ protected:
     static TColor Mitte(TImage* img, const TStatDiagrammBalken& b) {
         return img->Picture().Bitmap().Canvas().Pixels((b.left + b.right) / 2, (b.top + b.bottom) / 2) & 0xFFFFFF;
     }
-
-    TdbProject* logbuch = nullptr;
-    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
-    std::function<enumFarbschema()> schemaAlt;
-    std::filesystem::path ausgabe;
-
-private:
-    TDialogResponder alt_;
 };
 
 TEST_F(StatistikDiagramm, TheClassicTabDrawsTheFourKindsAndShowsTheValueUnderTheMouse) {

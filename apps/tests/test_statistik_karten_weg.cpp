@@ -4,6 +4,7 @@
 // magnifier, the wheel over a map, the map's hint near the edge, and the classic layout's small
 // map on the single-statistics tab.
 #include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/statistik_fenster_weg.h"
 
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
@@ -94,11 +95,10 @@ struct TKartenProbe final : IStatKarten {
     int erzeugt = 0;
 };
 
-class StatistikKartenWeg : public kvtest::TLaufendesProgramm {
+class StatistikKartenWeg : public kvtest::TStatistikFensterWeg {
 protected:
     void SetUp() override {
-        Starte("kv_statkarten_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
-        schemaAlt = SetupHooks().Farbschema;
+        StarteStatistik("kv_statkarten_", "ausgabe.bilder");
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
         h.Hinweis = [this](const String&, const String&, const String& s, bool, bool) {
@@ -106,42 +106,11 @@ protected:
             return false;
         };
         SetMessageDialogHooks(h);
-        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
-            TDialogAnswer a;
-            a.Result = mrCancel;
-            if (antwort) return antwort(r);
-            return a;
-        });
-        logbuch = Projecte().getAktProject();
-        ASSERT_NE(logbuch, nullptr);
-        logbuch->setStatversion(kStatistikVersion);
-        logbuch->Change(eDBChangeStd);
-        Setups().GlobCall_ = u"DL1ABC";
-        ausgabe = wurzel / "ausgabe.bilder";
-        std::filesystem::create_directories(ausgabe);
-    }
-    void TearDown() override {
-        SetDialogResponder(alt_);
-        SetupHooks().Farbschema = schemaAlt;
-        kvtest::TLaufendesProgramm::TearDown();
-    }
-    void Schema(enumFarbschema s) {
-        SetupHooks().Farbschema = [s] { return s; };
     }
     void Dashboard(const char16_t* karten) {
         ToSetupStatistik st = *Setups().getStatistik();
         st.KarteDashboard = karten;
         Setups().setStatistik(st);
-    }
-    TStatistiken* Zeige(enumsetStatTyp was) {
-        haupt->StatistikAnzeigen(was);
-        Pumpe();
-        return oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr;
-    }
-    static void Bild(TCustomForm* f, const char16_t* name) {
-        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
-            EXPECT_TRUE(SaveFormScreenshot(f, name));
-        }
     }
     // Shows the map page and lets its delayed layout and drawing run.
     void KartenSeite(TStatistiken* f) {
@@ -151,14 +120,7 @@ protected:
         Pumpe();
     }
 
-    TdbProject* logbuch = nullptr;
     std::vector<std::string> hinweise;
-    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
-    std::function<enumFarbschema()> schemaAlt;
-    std::filesystem::path ausgabe;
-
-private:
-    TDialogResponder alt_;
 };
 
 TEST_F(StatistikKartenWeg, TheNewLayoutBuildsSixMapCellsAndLaysOutTheSettingsMaps) {

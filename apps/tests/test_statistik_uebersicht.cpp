@@ -4,6 +4,7 @@
 // tab's sentences and their pages, the tab strip, the menu highlight and the way out, and the CFD
 // file in the memo dialog.
 #include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/statistik_fenster_weg.h"
 
 #include "awards/tables/dxcc_award_tabelle.h"
 #include "core/facade/program_facade.h"
@@ -98,11 +99,10 @@ std::string LiesDatei(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class StatistikUebersicht : public kvtest::TLaufendesProgramm {
+class StatistikUebersicht : public kvtest::TStatistikFensterWeg {
 protected:
     void SetUp() override {
-        Starte("kv_statuebersicht_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); });
-        schemaAlt = SetupHooks().Farbschema;
+        StarteStatistik("kv_statuebersicht_");
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [this](const String&, const String& ueber, const String& frage, bool, bool) {
             fragen.push_back(U8(ueber.empty() ? frage : ueber));
@@ -110,27 +110,6 @@ protected:
         };
         h.Go2Internet = [this](const String& ziel) { geoeffnet.push_back(U8(ziel)); };
         SetMessageDialogHooks(h);
-        alt_ = SetDialogResponder([this](const TDialogRequest& r) {
-            TDialogAnswer a;
-            a.Result = mrCancel;
-            if (antwort) return antwort(r);
-            return a;
-        });
-        logbuch = Projecte().getAktProject();
-        ASSERT_NE(logbuch, nullptr);
-        logbuch->setStatversion(kStatistikVersion);
-        logbuch->Change(eDBChangeStd);
-        Setups().GlobCall_ = u"DL1ABC";
-        ausgabe = wurzel / "ausgabe";
-        std::filesystem::create_directories(ausgabe);
-    }
-    void TearDown() override {
-        SetDialogResponder(alt_);
-        SetupHooks().Farbschema = schemaAlt;
-        kvtest::TLaufendesProgramm::TearDown();
-    }
-    void Schema(enumFarbschema s) {
-        SetupHooks().Farbschema = [s] { return s; };
     }
     void QSO(const char16_t* call, const char16_t* dxcc, const char16_t* mode, const char16_t* freq,
              const char16_t* qslr = u"") {
@@ -145,21 +124,10 @@ protected:
         q.LbSet(12, qslr);
         ASSERT_TRUE(q.Add(eDBChangeStd, true));
     }
-    TStatistiken* Fenster() { return oKVModulStatistikFkt ? oKVModulStatistikFkt->StatistikFormHaupttab : nullptr; }
-    TStatistiken* Zeige(enumsetStatTyp was) {
-        haupt->StatistikAnzeigen(was);
-        Pumpe();
-        return Fenster();
-    }
     void Verlasse() {
         ASSERT_TRUE(haupt->hideall_(false, false));
         Pumpe();
         oKVModulStatistikFkt->EntfernePreloads();
-    }
-    static void Bild(TCustomForm* f, const char16_t* name) {
-        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
-            EXPECT_TRUE(SaveFormScreenshot(f, name));
-        }
     }
     // A click on an item of a check list, as the user ticks or clears it.
     static void Klick(TCheckListBox* l, const String& item, bool an) {
@@ -179,14 +147,7 @@ protected:
         return U8(Baender().Code2BandName(Baender().FreqS2Code(Utf8ToString(freq)), false));
     }
 
-    TdbProject* logbuch = nullptr;
     std::vector<std::string> fragen, geoeffnet;
-    std::function<TDialogAnswer(const TDialogRequest&)> antwort;
-    std::function<enumFarbschema()> schemaAlt;
-    std::filesystem::path ausgabe;
-
-private:
-    TDialogResponder alt_;
 };
 
 TEST_F(StatistikUebersicht, TheStoredChoiceIsWrittenToTheLogbookAndAFreshWindowShowsIt) {

@@ -3,6 +3,7 @@
 // the weekday period chart that walks every QSO (goal 2 s), one drawing of a 1600 × 800 chart
 // with 240 slots (goal 30 ms) and the 19 frames of its animation without the waits (goal 400 ms).
 #include "entry/window/tests/common/le_programm.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -97,23 +98,8 @@ void BM_Zeichnen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    h.Achtung = [](const String&, const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(7); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 1000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     if (!StatistikFkt().InitStatistik(g_logbuch, false)) std::fprintf(stderr, "the counters were not rebuilt\n");
@@ -123,8 +109,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Diagramm/Zeitraum_Wochentage", BM_Vorbereitung)->Arg(eDiagrammTypZeitraum)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("Diagramm/Zeichnen_1600x800", BM_Zeichnen)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("Diagramm/Animation_19", BM_Zeichnen)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programm.Ende();
+    kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

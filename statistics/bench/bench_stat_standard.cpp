@@ -4,6 +4,7 @@
 // 10,000 locator rows (goal 1 s) and the statistics table window's size routine, two refreshes of
 // its panel (goal 30 ms).
 #include "entry/window/tests/common/le_programm.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -133,21 +134,8 @@ void BM_TabellenfensterGroesse(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 10000);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 10000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     Zaehle();
@@ -155,8 +143,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatStandard/Details_und_zurueck", BM_DetailsUndZurueck)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatStandard/Export_10000_Locator", BM_ExportLocator)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatWinAlle/Groesse", BM_TabellenfensterGroesse)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programm.Ende();
+    kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

@@ -3,6 +3,7 @@
 // panel as the entry leaves them to it (goal 10 ms); the call tab for a call with 200 QSOs (goal
 // 10 ms); one drawing of the full grid of 26 bands by 30 single modes at 1920 x 1080 (goal 15 ms).
 #include "entry/window/tests/common/le_programm.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -134,21 +135,8 @@ void BM_Zeichnen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 10000);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 10000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     Zaehle();
@@ -163,8 +151,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatTabelle/Refresh_DXCC", BM_Refresh)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatTabelle/Refresh_Call_200_QSOs", BM_Call)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatTabelle/Zeichnen_26x30_1920x1080", BM_Zeichnen)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programm.Ende();
+    kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

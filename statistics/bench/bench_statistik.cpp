@@ -7,6 +7,7 @@
 // the DXCC list of four years (goal 1 s), the DXCC counts with the counter list (300 ms), the
 // report's count (100 ms), the time-series cache (1 s) and one period counted from it (5 ms).
 #include "entry/window/tests/common/le_programm.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "foundation/dates.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
@@ -207,22 +208,8 @@ void BM_ZeitPeriode(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 10000);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    // A box would wait for a click: its text goes to the error output.
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 10000)) return 1;
     g_logbuch = Projecte().getAktProject();
     LeseDXCC();
     SchreibeLogbuch();
@@ -239,8 +226,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Statistik/ReportStat_Zaehlen", BM_ReportZaehlen)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Statistik/Zeitreihe_Cache_DXCC", BM_ZeitCache)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Statistik/Zeitreihe_eine_Periode", BM_ZeitPeriode)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programm.Ende();
+    kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

@@ -5,6 +5,7 @@
 // search entries, captions and keyword strings together (goal 5 ms), and each of the logbook's
 // lists of bands, mode groups and mode texts that a new window fills.
 #include "entry/window/tests/common/le_programm.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
@@ -129,23 +130,8 @@ void BM_Codes(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    // A box would wait for a click: its text goes to the error output, a question is answered No.
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(7); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 1000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     // The main window, as the program's start opens it (its consent counts as given here).
@@ -168,10 +154,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Statistiken/GetProjectBandCodes", BM_Codes)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("Statistiken/GetProjectModeCodes", BM_Codes)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("Statistiken/GetProjectModes", BM_Codes)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kvbench::TStatBenchProgramm::Laufe();
     if (oKVModulStatistikFkt) oKVModulStatistikFkt->EntfernePreloads();
     delete haupt;
-    programm.Ende();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/tests/common/daten_vorlage.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -45,7 +46,14 @@ protected:
             return Integer(mrNo);
         };
         SetMessageDialogHooks(h);
+        // A first start lays down the data folder; the data file of an earlier first start goes in.
+        const std::filesystem::path daten = wurzel / "home/data/korvane";
+        const kv::test::TDatenVorlage vorlage(daten / "Daten" / "daten.db");
+        const bool ersteinrichtung = !KorvaneErsteinrichtung(PfadProg).empty();
+        if (ersteinrichtung) vorlage.Einsetzen();
         ASSERT_TRUE(KorvaneDatenOeffnen());
+        if (ersteinrichtung && oSetups->getDirs()->DirDaten == Utf8ToString((daten / "Daten").string()) + u"/")
+            vorlage.Behalten();
         oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
         oSetups->getWeitere()->Upd.KV7KV6Info = 1;   // and the what-is-new window shown then
         oSetups->getWeitere()->FrageEnde = false;

@@ -9,6 +9,7 @@
 #include "core/store/setup_tabellen.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
+#include "mainwin/window/tests/common/daten_vorlage.h"
 #include "mainwin/window/window_modules.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -80,12 +81,15 @@ public:
         for (const String* f : {&d.DirDaten, &d.DirEinstellungen, &d.DirZuvuzev, &d.DirStatistik, &d.DirBackup, &d.DirTemp,
                                 &d.DirExport, &d.DirImport})
             if (!f->empty()) ForceDirectories(*f);
+        const TDatenVorlage vorlage(fs::path(StringToUtf8(IncludeTrailingPathDelimiter(d.DirDaten))) / "daten.db");
+        vorlage.Einsetzen();
         if (!oDBFkt->Initialisiere_Datenbanken()) return false;
         LeseSetups();
         // The what-is-new window of an empty logbook was shown at an earlier start.
         Setups().getWeitere()->Upd.KV7KV6Info = 1;
         lauf_->DatenOeffnen();
         datenOffen_ = true;
+        vorlage.Behalten();
         return Projecte().StartAktProject(1) >= 1;
     }
     void Ende() {

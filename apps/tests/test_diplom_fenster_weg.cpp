@@ -35,9 +35,12 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/menus/memo_dialog.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_btnpanel.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cstdlib>
@@ -766,6 +769,153 @@ TEST_F(DiplomFensterWeg, TheDeleteKeyDeletesThroughTheTabsHandlerAndTheCatalogue
     TZDVonBisDiplom bereich(f->Diplome.brow, nullptr, &d, Uebersetze(u"Diplom-Liste"));
     EXPECT_EQ(bereich.Initialisiert, f->Diplome.brow->GetCurrentKeyNr() == 1);
     EXPECT_NE(f->Diplome.brow->GetCurrentKeyNr(), 1);
+}
+
+// The note buttons of "Eingabe Auswertung": the evaluation's note is written to the note table and
+// its number stored with the evaluation on OK; the filter's note goes to the own filters' notes
+// and its number into the working list and the filter's own row, so that it is there after the
+// working list is read anew at the next start. A new evaluation cancelled after its note is not
+// stored.
+TEST_F(DiplomFensterWeg, TheEvaluationDialogsNoteButtonsWriteTheNotesAndKeepTheirNumbers) {
+    Diplom(817, "WAZ");
+    TdbDipFilter eig(eDipFilterEig, eTreiberSQLite);
+    eig.Clear();
+    eig.setName(u"WAZ");
+    eig.setDipNr(817);
+    eig.setEig(u'E');
+    ASSERT_TRUE(eig.SpeicherFilter(true, false));
+    const Integer eigNr = eig.getAutore();
+    DipFilterFkt().FilterEinlesen();
+    const Integer ref = Auswertung(u"Mit Notiz", eigNr);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    std::vector<std::string> fehler;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [&](const String& s) { fehler.push_back(U8(s)); };
+    SetMessageDialogHooks(h);
+
+    // The memo dialog shows the note it was given and takes the next text of `texte`.
+    std::vector<std::string> gezeigt, captions;
+    std::vector<String> texte;
+    bool abbrechen = false;
+    TDiplomAuswertungEingForm* form = nullptr;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            captions.push_back(U8(m->Caption()));
+            gezeigt.push_back(U8(Trim(m->memo1->Lines().Text())));
+            if (texte.empty()) return a;
+            m->memo1->Lines().SetText(texte.front());
+            texte.erase(texte.begin());
+            m->btnEndekv4->Click();
+            a.Result = m->ModalResult() == mrNone ? mrOk : m->ModalResult();
+            return a;
+        }
+        form = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form);
+        if (!form) return a;
+        EXPECT_TRUE(form->btnFilterNotiz->Enabled());
+        form->btnAuswertungNotiz->Click();
+        form->btnFilterNotiz->Click();
+        if (abbrechen) return a;
+        form->btnEndeKv4->Click();
+        a.Result = form->ModalResult();
+        return a;
+    };
+    texte = {u"Notiz zur Auswertung {\\par}", u"Notiz zum Filter"};
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(captions, (std::vector<std::string>{T(u"Notizen"), T(u"Notizen")}));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(fehler, std::vector<std::string>{});
+
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(ref));
+    const Integer notiz = a.RefNotiz();
+    ASSERT_GT(notiz, 0);
+    EXPECT_EQ(U8(Trim(a.getNotiz())), "Notiz zur Auswertung {\\par}");
+    // The filter's number stands in the working list and in the own row; its text in the own notes.
+    TdbDipFilter w(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(w.FindeEigDipNr(u'E', eigNr));
+    const Integer fnotiz = w.RefNotiz();
+    ASSERT_GT(fnotiz, 0);
+    ASSERT_TRUE(eig.FindeNr(eigNr));
+    EXPECT_EQ(eig.RefNotiz(), fnotiz);
+    TdbDipFilter n(eDipFilterNotizEig, eTreiberSQLite);
+    ASSERT_TRUE(n.FindeNr(fnotiz));
+    EXPECT_EQ(U8(Trim(n.SNotiz())), "Notiz zum Filter");
+    DipFilterFkt().FilterEinlesen();
+    ASSERT_TRUE(w.FindeEigDipNr(u'E', eigNr));
+    EXPECT_EQ(w.RefNotiz(), fnotiz);
+
+    // Opened again both notes come back, and a changed one keeps its number.
+    gezeigt.clear();
+    texte = {u"Geändert", u"Notiz zum Filter"};
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Notiz zur Auswertung {\\par}", "Notiz zum Filter"}));
+    ASSERT_TRUE(a.FindeNr(ref));
+    EXPECT_EQ(a.RefNotiz(), notiz);
+    EXPECT_EQ(U8(Trim(a.getNotiz())), U8(u"Geändert"));
+
+    // A new evaluation whose dialog is cancelled after its note leaves no evaluation behind.
+    texte = {u"Verworfen"};
+    abbrechen = true;
+    form = nullptr;
+    const Integer vorher = Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite));
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeEigDipNr(u'E', eigNr));
+    f->lTabsFilterClick();
+    Pumpe();
+    f->FilterBrowCtrl->UpdateBrow();
+    Auf(f->Filter.brow, fl.getWorkRefNr());
+    f->MenueEintrag(f->popupFilter, Uebersetze(u"Auswertung erstellen"))->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), vorher);
+    ASSERT_TRUE(a.FindeNr(ref));
+    EXPECT_EQ(U8(a.Name()), "Mit Notiz");
+    EXPECT_EQ(U8(Trim(a.getNotiz())), U8(u"Geändert"));
+}
+
+// A side function handed to the module opens the right-hand panel at the named setting once; the
+// three award tabs take their own background theme.
+TEST_F(DiplomFensterWeg, TheSideFunctionOpensThePanelAtItsSettingOnceAndEachTabHasItsTheme) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts)) << "the current look has the right-hand panels";
+    const String gruppe = Uebersetze(u"Listeneinstellungen");
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Diplom, eHauptFkt_ShowHaupt, eNebenFkt_OeffneRechts, false, 1, gruppe, nullptr,
+                               nullptr, 0);
+    Pumpe();
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psDiplome);
+    auto* r = dynamic_cast<TRechtsCtrlBasis*>(f->RechtsCtrl());
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IstSichtbar());
+    Integer g = -1;
+    for (Integer i = 0; i < Integer(r->arr.size()); ++i)
+        if (r->arr[size_t(i)].Feldattribut == eRechtsCtrlGruppe && r->arr[size_t(i)].Caption == gruppe) g = i;
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r->aktGruppeID, g - 1);
+    // Consumed: the window keeps no side function for its next show.
+    EXPECT_EQ(f->eNebenFkt, eNebenFkt_None);
+    EXPECT_TRUE(f->sNebenFktParam.empty());
+    Bild(haupt, u"weg_diplome_rechts");
+
+    if (KV7Fkt(eKV7FktNurNeuLayout) && QkFarbschema() == eFarbschemaBuntKV7) {
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipDiplom);
+        f->lTabsFilterClick();
+        Pumpe();
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipFilter);
+        f->ltabsAuswertungenClick();
+        Pumpe();
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipAuswertung);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
 #include "foundation/rollen.h"
+#include "platform/db/db_query.h"
+#include "platform/db/db_value.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -34,6 +37,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -41,6 +45,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cstdlib>
@@ -916,6 +921,81 @@ TEST_F(DiplomFensterWeg, TheSideFunctionOpensThePanelAtItsSettingOnceAndEachTabH
         Pumpe();
         EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipAuswertung);
     }
+}
+
+// The three lists on the award window's pages over filled tables: every award, filter and
+// evaluation is a row built by its list's controller; the catalogue's short layout draws the "F"
+// of each award on a full page, with the room of two letters before the names.
+TEST_F(DiplomFensterWeg, TheWindowsPagesListAFilledCatalogueItsFiltersAndEvaluations) {
+    std::vector<Integer> diplome;
+    for (Integer i = 1; i <= 60; ++i) diplome.push_back(Diplom(300 + i, ("Diplom " + std::to_string(i)).c_str()));
+    const Integer filter = Filter(u"Diplom 1", u"CW", 301);
+    Filter(u"Diplom 2", u"SSB", 302);
+    const Integer ausw = Auswertung(u"Diplom 1 CW", 301 + 500);
+    Menue(u"Diplome");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->pcLC->ActivePage(), f->psDiplome);
+    // The row text the list builds for a row; a data view builds it on its data set's row.
+    auto zeile = [](TqkBrow* b, Integer ref) {
+        if (b->getBrowTyp() == eBrowTypDBliste)
+            if (TDataSet* ds = b->GetDataSet(); ds && ds->Active()) EXPECT_TRUE(ds->Locate(u"hrowID", TDBValue(ref)));
+        RowRec rr;
+        rr.Ref = ref;
+        if (b->OnBuildRow) b->OnBuildRow(rr);
+        return U8(AnsiToString(rr.Row));
+    };
+    TqkBrow* kat = f->Diplome.brow;
+    f->DiplomBrowCtrl->UpdateBrow();
+    kat->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(kat->GetFilterCount(), 60);
+    EXPECT_EQ(zeile(kat, diplome[16]).substr(0, 18), "F;  317;Diplom 17;");
+    Bild(haupt, u"weg_diplome_katalog_voll");
+
+    kat->ChangebrLayout(ebrLayoutKurz, 0, kat->BrowID, true);
+    kat->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(kat->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_NE(dl->Grid, nullptr);
+    dl->Grid->Repaint();
+    Pumpe();
+    Bild(haupt, u"weg_diplome_katalog_kurz");
+    const Integer raum = dl->Grid->Canvas().TextWidth(u"XX"), luecke = kat->Wert2ScreenX(10, false, eFontFaktorWidth);
+    Integer kacheln = 0;
+    for (const TZellenArrayCtrl& z : dl->arrZellen) {
+        if (z.text.empty()) continue;
+        // "F{left,width};Diplom n{left,width};"
+        const size_t a1 = z.text.find(u'{'), k1 = z.text.find(u',', a1), a2 = z.text.find(u'{', k1), k2 = z.text.find(u',', a2);
+        ASSERT_NE(k2, String::npos) << U8(z.text);
+        EXPECT_EQ(U8(z.text.substr(0, a1)), "F");
+        const Integer l1 = StrToIntDef(z.text.substr(a1 + 1, k1 - a1 - 1), 0), l2 = StrToIntDef(z.text.substr(a2 + 1, k2 - a2 - 1), 0);
+        EXPECT_GE(l2 - l1 - 2 * luecke, raum) << U8(z.text);
+        ++kacheln;
+    }
+    EXPECT_GT(kacheln, 5) << "a page of tiles";
+    kat->ChangebrLayout(ebrLayoutLang, 0, kat->BrowID, true);
+
+    f->lTabsFilterClick();
+    Pumpe();
+    f->FilterBrowCtrl->UpdateBrow();
+    f->Filter.brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(f->Filter.brow->GetFilterCount(), 2);
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeNr(filter));
+    EXPECT_EQ(zeile(f->Filter.brow, fl.getWorkRefNr()), "       " + std::to_string(fl.getWorkRefNr()) + ";Diplom 1;     301;;CW;;;");
+    Bild(haupt, u"weg_diplome_filter_voll");
+
+    f->ltabsAuswertungenClick();
+    Pumpe();
+    f->AuswertungBrowCtrl->UpdateBrow();
+    f->Auswertungen.brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(f->Auswertungen.brow->GetFilterCount(), 1);
+    EXPECT_EQ(zeile(f->Auswertungen.brow, ausw), " ;;Diplom 1 CW;" + U8(logbuch->Name()) + ";");
+    Bild(haupt, u"weg_diplome_auswertungen_voll");
 }
 
 }  // namespace

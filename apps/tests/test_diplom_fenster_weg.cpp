@@ -998,4 +998,56 @@ TEST_F(DiplomFensterWeg, TheWindowsPagesListAFilledCatalogueItsFiltersAndEvaluat
     Bild(haupt, u"weg_diplome_auswertungen_voll");
 }
 
+// The note of a supplied filter goes to the supplied filters' notes, its number into the supplied
+// row, so that the working list read anew still links it.
+TEST_F(DiplomFensterWeg, TheNoteOfASuppliedFilterGoesToTheSuppliedNotesAndKeepsItsLink) {
+    TdbDipFilter kv(eDipFilterKV, eTreiberSQLite);
+    kv.Clear();
+    kv.setName(u"Geliefert");
+    ASSERT_TRUE(kv.SpeicherFilter(true, false));
+    const Integer kvNr = kv.getAutore();
+    DipFilterFkt().FilterEinlesen();
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    a.Clear();
+    a.setName(u"Geliefert");
+    a.setRefLBProject(logbuch->autore());
+    a.setRefFilterOrig(kvNr);
+    a.setFilterEig(u'H');
+    ASSERT_TRUE(a.Add());
+    const Integer ref = a.getWorkRefNr();
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    bool gezeigt = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer d;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            gezeigt = true;
+            m->memo1->Lines().SetText(u"Geliefert notiert");
+            m->btnEndekv4->Click();
+            d.Result = mrOk;
+        } else if (auto* e = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form)) {
+            e->btnFilterNotiz->Click();
+            d.Result = mrCancel;
+        }
+        return d;
+    };
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(gezeigt);
+    ASSERT_TRUE(kv.FindeNr(kvNr));
+    const Integer notiz = kv.RefNotiz();
+    ASSERT_GT(notiz, 0);
+    TdbDipFilter n(eDipFilterNotizKV, eTreiberSQLite);
+    ASSERT_TRUE(n.FindeNr(notiz));
+    EXPECT_EQ(U8(Trim(n.SNotiz())), "Geliefert notiert");
+    DipFilterFkt().FilterEinlesen();
+    TdbDipFilter w(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(w.FindeEigDipNr(u'H', kvNr));
+    EXPECT_EQ(w.RefNotiz(), notiz);
+    EXPECT_EQ(U8(Trim(w.getNotiz(true))), "Geliefert notiert");
+}
+
 }  // namespace

@@ -21,7 +21,10 @@
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
 #include "foundation/rollen.h"
+#include "platform/db/db_query.h"
+#include "platform/db/db_value.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -34,10 +37,15 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/menus/fortschritt.h"
+#include "ui/menus/memo_dialog.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_btnpanel.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cstdlib>
@@ -766,6 +774,280 @@ TEST_F(DiplomFensterWeg, TheDeleteKeyDeletesThroughTheTabsHandlerAndTheCatalogue
     TZDVonBisDiplom bereich(f->Diplome.brow, nullptr, &d, Uebersetze(u"Diplom-Liste"));
     EXPECT_EQ(bereich.Initialisiert, f->Diplome.brow->GetCurrentKeyNr() == 1);
     EXPECT_NE(f->Diplome.brow->GetCurrentKeyNr(), 1);
+}
+
+// The note buttons of "Eingabe Auswertung": the evaluation's note is written to the note table and
+// its number stored with the evaluation on OK; the filter's note goes to the own filters' notes
+// and its number into the working list and the filter's own row, so that it is there after the
+// working list is read anew at the next start. A new evaluation cancelled after its note is not
+// stored.
+TEST_F(DiplomFensterWeg, TheEvaluationDialogsNoteButtonsWriteTheNotesAndKeepTheirNumbers) {
+    Diplom(817, "WAZ");
+    TdbDipFilter eig(eDipFilterEig, eTreiberSQLite);
+    eig.Clear();
+    eig.setName(u"WAZ");
+    eig.setDipNr(817);
+    eig.setEig(u'E');
+    ASSERT_TRUE(eig.SpeicherFilter(true, false));
+    const Integer eigNr = eig.getAutore();
+    DipFilterFkt().FilterEinlesen();
+    const Integer ref = Auswertung(u"Mit Notiz", eigNr);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    std::vector<std::string> fehler;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [&](const String& s) { fehler.push_back(U8(s)); };
+    SetMessageDialogHooks(h);
+
+    // The memo dialog shows the note it was given and takes the next text of `texte`.
+    std::vector<std::string> gezeigt, captions;
+    std::vector<String> texte;
+    bool abbrechen = false;
+    TDiplomAuswertungEingForm* form = nullptr;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            captions.push_back(U8(m->Caption()));
+            gezeigt.push_back(U8(Trim(m->memo1->Lines().Text())));
+            if (texte.empty()) return a;
+            m->memo1->Lines().SetText(texte.front());
+            texte.erase(texte.begin());
+            m->btnEndekv4->Click();
+            a.Result = m->ModalResult() == mrNone ? mrOk : m->ModalResult();
+            return a;
+        }
+        form = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form);
+        if (!form) return a;
+        EXPECT_TRUE(form->btnFilterNotiz->Enabled());
+        form->btnAuswertungNotiz->Click();
+        form->btnFilterNotiz->Click();
+        if (abbrechen) return a;
+        form->btnEndeKv4->Click();
+        a.Result = form->ModalResult();
+        return a;
+    };
+    texte = {u"Notiz zur Auswertung {\\par}", u"Notiz zum Filter"};
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(captions, (std::vector<std::string>{T(u"Notizen"), T(u"Notizen")}));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(fehler, std::vector<std::string>{});
+
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(ref));
+    const Integer notiz = a.RefNotiz();
+    ASSERT_GT(notiz, 0);
+    EXPECT_EQ(U8(Trim(a.getNotiz())), "Notiz zur Auswertung {\\par}");
+    // The filter's number stands in the working list and in the own row; its text in the own notes.
+    TdbDipFilter w(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(w.FindeEigDipNr(u'E', eigNr));
+    const Integer fnotiz = w.RefNotiz();
+    ASSERT_GT(fnotiz, 0);
+    ASSERT_TRUE(eig.FindeNr(eigNr));
+    EXPECT_EQ(eig.RefNotiz(), fnotiz);
+    TdbDipFilter n(eDipFilterNotizEig, eTreiberSQLite);
+    ASSERT_TRUE(n.FindeNr(fnotiz));
+    EXPECT_EQ(U8(Trim(n.SNotiz())), "Notiz zum Filter");
+    DipFilterFkt().FilterEinlesen();
+    ASSERT_TRUE(w.FindeEigDipNr(u'E', eigNr));
+    EXPECT_EQ(w.RefNotiz(), fnotiz);
+
+    // Opened again both notes come back, and a changed one keeps its number.
+    gezeigt.clear();
+    texte = {u"Geändert", u"Notiz zum Filter"};
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Notiz zur Auswertung {\\par}", "Notiz zum Filter"}));
+    ASSERT_TRUE(a.FindeNr(ref));
+    EXPECT_EQ(a.RefNotiz(), notiz);
+    EXPECT_EQ(U8(Trim(a.getNotiz())), U8(u"Geändert"));
+
+    // A new evaluation whose dialog is cancelled after its note leaves no evaluation behind.
+    texte = {u"Verworfen"};
+    abbrechen = true;
+    form = nullptr;
+    const Integer vorher = Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite));
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeEigDipNr(u'E', eigNr));
+    f->lTabsFilterClick();
+    Pumpe();
+    f->FilterBrowCtrl->UpdateBrow();
+    Auf(f->Filter.brow, fl.getWorkRefNr());
+    f->MenueEintrag(f->popupFilter, Uebersetze(u"Auswertung erstellen"))->Click();
+    Pumpe();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Zeilen(TdbProject(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite)), vorher);
+    ASSERT_TRUE(a.FindeNr(ref));
+    EXPECT_EQ(U8(a.Name()), "Mit Notiz");
+    EXPECT_EQ(U8(Trim(a.getNotiz())), U8(u"Geändert"));
+}
+
+// A side function handed to the module opens the right-hand panel at the named setting once; the
+// three award tabs take their own background theme.
+TEST_F(DiplomFensterWeg, TheSideFunctionOpensThePanelAtItsSettingOnceAndEachTabHasItsTheme) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktRechts)) << "the current look has the right-hand panels";
+    const String gruppe = Uebersetze(u"Listeneinstellungen");
+    oKVModulHauptFkt->HauptFkt(eHauptModul_Diplom, eHauptFkt_ShowHaupt, eNebenFkt_OeffneRechts, false, 1, gruppe, nullptr,
+                               nullptr, 0);
+    Pumpe();
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pcLC->ActivePage(), f->psDiplome);
+    auto* r = dynamic_cast<TRechtsCtrlBasis*>(f->RechtsCtrl());
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IstSichtbar());
+    Integer g = -1;
+    for (Integer i = 0; i < Integer(r->arr.size()); ++i)
+        if (r->arr[size_t(i)].Feldattribut == eRechtsCtrlGruppe && r->arr[size_t(i)].Caption == gruppe) g = i;
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r->aktGruppeID, g - 1);
+    // Consumed: the window keeps no side function for its next show.
+    EXPECT_EQ(f->eNebenFkt, eNebenFkt_None);
+    EXPECT_TRUE(f->sNebenFktParam.empty());
+    Bild(haupt, u"weg_diplome_rechts");
+
+    if (KV7Fkt(eKV7FktNurNeuLayout) && QkFarbschema() == eFarbschemaBuntKV7) {
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipDiplom);
+        f->lTabsFilterClick();
+        Pumpe();
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipFilter);
+        f->ltabsAuswertungenClick();
+        Pumpe();
+        EXPECT_EQ(f->pFormFilter_->GetThemaMusterID(), eThemaMusterIDDipAuswertung);
+    }
+}
+
+// The three lists on the award window's pages over filled tables: every award, filter and
+// evaluation is a row built by its list's controller; the catalogue's short layout draws the "F"
+// of each award on a full page, with the room of two letters before the names.
+TEST_F(DiplomFensterWeg, TheWindowsPagesListAFilledCatalogueItsFiltersAndEvaluations) {
+    std::vector<Integer> diplome;
+    for (Integer i = 1; i <= 60; ++i) diplome.push_back(Diplom(300 + i, ("Diplom " + std::to_string(i)).c_str()));
+    const Integer filter = Filter(u"Diplom 1", u"CW", 301);
+    Filter(u"Diplom 2", u"SSB", 302);
+    const Integer ausw = Auswertung(u"Diplom 1 CW", 301 + 500);
+    Menue(u"Diplome");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->pcLC->ActivePage(), f->psDiplome);
+    // The row text the list builds for a row; a data view builds it on its data set's row.
+    auto zeile = [](TqkBrow* b, Integer ref) {
+        if (b->getBrowTyp() == eBrowTypDBliste)
+            if (TDataSet* ds = b->GetDataSet(); ds && ds->Active()) EXPECT_TRUE(ds->Locate(u"hrowID", TDBValue(ref)));
+        RowRec rr;
+        rr.Ref = ref;
+        if (b->OnBuildRow) b->OnBuildRow(rr);
+        return U8(AnsiToString(rr.Row));
+    };
+    TqkBrow* kat = f->Diplome.brow;
+    f->DiplomBrowCtrl->UpdateBrow();
+    kat->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(kat->GetFilterCount(), 60);
+    EXPECT_EQ(zeile(kat, diplome[16]).substr(0, 18), "F;  317;Diplom 17;");
+    Bild(haupt, u"weg_diplome_katalog_voll");
+
+    kat->ChangebrLayout(ebrLayoutKurz, 0, kat->BrowID, true);
+    kat->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(kat->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_NE(dl->Grid, nullptr);
+    dl->Grid->Repaint();
+    Pumpe();
+    Bild(haupt, u"weg_diplome_katalog_kurz");
+    const Integer raum = dl->Grid->Canvas().TextWidth(u"XX"), luecke = kat->Wert2ScreenX(10, false, eFontFaktorWidth);
+    Integer kacheln = 0;
+    for (const TZellenArrayCtrl& z : dl->arrZellen) {
+        if (z.text.empty()) continue;
+        // "F{left,width};Diplom n{left,width};"
+        const size_t a1 = z.text.find(u'{'), k1 = z.text.find(u',', a1), a2 = z.text.find(u'{', k1), k2 = z.text.find(u',', a2);
+        ASSERT_NE(k2, String::npos) << U8(z.text);
+        EXPECT_EQ(U8(z.text.substr(0, a1)), "F");
+        const Integer l1 = StrToIntDef(z.text.substr(a1 + 1, k1 - a1 - 1), 0), l2 = StrToIntDef(z.text.substr(a2 + 1, k2 - a2 - 1), 0);
+        EXPECT_GE(l2 - l1 - 2 * luecke, raum) << U8(z.text);
+        ++kacheln;
+    }
+    EXPECT_GT(kacheln, 5) << "a page of tiles";
+    kat->ChangebrLayout(ebrLayoutLang, 0, kat->BrowID, true);
+
+    f->lTabsFilterClick();
+    Pumpe();
+    f->FilterBrowCtrl->UpdateBrow();
+    f->Filter.brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(f->Filter.brow->GetFilterCount(), 2);
+    TdbDipFilter fl(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(fl.FindeNr(filter));
+    EXPECT_EQ(zeile(f->Filter.brow, fl.getWorkRefNr()), "       " + std::to_string(fl.getWorkRefNr()) + ";Diplom 1;     301;;CW;;;");
+    Bild(haupt, u"weg_diplome_filter_voll");
+
+    f->ltabsAuswertungenClick();
+    Pumpe();
+    f->AuswertungBrowCtrl->UpdateBrow();
+    f->Auswertungen.brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    EXPECT_EQ(f->Auswertungen.brow->GetFilterCount(), 1);
+    EXPECT_EQ(zeile(f->Auswertungen.brow, ausw), " ;;Diplom 1 CW;" + U8(logbuch->Name()) + ";");
+    Bild(haupt, u"weg_diplome_auswertungen_voll");
+}
+
+// The note of a supplied filter goes to the supplied filters' notes, its number into the supplied
+// row, so that the working list read anew still links it.
+TEST_F(DiplomFensterWeg, TheNoteOfASuppliedFilterGoesToTheSuppliedNotesAndKeepsItsLink) {
+    TdbDipFilter kv(eDipFilterKV, eTreiberSQLite);
+    kv.Clear();
+    kv.setName(u"Geliefert");
+    ASSERT_TRUE(kv.SpeicherFilter(true, false));
+    const Integer kvNr = kv.getAutore();
+    DipFilterFkt().FilterEinlesen();
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    a.Clear();
+    a.setName(u"Geliefert");
+    a.setRefLBProject(logbuch->autore());
+    a.setRefFilterOrig(kvNr);
+    a.setFilterEig(u'H');
+    ASSERT_TRUE(a.Add());
+    const Integer ref = a.getWorkRefNr();
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->AuswertungBrowCtrl->UpdateBrow();
+    Auf(f->Auswertungen.brow, ref);
+    bool gezeigt = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer d;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            gezeigt = true;
+            m->memo1->Lines().SetText(u"Geliefert notiert");
+            m->btnEndekv4->Click();
+            d.Result = mrOk;
+        } else if (auto* e = dynamic_cast<TDiplomAuswertungEingForm*>(r.Form)) {
+            e->btnFilterNotiz->Click();
+            d.Result = mrCancel;
+        }
+        return d;
+    };
+    f->btnAuswertungAendernKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(gezeigt);
+    ASSERT_TRUE(kv.FindeNr(kvNr));
+    const Integer notiz = kv.RefNotiz();
+    ASSERT_GT(notiz, 0);
+    TdbDipFilter n(eDipFilterNotizKV, eTreiberSQLite);
+    ASSERT_TRUE(n.FindeNr(notiz));
+    EXPECT_EQ(U8(Trim(n.SNotiz())), "Geliefert notiert");
+    DipFilterFkt().FilterEinlesen();
+    TdbDipFilter w(eDipFilter, eTreiberSQLite);
+    ASSERT_TRUE(w.FindeEigDipNr(u'H', kvNr));
+    EXPECT_EQ(w.RefNotiz(), notiz);
+    EXPECT_EQ(U8(Trim(w.getNotiz(true))), "Geliefert notiert");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_katalog.h"
 #include "awards/tables/dip_texte_fkt.h"
+#include "awards/tables/diplom_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
-#include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
@@ -107,12 +107,29 @@ void TDiplomAuswertungEingFkt::HoleZuvuzev(TdbProject& a, TDiplomAuswertungEingR
     R.eLBName_text = LogbuchName(nr);
 }
 
-void TDiplomAuswertungEingFkt::ZeigeAuswertungNotiz(TdbProject&) { ZeigeModulFehlt(u"Notiz zur Auswertung"); }
+void TDiplomAuswertungEingFkt::ZeigeAuswertungNotiz(TdbProject& a) {
+    // The number goes into the dialog's record; it is stored with the evaluation on OK.
+    Integer nummer = a.RefNotiz();
+    DiplomFkt().ZeigeNotiz(&a, nullptr, 0, nummer);
+    a.setRefNotiz(nummer);
+}
 
 void TDiplomAuswertungEingFkt::ZeigeFilterNotiz(TdbProject& a) {
     TdbDipFilter f(eDipFilter, eTreiberSQLite);
     if (!FindeFilter(a, f)) return;
-    ZeigeModulFehlt(u"Notiz zum Filter");
+    Integer nummer = f.RefNotiz();
+    DiplomFkt().ZeigeNotiz(&a, &f, f.Eig() == u'E' ? 2 : 1, nummer);
+    if (nummer == f.RefNotiz()) return;
+    f.setRefNotiz(nummer);
+    // The working list is built anew from the filter's own row at every start: the number goes
+    // there too, else the note would be lost with the next start.
+    TdbDipFilter quelle(f.Eig() == u'E' ? eDipFilterEig : eDipFilterKV, eTreiberSQLite);
+    bool ok = f.SpeicherFilter(false, false);
+    if (ok && quelle.FindeNr(f.RefOrig())) {
+        quelle.setRefNotiz(nummer);
+        ok = quelle.Change(eDBChangeStd);
+    }
+    if (!ok) Messages().qkFehler(Uebersetze(u"Der Eintrag konnte nicht gespeichert werden."));
 }
 
 namespace {

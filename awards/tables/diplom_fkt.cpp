@@ -5,6 +5,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
@@ -327,8 +328,12 @@ void TDiplomFkt::ZeigeNotiz(TdbProject* auswertung, TdbDipFilter* filter, Intege
     if (nummer > 0) text = auswFilter == 0 ? auswertung->getNotiz() : filter->getNotiz(kv);
     if (!ToolsFkt().EingabeMemo(Uebersetze(u"Notizen"), nullptr, text, String(), true, true, false, String(), nullptr, String()))
         return;
-    const Integer neu = auswFilter == 0 ? auswertung->setNotiz(text, true) : filter->setNotiz(kv, text);
+    // The evaluation's record is written by the caller (its dialog stores it on OK): writing it
+    // here would store an evaluation that is still being entered.
+    const Integer neu = auswFilter == 0 ? auswertung->setNotiz(text, false) : filter->setNotiz(kv, text);
     if (neu > 0) nummer = neu;
+    // The evaluation's note table reports its own failure.
+    else if (auswFilter != 0) Messages().qkFehler(Uebersetze(u"Der Eintrag konnte nicht gespeichert werden."));
 }
 
 void TDiplomFkt::ZeigeCheckergebnis(const String& datei) {

@@ -756,25 +756,31 @@ void TFilterDipForm::pcLCChange() {
     LayoutTabsDipAuswertung();
     TTabSheet* p = pcLC->ActivePage();
     TListenSeite* s = nullptr;
+    enumThemaMusterID thema = eThemaMusterIDNone;
     if (p == psAuswertungen) {
         lDipAuswertungText->SetCaption(Uebersetze(u"Erstellen Sie Diplomauswertungen, indem Sie hier festlegen, für welches "
                                                   u"Log und mit welchem Filter die Auswahl stattfinden soll. Betätigen Sie "
                                                   u"dann die Schaltfläche") +
                                        u" \"" + Uebersetze(u"QSO auflisten") + u"\".");
         s = &Auswertungen;
+        thema = eThemaMusterIDDipAuswertung;
     } else if (p == psDiplome) {
         lDipAuswertungText->SetCaption(DipKatalogHinweis());
         s = &Diplome;
+        thema = eThemaMusterIDDipDiplom;
     } else if (p == psFilter) {
         lDipAuswertungText->SetCaption(Uebersetze(u"Die Filter legen fest, wie die QSOs ausgewählt werden sollen. Für jede "
                                                   u"automatisch zu erstellende Auswertung benötigen Sie einen zum Diplom "
                                                   u"passenden Filter, der hier erstellt oder ausgewählt werden kann."));
         s = &Filter;
+        thema = eThemaMusterIDDipFilter;
     }
     if (!s) {
         lueberschriftallgkv7->SetCaption(Uebersetze(u"DIPLOM-AUSWERTUNGEN - ÜBERSICHT"));
         return;
     }
+    // Each tab has its own background theme; the widening below repaints with it.
+    pFormFilter_->SetThemaMusterID(thema, false);
     pFormFilter_->SetWidth(pFormFilter_->Width() + 1);
     if (container->ActivePage() == tabaktuell) lueberschriftallgkv7->SetCaption(s->caption->Caption());
 }

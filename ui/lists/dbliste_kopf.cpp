@@ -175,7 +175,17 @@ void TqkBrowDBListe::AnpassungUeberschriften() {
         return;
     }
     const String def = l == ebrLayoutKurz ? Owner->brLayoutUeberschriftKurz : l == ebrLayoutListe1 ? Owner->brLayoutListe1Ueberschrift : String();
-    if (def.empty() || (l != ebrLayoutKurz && l != ebrLayoutListe1)) return;
+    if (l != ebrLayoutKurz && l != ebrLayoutListe1) return;
+    if (def.empty()) {
+        // A layout without headings of its own shows none: the sections of the layout before it
+        // (the bar layout's columns over the tiles of the short one) would name the wrong things.
+        if (HeaderControl->Sections().Count() > 0) {
+            for (auto& u : Ueberschriften) LeereUeberschrift(u);
+            HeaderControl->Sections().Clear();
+            AnpassungUeberschriften_s.clear();
+        }
+        return;
+    }
     const Integer nr = Owner->GetCurrentKeyNr();
     const Integer breite = Owner->Width();
     const TColor farbe = Owner->DBListeHeaderPanel ? Owner->DBListeHeaderPanel->Color() : clNone;

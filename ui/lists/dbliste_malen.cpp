@@ -384,7 +384,13 @@ void TqkBrowDBListe::BrowListeOnPaintPanel(TDBCtrlGrid* DBCtrlGrid, Integer Inde
             const Integer breite = cv.TextWidth(String(static_cast<size_t>(std::max<Integer>(n, 0)), u'X'));
             TqkForm* f = Owner->GetSkalForm();
             const Integer design = f ? f->Screen2WertX(breite, false, eFontFaktorWidth) : breite;
-            DoText(nur, left, 4 * n, design, false, false, true, 0, false, false);
+            // The room of n letters lies inside the gap of 10 that DoText keeps on either side,
+            // and the share of the tile (4 per cent a letter) must not cut it: otherwise a short
+            // piece ("F[2]") had no room left on a tile of usual width and was not drawn at all.
+            const Integer noetig = breite + 2 * w(10), PW = Grid ? Grid->PanelWidth() : 0;
+            Integer prozent = 4 * n;
+            if (PW > 0 && prozent * PW < noetig * 100) prozent = std::min<Integer>(99, (noetig * 100 + PW - 1) / PW);
+            DoText(nur, left, prozent, design + 2 * 10, false, false, true, 0, false, false);
         }
     }
 }

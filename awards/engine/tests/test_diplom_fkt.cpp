@@ -179,4 +179,47 @@ TEST_F(DiplomFktTest, TheCheckReportShowsInProtokollWithPrintingAndWithoutSaving
     EXPECT_FALSE(speichern);
 }
 
+// Kind 0: the evaluation's note. Number 0 starts empty and answers the new note's number, which
+// stands in the evaluation's edit copy only (its dialog stores the evaluation); a number above 0
+// shows that note and changes it in place; cancel changes nothing.
+TEST_F(DiplomFktTest, TheEvaluationsNoteIsWrittenToItsTableAndTheEvaluationLeftToItsCaller) {
+    String gezeigt = u"-", neu = u"Notiz {\\par} Ä";
+    memo = [&](TToolsMemoForm& f) {
+        gezeigt = f.memo1->Lines().Text();
+        f.memo1->Lines().SetText(neu);
+        f.btnEndekv4->Click();
+        return f.ModalResult() == mrNone ? mrOk : f.ModalResult();
+    };
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(a.FindeNr(ausw));
+    Integer nummer = 0;
+    DiplomFkt().ZeigeNotiz(&a, nullptr, 0, nummer);
+    EXPECT_EQ(Trim(gezeigt), u"");
+    ASSERT_GT(nummer, 0);
+    EXPECT_EQ(a.RefNotiz(), nummer);
+    EXPECT_EQ(Trim(a.getNotiz()), neu);
+    {
+        TdbProject gespeichert(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(gespeichert.FindeNr(ausw));
+        EXPECT_EQ(gespeichert.RefNotiz(), 0) << "the evaluation is written by its dialog";
+    }
+    ASSERT_TRUE(a.Change(eDBChangeStd));
+
+    const Integer erste = nummer;
+    neu = u"Zweite";
+    DiplomFkt().ZeigeNotiz(&a, nullptr, 0, nummer);
+    EXPECT_EQ(Trim(gezeigt), u"Notiz {\\par} Ä");
+    EXPECT_EQ(nummer, erste);
+    EXPECT_EQ(Trim(a.getNotiz()), u"Zweite");
+
+    memo = [](TToolsMemoForm&) { return mrCancel; };
+    DiplomFkt().ZeigeNotiz(&a, nullptr, 0, nummer);
+    EXPECT_EQ(nummer, erste);
+    EXPECT_EQ(Trim(a.getNotiz()), u"Zweite");
+    // Without its table object nothing is shown.
+    formen = 0;
+    DiplomFkt().ZeigeNotiz(nullptr, nullptr, 0, nummer);
+    EXPECT_EQ(formen, 0);
+}
+
 }  // namespace

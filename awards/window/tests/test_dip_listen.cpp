@@ -301,4 +301,39 @@ TEST_F(DipListenTest, AFailingCalculatedFieldShowsTheNoticeWithTheTableName) {
     EXPECT_EQ(ds->FieldByName(u"Datum").AsString(), vorher);
 }
 
+// A filled catalogue in the short layout: every tile drawn gives its mark the room of two letters
+// "X" inside the gaps the cell keeps on either side, so "F" is drawn, and the names of all tiles
+// start at the same place.
+TEST_F(DipListenTest, TheShortCatalogueGivesItsMarkTheRoomOfTwoLettersOnEveryTile) {
+    for (Integer i = 1; i <= 60; ++i) Diplom(200 + i, ("Diplom " + std::to_string(i)).c_str(), "DARC", "DL", 0);
+    tabelle = std::make_unique<TdbDipDiplom>(eDipDiplomEig, eTreiberSQLite);
+    Neu([&] { return std::make_unique<TDipDiplomBrowCtrl>(brow, false, tabelle.get(), form.get(), ebrLayoutKurz); });
+    Zeige(ebrLayoutKurz, "dip_diplome_kurz_voll");
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_NE(dl->Grid, nullptr);
+    TCanvas& cv = dl->Grid->Canvas();
+    const Integer raum = cv.TextWidth(u"XX"), luecke = brow->Wert2ScreenX(10, false, eFontFaktorWidth);
+    // A cell is "text{left,maxwidth}"; the tile's cells are joined by ";" in the order drawn.
+    auto links = [](const String& zelle) {
+        const size_t auf = zelle.find(u'{');
+        return StrToIntDef(zelle.substr(auf + 1, zelle.find(u',', auf) - auf - 1), -1);
+    };
+    Integer kacheln = 0, nameLinks = -1;
+    for (const TZellenArrayCtrl& z : dl->arrZellen) {
+        if (z.text.empty()) continue;
+        const size_t zu = z.text.find(u'}');
+        ASSERT_NE(zu, String::npos) << StringToUtf8(z.text);
+        const String marke = z.text.substr(0, zu + 1), name = z.text.substr(z.text[zu + 1] == u';' ? zu + 2 : zu + 1);
+        ASSERT_EQ(marke.substr(0, marke.find(u'{')), u"F") << StringToUtf8(z.text);
+        ASSERT_EQ(name.substr(0, 7), u"Diplom ") << StringToUtf8(z.text);
+        // The mark's cell reaches up to the name's; inside it, after both gaps, two letters fit.
+        EXPECT_GE(links(name) - links(marke) - 2 * luecke, raum) << StringToUtf8(z.text);
+        if (nameLinks < 0) nameLinks = links(name);
+        EXPECT_EQ(links(name), nameLinks) << StringToUtf8(z.text);
+        ++kacheln;
+    }
+    EXPECT_GT(kacheln, 10) << "a filled page of tiles";
+}
+
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(DBListeKopfTest, ShortLayoutDefinition) {
     EXPECT_FALSE(u[3].aktiv);
 }
 
+// A switch from list layout 1 to a short layout without a definition leaves no headings of the
+// bar layout over the tiles; back in list layout 1 its headings come again.
+TEST_F(DBListeKopfTest, AShortLayoutWithoutDefinitionKeepsNoHeadingsOfTheBarLayout) {
+    Fuelle(5);
+    TqkBrow* b = Liste(1, 860);
+    b->brLayoutListe1Ueberschrift = u" ,4,50;Call,20,150,1;Name,100,1000,2;";
+    b->brLayout = ebrLayoutListe1;
+    D().AnpassungUeberschriften();
+    ASSERT_EQ(Sections().Count(), 3);
+    b->brLayout = ebrLayoutKurz;
+    b->brLayoutUeberschriftKurz.clear();
+    D().AnpassungUeberschriften();
+    EXPECT_EQ(Sections().Count(), 0);
+    for (const auto& h : D().Ueberschriften) EXPECT_FALSE(h.aktiv);
+    b->brLayout = ebrLayoutListe1;
+    D().AnpassungUeberschriften();
+    EXPECT_EQ(Sections().Count(), 3);
+    EXPECT_EQ(D().Ueberschriften[1].caption, u"Call");
+}
+
 TEST_F(DBListeKopfTest, FieldWidthsShareTheRoomAndRewriteTheDefinition) {
     Fuelle(3);
     TqkBrow* b = Liste(1);

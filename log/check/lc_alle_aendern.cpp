@@ -265,6 +265,11 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
         std::vector<String> keys;
         for (bool ok = lauf.Erste(eKAll, eDBLimitAll, String()); ok; ok = lauf.Naechste(false, true))
             keys.push_back(lauf.getHauptKeyStr());
+        // The scratch rows of the QSOs that left the logbook go after the walk: every index of the
+        // scratch table would otherwise be rewritten once per row, which costs as much as the
+        // logbook's own delete.
+        std::vector<const String*> weiter;
+        weiter.reserve(keys.size());
         for (const String& key : keys) {
             if (log.FindWithHauptKeyStr(key)) {
                 TdbQSO& alt = vorher.Von(log);
@@ -272,12 +277,27 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
                     Statistik().StatistikSub(p, alt);
                     OnlineLog().QSOSenden(alt, eExternSendenDelete);
                     // The counters go into the logbook record once, after the walk.
-                    if (loesche.FindWithHauptKeyStr(key) && loesche.LoescheSchnell()) ++weg;
+                    weiter.push_back(&key);
                 }
             }
-            Melde(f, eLCalleAendernFProgress, anzahl - weg, 0, abbruch);
+            Melde(f, eLCalleAendernFProgress, anzahl - Integer(weiter.size()), 0, abbruch);
             if (abbruch) break;
         }
+        if (!weiter.empty() && weiter.size() == keys.size()) {
+            // Every row went: the scratch table is emptied at once, its count with it (written
+            // into the logbook record below, with the logbook's).
+            c1.Ende();
+            c2.Ende();
+            loesche.TdbBase::LeereTabelle(false);
+            loesche.Clear();
+            if (loesche.Zaehle(String(), u"*") == 0) {
+                p->QSOSicht().setZaehler(eZaehlerQSO, 0);
+                weg = Integer(weiter.size());
+            }
+        }
+        if (weg == 0)
+            for (const String* key : weiter)
+                if (loesche.FindWithHauptKeyStr(*key) && loesche.LoescheSchnell()) ++weg;
     }
     p->Change(eDBChangeStd, u"TLCAlleAendernFkt.Loeschen");
     Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);

@@ -134,6 +134,32 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
     EXPECT_EQ(leer, (std::vector<Integer>{eLCalleAendernFInit, eLCalleAendernFEnd}));
 }
 
+// A row that cannot leave the logbook (its QSO is gone) stays in the scratch table, and a stop
+// keeps the rows not reached; the rows whose QSO was deleted leave it, and the count follows.
+TEST_F(LCAlleAendern, RowsNotDeletedFromTheLogbookStayListed) {
+    struct Fall {
+        const char* name;
+        bool stopp;
+        std::vector<std::string> log, liste;
+    } const faelle[] = {{"QsoGone", false, {"F5XY"}, {"DL2BB"}}, {"Stop", true, {"DL2BB", "DL3CC", "F5XY"}, {"DL2BB", "DL3CC"}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).LeereTabelle(false);
+        Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "DL3CC"}}, {{2, "F5XY"}}});
+        if (!fall.stopp) ASSERT_EQ(SQL(u"DELETE FROM " + Tabelle(eLbLog) + u" WHERE WKD='DL2BB'"), 1);
+        Integer meldungen = 0;
+        const Integer n = LCAlleAendernFkt().Loeschen(logbuch, [&](enumLCalleAendernFortschritt m, Integer, Integer, bool& abbruch) {
+            if (m == eLCalleAendernFProgress) abbruch = fall.stopp && ++meldungen == 1;
+        });
+        EXPECT_EQ(n, fall.stopp ? 1 : 2);
+        EXPECT_EQ(Sortiert(Spalte(u"WKD", eLbLog)), fall.log);
+        EXPECT_EQ(Treffer(), fall.liste);
+        TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
+        ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
+        EXPECT_EQ(frisch.QSOSicht().getZaehler(eZaehlerQSO), Integer(fall.liste.size()));
+    }
+}
+
 // The SWL move: "RST sent" goes into WKD and is emptied in the logbook QSO and its scratch row; the
 // QSO leaves the counters as it was and is counted again as it is now.
 TEST_F(LCAlleAendern, TheSwlMoveTakesTheReportIntoWkdAndCountsTheQsoAgain) {

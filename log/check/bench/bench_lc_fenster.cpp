@@ -161,8 +161,29 @@ void BM_Alle10000Loeschen(benchmark::State& state) {
     state.counters["geloescht"] = n;
 }
 
+// The current layout, whose log check opens on the overview's tiles, for as long as it lives.
+class TNeuesLayout {
+public:
+    TNeuesLayout() : schema_(Setups().getLayout()->FarbschemaIntern), kv5_(Setups().getLayout()->LayoutKv5_intern) {
+        Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = 1;
+        Setups().getWeitere()->LC_mitUebersicht = true;
+    }
+    ~TNeuesLayout() {
+        Setups().getLayout()->FarbschemaIntern = schema_;
+        Setups().getLayout()->LayoutKv5_intern = kv5_;
+    }
+    TNeuesLayout(const TNeuesLayout&) = delete;
+    TNeuesLayout& operator=(const TNeuesLayout&) = delete;
+
+private:
+    enumFarbschema schema_;
+    Byte kv5_;
+};
+
 // Built and shown until its first messages are handled; freed outside the measure.
 void BM_UebersichtNeu(benchmark::State& state) {
+    TNeuesLayout layout;
     for (auto _ : state) {
         std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
         u->SetBounds(0, 0, 1300, 860);
@@ -180,6 +201,7 @@ void BM_UebersichtNeu(benchmark::State& state) {
 
 // Hidden with its search window made (the preload), then shown again for the logbook.
 void BM_UebersichtVorgeladen(benchmark::State& state) {
+    TNeuesLayout layout;
     std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
     u->SetBounds(0, 0, 1300, 860);
     u->CreateLCForm();
@@ -198,6 +220,7 @@ void BM_UebersichtVorgeladen(benchmark::State& state) {
 }
 
 void BM_KachelLayout(benchmark::State& state) {
+    TNeuesLayout layout;
     std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
     u->SetBounds(0, 0, 1300, 860);
     u->SetAktiv(true);
@@ -227,10 +250,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_logbuch = Projecte().getAktProject();
-    // The current layout: the one whose log check opens on the overview's tiles.
-    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-    Setups().getLayout()->LayoutKv5_intern = 1;
-    Setups().getWeitere()->LC_mitUebersicht = true;
     {
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         q.LeereTabelle(false);

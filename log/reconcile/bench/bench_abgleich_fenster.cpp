@@ -39,7 +39,7 @@ void Init(TAktualisierenForm& f) {
 void BM_InitAnzeige(benchmark::State& state) {
     TAktualisierenForm& f = *g_fenster;
     for (auto _ : state) Init(f);
-    state.counters["hoehe"] = f.adefraggrafik.anzheight;
+    state.counters["quader_px"] = f.adefraggrafik.anzheight;
 }
 
 void BM_EinDurchgang(benchmark::State& state) {

@@ -121,6 +121,7 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
     EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"-DL1AA", "-DL2BB"}));
     EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
     EXPECT_EQ(gesamt, (std::vector<Integer>{2, 1, 0}));
+    EXPECT_TRUE(fehler.empty());
     // The counters of both tables reach the stored logbook record (written once, after the walk).
     EXPECT_EQ(GespeicherteAnzahl(), 0);
     TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
@@ -157,6 +158,7 @@ TEST_F(LCAlleAendern, RowsNotDeletedFromTheLogbookStayListed) {
         TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
         ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
         EXPECT_EQ(frisch.QSOSicht().getZaehler(eZaehlerQSO), Integer(fall.liste.size()));
+        EXPECT_TRUE(fehler.empty());
     }
 }
 

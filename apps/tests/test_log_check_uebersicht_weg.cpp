@@ -189,6 +189,59 @@ TEST_F(LogCheckUebersichtWeg, TheFunctionSearchStartsTheDuplicateSearchAfterTheS
     }
 }
 
+// The function search's panel call: the log check opens with the side panel open at the group
+// named; an empty or unknown name opens the panel and selects nothing else.
+TEST_F(LogCheckUebersichtWeg, ThePanelCallOpensTheSidePanelAtTheNamedGroup) {
+    {
+        TdbQSO q(&Projecte().getAktProject()->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const char16_t* call : {u"DL1AA", u"DL2BB", u"F5XY"}) {
+            q.Clear();
+            q.LbSet(2, call);
+            q.LbSet(1, u"2024-05-01");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, u"7.010");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+    }
+    TLogCheckForm_Uebersicht* u = OeffneUeberLinks();
+    ASSERT_NE(u, nullptr);
+    ASSERT_NE(u->LogCControlRechtsCtrl, nullptr);
+    auto zu = [&] {
+        TRechtsCtrlBasis* r = u->LogCControlRechtsCtrl->Rechts();
+        if (r && r->IsOpen()) r->ManuellEinAus(true);
+        Warte(50);
+        return r && !r->IsOpen();
+    };
+    // An unknown group: the panel opens on the tiles.
+    ASSERT_TRUE(zu());
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LC, eHauptFkt_ShowHaupt, eNebenFkt_OeffneRechts, false, 0, u"gibt es nicht",
+                               nullptr, nullptr, 0);
+    Warte(900);
+    ASSERT_EQ(oKVModulLCFkt->Uebersicht(), u);
+    EXPECT_TRUE(u->KachelnGezeigt());
+    ASSERT_NE(u->LogCControlRechtsCtrl->Rechts(), nullptr);
+    EXPECT_TRUE(u->LogCControlRechtsCtrl->Rechts()->IsOpen());
+    // With the hits of a comfort search shown, the list settings' group.
+    u->imgschalterKomfortsucheClick();
+    Warte(300);
+    TLogCheckForm_Abfrage* a = u->Form_abfrage;
+    a->eCall->SetText(u"DL");
+    a->btnLogCheckStartKv3Click(a->btnLogCheckStartKv7);
+    Warte(300);
+    ASSERT_TRUE(a->isVisibleP(a->panelZuvuzev_));
+    ASSERT_TRUE(zu());
+    oKVModulHauptFkt->HauptFkt(eHauptModul_LC, eHauptFkt_ShowHaupt, eNebenFkt_OeffneRechts, false, 0,
+                               Uebersetze(u"QSO-Listen-Einstellungen"), nullptr, nullptr, 0);
+    Warte(900);
+    TRechtsCtrlBasis* r = u->LogCControlRechtsCtrl->Rechts();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->IsOpen());
+    ASSERT_GT(u->LogCControlRechtsCtrl->IDRec.ID_Gruppe_Listen, 0);
+    EXPECT_EQ(r->aktGruppeID, u->LogCControlRechtsCtrl->IDRec.ID_Gruppe_Listen);
+    Bild(haupt, u"lc_rechts_gruppe_listen");
+}
+
 TEST_F(LogCheckUebersichtWeg, EveryKeywordGroupHoldsItsWordsOnceInOrder) {
     const std::string kw = StringToUtf8(oKVModulLCFkt->NebenKeywords());
     std::vector<std::string> gruppen;

@@ -6,6 +6,7 @@
 #include "core/settings/general_switches.h"
 #include "foundation/dictionary.h"
 #include "log/check/lc_abfrage.h"
+#include "log/check/lc_alle_aendern_form.h"
 #include "log/check/lc_klassisch.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/check/lc_modul.h"
@@ -19,6 +20,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/tests/common/online_einsatz.h"
+#include "platform/vcl/menus.h"
 #include "ui/browser/brow_anzeige.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
@@ -264,6 +267,104 @@ TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
     std::int16_t breiten[52];
     std::memcpy(breiten, reinterpret_cast<const char*>(&ll) + offsetof(TLZuvuzev, QSOLCKSpalten), sizeof breiten);
     EXPECT_GT(*std::max_element(breiten, breiten + 52), 0);
+}
+
+// The classic window's own bulk change in the running program: a search for the calls beginning
+// with DL, "Aktion für alle Einträge", "Name" picked under "hier auswählen", "Hans" typed and
+// "Änderungen durchführen" with no backup: every hit in the logbook file holds "Hans", the list
+// shows it, and the online log hears of each change as a delete and an add.
+TEST_F(LogCheckWeg, TheClassicWindowsBulkChangeWritesEveryHitIntoTheLogbookFile) {
+    TdbProject* logbuch = Projecte().getAktProject();
+    ASSERT_NE(logbuch, nullptr);
+    {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const char16_t* call : {u"DL1AA", u"DL2BB", u"DL3CC", u"F5XY", u"OE1XY"}) {
+            q.Clear();
+            q.LbSet(2, call);
+            q.LbSet(1, u"2024-05-01");
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"CW");
+            q.LbSet(18, u"7.010");
+            q.LbSet(19, u"Otto");
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+        }
+    }
+    std::vector<std::string> fragen, web;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [&](const String&, const String&, const String& frage, bool, bool) {
+        fragen.push_back(StringToUtf8(frage));
+        return Integer(mrNo);
+    };
+    SetMessageDialogHooks(h);
+    TOnlineLogEinsatz onlineLog;
+    onlineLog.Senden = [&](TdbQSO& q, Integer art) {
+        web.push_back((art == eExternSendenDelete ? "-" : "+") + StringToUtf8(Trim(q.LbGet(2))) + ":" +
+                      StringToUtf8(Trim(q.LbGet(19))));
+    };
+    auto pumpe = [](int ms) {
+        for (int i = 0; i < ms / 5; ++i) {
+            Application->ProcessMessages();
+            CheckSynchronize(5);
+        }
+    };
+    TAction* menue = nullptr;
+    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+    for (Integer i = 1; i + 1 < bar.Count(); ++i)
+        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+            if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"LogCheck")) menue = a;
+    ASSERT_NE(menue, nullptr);
+    menue->Execute();
+    pumpe(300);
+    ASSERT_NE(oKVModulLCFkt, nullptr);
+    auto* f = dynamic_cast<TLogCheckForm_*>(oKVModulLCFkt->Haupttab());
+    ASSERT_NE(f, nullptr);
+    f->cSchnellsuche->SetChecked(false);
+    f->eCall->SetFocus();
+    kv::test::TippeText(f->eCall, u"DL");
+    kv::test::DrueckeTaste(f->eCall, VK_F10);
+    pumpe(300);
+    ASSERT_TRUE(f->isVisibleP(f->panelZuvuzev_));
+    EXPECT_EQ(StringToUtf8(f->lLogcheckEintraege_Wert->Caption()), " 3");
+    ASSERT_TRUE(f->btnaktionalleKv4->Showing());
+
+    bool dialog = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        auto* d = dynamic_cast<TLCalleAendernForm*>(r.Form);
+        if (!d) return a;
+        dialog = true;
+        kv::test::MausKlick(d->btnfelder, mbLeft, 5, 5);
+        for (Integer i = 0; i < d->popupfelder->Items().Count(); ++i)
+            if (d->popupfelder->Items()[i]->Caption() == Uebersetze(u"Name")) d->popupfelder->Items()[i]->Click();
+        EXPECT_TRUE(d->eWert->Visible());
+        d->eWert->SetFocus();
+        kv::test::TippeText(d->eWert, u"Hans");
+        Bild(d, u"weg_lc_klassisch_alle_aendern");
+        kv::test::MausKlick(d->ZelkBtn2, mbLeft, 5, 5);
+        a.Result = d->ModalResult();
+        return a;
+    };
+    kv::test::MausKlick(f->btnaktionalleKv4, mbLeft, 5, 5);
+    pumpe(200);
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(fragen, (std::vector<std::string>{StringToUtf8(
+                          Uebersetze(u"Soll vor diesem Vorgang die Backupfunktion zum Sichern der Zuvuzevdatei gestartet werden?"))}));
+    TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    const std::string tabelle = StringToUtf8(log.getDB()->SqLiteTreiber->TabelleName);
+    EXPECT_EQ(Abfrage("SELECT WKD || '=' || NAME FROM " + tabelle + " ORDER BY WKD"),
+              (std::vector<std::string>{"DL1AA=Hans", "DL2BB=Hans", "DL3CC=Hans", "F5XY=Otto", "OE1XY=Otto"}));
+    std::sort(web.begin(), web.end());
+    EXPECT_EQ(web, (std::vector<std::string>{"+DL1AA:Hans", "+DL2BB:Hans", "+DL3CC:Hans", "-DL1AA:Otto", "-DL2BB:Otto",
+                                             "-DL3CC:Otto"}));
+    // The list shows the changed rows, and the count follows.
+    EXPECT_EQ(StringToUtf8(f->lLogcheckEintraege_Wert->Caption()), " 3");
+    TdbQSO kopie(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+    Integer hans = 0;
+    for (bool ok = kopie.Erste(eKAll, eDBLimitAll, String()); ok; ok = kopie.Naechste(false, true))
+        hans += Trim(kopie.LbGet(19)) == u"Hans";
+    EXPECT_EQ(hans, 3);
+    Bild(haupt, u"weg_lc_klassisch_nach_aendern");
 }
 
 }  // namespace

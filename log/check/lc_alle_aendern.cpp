@@ -1,6 +1,8 @@
 #include "log/check/lc_alle_aendern.h"
 
 #include "core/settings/setups.h"
+#include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
 #include "log/check/log_check_fkt.h"
@@ -82,8 +84,36 @@ private:
     TdbQSO qso_;
 };
 
+// The station entry of the typed number, looked up once for the walk (the value is the same for
+// every QSO): its transceiver, antenna and power. Not found (or no station list in the program):
+// the walk sets nothing for it.
+struct TStationsWerte {
+    bool gefunden = false;
+    String trx, ant, pwr;
+};
+
+TStationsWerte HoleStation(const String& nr) {
+    TStationsWerte w;
+    if (Trim(nr).empty()) return w;
+    std::unique_ptr<ILEStation> st = LEReferenzdaten().ErstelleStation();
+    if (st && st->FindeNr(Trim(nr))) {
+        w.gefunden = true;
+        w.trx = st->TRX();
+        w.ant = st->Ant();
+        w.pwr = st->Pwr();
+    }
+    return w;
+}
+
+// Own transceiver, antenna and power of the station entry; the power only when the entry has one.
+void SetzeStation(const TStationsWerte& st, TdbQSO& q) {
+    q.LbSet(34, st.trx);
+    q.LbSet(33, st.ant);
+    if (!Trim(st.pwr).empty()) q.LbSet(32, st.pwr);
+}
+
 // The value rule of the chosen field on the logbook QSO.
-void Regel(const TLCalleAendernCtrlRec& r, const String& wert, TdbQSO& log) {
+void Regel(const TLCalleAendernCtrlRec& r, const String& wert, const TStationsWerte& station, TdbQSO& log) {
     const Integer f = r.Feld_i;
     if (f == 12 || f == 13) {
         if (r.checkqsl_b) {
@@ -110,7 +140,10 @@ void Regel(const TLCalleAendernCtrlRec& r, const String& wert, TdbQSO& log) {
         log.LbSet(f, Trim(log.LbGet(f).substr(0, 3)));
         return;
     }
-    if (f == kLCFeldStation) return;  // the station table is not part of the program yet
+    if (f == kLCFeldStation) {
+        if (station.gefunden) SetzeStation(station, log);
+        return;
+    }
     log.LbSet(f, wert);
 }
 
@@ -150,6 +183,7 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
     if (p && r.Feld_i > 0) {
         const String wert = Strings().EntferneStrichNull(r.ewert_s);
         const bool mitKopien = !brow || LCmarkiert;
+        const TStationsWerte station = r.Feld_i == kLCFeldStation ? HoleStation(wert) : TStationsWerte{};
         TZaehlerKlammer zaehler(p);
         TdbQSO log(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         TAltQSO vorher(p);
@@ -177,7 +211,7 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
             if (!key.empty() && log.FindWithHauptKeyStr(key)) {
                 TdbQSO& alt = vorher.Von(log);
                 Statistik().StatistikSub(p, log);
-                Regel(r, wert, log);
+                Regel(r, wert, station, log);
                 imLog = log.Change(eDBChangeFast);
                 Statistik().StatistikAdd(p, imLog ? log : alt);
                 if (imLog) {
@@ -188,7 +222,12 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
             }
             if (mitKopien && !key.empty() && kopien->FindWithHauptKeyStr(key)) {
                 if (imLog) {
-                    if (r.Feld_i != kLCFeldStation) kopien->LbSet(r.Feld_i, log.LbGet(r.Feld_i));
+                    // The station's three values go into the scratch row in both modes, so the
+                    // list never shows what the logbook no longer holds.
+                    if (r.Feld_i != kLCFeldStation)
+                        kopien->LbSet(r.Feld_i, log.LbGet(r.Feld_i));
+                    else if (station.gefunden)
+                        for (Integer feld : {34, 33, 32}) kopien->LbSet(feld, log.LbGet(feld));
                 }
                 String spalte, zus;
                 LogCheckFkt().GetZus(kstring, *kopien, spalte, zus);
@@ -226,6 +265,11 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
         std::vector<String> keys;
         for (bool ok = lauf.Erste(eKAll, eDBLimitAll, String()); ok; ok = lauf.Naechste(false, true))
             keys.push_back(lauf.getHauptKeyStr());
+        // The scratch rows of the QSOs that left the logbook go after the walk: every index of the
+        // scratch table would otherwise be rewritten once per row, which costs as much as the
+        // logbook's own delete.
+        std::vector<const String*> weiter;
+        weiter.reserve(keys.size());
         for (const String& key : keys) {
             if (log.FindWithHauptKeyStr(key)) {
                 TdbQSO& alt = vorher.Von(log);
@@ -233,12 +277,27 @@ Integer TLCAlleAendernFkt::Loeschen(TdbProject* p, const PFortschrittLCalleAende
                     Statistik().StatistikSub(p, alt);
                     OnlineLog().QSOSenden(alt, eExternSendenDelete);
                     // The counters go into the logbook record once, after the walk.
-                    if (loesche.FindWithHauptKeyStr(key) && loesche.LoescheSchnell()) ++weg;
+                    weiter.push_back(&key);
                 }
             }
-            Melde(f, eLCalleAendernFProgress, anzahl - weg, 0, abbruch);
+            Melde(f, eLCalleAendernFProgress, anzahl - Integer(weiter.size()), 0, abbruch);
             if (abbruch) break;
         }
+        if (!weiter.empty() && weiter.size() == keys.size()) {
+            // Every row went: the scratch table is emptied at once, its count with it (written
+            // into the logbook record below, with the logbook's).
+            c1.Ende();
+            c2.Ende();
+            loesche.TdbBase::LeereTabelle(false);
+            loesche.Clear();
+            if (loesche.Zaehle(String(), u"*") == 0) {
+                p->QSOSicht().setZaehler(eZaehlerQSO, 0);
+                weg = Integer(weiter.size());
+            }
+        }
+        if (weg == 0)
+            for (const String* key : weiter)
+                if (loesche.FindWithHauptKeyStr(*key) && loesche.LoescheSchnell()) ++weg;
     }
     p->Change(eDBChangeStd, u"TLCAlleAendernFkt.Loeschen");
     Melde(f, eLCalleAendernFEnd, 0, 0, abbruch);

@@ -3,7 +3,10 @@
 // one deferred layout pass of the search page (goal: at most 30 ms), a marked delete of 1,000
 // rows from the result list and the logbook (goal: at most 2 s), one layout pass of the classic
 // window (goal: at most 30 ms), and the bulk change and the bulk delete of the 10,000 hits of a
-// comfort search (goal: at most 2 s each).
+// comfort search (goal: at most 2 s each); the overview window newly built and shown (goal: at most
+// 400 ms), shown again with its search window preloaded (goal: at most 100 ms), and one layout pass
+// of its tiles (goal: at most 30 ms). The overview stands alone here, not on the main window's tab.
+#include "core/settings/setups.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -11,6 +14,7 @@
 #include "log/check/lc_abfrage.h"
 #include "log/check/lc_alle_aendern.h"
 #include "log/check/lc_klassisch.h"
+#include "log/check/lc_uebersicht.h"
 #include "log/check/lc_frage_loeschen.h"
 #include "log/list/list_modules.h"
 #include "log/list/qso_liste.h"
@@ -157,6 +161,79 @@ void BM_Alle10000Loeschen(benchmark::State& state) {
     state.counters["geloescht"] = n;
 }
 
+// The current layout, whose log check opens on the overview's tiles, for as long as it lives.
+class TNeuesLayout {
+public:
+    TNeuesLayout() : schema_(Setups().getLayout()->FarbschemaIntern), kv5_(Setups().getLayout()->LayoutKv5_intern) {
+        Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = 1;
+        Setups().getWeitere()->LC_mitUebersicht = true;
+    }
+    ~TNeuesLayout() {
+        Setups().getLayout()->FarbschemaIntern = schema_;
+        Setups().getLayout()->LayoutKv5_intern = kv5_;
+    }
+    TNeuesLayout(const TNeuesLayout&) = delete;
+    TNeuesLayout& operator=(const TNeuesLayout&) = delete;
+
+private:
+    enumFarbschema schema_;
+    Byte kv5_;
+};
+
+// Built and shown until its first messages are handled; freed outside the measure.
+void BM_UebersichtNeu(benchmark::State& state) {
+    TNeuesLayout layout;
+    for (auto _ : state) {
+        std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
+        u->SetBounds(0, 0, 1300, 860);
+        u->SetAktiv(true);
+        u->Show();
+        u->pForm->SetVisible(true);  // as the main tab shows its panel
+        Application->ProcessMessages();
+        state.PauseTiming();
+        state.counters["kacheln"] = u->KachelnGezeigt();
+        u.reset();
+        Application->ProcessMessages();
+        state.ResumeTiming();
+    }
+}
+
+// Hidden with its search window made (the preload), then shown again for the logbook.
+void BM_UebersichtVorgeladen(benchmark::State& state) {
+    TNeuesLayout layout;
+    std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
+    u->SetBounds(0, 0, 1300, 860);
+    u->CreateLCForm();
+    for (auto _ : state) {
+        state.PauseTiming();
+        u->Hide();
+        Application->ProcessMessages();
+        state.ResumeTiming();
+        u->initMitDaten(false, g_logbuch);
+        u->SetAktiv(true);
+        u->Show();
+        u->pForm->SetVisible(true);  // as the main tab shows its panel
+        Application->ProcessMessages();
+    }
+    state.counters["kacheln"] = u->KachelnGezeigt();
+}
+
+void BM_KachelLayout(benchmark::State& state) {
+    TNeuesLayout layout;
+    std::unique_ptr<TLogCheckForm_Uebersicht> u(TLogCheckForm_Uebersicht::initDirekt(nullptr, false, g_logbuch));
+    u->SetBounds(0, 0, 1300, 860);
+    u->SetAktiv(true);
+    u->Show();
+    u->pForm->SetVisible(true);  // as the main tab shows its panel
+    Pumpe(700);
+    const Integer vorher = u->Kachellaeufe;
+    for (auto _ : state) u->panelUebersichtResize();
+    state.counters["kacheln"] = u->KachelnGezeigt();
+    state.counters["laeufe"] = u->Kachellaeufe - vorher;
+
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +267,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
     benchmark::RegisterBenchmark("LogCheckFenster/Layout_klassisch", BM_LayoutKlassisch)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LogCheckFenster/Uebersicht_neu", BM_UebersichtNeu)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("LogCheckFenster/Uebersicht_vorgeladen", BM_UebersichtVorgeladen)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("LogCheckFenster/Kachel_Layout", BM_KachelLayout)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LogCheckFenster/Alle_10000_aendern", BM_Alle10000Aendern)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

@@ -195,3 +195,50 @@ TEST_F(KlassischeSucheTest, AGroupOfThreeListsEachLosingQSOOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A listener logbook: field 45 holds the second station of each QSO.
+class SWLSucheTest : public KlassischeSucheTest {
+protected:
+    void SetUp() override {
+        KlassischeSucheTest::SetUp();
+        swlAlt_ = logbuch->getLogVorgabeP()->swlmode;
+        logbuch->getLogVorgabeP()->swlmode = 1;
+        ASSERT_TRUE(logbuch->SWLMode());
+    }
+    void TearDown() override {
+        logbuch->getLogVorgabeP()->swlmode = swlAlt_;
+        KlassischeSucheTest::TearDown();
+    }
+    // The first station of each hit (the scratch rows' call field).
+    std::vector<std::string> Stationen() {
+        std::vector<std::string> r;
+        TdbQSO s(&logbuch->QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = s.Erste(eKAll, eDBLimitAll, String()); ok; ok = s.Naechste(false, true))
+            r.push_back(U8(Trim(s.LbGet(2))));
+        return Sortiert(r);
+    }
+
+private:
+    decltype(TLogVorgabe::swlmode) swlAlt_{};
+};
+
+// The classic "second partner" list compares the second station; a free call row with "/" is no
+// SQL condition there (the quick search cannot cover it) and is still tested per QSO.
+TEST_F(SWLSucheTest, TheSecondStationIsSearchedAndACallWithSlashIsTestedPerQso) {
+    Schreibe({{{2, "DL1AA/P"}, {45, "F5XY"}}, {{2, "DL2BB"}, {45, "G4ABC"}}, {{2, "OE1X"}, {45, "F5XY"}}});
+    TLCListe r = Leer();
+    r.WKD.Assign("F5XY");
+    EXPECT_EQ(U8(Klassisch(r)), "2");
+    EXPECT_EQ(Stationen(), (std::vector<std::string>{"DL1AA/P", "OE1X"}));
+
+    const TRecLogCheckValuesErweitert14 w = Bedingungen({Zeile(2, 1, "DL1AA/P")});
+    bool vollst = true;
+    LogCheckFkt().GetSQLZusatzFrei(logbuch, nullptr, &w, vollst, true, false);
+    EXPECT_FALSE(vollst);
+    EXPECT_EQ(U8(Frei(w)), "1");
+    EXPECT_EQ(Stationen(), (std::vector<std::string>{"DL1AA/P"}));
+}
+
+}  // namespace

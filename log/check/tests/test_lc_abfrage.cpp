@@ -95,6 +95,30 @@ TEST_F(LCAbfrage, AQuickSearchRunsDirectOnlyWhenSqlCoversIt) {
     }
 }
 
+// The direct-mode list filter carries what was typed as literals only: a quote is doubled and the
+// LIKE wildcards of the input stay plain characters, so the list shows exactly the QSOs the value
+// names and the filter text holds no unquoted part of the input.
+TEST_F(LCAbfrage, TheDirectFilterTakesTypedQuotesAndWildcardsLiterally) {
+    Schreibe({{{2, "DL1AA"}, {19, "O'Neil"}}, {{2, "DL1BB"}, {19, "O'Neill"}}, {{2, "DL1CC"}, {19, "Otto"}},
+              {{2, "DL1DD"}, {19, "100%"}}, {{2, "DL1EE"}, {19, "1000"}}, {{2, "DL1FF"}, {19, "A_B"}},
+              {{2, "DL1GG"}, {19, "AXB"}}});
+    struct Fall {
+        const char16_t* wert;
+        const char* anzahl;
+    };
+    for (const Fall c : {Fall{u"O'Neil", " 2"}, Fall{u"100%", " 1"}, Fall{u"A_B", " 1"}, Fall{u"x' OR '1'='1", " 0"}}) {
+        SCOPED_TRACE(U8(c.wert));
+        TLogCheckForm_Abfrage& f = Fenster();
+        f.imgschalterSchnellsucheClick();
+        f.edoppelt->SetChecked(true);
+        f.eName->SetText(c.wert);
+        Starte();
+        ASSERT_TRUE(f.IstDirektMode());
+        EXPECT_EQ(Anzahl(), c.anzahl);
+        EXPECT_TRUE(fehler.empty());
+    }
+}
+
 // Rows without a needed value are skipped; "nicht leer" needs none.
 TEST_F(LCAbfrage, AFreeRowIsSearchedOnlyWhenComplete) {
     Schreibe({{{2, "DL1AA"}, {19, "Hans"}}, {{2, "DL2BB"}}});

@@ -3,6 +3,8 @@
 #include "test_lc_abfrage_fixture.h"
 
 #include "core/settings/setups.h"
+#include "entry/window/le_anzeige_hooks.h"
+#include "entry/window/le_referenzdaten_rolle.h"
 #include "log/check/lc_alle_aendern.h"
 #include "log/check/lc_alle_aendern_form.h"
 #include "platform/vcl/menus.h"
@@ -119,6 +121,7 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
     EXPECT_EQ(Sortiert(web), (std::vector<std::string>{"-DL1AA", "-DL2BB"}));
     EXPECT_EQ(Sortiert(zaehler.weg), (std::vector<std::string>{"DL1AA", "DL2BB"}));
     EXPECT_EQ(gesamt, (std::vector<Integer>{2, 1, 0}));
+    EXPECT_TRUE(fehler.empty());
     // The counters of both tables reach the stored logbook record (written once, after the walk).
     EXPECT_EQ(GespeicherteAnzahl(), 0);
     TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
@@ -130,6 +133,33 @@ TEST_F(LCAlleAendern, TheDeleteTakesTheHitsOutOfLogbookAndScratchTable) {
         leer.push_back(m);
     }), 0);
     EXPECT_EQ(leer, (std::vector<Integer>{eLCalleAendernFInit, eLCalleAendernFEnd}));
+}
+
+// A row that cannot leave the logbook (its QSO is gone) stays in the scratch table, and a stop
+// keeps the rows not reached; the rows whose QSO was deleted leave it, and the count follows.
+TEST_F(LCAlleAendern, RowsNotDeletedFromTheLogbookStayListed) {
+    struct Fall {
+        const char* name;
+        bool stopp;
+        std::vector<std::string> log, liste;
+    } const faelle[] = {{"QsoGone", false, {"F5XY"}, {"DL2BB"}}, {"Stop", true, {"DL2BB", "DL3CC", "F5XY"}, {"DL2BB", "DL3CC"}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TdbQSO(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).LeereTabelle(false);
+        Suche({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "DL3CC"}}, {{2, "F5XY"}}});
+        if (!fall.stopp) ASSERT_EQ(SQL(u"DELETE FROM " + Tabelle(eLbLog) + u" WHERE WKD='DL2BB'"), 1);
+        Integer meldungen = 0;
+        const Integer n = LCAlleAendernFkt().Loeschen(logbuch, [&](enumLCalleAendernFortschritt m, Integer, Integer, bool& abbruch) {
+            if (m == eLCalleAendernFProgress) abbruch = fall.stopp && ++meldungen == 1;
+        });
+        EXPECT_EQ(n, fall.stopp ? 1 : 2);
+        EXPECT_EQ(Sortiert(Spalte(u"WKD", eLbLog)), fall.log);
+        EXPECT_EQ(Treffer(), fall.liste);
+        TdbProject frisch(eProjectProject, 0, eDBFlushJa, eTreiberSQLite);
+        ASSERT_TRUE(frisch.FindeNr(logbuch->autore()));
+        EXPECT_EQ(frisch.QSOSicht().getZaehler(eZaehlerQSO), Integer(fall.liste.size()));
+        EXPECT_TRUE(fehler.empty());
+    }
 }
 
 // The SWL move: "RST sent" goes into WKD and is emptied in the logbook QSO and its scratch row; the
@@ -164,6 +194,64 @@ TEST_F(LCAlleAendern, TheManagerComesFromTheCallList) {
     r.checkholen_b = true;
     EXPECT_EQ(LCAlleAendernFkt().Aendern(r, logbuch, nullptr, nullptr, false, String()), 3);
     EXPECT_EQ(Werte(36), (std::vector<std::string>{"DL1AA=DL9ZZ", "DL2BB=", "DL3CC=BURO", "F5XY=ALT"}));
+}
+
+// The station list of the program as the bulk change finds it: station "7" with transceiver,
+// antenna and a power, station "8" without power.
+struct TStationsListe final : TLEReferenzdatenNull {
+    struct TListe final : ILEStation {
+        const char16_t* pos = nullptr;
+        bool FindeNr(const String& nr) override {
+            pos = nr == u"7" ? u"7" : nr == u"8" ? u"8" : nullptr;
+            return pos != nullptr;
+        }
+        bool Erste() override { return false; }
+        bool Naechste() override { return false; }
+        String Nr() override { return pos ? pos : u""; }
+        String TRX() override { return String(u"TRX") + Nr(); }
+        String Ant() override { return String(u"ANT") + Nr(); }
+        String Pwr() override { return Nr() == u"7" ? u"100" : u""; }
+        String Bem() override { return String(); }
+    };
+    std::unique_ptr<ILEStation> ErstelleStation() override { return std::make_unique<TListe>(); }
+};
+
+// "Station" sets own transceiver, antenna and power of the entry with the typed number on every
+// found QSO and its scratch row, in mode 1 and for marked rows (mode 2); a power left empty in the
+// entry keeps the QSO's; an unknown number or an empty value changes nothing.
+TEST_F(LCAlleAendern, TheStationSetsTransceiverAntennaAndPower) {
+    TStationsListe stationen;
+    TRolleEinsatz<ILEReferenzdaten> einsatz(LEReferenzdatenRolle(), stationen);
+    Suche({{{2, "DL1AA"}, {32, "5"}}, {{2, "DL2BB"}, {32, "5"}}, {{2, "F5XY"}, {32, "5"}}});
+    auto aendern = [&](const char16_t* nr, TqkBrow* brow) {
+        TLCalleAendernCtrlRec r;
+        r.Feld_i = kLCFeldStation;
+        r.ewert_s = nr;
+        return LCAlleAendernFkt().Aendern(r, logbuch, brow, nullptr, brow != nullptr, String());
+    };
+    for (const char16_t* nichts : {u"9", u""}) {
+        aendern(nichts, nullptr);
+        EXPECT_EQ(Werte(34), (std::vector<std::string>{"DL1AA=", "DL2BB=", "F5XY="}));
+    }
+    EXPECT_EQ(aendern(u"7", nullptr), 2);
+    for (enumLbWas was : {eLbLog, eLbQSO}) {
+        SCOPED_TRACE(was);
+        const size_t n = was == eLbLog ? 3 : 2;
+        auto erwartet = [n](std::vector<std::string> v) { return std::vector<std::string>(v.begin(), v.begin() + n); };
+        EXPECT_EQ(Werte(34, was), erwartet({"DL1AA=TRX7", "DL2BB=TRX7", "F5XY="}));
+        EXPECT_EQ(Werte(33, was), erwartet({"DL1AA=ANT7", "DL2BB=ANT7", "F5XY="}));
+        EXPECT_EQ(Werte(32, was), erwartet({"DL1AA=100", "DL2BB=100", "F5XY=5"}));
+    }
+    // Mode 2: the marked row only, mirrored into its scratch row; its power stays.
+    MarkiereZeilen({1});
+    const std::vector<std::string> markiert = MarkierteCalls();
+    ASSERT_EQ(markiert.size(), 1u);
+    EXPECT_EQ(aendern(u"8", w->BrowZuvuzevLC), 1);
+    const std::string anderer = markiert[0] == "DL1AA" ? "DL2BB" : "DL1AA";
+    const std::vector<std::string> trx = Sortiert({markiert[0] + "=TRX8", anderer + "=TRX7"});
+    EXPECT_EQ(Werte(34, eLbQSO), trx);
+    EXPECT_EQ(Werte(34), (std::vector<std::string>{trx[0], trx[1], "F5XY="}));
+    EXPECT_EQ(Werte(32), (std::vector<std::string>{"DL1AA=100", "DL2BB=100", "F5XY=5"}));
 }
 
 // The field menu: with all 20 additional fields visible it holds 57 entries; an additional field

@@ -320,6 +320,40 @@ TEST_F(LCKlassisch, TheSearchPageLaysItselfOutByTheWindowsSize) {
     }
 }
 
+// A zoom while the window is not active is only noted; applied (or forced) the window takes the
+// program's font size and puts the rows of the free page one under the other again.
+TEST_F(LCKlassisch, AZoomIsNotedWhileInactiveAndRestacksTheRowsWhenApplied) {
+    TLogCheckForm_& c = Klassisch();
+    c.pcLC->SetActivePage(c.psFrei);
+    c.pcLCChange();
+    kv::test::CheckWarte(20);
+    const Integer skalAlt = Setups().getLayout()->PageSkal;
+    Setups().getLayout()->PageSkal = 125;
+    const Integer neu = Setups().GetFontSize();
+    ASSERT_NE(c.Font().Size(), neu);
+    for (Integer z : {1, 5, 13}) c.eF[z]->SetTop(3);
+    c.aktiv = false;
+    c.AnpassungNachZoom(false);
+    EXPECT_TRUE(c.Form_anpassungnachzoomvorgemerkt);
+    EXPECT_NE(c.Font().Size(), neu);
+    EXPECT_EQ(c.eF[5]->Top(), 3);
+    for (bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv);
+        for (Integer z : {1, 5, 13}) c.eF[z]->SetTop(3);
+        c.aktiv = aktiv;
+        c.AnpassungNachZoom(!aktiv);
+        EXPECT_FALSE(c.Form_anpassungnachzoomvorgemerkt);
+        EXPECT_EQ(c.Font().Size(), neu);
+        for (Integer z = 1; z < 14; ++z) {
+            const Integer y = c.eF[z - 1]->Top() + c.eF[z - 1]->Height() + c.Wert2ScreenX(2, eFontFaktorHeight);
+            EXPECT_EQ(c.eF[z]->Top(), y) << z;
+            EXPECT_EQ(c.eO[z]->Top(), y) << z;
+            EXPECT_EQ(c.eLCW[z]->Top(), y) << z;
+        }
+    }
+    Setups().getLayout()->PageSkal = skalAlt;
+}
+
 TEST_F(LCKlassisch, F10SearchesAndTheHitsShowOnTheResultPage) {
     Schreibe({{{2, "DL1AA"}}, {{2, "DL2BB"}}, {{2, "OE1CC"}}});
     TLogCheckForm_& c = Klassisch();

@@ -5,6 +5,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
+#include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
@@ -329,6 +330,7 @@ void TDiplomFkt::ZeigeNotiz(TdbProject* auswertung, TdbDipFilter* filter, Intege
         return;
     const Integer neu = auswFilter == 0 ? auswertung->setNotiz(text, true) : filter->setNotiz(kv, text);
     if (neu > 0) nummer = neu;
+    else Messages().qkFehler(Uebersetze(u"Der Eintrag konnte nicht gespeichert werden."));
 }
 
 void TDiplomFkt::ZeigeCheckergebnis(const String& datei) {

@@ -34,7 +34,7 @@ public:
     bool GetDatumKomplett(String& eingereicht, String& bestaetigt, String& gesperrt, bool e, bool b, bool g);
     // Edits a note: auswFilter 0 the evaluation's, 1 a supplied filter's, 2 an own filter's. The
     // text is read only when nummer is above 0; on OK it is written and nummer becomes the note's
-    // number (the caller stores it).
+    // number (the caller stores it); a note that cannot be written is reported and nummer stays.
     void ZeigeNotiz(TdbProject* auswertung, TdbDipFilter* filter, Integer auswFilter, Integer& nummer);
     // The report file in the memo dialog "Protokoll", with printing and without saving.
     void ZeigeCheckergebnis(const String& datei);

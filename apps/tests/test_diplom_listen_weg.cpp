@@ -33,6 +33,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 
@@ -414,6 +415,86 @@ TEST_F(DiplomListenWeg, MovesCarryTheirDatesACancelledDateMovesNothingAndTheTick
     EXPECT_EQ(e.Zaehle(String(), u"*"), 4);
     EXPECT_EQ(a.EingereichtAnzahl(), 4);
     EXPECT_EQ(a.BestaetigtAnzahl(), 1);
+}
+
+TEST_F(DiplomListenWeg, HistoryEditsTheListDatesAndTheSummaryShowsItsReportFromEveryList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
+    InListe(wae, eLbFiBestaetigt, {1, 2});
+    InListe(wae, eLbFiEingereicht, {3});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipQSOListen& l = *f->QSOListen;
+    // "History" only on the submitted, confirmed and blocked lists, in button row and popup.
+    const char16_t* const namen[kDipListen] = {u"Gesamt", u"Vorauswahl", u"Auswahl", u"Eingereicht", u"Bestaetigt", u"Gesperrt"};
+    for (Integer i = 0; i < kDipListen; ++i) {
+        const bool da = i >= kDipEingereicht;
+        EXPECT_EQ(f->FindComponent(u"btnLog" + String(namen[i]) + u"DatumKv4") != nullptr, da) << i;
+        EXPECT_NE(f->FindComponent(u"btnLog" + String(namen[i]) + u"ZFKv4"), nullptr) << i;
+        EXPECT_EQ(f->MenueEintrag(l.Popup[i], Uebersetze(u"History")) != nullptr, da) << i;
+        EXPECT_NE(f->MenueEintrag(l.Popup[i], Uebersetze(u"Zusammenfassung")), nullptr) << i;
+        EXPECT_TRUE(l.Popup[i]->OwnerDraw()) << i;
+    }
+
+    // The confirmed list: submission and confirmation date editable, the blocking date not.
+    Seite(f, kDipBestaetigt);
+    f->Logs[kDipBestaetigt].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    bool gesperrtAus = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* d = dynamic_cast<TDiplomDatumKomplettEingForm*>(r.Form);
+        if (!d) return a;
+        if (screens) SaveFormScreenshot(d, u"dip_listen_history");
+        gesperrtAus = !d->dgesperrt->Enabled();
+        EXPECT_TRUE(d->dbestaetigt->Enabled());
+        d->deingereicht->SetText(u"2024-05-01");
+        d->dbestaetigt->SetText(u"2024-05-20");
+        d->btnEndekv4->Click();
+        a.Result = d->ModalResult();
+        return a;
+    };
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"History"));
+    EXPECT_TRUE(gesperrtAus);
+    {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.reloadRef(f->Logs[kDipBestaetigt].brow->GetCurrentDatRef()));
+        EXPECT_EQ(U8(b.LbGet(70)), "2024-05-01");
+        EXPECT_EQ(U8(b.LbGet(71)), "2024-05-20");
+        EXPECT_EQ(U8(b.LbGet(72)), "");
+    }
+    // Cancel changes nothing.
+    antwort = nullptr;
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"History"));
+    {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.reloadRef(f->Logs[kDipBestaetigt].brow->GetCurrentDatRef()));
+        EXPECT_EQ(U8(b.LbGet(70)), "2024-05-01");
+    }
+
+    // "Zusammenfassung" of a list: the report in "Protokoll".
+    std::string bericht;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            const String text = m->richedit1 && m->richedit1->Visible() ? m->richedit1->Lines().Text() : m->memo1->Lines().Text();
+            bericht = U8(m->Caption()) + "|" + U8(text);
+            if (screens) SaveFormScreenshot(m, u"dip_listen_zusammenfassung");
+        }
+        return a;
+    };
+    fertig.clear();
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"Zusammenfassung"));
+    EXPECT_NE(bericht.find(T(u"Protokoll")), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("WAE"), std::string::npos) << bericht;
+    bericht.clear();
+    Seite(f, kDipGesamt);
+    auto* zf = dynamic_cast<TqkBitBtn*>(f->FindComponent(u"btnLogGesamtZFKv4"));
+    ASSERT_NE(zf, nullptr);
+    zf->Click();
+    Pumpe();
+    EXPECT_FALSE(bericht.empty());
+    antwort = nullptr;
 }
 
 TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAndAStopClickOnlyAsksToStop) {

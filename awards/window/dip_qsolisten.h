@@ -66,6 +66,12 @@ public:
     void VerschiebeQSOs(Integer von, Integer nach, bool frage);
     // "Löschen" of the five lists.
     void LoescheListenQSOs(Integer liste);
+    // "History" of the submitted, confirmed and blocked lists: the list dates of the current QSO
+    // in the three-date dialog (the submission date and the list's own date editable).
+    void ZeigeListenDaten(Integer liste);
+    // "Zusammenfassung" of the lists: the evaluation's summary with the marks of the list on
+    // show, in the report dialog.
+    void ZeigeZusammenfassung();
 
     bool Offen() const { return offen_; }
     TDatenQSOBrowCtrl* Ctrl(Integer liste) const { return ctrl_[liste].get(); }

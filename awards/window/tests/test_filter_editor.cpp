@@ -21,6 +21,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
+#include "platform/gfx/printers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
@@ -655,6 +656,38 @@ TEST_F(FilterEditorTest, TheSummaryOfAnEmptyFilterHasItsHeadingsAndTheDefaultSen
     EXPECT_EQ(ZF(), (std::vector<std::string>{" ", T(u"Zusammenfassung Filter") + ": Editor", " ", " ", T(u"Datum"), keine, " ",
                                               T(u"Uhrzeit"), keine, " ", T(u"Gültigkeit der Stationen"), keine, " ",
                                               T(u"Ausnahmen"), " ", T(u"Regeln")}));
+}
+
+TEST_F(FilterEditorTest, TheSummaryIsPrintedUnderTheFiltersName) {
+    const fs::path pdf = fs::path(StringToUtf8(EinstellungenDir(u"DirTemp"))) / "filter_zf.pdf";
+    std::error_code ec;
+    fs::remove(pdf, ec);
+    const auto drucker = Printer().Printers();
+    for (size_t i = 0; i < drucker.size(); ++i)
+        if (drucker[i] == TPrinter::PdfPrinterName()) Printer().SetPrinterIndex(Integer(i));
+    Printer().ResetDevMode();
+    Printer().SetPdfFileName(Utf8ToString(pdf.string()));
+    TFilterEditor_& e = Oeffne();
+    e.Pages->SetActivePage(e.tabZF);
+    e.PagesChange();
+    e.btnZFDruckenKv3Click();
+    Printer().SetPdfFileName(String());
+    EXPECT_TRUE(fehler.empty());
+    auto befehl = [](const std::string& cmd) {
+        std::string r;
+        if (FILE* f = popen(cmd.c_str(), "r")) {
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+            pclose(f);
+        }
+        return r;
+    };
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = befehl("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_NE(text.find(T(u"Zusammenfassung Filter") + ": Editor"), std::string::npos) << text;
+    EXPECT_NE(text.find(T(u"Gültigkeit der Stationen")), std::string::npos);
+    EXPECT_NE(befehl("pdfinfo '" + pdf.string() + "' 2>/dev/null").find("Editor"), std::string::npos);
 }
 
 TEST_F(FilterEditorTest, TheSummaryWritesExceptionsRulesAndTheirConditions) {

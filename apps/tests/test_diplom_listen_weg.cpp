@@ -434,7 +434,22 @@ TEST_F(DiplomListenWeg, HistoryEditsTheListDatesAndTheSummaryShowsItsReportFromE
         EXPECT_EQ(f->MenueEintrag(l.Popup[i], Uebersetze(u"History")) != nullptr, da) << i;
         EXPECT_NE(f->MenueEintrag(l.Popup[i], Uebersetze(u"Zusammenfassung")), nullptr) << i;
         EXPECT_TRUE(l.Popup[i]->OwnerDraw()) << i;
+        // With a filter the summaries are there.
+        EXPECT_TRUE(l.ZF[i]->Enabled()) << i;
     }
+    // After the opening the start button is back; the stop button swaps the two only.
+    ASSERT_NE(l.Stopp, nullptr);
+    EXPECT_FALSE(l.Stopp->Visible());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Visible());
+    const Integer links = f->btnLogCheckStartKv4->Left();
+    l.ZeigeStart(false);
+    EXPECT_TRUE(l.Stopp->Visible());
+    EXPECT_FALSE(f->btnLogCheckStartKv4->Visible());
+    EXPECT_EQ(l.Stopp->Left(), links);
+    l.Stopp->Click();
+    EXPECT_FALSE(l.Stopp->Visible());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Visible());
+    EXPECT_EQ(f->btnLogCheckStartKv4->Left(), links);
 
     // The confirmed list: submission and confirmation date editable, the blocking date not.
     Seite(f, kDipBestaetigt);
@@ -495,6 +510,16 @@ TEST_F(DiplomListenWeg, HistoryEditsTheListDatesAndTheSummaryShowsItsReportFromE
     Pumpe();
     EXPECT_FALSE(bericht.empty());
     antwort = nullptr;
+
+    // An evaluation without a filter: the six summaries are disabled.
+    l.btnLogGesamtEndeKv3Click();
+    Pumpe();
+    f = Oeffne(Auswertung(u"Ohne", 0));
+    ASSERT_NE(f, nullptr);
+    for (Integer i = 0; i < kDipListen; ++i) {
+        EXPECT_FALSE(f->QSOListen->ZF[i]->Enabled()) << i;
+        EXPECT_FALSE(f->MenueEintrag(f->QSOListen->Popup[i], Uebersetze(u"Zusammenfassung"))->Enabled()) << i;
+    }
 }
 
 TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAndAStopClickOnlyAsksToStop) {

@@ -121,6 +121,14 @@ bool SetzeSpalte(TdbProject& a, Integer liste, Integer j, Integer w) {
 TDipQSOListen::TDipQSOListen(TFilterDipForm& f) : f_(f) {
     for (Integer i = 0; i < kDipListen; ++i) Verbinde(i);
     BaueKnoepfe();
+    // The stop button stands in the start button's place while an evaluation opens.
+    if (TqkBitBtn* start = f_.btnLogCheckStartKv4; start && start->Parent()) {
+        Stopp = Neu<TqkBitBtn>(&f_, start->Parent(), u"btnLogCheckStopKv4");
+        Stopp->SetqkKind(bkGAmpelrot);
+        Stopp->SetCaption(Uebersetze(u"Stop"));
+        Stopp->SetVisible(false);
+        Stopp->OnClick = [this](TObject*) { ZeigeStart(true); };
+    }
     Lauf = std::make_unique<TDipAuswahlLauf>(f_, *this);
 }
 
@@ -363,7 +371,8 @@ void TDipQSOListen::BaueKnoepfe() {
         });
         // The button reads "ZF" in the classic look, the menu item always "Zusammenfassung".
         auto zf = [this, i] { f_.MitSperre(f_.Logs[i], [this] { ZeigeZusammenfassung(); }); };
-        f_.Knopf(s, (u"btnLog" + k + u"ZFKv4").c_str(), Uebersetze(KV7Fkt(eKV7FktAllg) ? u"Zusammenfassung" : u"ZF"), nullptr, zf);
+        ZF[i] = f_.Knopf(s, (u"btnLog" + k + u"ZFKv4").c_str(), Uebersetze(KV7Fkt(eKV7FktAllg) ? u"Zusammenfassung" : u"ZF"),
+                         nullptr, zf);
         f_.Menue(Popup[i], Uebersetze(u"Zusammenfassung"), zf);
         Ende[i] = f_.Knopf(s, (u"btnLog" + k + u"EndeKv4").c_str(), Uebersetze(u"Schließen"), Popup[i],
                            [this] { btnLogGesamtEndeKv3Click(); }, true);
@@ -437,6 +446,20 @@ void TDipQSOListen::ZeigeZusammenfassung() {
 
 // ---------------------------------------------------------------- opening and leaving
 
+void TDipQSOListen::ZeigeStart(bool start) {
+    TqkBitBtn* s = f_.btnLogCheckStartKv4;
+    if (!s || !Stopp) return;
+    // The one shown comes in just before the other in the row, which then goes.
+    TqkBitBtn* an = start ? s : Stopp;
+    TqkBitBtn* aus = start ? Stopp : s;
+    if (an->Visible() && !aus->Visible()) return;
+    an->SetAlign(aus->Align());
+    an->SetBounds(aus->Left() - 1, aus->Top(), aus->Width(), aus->Height());
+    an->SetVisible(true);
+    aus->SetVisible(false);
+    Application->ProcessMessages();
+}
+
 void TDipQSOListen::OeffneAuswertung() {
     TqkBrow* ab = f_.Auswertungen.brow;
     if (!ab || !ab->iAktueller() || !f_.dbAuswertungEig) return;
@@ -465,6 +488,14 @@ void TDipQSOListen::OeffneAuswertung() {
     for (Integer i = 0; i < kDipListen; ++i)
         if (ctrl_[i]) ctrl_[i]->brow->dbFeld = nullptr;
     f_.OeffneQSOTabellen(true);
+    // While the lists are bound the stop button stands there; the summaries need a filter.
+    ZeigeStart(false);
+    const bool mitFilter = a.RefFilterOrig() != 0;
+    for (Integer i = 0; i < kDipListen; ++i) {
+        if (ZF[i]) ZF[i]->SetEnabled(mitFilter);
+        if (TMenuItem* m = f_.MenueEintrag(Popup[i], Uebersetze(u"Zusammenfassung"))) m->SetEnabled(mitFilter);
+    }
+    ZeigeStart(true);
     const bool klassisch = Klassisch();
     for (Integer i = 0; i < kDipListen; ++i) {
         TqkBrow* b = Brow(i);

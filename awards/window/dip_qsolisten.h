@@ -86,7 +86,12 @@ public:
     std::array<TLabel*, kDipListen> Anzahl{};
     std::array<TPopupMenu*, kDipListen> Popup{};
     std::array<TPopupMenu*, 4> PopupKopieren{};
-    std::array<TqkBitBtn*, kDipListen> Ende{}, Kopieren{};
+    std::array<TqkBitBtn*, kDipListen> Ende{}, Kopieren{}, ZF{};
+    // The stop button of the evaluation tab, shown in the start button's place while the lists
+    // of an evaluation are bound; a click only swaps the two back.
+    TqkBitBtn* Stopp = nullptr;
+    // start: the start button shown and the stop button hidden, else the other way round.
+    void ZeigeStart(bool start);
     // The selection run of the selection panel.
     std::unique_ptr<TDipAuswahlLauf> Lauf;
 

@@ -8,6 +8,7 @@
 #include "awards/manage/dip_auswertung_fkt.h"
 #include "core/facade/controllers.h"
 #include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/tables/dip_druck_dialog.h"
 #include "awards/tables/dip_filter.h"
@@ -437,6 +438,14 @@ TEST_F(DiplomListenWeg, HistoryEditsTheListDatesAndTheSummaryShowsItsReportFromE
         // With a filter the summaries are there.
         EXPECT_TRUE(l.ZF[i]->Enabled()) << i;
     }
+    // The tabs: the active one in the caption colour, an empty list in button face, a list with
+    // QSOs (and the whole log) white.
+    EXPECT_TRUE(f->pcLogs_->OwnerDraw());
+    EXPECT_TRUE(bool(f->pcLogs_->OnDrawTab));
+    EXPECT_EQ(l.ReiterFarbe(kDipGesamt, false), clWhite);
+    EXPECT_EQ(l.ReiterFarbe(kDipBestaetigt, false), clWhite);
+    EXPECT_EQ(l.ReiterFarbe(kDipGesperrt, false), clBtnFace);
+    EXPECT_EQ(l.ReiterFarbe(kDipGesperrt, true), Setups().getLayout()->EingCaptionPanelColor_gc);
     // After the opening the start button is back; the stop button swaps the two only.
     ASSERT_NE(l.Stopp, nullptr);
     EXPECT_FALSE(l.Stopp->Visible());

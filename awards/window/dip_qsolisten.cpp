@@ -121,6 +121,11 @@ bool SetzeSpalte(TdbProject& a, Integer liste, Integer j, Integer w) {
 TDipQSOListen::TDipQSOListen(TFilterDipForm& f) : f_(f) {
     for (Integer i = 0; i < kDipListen; ++i) Verbinde(i);
     BaueKnoepfe();
+    // The lists' tabs (shown in the classic look) tell an empty list by its button-face colour.
+    if (f_.pcLogs_) {
+        f_.pcLogs_->SetOwnerDraw(true);
+        f_.pcLogs_->OnDrawTab = [this](TPageControl* c, Integer i, const TRect& r, bool aktiv) { ZeichneReiter(c, i, r, aktiv); };
+    }
     // The stop button stands in the start button's place while an evaluation opens.
     if (TqkBitBtn* start = f_.btnLogCheckStartKv4; start && start->Parent()) {
         Stopp = Neu<TqkBitBtn>(&f_, start->Parent(), u"btnLogCheckStopKv4");
@@ -263,6 +268,32 @@ void TDipQSOListen::ZeichneZellen(Integer i) {
             c.Brush().SetStyle(bsSolid);
         }
     };
+}
+
+TColor TDipQSOListen::ReiterFarbe(Integer liste, bool aktiv) const {
+    if (aktiv) return Setups().getLayout()->EingCaptionPanelColor_gc;
+    // The whole log always counts as holding QSOs.
+    if (liste == kDipGesamt) return clWhite;
+    TdbQSO* q = liste > 0 && liste < kDipListen ? f_.dbQSO[liste] : nullptr;
+    return q && q->getAnzQSO() > 0 ? clWhite : clBtnFace;
+}
+
+void TDipQSOListen::ZeichneReiter(TPageControl* c, Integer tab, const TRect& r, bool aktiv) {
+    // The tab index counts the visible tabs.
+    Integer n = -1, liste = -1;
+    for (Integer i = 0; i < c->PageCount(); ++i)
+        if (c->Pages(i)->TabVisible() && ++n == tab) {
+            liste = i;
+            break;
+        }
+    if (liste < 0) return;
+    TCanvas& cv = c->Canvas();
+    cv.Brush().SetColor(ReiterFarbe(liste, aktiv));
+    cv.FillRect(r);
+    const String t = c->Pages(liste)->Caption();
+    cv.Brush().SetStyle(bsClear);
+    cv.TextOut(r.Left + (r.Width() - cv.TextWidth(t)) / 2, r.Top + (r.Height() - cv.TextHeight(t)) / 2, t);
+    cv.Brush().SetStyle(bsSolid);
 }
 
 Integer TDipQSOListen::SortList2Key(Integer i, Integer k, TKeyStr& l, TKeyStr& h) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/qkstring.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
 #include "tables/qso/qso_typen.h"
 
@@ -19,6 +20,7 @@ class TdbProject;
 class TDipAuswahlLauf;
 class TFilterDipForm;
 class TLabel;
+class TPageControl;
 class TPopupMenu;
 class TqkBitBtn;
 class TqkBrow;
@@ -92,6 +94,9 @@ public:
     TqkBitBtn* Stopp = nullptr;
     // start: the start button shown and the stop button hidden, else the other way round.
     void ZeigeStart(bool start);
+    // The background of a list's tab: the caption colour when active, else white for a list
+    // that holds QSOs (the whole log always) and button face for an empty one.
+    TColor ReiterFarbe(Integer liste, bool aktiv) const;
     // The selection run of the selection panel.
     std::unique_ptr<TDipAuswahlLauf> Lauf;
 
@@ -102,6 +107,7 @@ private:
     void BaueKnoepfe();
     Integer SortList2Key(Integer liste, Integer i, TKeyStr& l, TKeyStr& h);
     void BerechneMarkierung(Integer liste, TFDQuery* ds);
+    void ZeichneReiter(TPageControl* c, Integer tab, const TRect& r, bool aktiv);
     // The cell painter of the list's data grid (marks, the whole log's list colours).
     void ZeichneZellen(Integer liste);
 

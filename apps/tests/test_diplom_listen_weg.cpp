@@ -20,6 +20,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/rollen.h"
+#include "foundation/string_toolkit.h"
 #include "platform/gfx/printers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -642,6 +643,58 @@ TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAnd
     ASSERT_EQ(lauf.mProtokoll->Lines().Count(), 8);
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[1]), T(u"Protokoll Auswahl für") + " WAE 2024");
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[3]), T(u"Filter") + ": WAE Filter");
+}
+
+TEST_F(DiplomListenWeg, WithoutTheFilterTheRunMarksTheQSOsOfTheStoredConditionsThatAreInNoList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer ohne = Auswertung(u"Nach Bedingungen", 0);
+    InListe(ohne, eLbFiVorauswahl, {5, 6});
+    // Only if the country is "DL" (field 3), not if the call ends with "/P" (field 2).
+    const ToSetupWeitere alt = *Setups().getWeitere();
+    {
+        ToSetupWeitere w = alt;
+        w.AuswahlQSOEintraegeNur = {};
+        w.AuswahlQSOEintraegeNicht = {};
+        w.AuswahlQSOEintraegeNur[1].FeldNr = 2;
+        w.AuswahlQSOEintraegeNur[1].opNr = 0;
+        w.AuswahlQSOEintraegeNur[1].bedingung = "DL";
+        w.AuswahlQSOEintraegeNicht[1].FeldNr = 1;
+        w.AuswahlQSOEintraegeNicht[1].opNr = 9;
+        w.AuswahlQSOEintraegeNicht[1].bedingung = "/P";
+        Setups().setWeitere(w);
+    }
+    // The expected: DL QSOs (every fifth) that are not portable (every tenth) and in no list.
+    Integer erwartet = 0;
+    {
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        Integer n = 0;
+        for (bool ok = log.Erste(eKAll, eDBLimitAll, String()); ok; ok = log.Naechste(false, true)) {
+            ++n;
+            if (n == 5 || n == 6) continue;
+            if (Trim(log.LbGet(3)) == u"DL" && !EndsText(u"/P", Trim(log.LbGet(2)))) ++erwartet;
+        }
+    }
+    ASSERT_GT(erwartet, 0);
+    TFilterDipForm* f = Oeffne(ohne);
+    ASSERT_NE(f, nullptr);
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    lauf.ZeigeAuswahlPanel(kDipGesamt);
+    lauf.rAuswahlAuswahl->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    lauf.rAuswahlAuswahl1->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    EXPECT_FALSE(lauf.cNutzeFilter->Enabled());
+    lauf.btnAuswahlStart->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), erwartet);
+    // Every mark is a DL QSO that is not portable.
+    TdbQSO q(&f->dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+    for (bool ok = f->dbSelect->Erste(1, eDBLimitAll, String()); ok; ok = f->dbSelect->Naechste(false, true)) {
+        ASSERT_TRUE(q.FindByRef(f->dbSelect->Ref()));
+        EXPECT_EQ(U8(Trim(q.LbGet(3))), "DL");
+        EXPECT_FALSE(EndsText(u"/P", Trim(q.LbGet(2)))) << U8(q.LbGet(2));
+    }
+    Setups().setWeitere(alt);
 }
 
 // The log export as the window hands a list to it: with marks it asks, and "Nein" hands over the

@@ -29,6 +29,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/project/project_records.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -39,7 +40,9 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -695,6 +698,52 @@ TEST_F(DiplomListenWeg, WithoutTheFilterTheRunMarksTheQSOsOfTheStoredConditionsT
         EXPECT_FALSE(EndsText(u"/P", Trim(q.LbGet(2)))) << U8(q.LbGet(2));
     }
     Setups().setWeitere(alt);
+}
+
+TEST_F(DiplomListenWeg, AListsColumnWidthsAreStoredOnlyWhenOneChanged) {
+    // The classic look shows the lists as data grids with their columns.
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4714));
+    InListe(wae, eLbFiVorauswahl, {1, 2});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    // A write of the evaluation record shows in its name, which is changed behind the window's
+    // back: an unchanged width writes nothing, a changed one writes the record.
+    auto nameImSpeicher = [&] {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(a.FindeNr(wae));
+        return U8(a.Name());
+    };
+    auto benenne = [&](const char16_t* name) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        a.setName(name);
+        ASSERT_TRUE(a.Change(eDBChangeStd));
+    };
+    for (Integer liste : {kDipGesamt, kDipVorauswahl}) {
+        SCOPED_TRACE(liste);
+        Seite(f, liste);
+        TqkBrow* b = f->Logs[liste].brow;
+        ASSERT_TRUE(bool(b->OnSortList2Key));
+        TKeyStr lo, hi;
+        ASSERT_GT(b->GridColCount() - b->GridFixedCols(), 0);
+        b->OnSortList2Key(1, lo, hi);  // the widths as they stand are stored
+        benenne(u"von außen");
+        b->OnSortList2Key(1, lo, hi);
+        EXPECT_EQ(nameImSpeicher(), "von außen");
+        // A stored width that differs from the list's: written.
+        if (liste == kDipGesamt) {
+            TLZuvuzev ll = f->dbAuswertungEig->getLL_();
+            const std::int16_t w = 999;  // the first data column (the array is unaligned)
+            std::memcpy(reinterpret_cast<Byte*>(&ll) + offsetof(TLZuvuzev, LBSpalten_), &w, 2);
+            f->dbAuswertungEig->setLL(ll);
+        } else {
+            f->dbAuswertungEig->setVorauswahlSpalte_(1, 999);
+        }
+        b->OnSortList2Key(1, lo, hi);
+        EXPECT_EQ(nameImSpeicher(), "WAE 2024");
+    }
 }
 
 // The log export as the window hands a list to it: with marks it asks, and "Nein" hands over the

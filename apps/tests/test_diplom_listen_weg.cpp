@@ -17,6 +17,7 @@
 #include "awards/window/dip_modul.h"
 #include "awards/window/dip_qsolisten.h"
 #include "awards/window/filter_dip_form.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/rollen.h"
@@ -698,6 +699,80 @@ TEST_F(DiplomListenWeg, WithoutTheFilterTheRunMarksTheQSOsOfTheStoredConditionsT
         EXPECT_FALSE(EndsText(u"/P", Trim(q.LbGet(2)))) << U8(q.LbGet(2));
     }
     Setups().setWeitere(alt);
+}
+
+TEST_F(DiplomListenWeg, AChangeInTheSmallEntryComesBackIntoTheListWithItsDatesAndFromTheWholeLogIntoNoList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    // A QSO the entry takes as it stands, in the confirmed list with its two dates.
+    String schluessel;
+    {
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        log.Clear();
+        for (auto [nr, text] : {std::pair<Integer, String>{1, u"2024-01-05"}, {2, u"DL1ABC"}, {3, u"DL"}, {16, u"CW"},
+                                {18, u"14.020"}, {28, u"10:00"}})
+            ASSERT_TRUE(log.LbSet(nr, text));
+        ASSERT_TRUE(log.Add(eDBChangeFast, false));
+        schluessel = log.getHauptKeyStr();
+    }
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4715));
+    {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(log.FindWithHauptKeyStr(schluessel));
+        TdbQSO b(&a.QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.CopyFrom(&log, eDBcopyAdd, false, String(), true));
+        ASSERT_TRUE(b.FindWithHauptKeyStr(schluessel));
+        b.LbSet(70, u"2024-03-01");
+        b.LbSet(71, u"2024-04-01");
+        ASSERT_TRUE(b.Change(eDBChangeStd));
+    }
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipQSOListen& l = *f->QSOListen;
+    // The real small entry: the remark typed and stored there.
+    String bemerkung;
+    bool gezeigt = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* le = dynamic_cast<TLogEingabeAM*>(r.Form);
+        if (!le) return a;
+        gezeigt = true;
+        if (screens) SaveFormScreenshot(le, u"dip_listen_aendern");
+        le->Felder.eremarks->SetText(bemerkung);
+        le->btnSpeichernClick(nullptr);
+        Pumpe();
+        a.Result = le->ModalResult() == mrNone ? mrOk : le->ModalResult();
+        return a;
+    };
+    auto bemerkungen = [&] {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(b.FindWithHauptKeyStr(schluessel));
+        TdbQSO log(&f->dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(log.FindWithHauptKeyStr(schluessel));
+        return U8(Trim(b.LbGet(29))) + "|" + U8(b.LbGet(70)) + "|" + U8(b.LbGet(71)) + "|" + U8(Trim(log.LbGet(29)));
+    };
+    Seite(f, kDipBestaetigt);
+    f->Logs[kDipBestaetigt].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    bemerkung = u"aus der Liste";
+    l.AendereListenQSO(kDipBestaetigt);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_EQ(bemerkungen(), "aus der Liste|2024-03-01|2024-04-01|aus der Liste");
+    // From the whole log: the log QSO changes, the list QSO does not.
+    Seite(f, kDipGesamt);
+    ASSERT_TRUE(f->dbQSO[kDipGesamt]->FindWithHauptKeyStr(schluessel));
+    f->Logs[kDipGesamt].brow->SetAndUpdateBrowser(f->dbQSO[kDipGesamt]->getWorkRefNr(), eBrowRefExakt, true, String());
+    Pumpe();
+    gezeigt = false;
+    bemerkung = u"aus dem Log";
+    l.AendereListenQSO(kDipGesamt);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(bemerkungen(), "aus der Liste|2024-03-01|2024-04-01|aus dem Log");
+    for (Integer i = kDipVorauswahl; i < kDipListen; ++i)
+        EXPECT_EQ(f->dbQSO[i]->Zaehle(String(), u"*"), i == kDipBestaetigt ? 1 : 0) << i;
+    antwort = nullptr;
 }
 
 TEST_F(DiplomListenWeg, AListsColumnWidthsAreStoredOnlyWhenOneChanged) {

@@ -402,6 +402,7 @@ String ZeigeStatistikMatrix(TStatistiken& w, bool uebersicht) {
     return (uebersicht ? f->lMatrixUebersichtCaption : f->lMatrixCaption)->Caption();
 }
 
-void StatistikMatrixEnde(TStatistiken& w) {
-    if (auto* f = dynamic_cast<TStatistiken_MatrixForm*>(w.Form_Matrix)) f->CheckEnde();
+bool StatistikMatrixEnde(TStatistiken& w) {
+    auto* f = dynamic_cast<TStatistiken_MatrixForm*>(w.Form_Matrix);
+    return !f || f->CheckEnde();
 }

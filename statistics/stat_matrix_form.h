@@ -99,5 +99,6 @@ private:
 // The statistics window's matrix pages: makes the form on the first visit, puts its areas on the
 // two pages and enters the page (uebersicht: the overview). Answers the page's caption.
 String ZeigeStatistikMatrix(TStatistiken& fenster, bool uebersicht);
-// The window is about to close: a running single matrix stops (see CheckEnde).
-void StatistikMatrixEnde(TStatistiken& fenster);
+// The window is about to close: a running single matrix stops (see CheckEnde). Answers whether
+// the matrix lets the window be left (true also while no matrix form was made).
+bool StatistikMatrixEnde(TStatistiken& fenster);

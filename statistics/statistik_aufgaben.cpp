@@ -133,8 +133,7 @@ void TStatistiken::BaueAufgaben() {
         if (!Application->HelpContext(kStatistikHilfe)) ZeigeModulFehlt(Uebersetze(u"Hilfe"));
     };
     btnAufgabenEndekv4->OnClick = [this](TObject* s) { MenueBeendenClick(s); };
-    // The chart settings live on the chart page.
-    btnAufgabenEinstellungen->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Diagramme")); };
+    btnAufgabenEinstellungen->OnClick = [this](TObject* s) { btnDiagrammNeuEinstellungenClick(s); };
     auto* text = Malfeld(this, panelAufgaben, u"panelaufgabentext", alClient);
     panelaufgabentextoben = Malfeld(this, text, u"panelaufgabentextoben", alTop);
     struct TBlockBau {
@@ -319,7 +318,20 @@ void TStatistiken::DiagrammAufgabe(Char buchstabe, const char16_t* zeitablauf, c
         Setups().setStatistik(st);
     }
     ShowTab(Sender, tabDiagrammneu);
-    if (!KV7Fkt(eKV7FktNurNeuLayout)) return;
+    if (!KV7Fkt(eKV7FktNurNeuLayout)) {
+        // The classic page: the entry's choice box is ticked and computes its chart.
+        TCheckBox* box = buchstabe == u'B'   ? rDiagrammNeuBand
+                         : buchstabe == u'M' ? rDiagrammNeuMode
+                         : buchstabe == u'R' ? rDiagrammNeuZeitraum
+                                             : rDiagrammNeuZeit;
+        if (!box) return;
+        const TNotifyEvent h = box->OnClick;
+        box->OnClick = nullptr;
+        box->SetChecked(true);
+        box->OnClick = h;
+        rDiagrammNeuBandClick(box);
+        return;
+    }
     // A chart not yet on the dashboard comes first; one already shown changes nothing.
     ToSetupStatistik st = *Setups().getStatistik();
     if (st.DiagrammDashboard.find(buchstabe) != String::npos) return;

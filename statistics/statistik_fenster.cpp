@@ -1187,10 +1187,22 @@ void TStatistiken::MenueLabelClick(enumsetStatTyp was) { InitReport(was, true); 
 
 void TStatistiken::ErstelleCFDDatei(bool ausQSOs) { ::ErstelleCFDDatei(dbProjectFest, ausQSOs, this); }
 
+bool TStatistiken::UnterformenErlaubenEnde() {
+    // Both are asked: the matrix only turns a running drawing into a stop request.
+    bool ok = true;
+    if (auto* f = dynamic_cast<TStatistiken_DXCCAwardForm*>(Form_DXCCAward)) ok = f->CheckEnde();
+    if (!StatistikMatrixEnde(*this)) ok = false;
+    return ok;
+}
+
 void TStatistiken::MenueBeendenClick(TObject*) {
-    // Not while a progress window is open (the rebuild of the counters).
+    // Not while a progress window is open (the rebuild of the counters), nor while the award or
+    // matrix tab refuses (an update from the log that runs is asked to stop).
     if (InAufbauStatistik || FortschrittWinCtrl) return;
+    if (!UnterformenErlaubenEnde()) return;
     closeverlangt = true;
+    for (auto& k : statKarte)
+        if (k) k->SetStopZeichnen(true);
     if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(pFormStatistik)) oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
     else Close();
 }
@@ -1204,6 +1216,7 @@ void TStatistiken::FormKeyDown(TObject*, Word& Key, TShiftState) {
     }
     if (Key != VK_ESCAPE) return;
     Key = 0;
+    if (!UnterformenErlaubenEnde()) return;
     if (!Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), String(), Uebersetze(u"Statistik verlassen?"), true)) return;
     if (oProgrammFkt && oProgrammFkt->SichtbarInHauptwin(pFormStatistik)) oProgrammFkt->HauptwinPostMessage(WMHideall, 0, 0);
     else Close();

@@ -121,6 +121,8 @@ public:
     void AufbauListboxModi();
     void ZeigeEinschraenkung(TLabel* l);
     void MenueBeendenClick(TObject* Sender);
+    // Whether the DXCC award tab and the matrix tab (where made) let the window be left.
+    bool UnterformenErlaubenEnde();
     void MenueLabelClick(enumsetStatTyp was);
     // The CFD text of the window's logbook in the memo dialog (ausQSOs: from the confirmed QSOs,
     // else from the DXCC award entries).

@@ -18,6 +18,7 @@
 #include "ui/widgets/control_bau.h"
 #include "tables/projects/project.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_popups.h"
 #include "ui/menus/liste_export.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_buttons.h"
@@ -236,6 +237,7 @@ void TStatistiken::BaueFeldauswahl() {
         m->OnClick = l->OnClick;
         menuefeldauswahl->Items().Add(m);
     }
+    PopupImProgrammstil(menuefeldauswahl, [this] { return GetSkalForm(); });
     // In the title bar, beside the title, so that the tab strip keeps its whole width.
     auto* titel = dynamic_cast<TWinControl*>(FindComponent(u"panelAufgabenOben"));
     btnFeldauswahl = Neu<TqkBitBtn>(this, titel ? titel : panelTabsOuter, u"btnFeldauswahl");

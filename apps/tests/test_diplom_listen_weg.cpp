@@ -8,6 +8,7 @@
 #include "awards/manage/dip_auswertung_fkt.h"
 #include "core/facade/controllers.h"
 #include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
 #include "awards/manage/dip_filter_fkt.h"
 #include "awards/tables/dip_druck_dialog.h"
 #include "awards/tables/dip_filter.h"
@@ -16,9 +17,11 @@
 #include "awards/window/dip_modul.h"
 #include "awards/window/dip_qsolisten.h"
 #include "awards/window/filter_dip_form.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/rollen.h"
+#include "foundation/string_toolkit.h"
 #include "platform/gfx/printers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -27,16 +30,20 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/project/project_records.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -416,6 +423,119 @@ TEST_F(DiplomListenWeg, MovesCarryTheirDatesACancelledDateMovesNothingAndTheTick
     EXPECT_EQ(a.BestaetigtAnzahl(), 1);
 }
 
+TEST_F(DiplomListenWeg, HistoryEditsTheListDatesAndTheSummaryShowsItsReportFromEveryList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
+    InListe(wae, eLbFiBestaetigt, {1, 2});
+    InListe(wae, eLbFiEingereicht, {3});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipQSOListen& l = *f->QSOListen;
+    // "History" only on the submitted, confirmed and blocked lists, in button row and popup.
+    const char16_t* const namen[kDipListen] = {u"Gesamt", u"Vorauswahl", u"Auswahl", u"Eingereicht", u"Bestaetigt", u"Gesperrt"};
+    for (Integer i = 0; i < kDipListen; ++i) {
+        const bool da = i >= kDipEingereicht;
+        EXPECT_EQ(f->FindComponent(u"btnLog" + String(namen[i]) + u"DatumKv4") != nullptr, da) << i;
+        EXPECT_NE(f->FindComponent(u"btnLog" + String(namen[i]) + u"ZFKv4"), nullptr) << i;
+        EXPECT_EQ(f->MenueEintrag(l.Popup[i], Uebersetze(u"History")) != nullptr, da) << i;
+        EXPECT_NE(f->MenueEintrag(l.Popup[i], Uebersetze(u"Zusammenfassung")), nullptr) << i;
+        EXPECT_TRUE(l.Popup[i]->OwnerDraw()) << i;
+        // With a filter the summaries are there.
+        EXPECT_TRUE(l.ZF[i]->Enabled()) << i;
+    }
+    // The tabs: the active one in the caption colour, an empty list in button face, a list with
+    // QSOs (and the whole log) white.
+    EXPECT_TRUE(f->pcLogs_->OwnerDraw());
+    EXPECT_TRUE(bool(f->pcLogs_->OnDrawTab));
+    EXPECT_EQ(l.ReiterFarbe(kDipGesamt, false), clWhite);
+    EXPECT_EQ(l.ReiterFarbe(kDipBestaetigt, false), clWhite);
+    EXPECT_EQ(l.ReiterFarbe(kDipGesperrt, false), clBtnFace);
+    EXPECT_EQ(l.ReiterFarbe(kDipGesperrt, true), Setups().getLayout()->EingCaptionPanelColor_gc);
+    // After the opening the start button is back; the stop button swaps the two only.
+    ASSERT_NE(l.Stopp, nullptr);
+    EXPECT_FALSE(l.Stopp->Visible());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Visible());
+    const Integer links = f->btnLogCheckStartKv4->Left();
+    l.ZeigeStart(false);
+    EXPECT_TRUE(l.Stopp->Visible());
+    EXPECT_FALSE(f->btnLogCheckStartKv4->Visible());
+    EXPECT_EQ(l.Stopp->Left(), links);
+    l.Stopp->Click();
+    EXPECT_FALSE(l.Stopp->Visible());
+    EXPECT_TRUE(f->btnLogCheckStartKv4->Visible());
+    EXPECT_EQ(f->btnLogCheckStartKv4->Left(), links);
+
+    // The confirmed list: submission and confirmation date editable, the blocking date not.
+    Seite(f, kDipBestaetigt);
+    f->Logs[kDipBestaetigt].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    bool gesperrtAus = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* d = dynamic_cast<TDiplomDatumKomplettEingForm*>(r.Form);
+        if (!d) return a;
+        if (screens) SaveFormScreenshot(d, u"dip_listen_history");
+        gesperrtAus = !d->dgesperrt->Enabled();
+        EXPECT_TRUE(d->dbestaetigt->Enabled());
+        d->deingereicht->SetText(u"2024-05-01");
+        d->dbestaetigt->SetText(u"2024-05-20");
+        d->btnEndekv4->Click();
+        a.Result = d->ModalResult();
+        return a;
+    };
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"History"));
+    EXPECT_TRUE(gesperrtAus);
+    {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.reloadRef(f->Logs[kDipBestaetigt].brow->GetCurrentDatRef()));
+        EXPECT_EQ(U8(b.LbGet(70)), "2024-05-01");
+        EXPECT_EQ(U8(b.LbGet(71)), "2024-05-20");
+        EXPECT_EQ(U8(b.LbGet(72)), "");
+    }
+    // Cancel changes nothing.
+    antwort = nullptr;
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"History"));
+    {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.reloadRef(f->Logs[kDipBestaetigt].brow->GetCurrentDatRef()));
+        EXPECT_EQ(U8(b.LbGet(70)), "2024-05-01");
+    }
+
+    // "Zusammenfassung" of a list: the report in "Protokoll".
+    std::string bericht;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (auto* m = dynamic_cast<TToolsMemoForm*>(r.Form)) {
+            const String text = m->richedit1 && m->richedit1->Visible() ? m->richedit1->Lines().Text() : m->memo1->Lines().Text();
+            bericht = U8(m->Caption()) + "|" + U8(text);
+            if (screens) SaveFormScreenshot(m, u"dip_listen_zusammenfassung");
+        }
+        return a;
+    };
+    fertig.clear();
+    Menuepunkt(l.Popup[kDipBestaetigt], Uebersetze(u"Zusammenfassung"));
+    EXPECT_NE(bericht.find(T(u"Protokoll")), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("WAE"), std::string::npos) << bericht;
+    bericht.clear();
+    Seite(f, kDipGesamt);
+    auto* zf = dynamic_cast<TqkBitBtn*>(f->FindComponent(u"btnLogGesamtZFKv4"));
+    ASSERT_NE(zf, nullptr);
+    zf->Click();
+    Pumpe();
+    EXPECT_FALSE(bericht.empty());
+    antwort = nullptr;
+
+    // An evaluation without a filter: the six summaries are disabled.
+    l.btnLogGesamtEndeKv3Click();
+    Pumpe();
+    f = Oeffne(Auswertung(u"Ohne", 0));
+    ASSERT_NE(f, nullptr);
+    for (Integer i = 0; i < kDipListen; ++i) {
+        EXPECT_FALSE(f->QSOListen->ZF[i]->Enabled()) << i;
+        EXPECT_FALSE(f->MenueEintrag(f->QSOListen->Popup[i], Uebersetze(u"Zusammenfassung"))->Enabled()) << i;
+    }
+}
+
 TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAndAStopClickOnlyAsksToStop) {
     haupt->SetBounds(0, 0, 1400, 900);
     const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
@@ -527,6 +647,178 @@ TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAnd
     ASSERT_EQ(lauf.mProtokoll->Lines().Count(), 8);
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[1]), T(u"Protokoll Auswahl für") + " WAE 2024");
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[3]), T(u"Filter") + ": WAE Filter");
+}
+
+TEST_F(DiplomListenWeg, WithoutTheFilterTheRunMarksTheQSOsOfTheStoredConditionsThatAreInNoList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer ohne = Auswertung(u"Nach Bedingungen", 0);
+    InListe(ohne, eLbFiVorauswahl, {5, 6});
+    // Only if the country is "DL" (field 3), not if the call ends with "/P" (field 2).
+    const ToSetupWeitere alt = *Setups().getWeitere();
+    {
+        ToSetupWeitere w = alt;
+        w.AuswahlQSOEintraegeNur = {};
+        w.AuswahlQSOEintraegeNicht = {};
+        w.AuswahlQSOEintraegeNur[1].FeldNr = 2;
+        w.AuswahlQSOEintraegeNur[1].opNr = 0;
+        w.AuswahlQSOEintraegeNur[1].bedingung = "DL";
+        w.AuswahlQSOEintraegeNicht[1].FeldNr = 1;
+        w.AuswahlQSOEintraegeNicht[1].opNr = 9;
+        w.AuswahlQSOEintraegeNicht[1].bedingung = "/P";
+        Setups().setWeitere(w);
+    }
+    // The expected: DL QSOs (every fifth) that are not portable (every tenth) and in no list.
+    Integer erwartet = 0;
+    {
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        Integer n = 0;
+        for (bool ok = log.Erste(eKAll, eDBLimitAll, String()); ok; ok = log.Naechste(false, true)) {
+            ++n;
+            if (n == 5 || n == 6) continue;
+            if (Trim(log.LbGet(3)) == u"DL" && !EndsText(u"/P", Trim(log.LbGet(2)))) ++erwartet;
+        }
+    }
+    ASSERT_GT(erwartet, 0);
+    TFilterDipForm* f = Oeffne(ohne);
+    ASSERT_NE(f, nullptr);
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    lauf.ZeigeAuswahlPanel(kDipGesamt);
+    lauf.rAuswahlAuswahl->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    lauf.rAuswahlAuswahl1->SetChecked(true);
+    lauf.rAuswahlAuswahlClick();
+    EXPECT_FALSE(lauf.cNutzeFilter->Enabled());
+    lauf.btnAuswahlStart->Click();
+    Pumpe();
+    EXPECT_EQ(Marken(f), erwartet);
+    // Every mark is a DL QSO that is not portable.
+    TdbQSO q(&f->dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+    for (bool ok = f->dbSelect->Erste(1, eDBLimitAll, String()); ok; ok = f->dbSelect->Naechste(false, true)) {
+        ASSERT_TRUE(q.FindByRef(f->dbSelect->Ref()));
+        EXPECT_EQ(U8(Trim(q.LbGet(3))), "DL");
+        EXPECT_FALSE(EndsText(u"/P", Trim(q.LbGet(2)))) << U8(q.LbGet(2));
+    }
+    Setups().setWeitere(alt);
+}
+
+TEST_F(DiplomListenWeg, AChangeInTheSmallEntryComesBackIntoTheListWithItsDatesAndFromTheWholeLogIntoNoList) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    // A QSO the entry takes as it stands, in the confirmed list with its two dates.
+    String schluessel;
+    {
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        log.Clear();
+        for (auto [nr, text] : {std::pair<Integer, String>{1, u"2024-01-05"}, {2, u"DL1ABC"}, {3, u"DL"}, {16, u"CW"},
+                                {18, u"14.020"}, {28, u"10:00"}})
+            ASSERT_TRUE(log.LbSet(nr, text));
+        ASSERT_TRUE(log.Add(eDBChangeFast, false));
+        schluessel = log.getHauptKeyStr();
+    }
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4715));
+    {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(log.FindWithHauptKeyStr(schluessel));
+        TdbQSO b(&a.QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(b.CopyFrom(&log, eDBcopyAdd, false, String(), true));
+        ASSERT_TRUE(b.FindWithHauptKeyStr(schluessel));
+        b.LbSet(70, u"2024-03-01");
+        b.LbSet(71, u"2024-04-01");
+        ASSERT_TRUE(b.Change(eDBChangeStd));
+    }
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipQSOListen& l = *f->QSOListen;
+    // The real small entry: the remark typed and stored there.
+    String bemerkung;
+    bool gezeigt = false;
+    antwort = [&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        auto* le = dynamic_cast<TLogEingabeAM*>(r.Form);
+        if (!le) return a;
+        gezeigt = true;
+        if (screens) SaveFormScreenshot(le, u"dip_listen_aendern");
+        le->Felder.eremarks->SetText(bemerkung);
+        le->btnSpeichernClick(nullptr);
+        Pumpe();
+        a.Result = le->ModalResult() == mrNone ? mrOk : le->ModalResult();
+        return a;
+    };
+    auto bemerkungen = [&] {
+        TdbQSO b(&f->dbAuswertungEig->QSOSicht(), eLbFiBestaetigt, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(b.FindWithHauptKeyStr(schluessel));
+        TdbQSO log(&f->dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(log.FindWithHauptKeyStr(schluessel));
+        return U8(Trim(b.LbGet(29))) + "|" + U8(b.LbGet(70)) + "|" + U8(b.LbGet(71)) + "|" + U8(Trim(log.LbGet(29)));
+    };
+    Seite(f, kDipBestaetigt);
+    f->Logs[kDipBestaetigt].brow->SetAndUpdateBrowser(0, eBrowRefErste, true, String());
+    Pumpe();
+    bemerkung = u"aus der Liste";
+    l.AendereListenQSO(kDipBestaetigt);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_EQ(bemerkungen(), "aus der Liste|2024-03-01|2024-04-01|aus der Liste");
+    // From the whole log: the log QSO changes, the list QSO does not.
+    Seite(f, kDipGesamt);
+    ASSERT_TRUE(f->dbQSO[kDipGesamt]->FindWithHauptKeyStr(schluessel));
+    f->Logs[kDipGesamt].brow->SetAndUpdateBrowser(f->dbQSO[kDipGesamt]->getWorkRefNr(), eBrowRefExakt, true, String());
+    Pumpe();
+    gezeigt = false;
+    bemerkung = u"aus dem Log";
+    l.AendereListenQSO(kDipGesamt);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(bemerkungen(), "aus der Liste|2024-03-01|2024-04-01|aus dem Log");
+    for (Integer i = kDipVorauswahl; i < kDipListen; ++i)
+        EXPECT_EQ(f->dbQSO[i]->Zaehle(String(), u"*"), i == kDipBestaetigt ? 1 : 0) << i;
+    antwort = nullptr;
+}
+
+TEST_F(DiplomListenWeg, AListsColumnWidthsAreStoredOnlyWhenOneChanged) {
+    // The classic look shows the lists as data grids with their columns.
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4714));
+    InListe(wae, eLbFiVorauswahl, {1, 2});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    // A write of the evaluation record shows in its name, which is changed behind the window's
+    // back: an unchanged width writes nothing, a changed one writes the record.
+    auto nameImSpeicher = [&] {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        EXPECT_TRUE(a.FindeNr(wae));
+        return U8(a.Name());
+    };
+    auto benenne = [&](const char16_t* name) {
+        TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(a.FindeNr(wae));
+        a.setName(name);
+        ASSERT_TRUE(a.Change(eDBChangeStd));
+    };
+    for (Integer liste : {kDipGesamt, kDipVorauswahl}) {
+        SCOPED_TRACE(liste);
+        Seite(f, liste);
+        TqkBrow* b = f->Logs[liste].brow;
+        ASSERT_TRUE(bool(b->OnSortList2Key));
+        TKeyStr lo, hi;
+        ASSERT_GT(b->GridColCount() - b->GridFixedCols(), 0);
+        b->OnSortList2Key(1, lo, hi);  // the widths as they stand are stored
+        benenne(u"von außen");
+        b->OnSortList2Key(1, lo, hi);
+        EXPECT_EQ(nameImSpeicher(), "von außen");
+        // A stored width that differs from the list's: written.
+        if (liste == kDipGesamt) {
+            TLZuvuzev ll = f->dbAuswertungEig->getLL_();
+            const std::int16_t w = 999;  // the first data column (the array is unaligned)
+            std::memcpy(reinterpret_cast<Byte*>(&ll) + offsetof(TLZuvuzev, LBSpalten_), &w, 2);
+            f->dbAuswertungEig->setLL(ll);
+        } else {
+            f->dbAuswertungEig->setVorauswahlSpalte_(1, 999);
+        }
+        b->OnSortList2Key(1, lo, hi);
+        EXPECT_EQ(nameImSpeicher(), "WAE 2024");
+    }
 }
 
 // The log export as the window hands a list to it: with marks it asks, and "Nein" hands over the

@@ -8,6 +8,7 @@
 #include "awards/manage/dxcc_award_liste.h"
 #include "awards/manage/dxcc_award_summe.h"
 #include "awards/manage/dxcc_award_tab.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "foundation/print_service.h"
@@ -268,6 +269,19 @@ TEST_F(DXCCAwardTabTest, TheRoadThroughTheStatisticsFillsListAndSummaryAndRefuse
     EXPECT_EQ(hinweise, std::vector<std::string>{U8(Uebersetze(u"Die DXCC-Award-Liste wird gerade aktualisiert."))});
     EXPECT_EQ(Abfrage("SELECT count(*) FROM " + Tabelle()), std::vector<std::string>{"3"});
     EXPECT_FALSE(t->CheckEnde());
+    t->DXCCAwardabbruchangefordert = false;
+    // The window is not left: neither "zum Hauptmenü" nor Esc (which does not even ask).
+    fragen.clear();
+    f->MenueBeendenClick(nullptr);
+    Word esc = VK_ESCAPE;
+    f->FormKeyDown(nullptr, esc, TShiftState());
+    Pumpe();
+    EXPECT_EQ(esc, 0);
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_FALSE(f->closeverlangt);
+    EXPECT_EQ(Fenster(), f);
+    EXPECT_TRUE(ProgrammFkt().SichtbarInHauptwin(f->pFormStatistik));
+    EXPECT_TRUE(t->DXCCAwardabbruchangefordert);
     bool stopp = false;
     t->DXCCAwardFortschritt(eDXCCAwardFProgress, u"DL", u"suche", stopp);
     EXPECT_TRUE(stopp);

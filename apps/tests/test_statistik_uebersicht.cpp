@@ -270,6 +270,12 @@ TEST_F(StatistikUebersicht, RowsMenuAndFieldMenuFollowTheBoxes) {
     for (Integer i = 0; i < f->menuefeldauswahl->Items().Count(); ++i) angehakt += f->menuefeldauswahl->Items()[i]->Checked();
     EXPECT_EQ(angehakt, 1);
     EXPECT_EQ(U8(f->btnFeldauswahl->Caption()), T(u"Feldwert: ") + T(u"alle"));
+    // Drawn in the program's look, every item.
+    EXPECT_TRUE(f->menuefeldauswahl->OwnerDraw());
+    for (Integer i = 0; i < f->menuefeldauswahl->Items().Count(); ++i) {
+        EXPECT_TRUE(f->menuefeldauswahl->Items()[i]->OnDrawItem) << i;
+        EXPECT_TRUE(f->menuefeldauswahl->Items()[i]->OnMeasureItem) << i;
+    }
     // Unticking DXCC hides its label, its row and its menu item; ticking brings it back in place.
     zeile(stDXCC).box->SetChecked(false);
     zeile(stDXCC).box->OnClick(zeile(stDXCC).box);
@@ -483,6 +489,20 @@ TEST_F(StatistikUebersicht, TheTaskTabInTheClassicLayoutStoresThePeriodToo) {
     EXPECT_EQ(f->Pages->ActivePage(), f->tabDiagrammneu);
     EXPECT_EQ(U8(Setups().getStatistik()->DiagrammZeitraumZeitraum), "Monate");
     EXPECT_EQ(Setups().getStatistik()->DiagrammDashboard, vorher);
+    // The entry's choice box is ticked on the classic chart page, the others not.
+    auto angehakt = [&] {
+        std::string r;
+        for (TCheckBox* b : {f->rDiagrammNeuBand, f->rDiagrammNeuMode, f->rDiagrammNeuZeit, f->rDiagrammNeuZeitraum})
+            r += b && b->Checked() ? '1' : '0';
+        return r;
+    };
+    EXPECT_EQ(angehakt(), "0001");
+    f->ShowTab(f->ltabsaufgaben_, f->tabaufgaben);
+    f->Aufgabe(u"lAufgDiagrammBand")->OnClick(f->Aufgabe(u"lAufgDiagrammBand"));
+    Pumpe();
+    EXPECT_EQ(f->Pages->ActivePage(), f->tabDiagrammneu);
+    EXPECT_EQ(angehakt(), "1000");
+    Bild(haupt, u"statistik_aufgaben_diagramm_klassisch");
     // The button bars are 59 high outside the oldest scheme.
     EXPECT_EQ(f->panelUebersichtUnten->Height(), f->Wert2ScreenX(59, eFontFaktorHeight));
     EXPECT_EQ(f->panelAufgabenunten->Height(), f->Wert2ScreenX(59, eFontFaktorHeight));

@@ -1,5 +1,7 @@
 #include "awards/manage/dip_filter_eingabe.h"
 
+#include "awards/tables/diplom_fkt.h"
+
 #include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/filter_editor.h"
 #include "awards/tables/dip_filter.h"
@@ -78,17 +80,10 @@ bool TDiplomFilterEingFkt::HoleDiplom(Integer& DipNr, String& DName, String& DAu
 }
 
 void TDiplomFilterEingFkt::ZeigeFilterNotiz(TdbDipFilter& dbFilter) {
-    // Kind 2 (own) notes live in the own note table, the others in the supplied one.
-    const bool kv = dbFilter.Eig() != u'E';
-    String text = dbFilter.RefNotiz() > 0 ? dbFilter.getNotiz(kv) : String();
-    if (!ToolsFkt().EingabeMemo(Uebersetze(u"Notizen"), nullptr, text, String(), true, true, false, String(), nullptr, String()))
-        return;
-    const Integer nr = dbFilter.setNotiz(kv, text);
-    if (nr <= 0) {
-        Messages().qkFehler(Uebersetze(u"Der Eintrag konnte nicht gespeichert werden."));
-        return;
-    }
-    dbFilter.setRefNotiz(nr);
+    // Own notes (kind 2) live in the own note table, the others (kind 1) in the supplied one.
+    Integer nr = dbFilter.RefNotiz();
+    DiplomFkt().ZeigeNotiz(nullptr, &dbFilter, dbFilter.Eig() == u'E' ? 2 : 1, nr);
+    if (nr > 0) dbFilter.setRefNotiz(nr);
 }
 
 // ---------------------------------------------------------------- TDiplomFilterEingCtrl

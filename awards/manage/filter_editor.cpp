@@ -234,6 +234,12 @@ TFilterEditor_::TFilterEditor_(TComponent* owner, TdbProject* project, TdbDipFil
     aktdbRegel = std::make_unique<TdbDipRegel>(dbFilter->Eig() == u'E' ? eDipRegelEig : eDipRegelKV, eTreiberSQLite);
     aktdbRegel->SearchFilter(dbFilter->RefOrig(), eDBLimit1, eDBSearchCheckedGleich);
     Baue();
+    if (LayoutObjekt().Farbschema() != eFarbschemaKV2) {
+        // Outside the classic scheme the title area ends where the sub-title begins.
+        const Integer verlust = panelCaptions->Height() - lUntertitel->Top();
+        panelCaptions->SetHeight(lUntertitel->Top());
+        SetClientHeight(ClientHeight() - verlust);
+    }
     SetKeyPreview(true);
     OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key != VK_ESCAPE) return;

@@ -20,11 +20,14 @@
 #include "log/list/qso_liste.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/sys/paths.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "core/settings/setups.h"
+#include "platform/vcl/richedit.h"
 #include "storage/project/project_records.h"
 #include "tables/projects/project.h"
 #include "tables/projects/row_text.h"
@@ -33,6 +36,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/browser/qkbrow_ausgabe.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_popups.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/lists/brow_marken.h"
 #include "ui/widgets/control_bau.h"
@@ -117,6 +121,19 @@ bool SetzeSpalte(TdbProject& a, Integer liste, Integer j, Integer w) {
 TDipQSOListen::TDipQSOListen(TFilterDipForm& f) : f_(f) {
     for (Integer i = 0; i < kDipListen; ++i) Verbinde(i);
     BaueKnoepfe();
+    // The lists' tabs (shown in the classic look) tell an empty list by its button-face colour.
+    if (f_.pcLogs_) {
+        f_.pcLogs_->SetOwnerDraw(true);
+        f_.pcLogs_->OnDrawTab = [this](TPageControl* c, Integer i, const TRect& r, bool aktiv) { ZeichneReiter(c, i, r, aktiv); };
+    }
+    // The stop button stands in the start button's place while an evaluation opens.
+    if (TqkBitBtn* start = f_.btnLogCheckStartKv4; start && start->Parent()) {
+        Stopp = Neu<TqkBitBtn>(&f_, start->Parent(), u"btnLogCheckStopKv4");
+        Stopp->SetqkKind(bkGAmpelrot);
+        Stopp->SetCaption(Uebersetze(u"Stop"));
+        Stopp->SetVisible(false);
+        Stopp->OnClick = [this](TObject*) { ZeigeStart(true); };
+    }
     Lauf = std::make_unique<TDipAuswahlLauf>(f_, *this);
 }
 
@@ -253,6 +270,32 @@ void TDipQSOListen::ZeichneZellen(Integer i) {
     };
 }
 
+TColor TDipQSOListen::ReiterFarbe(Integer liste, bool aktiv) const {
+    if (aktiv) return Setups().getLayout()->EingCaptionPanelColor_gc;
+    // The whole log always counts as holding QSOs.
+    if (liste == kDipGesamt) return clWhite;
+    TdbQSO* q = liste > 0 && liste < kDipListen ? f_.dbQSO[liste] : nullptr;
+    return q && q->getAnzQSO() > 0 ? clWhite : clBtnFace;
+}
+
+void TDipQSOListen::ZeichneReiter(TPageControl* c, Integer tab, const TRect& r, bool aktiv) {
+    // The tab index counts the visible tabs.
+    Integer n = -1, liste = -1;
+    for (Integer i = 0; i < c->PageCount(); ++i)
+        if (c->Pages(i)->TabVisible() && ++n == tab) {
+            liste = i;
+            break;
+        }
+    if (liste < 0) return;
+    TCanvas& cv = c->Canvas();
+    cv.Brush().SetColor(ReiterFarbe(liste, aktiv));
+    cv.FillRect(r);
+    const String t = c->Pages(liste)->Caption();
+    cv.Brush().SetStyle(bsClear);
+    cv.TextOut(r.Left + (r.Width() - cv.TextWidth(t)) / 2, r.Top + (r.Height() - cv.TextHeight(t)) / 2, t);
+    cv.Brush().SetStyle(bsSolid);
+}
+
 Integer TDipQSOListen::SortList2Key(Integer i, Integer k, TKeyStr& l, TKeyStr& h) {
     if (!ctrl_[i]) return 1;
     Integer key = ctrl_[i]->DoBrowSortList2Key(k, l, h);
@@ -305,6 +348,9 @@ void TDipQSOListen::BaueKnoepfe() {
         if (i != kDipGesamt)
             f_.Knopf(s, (u"btnLog" + k + u"LoeschenKv4").c_str(), Uebersetze(u"Löschen"), Popup[i],
                      [this, i] { f_.MitSperre(f_.Logs[i], [this, i] { LoescheListenQSOs(i); }); });
+        if (i >= kDipEingereicht)
+            f_.Knopf(s, (u"btnLog" + k + u"DatumKv4").c_str(), Uebersetze(u"History"), Popup[i],
+                     [this, i] { f_.MitSperre(f_.Logs[i], [this, i] { ZeigeListenDaten(i); }); });
         f_.Menue(Popup[i], Uebersetze(u"Markieren"), [this, i] {
             if (Brow(i)->iAktueller()) MarkiereQSO(i);
         });
@@ -354,13 +400,96 @@ void TDipQSOListen::BaueKnoepfe() {
                 if (ctrl_[i]) ctrl_[i]->Setup();
             });
         });
+        // The button reads "ZF" in the classic look, the menu item always "Zusammenfassung".
+        auto zf = [this, i] { f_.MitSperre(f_.Logs[i], [this] { ZeigeZusammenfassung(); }); };
+        ZF[i] = f_.Knopf(s, (u"btnLog" + k + u"ZFKv4").c_str(), Uebersetze(KV7Fkt(eKV7FktAllg) ? u"Zusammenfassung" : u"ZF"),
+                         nullptr, zf);
+        f_.Menue(Popup[i], Uebersetze(u"Zusammenfassung"), zf);
         Ende[i] = f_.Knopf(s, (u"btnLog" + k + u"EndeKv4").c_str(), Uebersetze(u"Schließen"), Popup[i],
                            [this] { btnLogGesamtEndeKv3Click(); }, true);
         s.ende = Ende[i];
+        // The popups are drawn in the program's look.
+        PopupImProgrammstil(Popup[i], [this] { return f_.GetSkalForm(); });
+        if (i <= kDipEingereicht) PopupImProgrammstil(PopupKopieren[i], [this] { return f_.GetSkalForm(); });
     }
 }
 
+void TDipQSOListen::ZeigeListenDaten(Integer i) {
+    // The dates each list offers: the submitted one everywhere, then its own.
+    const bool b = i == kDipBestaetigt, g = i == kDipGesperrt;
+    if (i < kDipEingereicht) return;
+    Lauf->VerbergePanels();
+    TqkBrow* br = Brow(i);
+    TdbQSO* q = f_.dbQSO[i];
+    if (!br || !q || !br->iAktueller() || !q->reloadRef(br->GetCurrentDatRef())) return;
+    String e70 = Copy(q->LbGet(70), 1, 255), b71 = b ? Copy(q->LbGet(71), 1, 255) : String(),
+           g72 = g ? Copy(q->LbGet(72), 1, 255) : String();
+    if (!DiplomFkt().GetDatumKomplett(e70, b71, g72, true, b, g)) return;
+    q->LbSet(70, e70);
+    if (b) q->LbSet(71, b71);
+    if (g) q->LbSet(72, g72);
+    if (!q->Change(eDBChangeStd)) {
+        Messages().qkFehler(Uebersetze(u"Der Eintrag konnte nicht gespeichert werden."));
+        return;
+    }
+    br->RefreshBrow(true);
+}
+
+void TDipQSOListen::ZeigeZusammenfassung() {
+    Lauf->VerbergePanels();
+    if (!f_.dbAuswertungEig) return;
+    if (!DipZusammenfassungRolle().Registriert()) {
+        // Says that the summaries are not part of the program.
+        DipZusammenfassungRolle()().ErstelleAuswertungZusammenfassung(*f_.dbAuswertungEig, f_.dbQSO, nullptr, nullptr, nullptr,
+                                                                      nullptr, true, false, nullptr);
+        return;
+    }
+    TWinControl* eltern = f_.pFormFilter_->Parent() ? f_.pFormFilter_->Parent() : static_cast<TWinControl*>(&f_);
+    bool ok = false;
+    try {
+        auto box = std::make_unique<TRichEdit>(f_.pFormFilter_);
+        box->SetParent(f_.pFormFilter_);
+        box->SetWidth(eltern->Width());
+        box->SetPlainText(false);
+        box->SetVisible(false);
+        {
+            TFortschrittWinCtrl fw;
+            fw.Init(eltern, String(), Uebersetze(u"Zusammenfassung"), 0, false, false, false);
+            fw.Execute();
+            // With the marks of the list on show, without the stored conditions.
+            ok = DipZusammenfassungRolle()().ErstelleAuswertungZusammenfassung(*f_.dbAuswertungEig, f_.dbQSO, f_.dbCallCB.get(),
+                                                                               f_.dbCallNotiz.get(), box.get(), &fw, true, false,
+                                                                               f_.dbSelect.get());
+        }
+        if (ok) {
+            const String datei = IncludeTrailingPathDelimiter(Setups().getDirs()->DirTemp) + u"DipZF.rtf";
+            if (FileExists(datei)) DeleteFile(datei);
+            box->Lines().SaveToFile(datei);
+            DiplomFkt().ZeigeCheckergebnis(datei);
+        }
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TFilterDipForm.btnLogGesamtZFKv3Click");
+        ok = false;
+    }
+    if (Lauf->progress) Lauf->progress->SetPosition(0);
+    if (!ok) Messages().qkFehler(Uebersetze(u"Die Zusammenfassung konnte nicht erstellt werden."));
+}
+
 // ---------------------------------------------------------------- opening and leaving
+
+void TDipQSOListen::ZeigeStart(bool start) {
+    TqkBitBtn* s = f_.btnLogCheckStartKv4;
+    if (!s || !Stopp) return;
+    // The one shown comes in just before the other in the row, which then goes.
+    TqkBitBtn* an = start ? s : Stopp;
+    TqkBitBtn* aus = start ? Stopp : s;
+    if (an->Visible() && !aus->Visible()) return;
+    an->SetAlign(aus->Align());
+    an->SetBounds(aus->Left() - 1, aus->Top(), aus->Width(), aus->Height());
+    an->SetVisible(true);
+    aus->SetVisible(false);
+    Application->ProcessMessages();
+}
 
 void TDipQSOListen::OeffneAuswertung() {
     TqkBrow* ab = f_.Auswertungen.brow;
@@ -390,6 +519,14 @@ void TDipQSOListen::OeffneAuswertung() {
     for (Integer i = 0; i < kDipListen; ++i)
         if (ctrl_[i]) ctrl_[i]->brow->dbFeld = nullptr;
     f_.OeffneQSOTabellen(true);
+    // While the lists are bound the stop button stands there; the summaries need a filter.
+    ZeigeStart(false);
+    const bool mitFilter = a.RefFilterOrig() != 0;
+    for (Integer i = 0; i < kDipListen; ++i) {
+        if (ZF[i]) ZF[i]->SetEnabled(mitFilter);
+        if (TMenuItem* m = f_.MenueEintrag(Popup[i], Uebersetze(u"Zusammenfassung"))) m->SetEnabled(mitFilter);
+    }
+    ZeigeStart(true);
     const bool klassisch = Klassisch();
     for (Integer i = 0; i < kDipListen; ++i) {
         TqkBrow* b = Brow(i);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/qkstring.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/types.h"
 #include "tables/qso/qso_typen.h"
 
@@ -19,6 +20,7 @@ class TdbProject;
 class TDipAuswahlLauf;
 class TFilterDipForm;
 class TLabel;
+class TPageControl;
 class TPopupMenu;
 class TqkBitBtn;
 class TqkBrow;
@@ -66,6 +68,12 @@ public:
     void VerschiebeQSOs(Integer von, Integer nach, bool frage);
     // "Löschen" of the five lists.
     void LoescheListenQSOs(Integer liste);
+    // "History" of the submitted, confirmed and blocked lists: the list dates of the current QSO
+    // in the three-date dialog (the submission date and the list's own date editable).
+    void ZeigeListenDaten(Integer liste);
+    // "Zusammenfassung" of the lists: the evaluation's summary with the marks of the list on
+    // show, in the report dialog.
+    void ZeigeZusammenfassung();
 
     bool Offen() const { return offen_; }
     TDatenQSOBrowCtrl* Ctrl(Integer liste) const { return ctrl_[liste].get(); }
@@ -80,7 +88,15 @@ public:
     std::array<TLabel*, kDipListen> Anzahl{};
     std::array<TPopupMenu*, kDipListen> Popup{};
     std::array<TPopupMenu*, 4> PopupKopieren{};
-    std::array<TqkBitBtn*, kDipListen> Ende{}, Kopieren{};
+    std::array<TqkBitBtn*, kDipListen> Ende{}, Kopieren{}, ZF{};
+    // The stop button of the evaluation tab, shown in the start button's place while the lists
+    // of an evaluation are bound; a click only swaps the two back.
+    TqkBitBtn* Stopp = nullptr;
+    // start: the start button shown and the stop button hidden, else the other way round.
+    void ZeigeStart(bool start);
+    // The background of a list's tab: the caption colour when active, else white for a list
+    // that holds QSOs (the whole log always) and button face for an empty one.
+    TColor ReiterFarbe(Integer liste, bool aktiv) const;
     // The selection run of the selection panel.
     std::unique_ptr<TDipAuswahlLauf> Lauf;
 
@@ -91,6 +107,7 @@ private:
     void BaueKnoepfe();
     Integer SortList2Key(Integer liste, Integer i, TKeyStr& l, TKeyStr& h);
     void BerechneMarkierung(Integer liste, TFDQuery* ds);
+    void ZeichneReiter(TPageControl* c, Integer tab, const TRect& r, bool aktiv);
     // The cell painter of the list's data grid (marks, the whole log's list colours).
     void ZeichneZellen(Integer liste);
 

@@ -135,7 +135,9 @@ bool TKVModulLEFkt::ZeigeKlein(TCustomForm* aufrufform, Integer qsoref, const St
     }
     LogEingabeAMKlein = vorher;
     if (LogeingabeForm) {
-        if (!Preload()) {
+        // Kept only for a logbook of the project list: another project object (an award
+        // evaluation's) belongs to its caller and may go before the kept window.
+        if (!Preload() || (dbproject && dbproject->GetTyp() != eProjectProject)) {
             delete LogeingabeForm;
             LogeingabeForm = nullptr;
         }

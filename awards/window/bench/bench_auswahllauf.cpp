@@ -1,7 +1,8 @@
 // The selection run of the award window over a logbook of 50,000 QSOs (KV_BENCH_QSOS for
 // another size), pre-filter on and no report: by a filter with a rule B on the DXCC field
 // (goal: at least 2,500 QSOs/s), by the same filter without rules (the rule's share), "alle
-// markieren" (the walk alone); opening the evaluation (goal: at most 1 s for 100,000 QSOs); how far a stop asked at QSO 250 lets the walk run on (goal: within
+// markieren" (the walk alone); with a rule C of six letters on the call beside the rule B (goal:
+// at most twice the time of the rule B alone); opening the evaluation (goal: at most 1 s for 100,000 QSOs); how far a stop asked at QSO 250 lets the walk run on (goal: within
 // 100 QSOs); and copying 5,000 marked QSOs into the selection (goal: at most 5 s).
 #include "awards/manage/award_manage_modules.h"
 #include "awards/manage/dip_auswertung_fkt.h"
@@ -41,7 +42,7 @@
 namespace {
 
 Integer g_qsos = 50000;
-Integer g_mitRegel = 0, g_ohneRegel = 0, g_auswertung = 0;
+Integer g_mitRegel = 0, g_ohneRegel = 0, g_mitRegelC = 0, g_auswertung = 0;
 
 TFilterDipForm* g_form = nullptr;
 
@@ -86,6 +87,7 @@ void Lauf(benchmark::State& state, Integer filter, bool alle) {
 
 void BM_RegelB(benchmark::State& state) { Lauf(state, g_mitRegel, false); }
 void BM_OhneRegel(benchmark::State& state) { Lauf(state, g_ohneRegel, false); }
+void BM_RegelBundC(benchmark::State& state) { Lauf(state, g_mitRegelC, false); }
 void BM_AlleMarkieren(benchmark::State& state) { Lauf(state, g_ohneRegel, true); }
 
 void BM_Stop(benchmark::State& state) {
@@ -153,24 +155,36 @@ void LegeAn() {
         }
     }
     DipFilterFkt().FilterEinlesen();
-    for (Integer* ref : {&g_mitRegel, &g_ohneRegel}) {
+    for (Integer* ref : {&g_mitRegel, &g_ohneRegel, &g_mitRegelC}) {
         TdbDipFilter f(eDipFilter, eTreiberSQLite);
         f.Clear();
-        f.setName(ref == &g_mitRegel ? u"DXCC" : u"Ohne Regel");
+        f.setName(ref == &g_mitRegel ? u"DXCC" : ref == &g_ohneRegel ? u"Ohne Regel" : u"DXCC und Wort");
         f.setEig(u'E');
-        *ref = ref == &g_mitRegel ? 901 : 902;
+        *ref = ref == &g_mitRegel ? 901 : ref == &g_ohneRegel ? 902 : 903;
         f.setRefOrig(*ref);
         f.SpeicherFilter(true, false);
     }
-    Byte dxcc = 0;
-    for (Integer p = 1; p <= 100 && !dxcc; ++p)
-        if (lb->Matchliste2GlobCNr(p, false, false) == 3) dxcc = static_cast<Byte>(p);
+    Byte dxcc = 0, call = 0;
+    for (Integer p = 1; p <= 100; ++p) {
+        if (!dxcc && lb->Matchliste2GlobCNr(p, false, false) == 3) dxcc = static_cast<Byte>(p);
+        if (!call && lb->Matchliste2GlobCNr(p, false, false) == 2) call = static_cast<Byte>(p);
+    }
     TdbDipRegel r(eDipRegelEig, eTreiberSQLite);
+    for (Integer filter : {g_mitRegel, g_mitRegelC}) {
+        r.Clear();
+        r.setRefFilter(filter);
+        r.setRegelTyp(u'B');
+        r.setBFeldNr(dxcc > 0 ? dxcc - 1 : 0);
+        r.setBAnzahl(100);
+        r.SpeicherRegel(true, false);
+    }
+    // The word "DLFGIE" from the calls' first letters.
     r.Clear();
-    r.setRefFilter(g_mitRegel);
-    r.setRegelTyp(u'B');
-    r.setBFeldNr(dxcc > 0 ? dxcc - 1 : 0);
-    r.setBAnzahl(100);
+    r.setRefFilter(g_mitRegelC);
+    r.setRegelTyp(u'C');
+    r.setCFeldNr(call > 0 ? call - 1 : 0);
+    r.setCWort(u"DLFGIE");
+    r.setCNr(u"1");
     r.SpeicherRegel(true, false);
     TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
     a.Clear();
@@ -206,6 +220,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Auswahllauf/Oeffnen", BM_Oeffnen)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/RegelB", BM_RegelB)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/OhneRegel", BM_OhneRegel)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Auswahllauf/RegelBundC", BM_RegelBundC)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/AlleMarkieren", BM_AlleMarkieren)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/Stop250", BM_Stop)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/Kopiere5000", BM_Kopiere5000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -5,12 +5,15 @@
 // putting back the record, the rules and the value file, and the summary's text.
 #include "common/fenster_umgebung.h"
 
+#include "awards/manage/dip_filter_optionen.h"
 #include "awards/manage/dip_katalog_fkt.h"
 #include "awards/manage/filter_editor.h"
 #include "awards/tables/dip_katalog.h"
 #include "awards/tables/dip_texte_fkt.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_regel.h"
+#include "core/settings/setup_services.h"
+#include "core/settings/setups.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/einstellungen_hooks.h"
@@ -18,6 +21,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
+#include "platform/gfx/printers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
@@ -26,6 +30,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/treeview.h"
 #include "storage/record_text.h"
+#include "tables/columns/caption_text.h"
 #include "tables/projects/project.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_checklistbox.h"
@@ -377,6 +382,73 @@ TEST_F(FilterEditorTest, NewRulesGoUnderTheSelectedNodeAndDeletingTakesTheWholeS
     EXPECT_EQ(U8(wurzel->Item(0)->Text()), T(u"Regel") + "  1 (B)  [R" + nr + "]");
 }
 
+TEST_F(FilterEditorTest, AConditionSetInTheOptionsDialogShowsBoldAndAMissingRuleIsReported) {
+    TFilterEditor_& e = Oeffne();
+    e.Pages->SetActivePage(e.tabregeln);
+    e.PagesChange();
+    // "Ändern" and "Löschen" on the root node: no rule there.
+    e.TreeRegeln->Select(e.TreeRegeln->Items().GetFirstNode());
+    e.btnRegelnAendernClick();
+    e.btnRegelnLoeschenClick();
+    EXPECT_EQ(fehler, (std::vector<std::string>{T(u"Regel nicht gefunden."), T(u"Regel nicht gefunden.")}));
+    EXPECT_TRUE(fragen.empty());
+    EXPECT_EQ(e.Pages->ActivePage(), e.tabregeln);
+
+    e.btnRegelnNeu->Click();
+    e.btnRegelAuswahlB->Click();
+    ASSERT_EQ(e.Pages->ActivePage(), e.tabregelb);
+    // The second condition: a field that must be empty, confirmed with OK; the first one cancelled.
+    bool ok = true;
+    Integer gezeigt = 0;
+    alt_ = SetDialogResponder([&](const TDialogRequest& q) {
+        TDialogAnswer a;
+        auto* f = q.Kind == dkForm ? dynamic_cast<TDiplomFilterOptionenForm*>(q.Form) : nullptr;
+        if (!f) {
+            a.Result = mrCancel;
+            return a;
+        }
+        ++gezeigt;
+        if (ok) {
+            // The line of field 2 (the call) in the field list.
+            const String cap = kv::test::DiplomLogbuch()->GlobCNr2Feldname(2, false, kFnUebersetzen, false, false);
+            Integer zeile = -1;
+            for (Integer i = 0; i < f->tLCF->Items().Count(); ++i) {
+                const String z = f->tLCF->Items()[i];
+                const auto p = z.find(u')');
+                if ((p == String::npos ? z : Trim(z.substr(p + 1))) == cap) zeile = i;
+            }
+            EXPECT_GE(zeile, 0);
+            f->eF1Enter(0);
+            f->tLCF->SetItemIndex(zeile);
+            f->tLCFChange();
+            f->eO1Enter(0);
+            f->tLCO->SetItemIndex(kDipOpLeer - 1);
+            f->tLCOChange();
+            f->btnEnde->Click();
+        } else {
+            f->btnabbruch->Click();
+        }
+        a.Answered = false;
+        return a;
+    });
+    auto fett = [&] {
+        std::string r;
+        for (TLabel* l : e.lRegelBBedingung) r += l->Font().Style() & fsBold ? 'B' : '-';
+        return r;
+    };
+    EXPECT_EQ(fett(), "-----");
+    e.lRegelBBedingung[1]->Click();
+    EXPECT_EQ(fett(), "-B---");
+    ok = false;
+    e.lRegelBBedingung[0]->Click();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(fett(), "-B---");
+    recPHListE r{};
+    EXPECT_TRUE(e.aktdbRegel->GetRegelBedRec(r, 2));
+    EXPECT_FALSE(e.aktdbRegel->GetRegelBedRec(r, 1));
+    SetDialogResponder(nullptr);
+}
+
 TEST_F(FilterEditorTest, BeyondAHundredRulesTheNodeStillDeletesItsOwnSubtree) {
     std::vector<Integer> nr;
     for (int i = 0; i < 120; ++i) nr.push_back(Regel(u'A', 0));
@@ -552,6 +624,30 @@ TEST_F(FilterEditorTest, TheAnnouncementShowsTheAwardsRulesTextOnlyWhenThereIsOn
     DipTexteFkt().LoescheEinenDiplomtext(nummer);
 }
 
+TEST_F(FilterEditorTest, OutsideTheClassicSchemeTheTitleAreaEndsAtTheSubtitleAndTheWindowLosesThatHeight) {
+    const std::function<enumFarbschema()> alt = SetupHooks().Farbschema;
+    const enumFarbschema altIntern = Setups().getLayout()->FarbschemaIntern;
+    Integer klassisch[2] = {0, 0};
+    for (enumFarbschema schema : {eFarbschemaKV2, eFarbschemaBuntKV5, eFarbschemaBuntKV7}) {
+        SCOPED_TRACE(int(schema));
+        SetupHooks().Farbschema = [schema] { return schema; };
+        Setups().getLayout()->FarbschemaIntern = schema;
+        TFilterEditor_& e = Oeffne();
+        if (schema == eFarbschemaKV2) {
+            klassisch[0] = e.panelCaptions->Height();
+            klassisch[1] = e.ClientHeight();
+            EXPECT_GT(klassisch[0], e.lUntertitel->Top() + e.lUntertitel->Height() - 1);
+        } else {
+            EXPECT_EQ(e.panelCaptions->Height(), e.lUntertitel->Top());
+            EXPECT_EQ(klassisch[1] - e.ClientHeight(), klassisch[0] - e.panelCaptions->Height());
+            if (schema == eFarbschemaBuntKV7) Bild(u"filter_editor_titel_neu");
+        }
+        editor.reset();
+    }
+    SetupHooks().Farbschema = alt;
+    Setups().getLayout()->FarbschemaIntern = altIntern;
+}
+
 TEST_F(FilterEditorTest, TheSummaryOfAnEmptyFilterHasItsHeadingsAndTheDefaultSentences) {
     TFilterEditor_& e = Oeffne();
     e.Pages->SetActivePage(e.tabZF);
@@ -560,6 +656,38 @@ TEST_F(FilterEditorTest, TheSummaryOfAnEmptyFilterHasItsHeadingsAndTheDefaultSen
     EXPECT_EQ(ZF(), (std::vector<std::string>{" ", T(u"Zusammenfassung Filter") + ": Editor", " ", " ", T(u"Datum"), keine, " ",
                                               T(u"Uhrzeit"), keine, " ", T(u"Gültigkeit der Stationen"), keine, " ",
                                               T(u"Ausnahmen"), " ", T(u"Regeln")}));
+}
+
+TEST_F(FilterEditorTest, TheSummaryIsPrintedUnderTheFiltersName) {
+    const fs::path pdf = fs::path(StringToUtf8(EinstellungenDir(u"DirTemp"))) / "filter_zf.pdf";
+    std::error_code ec;
+    fs::remove(pdf, ec);
+    const auto drucker = Printer().Printers();
+    for (size_t i = 0; i < drucker.size(); ++i)
+        if (drucker[i] == TPrinter::PdfPrinterName()) Printer().SetPrinterIndex(Integer(i));
+    Printer().ResetDevMode();
+    Printer().SetPdfFileName(Utf8ToString(pdf.string()));
+    TFilterEditor_& e = Oeffne();
+    e.Pages->SetActivePage(e.tabZF);
+    e.PagesChange();
+    e.btnZFDruckenKv3Click();
+    Printer().SetPdfFileName(String());
+    EXPECT_TRUE(fehler.empty());
+    auto befehl = [](const std::string& cmd) {
+        std::string r;
+        if (FILE* f = popen(cmd.c_str(), "r")) {
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+            pclose(f);
+        }
+        return r;
+    };
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = befehl("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_NE(text.find(T(u"Zusammenfassung Filter") + ": Editor"), std::string::npos) << text;
+    EXPECT_NE(text.find(T(u"Gültigkeit der Stationen")), std::string::npos);
+    EXPECT_NE(befehl("pdfinfo '" + pdf.string() + "' 2>/dev/null").find("Editor"), std::string::npos);
 }
 
 TEST_F(FilterEditorTest, TheSummaryWritesExceptionsRulesAndTheirConditions) {

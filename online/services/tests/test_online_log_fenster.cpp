@@ -112,6 +112,10 @@ protected:
 TEST_F(OnlineLogFenster, ExportAndImportNeedCallPasswordAndLogNameAndTheLogNameAloneEnablesNothing) {
     Oeffne();
     EXPECT_TRUE(Knoepfe());
+    // The title strip names the logbook the window works on.
+    ASSERT_NE(f->lTitel, nullptr);
+    EXPECT_EQ(U8(f->lTitel->Caption()),
+              "Korvane " + T(u"OnlineLog") + "  (" + T(u"Zuvuzev") + ": " + U8(lb->Name()) + ")");
     Bild(f.get(), "onlinelog_export");
     Oeffne(false, [](TOnlineLogCtrlRec& r) { r.enickname_s.clear(); });
     EXPECT_FALSE(Knoepfe());

@@ -192,9 +192,14 @@ public:
     TAsync& Init(THTTPClient* ClientHTTP, THTTPClient* ClientNet, bool MitNet, bool MitInet);
     bool Download(const String& FileOnNet, const String& Localfilename, TMethode ReceiveData, TMethode Enddownload,
                   Integer timeout);
+    // With `test` the body (of a post without `mitresponsestream`) goes into the file TestDatei()
+    // instead of ResponseStreamMem.
     bool Get(const String& FileOnNet, TMethode ReceiveData, TMethode Enddownload, Integer timeout, bool test = false);
     bool Post(const String& FileOnNet, const TMultipartFormData* Data, const TStringList* tsData, TMethode ReceiveData,
               TMethode Enddownload, bool mitresponsestream, Integer timeout, bool test = false);
+    // "test.htm" of the test mode, in the temporary folder (the program's working folder is no
+    // place to write to).
+    static String TestDatei();
     void FreigabeDatei() { dateiOffen_ = false; }
     bool Async_Result_iscompleted() const { return !auftrag_.Laeuft(); }
     void Reinit();

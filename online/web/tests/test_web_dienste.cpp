@@ -372,6 +372,37 @@ TEST(AsyncJob, PostBodiesAndTheSynchronousFallback) {
     EXPECT_TRUE(job.async_frei);
 }
 
+TEST(AsyncJob, TheTestModeWritesTheAnswerIntoTestHtm) {
+    kvtest::TempFolder tmp;
+    const ToSetupDirs dirs = *Setups().getDirs();
+    Setups().getDirs()->DirTemp = U(tmp.path()) + u"/";
+    kvtest::HttpServer s;
+    s.Setze("/seite", Seite(200, "<p>seite</p>"));
+    s.Setze("/form", Seite(200, "<p>gepostet</p>"));
+    THTTPClient client;
+    TAsync job;
+    job.Init(&client, nullptr, false, false);
+    const std::string datei = U8(TAsync::TestDatei());
+    EXPECT_EQ(datei.substr(0, U8(Setups().DirTemp()).size()), U8(Setups().DirTemp()));
+    int enden = 0;
+    ASSERT_TRUE(job.Get(U(s.Basis() + "/seite"), nullptr, [&] { ++enden; }, 1000, true));
+    WarteAuf(job);
+    EXPECT_EQ(enden, 1);
+    EXPECT_EQ(Lies(datei), "<p>seite</p>");
+    TStringList zeilen;
+    zeilen.Add(u"x=1");
+    ASSERT_TRUE(job.Post(U(s.Basis() + "/form"), nullptr, &zeilen, nullptr, [&] { ++enden; }, false, 1000, true));
+    WarteAuf(job);
+    EXPECT_EQ(enden, 2);
+    EXPECT_EQ(Lies(datei), "<p>gepostet</p>");
+    // Outside test mode the answer stays in memory and the file is left alone.
+    ASSERT_TRUE(job.Get(U(s.Basis() + "/seite"), nullptr, [&] { ++enden; }, 1000));
+    WarteAuf(job);
+    EXPECT_EQ(job.ResponseStreamMem->ReadAll(), "<p>seite</p>");
+    EXPECT_EQ(Lies(datei), "<p>gepostet</p>");
+    *Setups().getDirs() = dirs;
+}
+
 TEST(WebSSAsync, DownloadFileEndsOnTheUiThreadAndAnUncreatableFileStartsNothing) {
     kvtest::TempFolder tmp;
     kvtest::HttpServer s;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/settings/setup_common.h"
+#include "entry/window/le_webdienste_hooks.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/types.h"
@@ -66,8 +67,12 @@ int AsyncKanal(enumAsyncNr e);
 using TdbwebCall_AbfrageFertigProc = std::function<void(enumWebCallextern)>;
 using TdbWeb_FertigProc = std::function<void()>;
 
-// The record the browser side hands to a client's page steps (the embedded browser is to come).
-struct TWebDBBrowRec;
+// The record the registry's page dispatch hands to a client's page step: the entry's record (the
+// panel, its step marker, the close request, the caller's timer) and the address just loaded.
+struct TWebDBBrowRec : TLEWebBrowRec {
+    String akturl;
+    bool eqslseite2 = false;
+};
 
 // Where the services live (settings; the design's values as defaults). Domains of the QSL-route
 // texts are written in upper case where QSLInfoErsetze looks for them.

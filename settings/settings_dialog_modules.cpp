@@ -10,10 +10,12 @@
 
 namespace {
 
-// The links of the privacy dialog: the external look-up dialog and the GPS page of the dialog.
+// The links of the privacy dialog: the external look-up dialog and the GPS page of the dialog; the
+// external look-up dialog at an entry for the online services.
 class TEinstellungen final : public IEinstellungen {
 public:
     void EinstellungLEWeb() override { ZeigeEinstellungenExterneDB(0); }
+    void EinstellungenExterneDB(Integer zeile) override { ZeigeEinstellungenExterneDB(zeile); }
     void EinstellungGPS() override {
         ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartGPS);
     }

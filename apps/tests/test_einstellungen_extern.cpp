@@ -7,6 +7,7 @@
 #include "core/facade/program_facade.h"
 #include "core/store/setup_tabellen.h"
 #include "foundation/dictionary.h"
+#include "mainwin/window/online_rollen.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input_sim.h"
 #include "settings/einstellungen_form.h"
@@ -175,6 +176,17 @@ TEST_F(EinstellungenExtern, TheQrzPasswordComesBackAfterARestartAndTheSettingsDa
     // No file of the program, its databases and protocols included, holds it.
     for (const auto& e : fs::recursive_directory_iterator(wurzel))
         if (e.is_regular_file()) EXPECT_EQ(Lies(e.path()).find(U8(pw)), std::string::npos) << e.path();
+}
+
+TEST_F(EinstellungenExtern, TheEntrysLookUpSettingsReachTheExternalLookUpDialogThroughTheOnlineServices) {
+    int gezeigt = 0;
+    aufExtern = [&](TEinstellungenExterneDBForm&) {
+        ++gezeigt;
+        return Integer(mrCancel);
+    };
+    OnlineLog().EinstellungenExterneDB(2);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
+#include "online/services/eqsl_ergebnis_rolle.h"
 #include "platform/vcl/menus.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/shell.h"
@@ -439,7 +440,8 @@ TEST_F(Leisten, TheSynchronisationRunsWithTheTablesClosedAndKeepsTheAddressItCho
 }
 
 // The online-service commands whose windows are still to come, in the menu bar and in the web QSO
-// exchange's menu, say that the function is not part of the program yet.
+// exchange's menu, say that the function is not part of the program yet; the result window's
+// items reach it once its library is there.
 TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
     ASSERT_TRUE(OnlineLogRolle().Registriert());  // the online log with its window and the picture exchange
     ASSERT_TRUE(QSLPortaleRolle().Registriert());  // the eQSL and LotW windows are there, the result window not
@@ -488,6 +490,19 @@ TEST_F(Leisten, WithoutTheOnlineServicesTheirCommandsSayTheModuleIsMissing) {
         EXPECT_EQ(hinweise, std::vector<std::string>{fehlt(f.funktion)});
         EXPECT_TRUE(haupt->allfilesopen);
     }
+    // With the QSL library's result window in place the same items reach it, asked for by the user.
+    struct TErgebnis final : TEQSLErgebnisNull {
+        std::vector<std::pair<Integer, bool>> gezeigt;
+        void Zeige(Integer art, TdbProject*, const AnsiString&, bool modal) override { gezeigt.push_back({art, modal}); }
+    } ergebnis;
+    {
+        TRolleEinsatz<IEQSLErgebnis> einsatz(EQSLErgebnisRolle(), ergebnis);
+        hinweise.clear();
+        eintrag(u"MenuItemWebQSOEQSL")->Click();
+        eintrag(u"MenuItemWebQSOLotW")->Click();
+    }
+    EXPECT_EQ(ergebnis.gezeigt, (std::vector<std::pair<Integer, bool>>{{2, true}, {1, true}}));
+    EXPECT_TRUE(hinweise.empty());
     SetMessageDialogHooks(alt);
 }
 

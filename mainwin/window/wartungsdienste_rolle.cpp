@@ -3,6 +3,7 @@
 #include "foundation/modul_fehlt.h"
 
 void TWartungsdiensteNull::DoBackupRestore(TCustomForm*, bool, bool) { ZeigeModulFehlt(u"Datensicherung"); }
+void TWartungsdiensteNull::BackupAuto(bool, bool) { ZeigeModulFehlt(u"Datensicherung"); }
 
 namespace {
 TWartungsdiensteNull g_null;

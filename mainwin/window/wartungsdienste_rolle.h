@@ -14,6 +14,10 @@ public:
     // The backup engine: a backup (backup true) or a restore, of the automatic backups when
     // `automatisch`; modal over owner. UI thread.
     virtual void DoBackupRestore(TCustomForm* owner, bool backup, bool automatisch) = 0;
+    // The automatic backup of the database files (TBackupAutoFkt.Backup): with `automatisch` at
+    // once without asking, else after the question "Autobackup durchführen?"; `erzwingen` also
+    // when one ran today. The synchronisation runs it before it replaces files. UI thread.
+    virtual void BackupAuto(bool automatisch, bool erzwingen) = 0;
     // The weekday backup after all tables closed, while the main window is destroyed. UI thread.
     virtual void AutoBackup() = 0;
     // The question for the backup weekdays (from the right-hand panel when `vonrechts`). UI thread.
@@ -24,11 +28,12 @@ public:
     virtual void SendeSuchabfrage(Integer browid, const String& suchbegriff, const String& sql) = 0;
 };
 
-// Until backup and updates are there: no automatic backup, no support program, no query sent, and
-// the backup choice says that the module is missing.
+// Until backup and updates are there: no weekday backup, no support program, no query sent, and
+// the backup choice and the backup before a synchronisation say that the module is missing.
 class TWartungsdiensteNull : public IWartungsdienste {
 public:
     void DoBackupRestore(TCustomForm* owner, bool backup, bool automatisch) override;
+    void BackupAuto(bool automatisch, bool erzwingen) override;
     void AutoBackup() override {}
     void Autobackhinweis_Wochentage(bool) override {}
     void StartSupportCenter() override {}

@@ -2,11 +2,15 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "online/browser/qk_webbrow.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/credentials.h"
+#include "tables/projects/project.h"
+
+#include <ctime>
 
 using namespace kv::detail;
 
@@ -173,4 +177,130 @@ String TdbwebDCL::Adresse(const String& pfad) {
     String h = OhneSchema(DCLBasis);
     while (!h.empty() && h.back() == u'/') h.pop_back();
     return (oWebSS ? WebSS().gethttps() : String(u"https://")) + h + u"/" + pfad;
+}
+
+// ---- page steps ---------------------------------------------------------------------------------
+
+namespace {
+
+String TempDatei(const String& name) {
+    return IncludeTrailingPathDelimiter(oSetups ? Setups().DirTemp() : String()) + name;
+}
+
+// The month before this one, two digits ("12" in January).
+String VormonatText() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    const int m = tm.tm_mon == 0 ? 12 : tm.tm_mon;  // tm_mon counts from 0: the month before
+    return (m < 10 ? u"0" : u"") + IntToStr(m);
+}
+
+}  // namespace
+
+void TdbwebClubLog::AufrufLog(TdbProject* db, TObject* qkwebbrow) {
+    auto* b = dynamic_cast<TqkWebbrow*>(qkwebbrow);
+    if (!b) return;
+    if (db) SetdbProjectFest(db);
+    b->webbrowclick = WBC_CLUBLOG_LOGIN;
+    b->NavigateTo(Adresse(u"loginform.php"));
+}
+
+void TdbwebClubLog::WebBrowFkt(TWebDBBrowRec& t) {
+    auto* b = dynamic_cast<TqkWebbrow*>(t.webbrow);
+    if (!b) return;
+    switch (b->webbrowclick) {
+    case WBC_CLUBLOG_LOGIN: {
+        bool done = false;
+        LoginAusfuellen(*b, done);
+        if (!done) {
+            b->webbrowclick = WBC_CLUBLOG_LOGLASTMONTH;
+            b->NavigateTo(Adresse(u"inspector.php"));
+        }
+        break;
+    }
+    case WBC_CLUBLOG_LOGSEITE:
+        ssProt(u"ClubLog Logseite");
+        b->webbrowclick = WBC_CLUBLOG_LOGLASTMONTH;
+        b->NavigateTo(Adresse(u"inspector.php"));
+        break;
+    case WBC_CLUBLOG_LOGLASTMONTH: LetzterMonatWaehlen(*b); break;
+    default: break;
+    }
+}
+
+void TdbwebClubLog::LoginAusfuellen(TqkWebbrow& b, bool& done) {
+    String name = dbProjectFest ? Trim(dbProjectFest->webdbcall(eExternWebDBClubLog)) : String();
+    if (name.empty() && oSetups) name = Setups().GetGlobCall(false, false, nullptr);
+    const String pw = dbProjectFest ? dbProjectFest->webdbpasswort(eExternWebDBClubLog) : String();
+    b.webbrowclick = WBC_NONE;
+    done = false;
+    ssProt(u"Login ClubLog in " + name + u"#" + String(pw.size(), u'*'));
+    // The first form's fields, set as values (never spliced into a page script).
+    if (b.anzFormsI() > 0 && b.FindeElementI(0, u"fEmail")) {
+        b.SetElementTextI(0, u"fEmail", name, true, false);
+        b.SetElementTextI(0, u"fPassword", pw, true, false);
+        b.ClickElementI(0, u"submit", false, false);
+        done = true;
+        ssProt(u"Login ClubLog out ok");
+    }
+    b.webbrowclick = WBC_CLUBLOG_LOGSEITE;
+}
+
+void TdbwebClubLog::LetzterMonatWaehlen(TqkWebbrow& b) {
+    b.SaveAsHTML(TempDatei(u"ccli2.txt"), nullptr);
+    b.webbrowclick = WBC_NONE;
+    if (b.anzFormsI() > 0 && b.FindeElementI(0, u"startmonth")) {
+        b.SetElementTextI(0, u"startmonth", VormonatText(), true, false);
+        b.ClickElementI(0, u"submit", false, false);
+    }
+}
+
+void TdbwebDCL::AufrufLog(TdbProject* db, TObject* qkwebbrow) {
+    auto* b = dynamic_cast<TqkWebbrow*>(qkwebbrow);
+    if (!b) return;
+    if (db) SetdbProjectFest(db);
+    b->webbrowclick = WBC_DCL_LOGIN_LOG;
+    b->NavigateTo(Adresse(u"public/index.php"));
+}
+
+void TdbwebDCL::WebBrowFkt(TWebDBBrowRec& t) {
+    auto* b = dynamic_cast<TqkWebbrow*>(t.webbrow);
+    if (!b) return;
+    const enumWebbrowclick s = b->webbrowclick;
+    switch (s) {
+    case WBC_DCL_LOGIN_LOG:
+    case WBC_DCL_LOGIN_ERGEBNIS: {
+        bool done = false;
+        LoginAusfuellen(*b, done, s == WBC_DCL_LOGIN_LOG);
+        if (!done) {
+            b->webbrowclick = WBC_NONE;
+            b->NavigateTo(Adresse(u"public/my_qsl.php?modus=DCL-QSL"));
+        }
+        break;
+    }
+    // Adresse carries the scheme of the web settings, so the pages open whatever the https choice.
+    case WBC_DCL_LOGSEITE:
+        b->webbrowclick = WBC_NONE;
+        b->NavigateTo(Adresse(u"public/my_qsl.php?modus=DCL-QSL"));
+        break;
+    case WBC_DCL_UPLOADERGEBNIS:
+        b->webbrowclick = WBC_NONE;
+        b->NavigateTo(Adresse(u"public/job_list.php"));
+        break;
+    default: break;
+    }
+}
+
+void TdbwebDCL::LoginAusfuellen(TqkWebbrow& b, bool& done, bool fuerLog) {
+    b.SaveAsHTML(TempDatei(u"dclli.txt"), nullptr);
+    b.webbrowclick = WBC_NONE;
+    done = false;
+    if (b.anzFormsI() > 0) {
+        b.SetElementTextI(0, u"user", dbProjectFest ? dbProjectFest->webdbcall(eExternWebDBDCL) : String(), true, false);
+        b.SetElementTextI(0, u"pass", dbProjectFest ? dbProjectFest->webdbpasswort(eExternWebDBDCL) : String(), true, false);
+        b.ClickElementI(0, u"submit", false, false);
+        done = true;
+    }
+    b.webbrowclick = fuerLog ? WBC_DCL_LOGSEITE : WBC_DCL_UPLOADERGEBNIS;
 }

@@ -1,12 +1,15 @@
 // The clients of Club Log (real-time upload and delete of single QSOs by form posts with the
-// user's log-in and the application key) and DCL (names; its page steps need the embedded
-// browser). The application key (40 hexadecimal characters) lies in the Secret Service under
+// user's log-in and the application key) and DCL, and their page steps that lead a browser panel
+// through the log-in to the log pages (the log-in forms are filled only by a panel with a page
+// engine; the system browser has none, and the steps go on to the pages where the user logs in). The application key (40 hexadecimal characters) lies in the Secret Service under
 // kClubLogDienst / kClubLogKeyKonto; hosts, test calls and the test endpoint are settings, empty
 // or the service's address by default. UI thread.
 #pragma once
 
 #include "calls/web_base.h"
 #include "tables/projects/extern_senden.h"
+
+class TqkWebbrow;
 
 extern String ClubLogBasis;  // "https://clublog.org"
 extern String DCLBasis;      // "https://dcl.darc.de"
@@ -31,7 +34,15 @@ public:
     static String BandID(const String& band);
     // The address of a path on the service (a "/" between).
     static String Adresse(const String& pfad);
+    // Opens the log-in page in the panel (`qkwebbrow`, a TqkWebbrow) and starts the page steps.
+    void AufrufLog(TdbProject* dbProjectFest, TObject* qkwebbrow) override;
+    // One page step by the panel's page state; a page without the form moves on.
+    void WebBrowFkt(TWebDBBrowRec& t) override;
     Integer ZeitMs = 60000;
+
+private:
+    void LoginAusfuellen(TqkWebbrow& b, bool& done);
+    void LetzterMonatWaehlen(TqkWebbrow& b);
 };
 
 class TdbwebDCL : public TdbWebbase {
@@ -39,4 +50,9 @@ public:
     TdbwebDCL();
     // The address of a path on DCL: the scheme of the web settings' https choice and the host.
     static String Adresse(const String& pfad);
+    void AufrufLog(TdbProject* dbProjectFest, TObject* qkwebbrow) override;
+    void WebBrowFkt(TWebDBBrowRec& t) override;
+
+private:
+    void LoginAusfuellen(TqkWebbrow& b, bool& done, bool fuerLog);
 };

@@ -7,6 +7,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
+#include "online/browser/qk_webbrow.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/services/eqsl_ctrl.h"
 #include "online/services/web_qso_austausch.h"
@@ -20,6 +21,7 @@
 #include "tables/projects/project_list.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 
@@ -300,6 +302,52 @@ void TdbwebeQSL::WebBrowFkt(IEQSLWebView& web, enumEQSLWebSchritt& schritt, cons
     }
 }
 
+namespace {
+
+// A browser panel as the page engine of the eQSL steps: the first form's fields and buttons.
+class TPanelSeite final : public IEQSLWebView {
+public:
+    explicit TPanelSeite(TqkWebbrow& b) : b_(b) {}
+    void NavigateTo(const String& url) override { b_.NavigateTo(url); }
+    bool SaveAsHTML(const String& datei) override {
+        const String text = b_.getDocumentTextI();
+        if (text.empty()) return false;
+        std::ofstream f(StringToUtf8(datei), std::ios::binary | std::ios::trunc);
+        f << StringToUtf8(text);
+        return bool(f);
+    }
+    bool SetzeFeld(const String& name, const String& wert) override { return b_.SetElementTextI(0, name, wert, true, true) == 0; }
+    bool Klicke(const String& nameOderWert) override { return b_.ClickElementI(0, nameOderWert, true, false) == 0; }
+
+private:
+    TqkWebbrow& b_;
+};
+
+constexpr std::array<std::pair<enumWebbrowclick, enumEQSLWebSchritt>, 5> kSchritte{{
+    {WBC_EQSL_LOGIN, eEQSLWebLogin},
+    {WBC_EQSL_TESTNICKNAME, eEQSLWebTestNickname},
+    {WBC_EQSL_INBOX, eEQSLWebInbox},
+    {WBC_EQSL_TIMER, eEQSLWebTimer},
+    {WBC_EQSL_LADECFM, eEQSLWebLadeCfm},
+}};
+
+}  // namespace
+
+void TdbwebeQSL::WebBrowFkt(TWebDBBrowRec& t) {
+    auto* b = dynamic_cast<TqkWebbrow*>(t.webbrow);
+    if (!b || !t.webbrowclick) return;
+    enumEQSLWebSchritt schritt = eEQSLWebNichts;
+    for (const auto& [w, e] : kSchritte)
+        if (*t.webbrowclick == w) schritt = e;
+    if (schritt == eEQSLWebNichts) return;
+    TPanelSeite seite(*b);
+    WebBrowFkt(seite, schritt, t.akturl, t.closeverlangt, t.timer);
+    enumWebbrowclick neu = WBC_NONE;
+    for (const auto& [w, e] : kSchritte)
+        if (schritt == e) neu = w;
+    *t.webbrowclick = neu;
+}
+
 enumEQSLWebSchritt TdbwebeQSL::Webbrow_Login(IEQSLWebView& web) {
     LastResultLogin = 0;
     const String call = dbProjectFest ? Trim(dbProjectFest->webdbcall(eExternWebDBEQSL)) : String();
@@ -539,6 +587,12 @@ void TdbwebeQSL::LoadADI_LadeADI(bool, bool asynchron, TdbWeb_FertigProc FertigP
 
 void TdbwebeQSL::GetMemberListe(TdbWeb_FertigProc FertigProc) {
     const String url = Basis() + u"/QSLcard/DownloadedFiles/AGMemberList.txt";
+    if (oSetups && Setups().getExtern()->Callbook.alteversion) {
+        // The caller reads the outcome from the file.
+        GetDateiDirekt(url, Temp(u"eqslm.txt"), eWebGetDateiDirektURL, 0, true);
+        if (FertigProc) FertigProc();
+        return;
+    }
     if (!GetDateiAsynchron(url, Temp(u"eqslm.txt"), FertigProc, eAsyncNrEQSLMember, 60000))
         ssProt(u"EQSL Memberliste nicht gestartet");
 }

@@ -99,6 +99,9 @@ public:
     // timer that the inbox pages enable (may be none).
     void WebBrowFkt(IEQSLWebView& web, enumEQSLWebSchritt& schritt, const String& akturl, const bool* abbruch,
                     TTimer* timer, bool still = false);
+    // The same step for the registry's page dispatch: the panel's page state as the step, the
+    // panel as the page engine (with the system browser no form is found and no page is read).
+    void WebBrowFkt(TWebDBBrowRec& t) override;
     // Fills and submits the login form: the next step, or eEQSLWebLogin again while the page has
     // no form yet.
     enumEQSLWebSchritt Webbrow_Login(IEQSLWebView& web);

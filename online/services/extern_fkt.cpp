@@ -9,6 +9,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
 #include "foundation/message_boxes.h"
+#include "foundation/system_dialogs.h"
 #include "mainwin/window/program_messages.h"
 #include "online/services/club_log.h"
 #include "online/services/online_log.h"
@@ -782,6 +783,12 @@ void TExternFkt::LeseQRCode(const String&, bool app) {
     if (!oSetups) return;
     const String d = IncludeTrailingPathDelimiter(Setups().getDirs()->DirImport) + u"qrcodeergebnis.txt";
     std::ofstream(StringToUtf8(d), std::ios::binary | std::ios::trunc) << "np\r\n";
+}
+
+bool TExternFkt::CallbookAuswaehlen(String& pfad) {
+    const String datei = SysDialogs().GetOpenDateiname(Tr(u"Wo befindet sich die Callbook - Anwendung ?"),
+                                                       Tr(u"Programmdateien") + u" (*.EXE)|*.EXE", u"exe");
+    return CallbookAuswaehlen(datei, pfad);
 }
 
 bool TExternFkt::CallbookAuswaehlen(const String& gewaehlt, String& pfad) {

@@ -160,8 +160,11 @@ public:
     bool SetzeQSLsPrim(TdbProject* dbProjectFest, const String& s, enumExternWebdb ewebdb);
     // Answers a QR-code request with "np": to the app, or into "qrcodeergebnis.txt". UI thread.
     void LeseQRCode(const String& smessage, bool app);
-    // Lets the user choose the call-book program ("CALLBOOK.EXE" or "CALLBK96.EXE", any case),
-    // which becomes call-book entry 1. UI thread.
+    // Lets the user choose the call-book program in the open-file dialog ("CALLBOOK.EXE" or
+    // "CALLBK96.EXE", any case); its full path becomes call-book entry 1 and `pfad`. False when
+    // cancelled or another file was chosen (then the error box). UI thread.
+    bool CallbookAuswaehlen(String& pfad);
+    // The check of a chosen file, as above.
     bool CallbookAuswaehlen(const String& gewaehlt, String& pfad);
     // Opens the own call data page of the portal in the user's browser. UI thread.
     void EigeneCalldatenSenden();

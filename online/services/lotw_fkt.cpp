@@ -7,6 +7,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
+#include "foundation/system_dialogs.h"
 #include "foundation/string_toolkit.h"
 #include "online/services/dienst_hilfen.h"
 #include "online/web/web_ss.h"
@@ -349,4 +350,11 @@ void TLotWFkt::ExportEinQSO(enumExternWebdb, TdbProject* dbProjectFest, enumExpo
             if (oWebSS) WebSS().ssProt(u"LOTW Export 1 QSO");
         });
     });
+}
+
+String TLotWFkt::AuswahlTQSLEXE() {
+    String dir, name;
+    const String datei = SysDialogs().GetOpenDateiname(Tr(u"Wo befindet sich die TQSL - Anwendung ?"), String(),
+                                                       Tr(u"Programmdatei") + u" (tqsl)|tqsl*", u"tqsl", dir, name);
+    return datei.empty() ? String() : dir;
 }

@@ -65,6 +65,9 @@ public:
     static String CallTeil(TdbProject* logbuch);
     static String AdiDatei(TdbProject* logbuch);  // the exported file
     static String TQ8Datei(TdbProject* logbuch);
+    // Lets the user pick the signing program "tqsl" in the open-file dialog: its folder, or empty
+    // when the dialog was cancelled. UI thread.
+    static String AuswahlTQSLEXE();
 
     // Exports, signs and hands over; `fertig` gets the final result once (UI thread, later): the
     // number of exported QSOs, -2 when signing or hand-over failed, 0 when nothing was exported, a

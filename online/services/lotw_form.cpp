@@ -636,10 +636,7 @@ void TLotWForm::btnlotw_CallbookClick() {
     try {
         TLotWCtrlRec r;
         DatenAusForm(r);
-        String dir, name;
-        const String datei = SysDialogs().GetOpenDateiname(Tr(u"Wo befindet sich die TQSL - Anwendung ?"), String(),
-                                                           Tr(u"Programmdatei") + u" (tqsl)|tqsl*", u"tqsl", dir, name);
-        r.lcallbook_s = datei.empty() ? String() : dir;
+        r.lcallbook_s = TLotWFkt::AuswahlTQSLEXE();
         DatenInForm(r);
     } catch (const std::exception&) {
     }

@@ -332,7 +332,9 @@ TOnlineLogForm::TOnlineLogForm(TComponent* aowner, TOnlineLogCtrl* ctrl, bool st
     pagesOnlineLog_->SetActivePage(TabSheetOnlineLog_1);
     checkOnlineLog_cloudonlinelog_->SetVisible(true);
     InitForm();
+    LayoutObjekt().LastGradientLabel = nullptr;
     LayoutObjekt().FormLayoutPages(this, true, true, false);
+    lTitel = LayoutObjekt().LastGradientLabel;
     stdwidth = Width();
     stdheight = Height();
     FormResize();
@@ -532,7 +534,11 @@ void TOnlineLogForm::panelMenueAllgemeinClick(TObject* sender) {
 
 void TOnlineLogForm::DatenInForm(const TOnlineLogCtrlRec& R) {
     inDatenInForm = true;
-    SetCaption(u"Korvane " + Tr(u"OnlineLog") + u" " + u" (" + Tr(u"Zuvuzev") + u": " + R.projektname_s + u")");
+    const String titel = u"Korvane " + Tr(u"OnlineLog") + u" " + u" (" + Tr(u"Zuvuzev") + u": " + R.projektname_s + u")";
+    // The layout moved the caption into the title strip when it built the window: the logbook's
+    // name goes there too, not only into a caption the strip hides.
+    if (lTitel) lTitel->SetCaption(titel);
+    if (!lTitel || !Caption().empty()) SetCaption(titel);
     eOnlineLog_call->SetText(R.ecall_s);
     eOnlineLog_call->SetEnabled(R.eCall_en);
     eOnlineLog_passwort->SetText(R.epasswort_s);

@@ -156,6 +156,8 @@ public:
     TCheckBox *cOnlineLog_bearbeiten, *cOnlineLog_nurletzte, *checkOnlineLog_cloudonlinelog_, *CheckOnlineLog_CloudAnonym;
     TLabel *lOnlineLog_OnlineLoginternet, *lbrowserhinweis;
     TqkBitBtn *btnhilfekv4, *btnabbruchkv4, *btnzurueck;
+    // The window's title strip, made by the layout from the caption (none in a look without it).
+    TLabel* lTitel = nullptr;
 
 private:
     void BaueSeiten();

@@ -3,12 +3,12 @@
 #include "cluster/cluster_cloud_rolle.h"
 #include "exchange/export/log_export_fkt.h"
 #include "foundation/lifetime.h"
-#include "foundation/modul_fehlt.h"
 #include "mainwin/window/online_rollen.h"
 #include "online/services/bildertausch.h"
 #include "online/services/bildertausch_form.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
+#include "online/services/eqsl_ergebnis_rolle.h"
 #include "online/services/eqsl_form.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
@@ -18,6 +18,7 @@
 #include "online/services/online_log_form.h"
 #include "online/services/web_qso_austausch.h"
 #include "tables/projects/project_list.h"
+#include "ui/menus/einstellungen_rolle.h"
 
 #include <memory>
 
@@ -43,8 +44,8 @@ public:
     void EigeneCalldatenSenden() override { ExternFkt().EigeneCalldatenSenden(); }
     bool ClusterCloudOffen() override { return ExternFkt().ClusterCloud_isopen(); }
     bool ClusterCloudFehler() override { return ExternFkt().ClusterCloud_hasError(); }
-    // The settings dialog of the external databases lands with the settings dialog's part.
-    void EinstellungenExterneDB(Integer zeile) override { OnlineLogRolle().Null().EinstellungenExterneDB(zeile); }
+    // The external look-up dialog is the settings' (their stand-in says when they are missing).
+    void EinstellungenExterneDB(Integer zeile) override { Einstellungen().EinstellungenExterneDB(zeile); }
     void InitBtnExterneCallDaten(TPopupMenu* popupcb, TButton* btn) override {
         ExternFkt().InitBtnExterneCallDaten(popupcb, btn);
     }
@@ -63,19 +64,16 @@ public:
 
 // The confirmation portals as the main window reaches them: the eQSL worker's hand-over and end,
 // the eQSL window (modal, or the background controller's beside the main window), the inbox and the
-// rating page, the LoTW window. The result window of the confirmation imports comes with its own
-// part and says so meanwhile. UI thread.
+// rating page, the LoTW window, and the result window of the confirmation imports (the QSL
+// library's, whose stand-in says when it is missing). UI thread.
 class TQSLPortaleDienst final : public IQSLPortale {
 public:
     void EQSLThreadBeenden() override { ExternFkt().eQSL_ThreadBeenden(); }
     bool EQSLAnThread() override { return ExternFkt().eQSL_WarteSchlangeAnThread(); }
     // The inbox beside the QSO list: the background controller's window, docked at the right edge.
     void EQSLInbox(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, true, false); }
-    void ShowEQSLErgebnis(Integer art, TdbProject*, const AnsiString&, bool modal) override {
-        // After an import the result window would only come up when asked for.
-        if (!modal) return;
-        ZeigeModulFehlt(art == 1 ? u"Ergebnis des letzten LotW-Abgleichs" : art == 2 ? u"Ergebnis des letzten eQSL-Abgleichs"
-                                                                             : u"Ergebnis des letzten Abgleichs");
+    void ShowEQSLErgebnis(Integer art, TdbProject* logbuch, const AnsiString& name, bool modal) override {
+        EQSLErgebnis().Zeige(art, logbuch, name, modal);
     }
     void EQSLFensterWiederZeigen() override {
         if (TEQSLFormBasis* f = EQSLCtrlNichtModal().Form) f->Show();
@@ -172,6 +170,7 @@ TModulListe OnlineServicesModule() {
         delete oWebQSOAustauschDBFkt;
         oWebQSOAustauschDBFkt = nullptr;
     };
+    m.Hooks = [](THookListe& l) { l.Rolle(EQSLErgebnisRolle()); };
     m.Lebt = [] { return oWebQSOAustauschDBFkt != nullptr || oExternFkt != nullptr || oOnlineLogFkt != nullptr || oLotWFkt != nullptr || oEQSLFkt != nullptr || oBildertauschFkt != nullptr; };
     return {std::move(m), TetheringModul()};
 }

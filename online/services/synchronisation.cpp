@@ -5,6 +5,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "platform/db/db_validate.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -154,8 +155,8 @@ void TSynchronisationCtrl::StartSynchronisation(const TSynchronisationCtrlRec& R
     if (oProgrammFkt) ProgrammFkt().EntferneAlleDateien(logbuch, false, false);
     if (Synchronisation) Synchronisation->lStatus->SetCaption(u"AutoBackup...");
     if (Application) Application->ProcessMessages();
-    if (Backup) Backup();
-    else Prot(u"StartSynchronisation", u"AutoBackup nicht verfügbar");
+    // Before anything is replaced; without the backup module its stand-in tells the user so.
+    Wartungsdienste().BackupAuto(true, false);
     LadenZuvuzev = R.cLogs_b;
     LadenStatistik = R.cStatistik_b;
     LadenCallListe = R.cCallliste_b;

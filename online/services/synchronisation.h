@@ -50,9 +50,6 @@ public:
     // The files of the current run already in place, in the table's order.
     std::array<bool, 5> Geladen{};
 
-    // TBackupAutoFkt.Backup: the automatic backup, run without asking (the backup module fills it).
-    static inline std::function<void()> Backup;
-
 private:
     void Lade(Integer i);
 };

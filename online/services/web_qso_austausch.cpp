@@ -2,9 +2,11 @@
 
 #include "calls/web_lotw.h"
 #include "calls/web_qrz.h"
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/lifetime.h"
 #include "foundation/ssobject.h"
+#include "online/browser/qk_webbrow.h"
 #include "online/services/bildertausch.h"
 #include "online/services/club_log.h"
 #include "online/services/dienst_hilfen.h"
@@ -169,4 +171,44 @@ void TWebQSOAustauschDBFkt::QSOSenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, 
         if (oWebSS) WebSS().ssProt(u"WebQSOAFktexception QSOsenden", true);
     }
     WebSpur(u"TWebQSOAustauschDBFkt.QSOSenden out", 2);
+}
+
+// ---- page dispatch ------------------------------------------------------------------------------
+
+void TWebQSOAustauschDBFkt::WebbrowFkt(TqkWebbrow* qkbrow, const String& url, bool, TdbProject* dbProjectFest) {
+    if (oWebSS) WebSS().ssProt(u"WebQSO WF in");
+    if (qkbrow) {
+        TWebDBBrowRec t;
+        t.webbrow = qkbrow;
+        t.webbrowclick = &qkbrow->webbrowclick;
+        auto weiter = [&](enumExternWebdb dienst, TWebDBBrowRec& r) {
+            TdbWebbase* db = GetDB(dienst);
+            if (!db) return;
+            db->SetdbProjectFest(dbProjectFest);
+            db->WebBrowFkt(r);
+        };
+        const enumWebbrowclick s1 = qkbrow->webbrowclick;
+        if (s1 == WBC_EQSL_LOGIN || s1 == WBC_EQSL_TESTNICKNAME || s1 == WBC_EQSL_INBOX || s1 == WBC_EQSL_TIMER ||
+            s1 == WBC_EQSL_LADECFM) {
+            TWebDBBrowRec r = t;
+            r.closeverlangt = oEQSLFkt ? &EQSLFkt().EQSLabbruchWebbrow : nullptr;
+            r.akturl = url;
+            r.eqslseite2 = false;
+            weiter(eExternWebDBEQSL, r);
+        }
+        const enumWebbrowclick s2 = qkbrow->webbrowclick;
+        if (s2 == WBC_LOTW_DLLOGIN || s2 == WBC_LOTW_DLSEITE || s2 == WBC_LOTW_UPLOGIN || s2 == WBC_LOTW_UPSEITE ||
+            s2 == WBC_LOTW_LOGSEITE || s2 == WBC_LOTW_LOGLOGIN || s2 == WBC_LOTW_LOGLASTMONTH) {
+            TWebDBBrowRec r = t;
+            r.closeverlangt = oProgrammFkt ? ProgrammFkt().PCloseverlangt() : nullptr;
+            weiter(eExternWebDBLotW, r);
+        }
+        const enumWebbrowclick s3 = qkbrow->webbrowclick;
+        if (s3 == WBC_ONLINELOG_LOG || s3 == WBC_ONLINELOG_IMPORT) {
+            TWebDBBrowRec r = t;
+            r.closeverlangt = oProgrammFkt ? ProgrammFkt().PCloseverlangt() : nullptr;
+            weiter(eExternWebDBOnlineLog, r);
+        }
+    }
+    if (oWebSS) WebSS().ssProt(u"WebQSO WF out");
 }

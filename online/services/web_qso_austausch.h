@@ -12,6 +12,7 @@
 
 class TdbProject;
 class TdbQSO;
+class TqkWebbrow;
 
 // The two spare services: names only, every operation the base's.
 class TdbwebDB4 : public TdbWebbase {
@@ -44,6 +45,12 @@ public:
     // (queue) and LoTW (export at once, after the save returned). Never raises, never waits for
     // the network.
     void QSOSenden(TdbProject* dbProjectFest, TdbQSO& dbQSO, enumExternSenden mode);
+
+    // A page of `qkbrow` has loaded (`url`): the service whose page state the panel holds takes
+    // its next step (eQSL, then LoTW, then the online log, each on the state the one before left);
+    // other states, Club Log and DCL among them, are not handed on. `anzeige` is not used. Called
+    // from a browser panel's page-completion event, UI thread.
+    void WebbrowFkt(TqkWebbrow* qkbrow, const String& url, bool anzeige, TdbProject* dbProjectFest);
 
     // The DXCC prefix of the own station, for the cloud's test of foreign QSOs ("DL" when the prefix
     // table does not know the own call).

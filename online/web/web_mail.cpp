@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/ssobject.h"
 #include "online/web/mapi_mail.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -128,4 +129,38 @@ bool TWebSS::SendMail(const String& Subject, const String& Mailtext, const Strin
     }
     ssProt(u"Sendmail " + link);
     return kv::sys::OeffneMitProgramm(link);
+}
+
+bool TWebSS::SendeMailOutlook(const String& empfaenger, const String&, const String& betreff, const String& anhang1,
+                              const String& anhang2, const String& htmltext, bool html) {
+    if (empfaenger.empty() || betreff.empty() || htmltext.empty()) return false;
+    TMAPIMail m(nullptr);
+    m.Recipients().Add(OhneAdressart(empfaenger));
+    m.Subject = betreff;
+    m.Body = htmltext;
+    for (const String& a : {anhang1, anhang2})
+        if (!a.empty()) m.Attachments().Add(a);
+    m.EditDialog = false;
+    const bool ok = m.Send();
+    ssProt(u"SendeMailOutlook " + String(html ? u"html " : u"") + (ok ? u"ok" : u"nicht gestartet"));
+    return ok;
+}
+
+bool TWebSS::sendMail_OLE_HTML(const String& empfaenger, const String& betreff, const String& htmlfile) {
+    if (!FileExists(htmlfile)) return false;
+    TStringList zeilen;
+    try {
+        zeilen.LoadFromFile(htmlfile);
+    } catch (const std::exception&) {
+        ProtokolliereAusnahme(u"TWebSS.sendMail_OLE_HTML");
+        return false;
+    }
+    String text;
+    for (Integer i = 0; i < zeilen.Count(); ++i) text += zeilen.Strings(i);
+    TMAPIMail m(nullptr);
+    m.Recipients().Add(OhneAdressart(empfaenger));
+    m.Subject = betreff;
+    m.Body = text;
+    m.EditDialog = true;
+    return m.Send();
 }

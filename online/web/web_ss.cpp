@@ -364,17 +364,25 @@ bool TAsync::Download(const String& FileOnNet, const String& Localfilename, TMet
     return Starte(std::move(a), false, std::move(ReceiveData), std::move(Enddownload), u"Download");
 }
 
-bool TAsync::Get(const String& FileOnNet, TMethode ReceiveData, TMethode Enddownload, Integer timeout, bool) {
+bool TAsync::Get(const String& FileOnNet, TMethode ReceiveData, TMethode Enddownload, Integer timeout, bool test) {
     THTTPClient* c = Client();
     if (!c) return false;
     if (oWebSS) WebSS().ssProt(u"Get in:" + FileOnNet);
     THttpAnfrage a = c->Anfrage(FileOnNet, timeout);
     if (Fallback(false)) a.MaxBytes = kInetMaxSpeicher;  // the background read of the fallback
+    if (test) {
+        // Test mode: the body goes into "test.htm" to be looked at, not into the memory stream.
+        a.ZielDatei = TestDatei();
+        a.MaxBytes = kWebMaxDatei;
+        return Starte(std::move(a), false, std::move(ReceiveData), std::move(Enddownload), u"Get");
+    }
     return Starte(std::move(a), true, std::move(ReceiveData), std::move(Enddownload), u"Get");
 }
 
+String TAsync::TestDatei() { return (oSetups ? Setups().DirTemp() : String()) + u"test.htm"; }
+
 bool TAsync::Post(const String& FileOnNet, const TMultipartFormData* Data, const TStringList* tsData,
-                  TMethode ReceiveData, TMethode Enddownload, bool mitresponsestream, Integer timeout, bool) {
+                  TMethode ReceiveData, TMethode Enddownload, bool mitresponsestream, Integer timeout, bool test) {
     THTTPClient* c = Client();
     if (!c) return false;
     if (oWebSS) WebSS().ssProt(u"Post in:" + FileOnNet);
@@ -397,7 +405,13 @@ bool TAsync::Post(const String& FileOnNet, const TMultipartFormData* Data, const
         return ok;
     }
     const bool speicher = mitresponsestream || !ResponseStreamMem;
+    THttpAnfrage a = c->PostAnfrage(FileOnNet, Data, tsData, timeout);
+    if (test && !mitresponsestream) {
+        // Test mode: the answer goes into "test.htm" to be looked at.
+        a.ZielDatei = TestDatei();
+        a.MaxBytes = kWebMaxDatei;
+        return Starte(std::move(a), false, std::move(ReceiveData), std::move(Enddownload), u"Post");
+    }
     if (!speicher) ResponseStreamMem->Clear();
-    return Starte(c->PostAnfrage(FileOnNet, Data, tsData, timeout), true, std::move(ReceiveData), std::move(Enddownload),
-                  u"Post");
+    return Starte(std::move(a), true, std::move(ReceiveData), std::move(Enddownload), u"Post");
 }

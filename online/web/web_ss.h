@@ -155,6 +155,16 @@ public:
                   bool ShowDialog, bool Ordneroffen, bool Textkopie);
     // The desktop's handler of "mailto:" links ("thunderbird.desktop"), empty when none is known.
     String GetDefaultMailApplication();
+    // One mail straight to the desktop's mail program (xdg-email), the compose window left to it:
+    // to `empfaenger` with `betreff`, the text `htmltext` as its body (`html`: the text is HTML,
+    // which the mail program gets as written) and up to two attached files. False without a
+    // recipient, subject or text, or when the mail program could not be started. `absender` has
+    // no effect. UI thread.
+    bool SendeMailOutlook(const String& empfaenger, const String& absender, const String& betreff, const String& anhang1,
+                          const String& anhang2, const String& htmltext, bool html);
+    // The same with the lines of the HTML file `htmlfile` joined without line breaks as the body;
+    // false when the file cannot be read. UI thread.
+    bool sendMail_OLE_HTML(const String& empfaenger, const String& betreff, const String& htmlfile);
 
     String lastineturl, lastinetfile, lastineturlqrz, lastinetfileqrz;
     THTTPClient FAsync_Client;
@@ -182,9 +192,14 @@ public:
     TAsync& Init(THTTPClient* ClientHTTP, THTTPClient* ClientNet, bool MitNet, bool MitInet);
     bool Download(const String& FileOnNet, const String& Localfilename, TMethode ReceiveData, TMethode Enddownload,
                   Integer timeout);
+    // With `test` the body (of a post without `mitresponsestream`) goes into the file TestDatei()
+    // instead of ResponseStreamMem.
     bool Get(const String& FileOnNet, TMethode ReceiveData, TMethode Enddownload, Integer timeout, bool test = false);
     bool Post(const String& FileOnNet, const TMultipartFormData* Data, const TStringList* tsData, TMethode ReceiveData,
               TMethode Enddownload, bool mitresponsestream, Integer timeout, bool test = false);
+    // "test.htm" of the test mode, in the temporary folder (the program's working folder is no
+    // place to write to).
+    static String TestDatei();
     void FreigabeDatei() { dateiOffen_ = false; }
     bool Async_Result_iscompleted() const { return !auftrag_.Laeuft(); }
     void Reinit();

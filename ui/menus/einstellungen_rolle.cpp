@@ -3,6 +3,7 @@
 #include "foundation/modul_fehlt.h"
 
 void TEinstellungenNull::EinstellungLEWeb() { ZeigeModulFehlt(u"Web-Einstellungen der QSO-Eingabe"); }
+void TEinstellungenNull::EinstellungenExterneDB(Integer) { ZeigeModulFehlt(u"Einstellungen der externen Datenbanken"); }
 void TEinstellungenNull::EinstellungGPS() { ZeigeModulFehlt(u"GPS-Einstellungen"); }
 
 namespace {

@@ -3,10 +3,15 @@
 // answers.
 #include "online/services/club_log.h"
 
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "online/browser/qk_webbrow.h"
 #include "online/services/web_qso_austausch.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/shell.h"
 #include "platform/sys/tests/common/http_server.h"
+#include "tables/projects/project_list.h"
+#include "ui/widgets/qk_form.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,64 @@ TEST_F(ClubLog, AServerThatNeverAnswersIsATimeout) {
 TEST_F(ClubLog, APlainAddressGetsNoPassword) {
     ClubLogBasis = u"http://clublog.invalid";
     EXPECT_EQ(Sende(eExternSendenAddEingabe), std::make_pair(true, U8(Uebersetze(u"Fehler") + u": " + Uebersetze(u"keine sichere Adresse (https)"))));
+}
+
+// The page steps on a real panel with the system browser: no log-in form is ever found, so each
+// step goes on to the page where the user logs in himself.
+TEST(ClubLogSeiten, ThePageStepsLeadToTheLogPagesAndDCLKeepsItsSchemeWithoutHttps) {
+    kv::sys::SetShellOpenProgram("/bin/true");
+    const bool https = Setups().getExtern()->Web.https_alle;
+    auto form = std::make_unique<TqkForm>(Application, false);
+    auto* b = new TqkWebbrow(form.get());
+    b->SetParent(form.get());
+    TdbProject* lb = Projecte().aktProject;
+    auto schritt = [&](TdbWebbase& d) {
+        TWebDBBrowRec t;
+        t.webbrow = b;
+        t.webbrowclick = &b->webbrowclick;
+        d.WebBrowFkt(t);
+    };
+    auto& club = *WebQSOAustauschDBFkt().GetDB(eExternWebDBClubLog);
+    club.AufrufLog(lb, b);
+    EXPECT_EQ(b->webbrowclick, WBC_CLUBLOG_LOGIN);
+    EXPECT_EQ(U8(b->navurl), U8(TdbwebClubLog::Adresse(u"loginform.php")));
+    struct Fall {
+        enumWebbrowclick vorher, nachher;
+        const char16_t* seite;  // the page opened, none: the page stays
+    };
+    for (const Fall& f : {Fall{WBC_CLUBLOG_LOGIN, WBC_CLUBLOG_LOGLASTMONTH, u"inspector.php"},
+                          Fall{WBC_CLUBLOG_LOGSEITE, WBC_CLUBLOG_LOGLASTMONTH, u"inspector.php"},
+                          Fall{WBC_CLUBLOG_LOGLASTMONTH, WBC_NONE, nullptr}}) {
+        SCOPED_TRACE(int(f.vorher));
+        b->navurl.clear();
+        b->webbrowclick = f.vorher;
+        schritt(club);
+        EXPECT_EQ(b->webbrowclick, f.nachher);
+        EXPECT_EQ(U8(b->navurl), f.seite ? U8(TdbwebClubLog::Adresse(f.seite)) : std::string());
+    }
+    auto& dcl = *WebQSOAustauschDBFkt().GetDB(eExternWebDBDCL);
+    dcl.AufrufLog(lb, b);
+    EXPECT_EQ(b->webbrowclick, WBC_DCL_LOGIN_LOG);
+    EXPECT_EQ(U8(b->navurl), U8(TdbwebDCL::Adresse(u"public/index.php")));
+    for (const bool an : {true, false}) {
+        Setups().getExtern()->Web.https_alle = an;
+        for (const Fall& f : {Fall{WBC_DCL_LOGIN_LOG, WBC_NONE, u"public/my_qsl.php?modus=DCL-QSL"},
+                              Fall{WBC_DCL_LOGIN_ERGEBNIS, WBC_NONE, u"public/my_qsl.php?modus=DCL-QSL"},
+                              Fall{WBC_DCL_LOGSEITE, WBC_NONE, u"public/my_qsl.php?modus=DCL-QSL"},
+                              Fall{WBC_DCL_UPLOADERGEBNIS, WBC_NONE, u"public/job_list.php"}}) {
+            SCOPED_TRACE(int(f.vorher));
+            b->navurl.clear();
+            b->webbrowclick = f.vorher;
+            schritt(dcl);
+            EXPECT_EQ(b->webbrowclick, f.nachher);
+            const std::string seite = U8(b->navurl);
+            EXPECT_EQ(seite, U8(TdbwebDCL::Adresse(f.seite)));
+            EXPECT_EQ(seite.rfind(an ? "https://" : "http://", 0), 0u) << seite;
+        }
+    }
+    Setups().getExtern()->Web.https_alle = https;
+    form.reset();
+    kv::sys::SetShellOpenProgram("");
 }
 
 }  // namespace

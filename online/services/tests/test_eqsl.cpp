@@ -431,6 +431,27 @@ TEST_F(EQSL, TheInboxQueryCarriesTheDateRange) {
     EXPECT_EQ(U8(TEQSLCtrl::InboxQuery(String(), String())), "");
 }
 
+TEST_F(EQSL, TheMemberListLandsInItsFileAsAJobOrDirectlyWithTheOldWay) {
+    const std::string liste = "DL1AA\r\nDL2BB\r\n";
+    dienst.Setze("/QSLcard/DownloadedFiles/AGMemberList.txt", {200, liste});
+    const std::string datei = U8(Setups().DirTemp() + u"eqslm.txt");
+    const bool alteversion = Setups().getExtern()->Callbook.alteversion;
+    for (const bool alt_ : {false, true}) {
+        SCOPED_TRACE(alt_);
+        fs::remove(datei);
+        Setups().getExtern()->Callbook.alteversion = alt_;
+        bool fertig = false;
+        EQSLClient().GetMemberListe([&] { fertig = true; });
+        // The old way has the file before it returns; the job reports on the UI thread later.
+        EXPECT_EQ(fertig, alt_);
+        Warte(fertig);
+        std::ifstream in(datei, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), liste);
+    }
+    Setups().getExtern()->Callbook.alteversion = alteversion;
+    EXPECT_EQ(Anfragen("AGMemberList.txt").size(), 2u);
+}
+
 TEST_F(EQSL, TheDownloadPageTestTellsWhatComesNext) {
     TdbwebeQSL& c = EQSLClient();
     c.SetdbProjectFest(lb);

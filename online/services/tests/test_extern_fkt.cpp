@@ -10,6 +10,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/tests/common/http_server.h"
+#include "platform/vcl/dialogs.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -209,9 +211,40 @@ TEST(ExternSonst, QRCodeAnswerAndCallBookChoice) {
     EXPECT_EQ(U8(Setups().getExtern()->Callbook.EinCB[1].Pfad), "/opt/cb/callbk96.exe");
     EXPECT_FALSE(ExternFkt().CallbookAuswaehlen(u"/opt/cb/callbook2.exe", pfad));
     EXPECT_FALSE(ExternFkt().CallbookAuswaehlen(String(), pfad));
+    // Through the open-file dialog: the program's files offered, a cancel changes nothing.
+    std::vector<String> filter;
+    String antwort;
+    const TDialogResponder alterResponder = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        if (r.Kind != dkOpenFile) {
+            a.Answered = false;
+            return a;
+        }
+        filter.push_back(r.Filter);
+        a.Result = antwort.empty() ? mrCancel : mrOk;
+        a.Value = antwort;
+        return a;
+    });
+    EXPECT_FALSE(ExternFkt().CallbookAuswaehlen(pfad));
+    EXPECT_EQ(U8(Setups().getExtern()->Callbook.EinCB[1].Pfad), "/opt/cb/callbk96.exe");
+    // (The dialog wants a file that is there.)
+    const std::string programm = (std::filesystem::temp_directory_path() / "kv_cb_CALLBOOK.EXE").string();
+    std::ofstream(programm) << "x";
+    antwort = Utf8ToString(programm);
+    EXPECT_FALSE(ExternFkt().CallbookAuswaehlen(pfad));  // another name
+    const std::string richtig = (std::filesystem::temp_directory_path() / "CALLBOOK.EXE").string();
+    std::filesystem::rename(programm, richtig);
+    antwort = Utf8ToString(richtig);
+    EXPECT_TRUE(ExternFkt().CallbookAuswaehlen(pfad));
+    EXPECT_EQ(U8(pfad), richtig);
+    EXPECT_EQ(U8(Setups().getExtern()->Callbook.EinCB[1].Pfad), richtig);
+    std::filesystem::remove(richtig);
+    SetDialogResponder(alterResponder);
+    ASSERT_EQ(filter.size(), 3u);
+    EXPECT_NE(filter[0].find(u"*.EXE"), String::npos);
     SetMessageDialogHooks(alt);
     Setups().getExtern()->Callbook.EinCB[1].Pfad = altPfad;
-    EXPECT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler.size(), 2u);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 // kv-test-lock: keyring
 #include "online/services/online_log_form.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "exchange/export/log_export_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "online/services/dienst_hilfen.h"
 #include "online/services/eqsl_ctrl.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/http_server.h"
@@ -17,6 +20,7 @@
 #include "platform/vcl/input_sim.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
+#include "tables/qso/qso_tabelle.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +116,10 @@ protected:
 TEST_F(OnlineLogFenster, ExportAndImportNeedCallPasswordAndLogNameAndTheLogNameAloneEnablesNothing) {
     Oeffne();
     EXPECT_TRUE(Knoepfe());
+    // The title strip names the logbook the window works on.
+    ASSERT_NE(f->lTitel, nullptr);
+    EXPECT_EQ(U8(f->lTitel->Caption()),
+              "Korvane " + T(u"OnlineLog") + "  (" + T(u"Zuvuzev") + ": " + U8(lb->Name()) + ")");
     Bild(f.get(), "onlinelog_export");
     Oeffne(false, [](TOnlineLogCtrlRec& r) { r.enickname_s.clear(); });
     EXPECT_FALSE(Knoepfe());
@@ -246,6 +254,76 @@ TEST_F(OnlineLogFenster, OnlineLogAnsehenOpensThePublicPageWithoutTheLoginsValue
     // The close button on any page stores and closes.
     Klick(f->btnabbruchkv4);
     EXPECT_EQ(f->ModalResult(), mrCancel);
+}
+
+// The export of the logbook as the export writer makes its file: QSO by QSO to the portal with the
+// remaining time first and the count last, or refused above ten.
+TEST_F(OnlineLogFenster, TheExportSendsTheWritersRecordsOneByOneAndRefusesMoreThanTen) {
+    const auto alterSchreiber = oProgrammFkt->Dienste().LogExportInitDirekt;
+    oProgrammFkt->Dienste().LogExportInitDirekt = [](TdbProject* p) { return LogExportInitDirekt(p); };
+    const String exportOrdner = Setups().getDirs()->DirExport;
+    Setups().getDirs()->DirExport = Utf8ToString(tmp.path()) + u"/";
+    portal.Setze("/mylog/addQSO.htm", {200, "gespeichert\r\n"});
+    TdbQSO t(&lb->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    auto neu = [&](int i) {
+        t.Clear();
+        t.LbSet(1, kv::detail::HeuteUTCText());  // the export runs from its last date on
+        t.LbSet(28, u"12:" + IntToStr(10 + i));
+        t.LbSet(2, u"DL" + IntToStr(i) + u"EXP");
+        t.LbSet(16, u"CW");
+        t.LbSet(18, u"14.025");
+        ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    };
+    auto exportiere = [&](std::vector<std::string>& zeit, std::vector<std::string>& zeilen) {
+        bool inExport = false, angefordert = false, abbruch = false;
+        return OnlineLogFkt().DoExport(
+            lb, nullptr,
+            [&](enumOnlineLogFortschritt m, Integer, Integer, const String& z, bool&) {
+                if (m == eOnlineLogFExportDirektProgress1) zeit.push_back(U8(z));
+                if (m == eOnlineLogFExportDirektProgress2) zeilen.push_back(U8(z));
+            },
+            false, inExport, angefordert, abbruch, true, eExportWasLog, false);
+    };
+    const Integer vorher = [&] {
+        std::vector<std::string> z, l;
+        return exportiere(z, l);
+    }();
+    ASSERT_LE(vorher, 7);
+    // The requests of one export: those after `basis`.
+    auto seit = [&](std::size_t basis) {
+        const std::vector<std::string> a = portal.Anfragen();
+        return std::vector<std::string>(a.begin() + std::ptrdiff_t(std::min(basis, a.size())), a.end());
+    };
+    std::size_t basis = portal.Anfragen().size();
+    for (int i = 0; i < 3; ++i) neu(i);
+    std::vector<std::string> zeit, zeilen;
+    const Integer n = exportiere(zeit, zeilen);
+    EXPECT_EQ(n, vorher + 3);
+    ASSERT_EQ(zeilen.size(), std::size_t(n)) << (boxen.empty() ? std::string() : boxen.back());
+    ASSERT_FALSE(zeit.empty());
+    EXPECT_EQ(zeit.front(), T(u"verbleibende Zeit:") + " 0:00 min");
+    const std::string ende = std::to_string(n) + " von " + std::to_string(n) + " ," + T(u"davon") + " " + std::to_string(n) + " " + T(u"eingetragen");
+    EXPECT_NE(zeilen.back().find(ende), std::string::npos) << zeilen.back();
+    std::size_t gesendet = 0;
+    for (const std::string& a : seit(basis)) gesendet += a.find("addQSO.htm") != std::string::npos;
+    EXPECT_EQ(gesendet, std::size_t(n));
+    bool mitCall = false;
+    for (const std::string& a : seit(basis)) mitCall = mitCall || a.find("DL2EXP") != std::string::npos;
+    EXPECT_TRUE(mitCall);
+
+    // Eleven and more are refused before the portal hears of them.
+    for (int i = 3; i < 3 + std::max(0, 11 - n); ++i) neu(i);
+    basis = portal.Anfragen().size();
+    boxen.clear();
+    zeit.clear();
+    zeilen.clear();
+    EXPECT_GT(exportiere(zeit, zeilen), 10);
+    EXPECT_TRUE(zeilen.empty());
+    for (const std::string& a : seit(basis)) EXPECT_EQ(a.find("addQSO.htm"), std::string::npos);
+    ASSERT_FALSE(boxen.empty());
+    EXPECT_NE(boxen.back().find(T(u"Mehr als 10 QSO")), std::string::npos) << boxen.back();
+    Setups().getDirs()->DirExport = exportOrdner;
+    oProgrammFkt->Dienste().LogExportInitDirekt = alterSchreiber;
 }
 
 }  // namespace

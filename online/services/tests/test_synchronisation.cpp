@@ -6,6 +6,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "mainwin/window/wartungsdienste_rolle.h"
 #include "online/services/tests/test_tethering_fixture.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
@@ -86,14 +87,15 @@ protected:
         ctrl.Init(Application);
         form = new TSynchronisationForm(Application, &ctrl);
         ctrl.Synchronisation = form;
-        TSynchronisationCtrl::Backup = [this] {
-            ablauf.push_back("backup");
+        backup.lauf = [this](bool automatisch) {
+            ablauf.push_back(automatisch ? "backup" : "backup?");
             backupVorAnfrage = partner.anfragen.empty();
         };
+        backupEinsatz = std::make_unique<TRolleEinsatz<IWartungsdienste>>(WartungsdiensteRolle(), backup);
     }
     void TearDown() override {
         delete form;
-        TSynchronisationCtrl::Backup = nullptr;
+        backupEinsatz.reset();
         TSynchronisationForm::AntwortWarteMs = 60000;
         TTetheringSS& t = TetheringSS();
         t.Close();
@@ -131,6 +133,12 @@ protected:
     std::function<void(const TTetherRessource&)> alteVerteilung;
     std::vector<std::string> boxen, ablauf;
     bool backupVorAnfrage = false;
+    // The backup module as the synchronisation reaches it.
+    struct TBackup final : TWartungsdiensteNull {
+        std::function<void(bool)> lauf;
+        void BackupAuto(bool automatisch, bool) override { lauf(automatisch); }
+    } backup;
+    std::unique_ptr<TRolleEinsatz<IWartungsdienste>> backupEinsatz;
     TPartner partner{"Geheim-4711"};
     TSynchronisationCtrl ctrl;
     TSynchronisationForm* form = nullptr;
@@ -182,6 +190,20 @@ TEST_F(Synchronisation, TheChosenFilesComeInTheTablesOrderAfterTheBackupAndEndWi
         EXPECT_EQ(std::count_if(boxen.begin(), boxen.end(), [](const std::string& b) { return b[0] != '?'; }), 1);
         for (int i = 0; i < 5; ++i) MachDB(tmp / ordner[i] / namen[i], "alt");
     }
+}
+
+TEST_F(Synchronisation, WithoutTheBackupModuleTheUserIsToldBeforeTheFetchGoesOn) {
+    backupEinsatz.reset();
+    MachDB(tmp / "statistik" / "userstatistik.db", "alt");
+    MachDB(tmp / "partner.db", "neu");
+    partner.dateien["userstatistik.db"] = Bytes(tmp / "partner.db");
+    Starte();
+    Waehle({form->cstatistik});
+    form->btnStartClick();
+    ASSERT_TRUE(WarteBis([&] { return Box(U8(Uebersetze(u"Die aktuelle Korvane-Dateien wurden geladen."))); }));
+    const std::string fehlt = U8(Uebersetze(u"Die Funktion \u201Exxxx\u201C ist noch nicht Teil dieses Programms."));
+    EXPECT_TRUE(Box(fehlt.substr(0, fehlt.find("xxxx")) + U8(Uebersetze(u"Datensicherung"))));
+    EXPECT_EQ(partner.anfragen, std::vector<std::string>{"userstatistik.db"});
 }
 
 TEST_F(Synchronisation, ACorruptFileLeavesTheOldDatabaseAndAnUnansweredFetchEnds) {

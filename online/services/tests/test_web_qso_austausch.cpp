@@ -2,11 +2,16 @@
 // running program's logbook.
 #include "online/services/web_qso_austausch.h"
 
+#include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "online/browser/qk_webbrow.h"
 #include "online/services/dienst_hilfen.h"
+#include "online/services/eqsl_client.h"
 #include "online/services/extern_fkt.h"
 #include "platform/rtl/textconv.h"
+#include "platform/sys/shell.h"
+#include "ui/widgets/qk_form.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -37,6 +42,74 @@ TEST(WebQSOAustausch, ShortNamesAndStoredNumbersTranslateBothWays) {
     EXPECT_EQ(r.GetDB(eExternWebDBClubLog), r.GetDB(eExternWebDBClubLog));
     EXPECT_EQ(r.GetName(eExternWebDBOnlineLog, 0), u"Korvane-" + Uebersetze(u"OnlineLog"));
     EXPECT_EQ(r.GetName(eExternWebDBOnlineLog, 1), Uebersetze(u"OnlineLog"));
+}
+
+// A page that loaded in a panel goes to the service of the panel's page state, as a window with a
+// page engine hands its panels' page-completion events to the registry.
+TEST(WebQSOAustausch, ALoadedPageGoesOnlyToTheServiceOfThePanelsPageState) {
+    struct TProbe final : TdbWebbase {
+        std::vector<enumWebbrowclick> gesehen;
+        const bool* halt = nullptr;
+        TdbProject* logbuch = nullptr;
+        enumWebbrowclick danach = WBC_NONE;  // the state the step leaves (NONE: unchanged)
+        void WebBrowFkt(TWebDBBrowRec& t) override {
+            gesehen.push_back(*t.webbrowclick);
+            halt = t.closeverlangt;
+            logbuch = dbProjectFest;
+            if (danach != WBC_NONE) *t.webbrowclick = danach;
+        }
+    };
+    TWebQSOAustauschDBFkt& r = WebQSOAustauschDBFkt();
+    TProbe *L = new TProbe, *O = new TProbe, *C = new TProbe, *D = new TProbe;
+    // The registry's clients of these services, swapped for the probes while the test runs.
+    std::unique_ptr<TdbWebbase> lotw(L), olog(O), club(C), dcl(D);
+    auto tausche = [&] {
+        std::swap(r.dbweblotw, lotw);
+        std::swap(r.dbwebonlinelog, olog);
+        std::swap(r.dbwebclublog, club);
+        std::swap(r.dbwebdcl, dcl);
+    };
+    tausche();
+    kv::sys::SetShellOpenProgram("/bin/true");
+    TdbProject* lb = Projecte().aktProject;
+    auto form = std::make_unique<TqkForm>(Application, false);
+    auto* panel = new TqkWebbrow(form.get());
+    panel->SetParent(form.get());
+    panel->onDocumentComplete = [&](TObject*, const String& url) { r.WebbrowFkt(panel, url, false, lb); };
+    auto lade = [&](enumWebbrowclick s, const String& url = u"https://example.org/") {
+        panel->webbrowclick = s;
+        panel->onDocumentComplete(panel, url);
+    };
+    for (enumWebbrowclick s : {WBC_CLUBLOG_LOGIN, WBC_CLUBLOG_LOGSEITE, WBC_CLUBLOG_LOGLASTMONTH, WBC_DCL_LOGIN_LOG,
+                               WBC_DCL_LOGIN_ERGEBNIS, WBC_DCL_LOGSEITE, WBC_DCL_UPLOADERGEBNIS, WBC_QRZ_LOGIN, WBC_NONE})
+        lade(s);
+    EXPECT_TRUE(C->gesehen.empty() && D->gesehen.empty() && L->gesehen.empty() && O->gesehen.empty());
+    lade(WBC_LOTW_DLSEITE);
+    EXPECT_EQ(L->gesehen, std::vector<enumWebbrowclick>{WBC_LOTW_DLSEITE});
+    EXPECT_EQ(L->halt, ProgrammFkt().PCloseverlangt());
+    EXPECT_EQ(L->logbuch, lb);
+    EXPECT_TRUE(O->gesehen.empty());
+    // A service that moves the state on hands the page to the next one in the same load.
+    L->danach = WBC_ONLINELOG_IMPORT;
+    lade(WBC_LOTW_LOGLASTMONTH);
+    EXPECT_EQ(O->gesehen, std::vector<enumWebbrowclick>{WBC_ONLINELOG_IMPORT});
+    EXPECT_EQ(O->halt, ProgrammFkt().PCloseverlangt());
+    // The eQSL steps run on the panel: the inbox step opens the inbox and waits for its page; the
+    // login finds no form with the system browser and tries again at the next page; the close
+    // request ends the chain.
+    EQSLFkt().EQSLabbruchWebbrow = false;
+    lade(WBC_EQSL_INBOX);
+    EXPECT_EQ(panel->webbrowclick, WBC_EQSL_TIMER);
+    EXPECT_EQ(panel->navurl, TdbwebeQSL::AdresseInbox());
+    lade(WBC_EQSL_LOGIN);
+    EXPECT_EQ(panel->webbrowclick, WBC_EQSL_LOGIN);
+    EQSLFkt().EQSLabbruchWebbrow = true;
+    lade(WBC_EQSL_TESTNICKNAME);
+    EXPECT_EQ(panel->webbrowclick, WBC_NONE);
+    EQSLFkt().EQSLabbruchWebbrow = false;
+    form.reset();
+    kv::sys::SetShellOpenProgram("");
+    tausche();
 }
 
 class QSOSenden : public ::testing::Test {

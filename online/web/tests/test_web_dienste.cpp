@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -370,6 +372,37 @@ TEST(AsyncJob, PostBodiesAndTheSynchronousFallback) {
     EXPECT_TRUE(job.async_frei);
 }
 
+TEST(AsyncJob, TheTestModeWritesTheAnswerIntoTestHtm) {
+    kvtest::TempFolder tmp;
+    const ToSetupDirs dirs = *Setups().getDirs();
+    Setups().getDirs()->DirTemp = U(tmp.path()) + u"/";
+    kvtest::HttpServer s;
+    s.Setze("/seite", Seite(200, "<p>seite</p>"));
+    s.Setze("/form", Seite(200, "<p>gepostet</p>"));
+    THTTPClient client;
+    TAsync job;
+    job.Init(&client, nullptr, false, false);
+    const std::string datei = U8(TAsync::TestDatei());
+    EXPECT_EQ(datei.substr(0, U8(Setups().DirTemp()).size()), U8(Setups().DirTemp()));
+    int enden = 0;
+    ASSERT_TRUE(job.Get(U(s.Basis() + "/seite"), nullptr, [&] { ++enden; }, 1000, true));
+    WarteAuf(job);
+    EXPECT_EQ(enden, 1);
+    EXPECT_EQ(Lies(datei), "<p>seite</p>");
+    TStringList zeilen;
+    zeilen.Add(u"x=1");
+    ASSERT_TRUE(job.Post(U(s.Basis() + "/form"), nullptr, &zeilen, nullptr, [&] { ++enden; }, false, 1000, true));
+    WarteAuf(job);
+    EXPECT_EQ(enden, 2);
+    EXPECT_EQ(Lies(datei), "<p>gepostet</p>");
+    // Outside test mode the answer stays in memory and the file is left alone.
+    ASSERT_TRUE(job.Get(U(s.Basis() + "/seite"), nullptr, [&] { ++enden; }, 1000));
+    WarteAuf(job);
+    EXPECT_EQ(job.ResponseStreamMem->ReadAll(), "<p>seite</p>");
+    EXPECT_EQ(Lies(datei), "<p>gepostet</p>");
+    *Setups().getDirs() = dirs;
+}
+
 TEST(WebSSAsync, DownloadFileEndsOnTheUiThreadAndAnUncreatableFileStartsNothing) {
     kvtest::TempFolder tmp;
     kvtest::HttpServer s;
@@ -579,6 +612,27 @@ TEST_F(MailFixture, MapiMailRecipientsNamesAndItsResultCodes) {
     pfad.emplace("PATH", tmp.path() + "/bin");
     EXPECT_FALSE(m.Send());
     EXPECT_EQ(m.LastError(), -1);
+}
+
+TEST_F(MailFixture, TheDirectMailsNeedRecipientSubjectAndTextAndCarryTheirFiles) {
+    for (const auto& [an, betreff, text] : {std::tuple{u"", u"S", u"T"}, std::tuple{u"x@y.de", u"", u"T"},
+                                            std::tuple{u"x@y.de", u"S", u""}})
+        EXPECT_FALSE(WebSS().SendeMailOutlook(an, u"me@x.de", betreff, U(tmp / "a.adi"), String(), text, false));
+    EXPECT_TRUE(Aufrufe(tmp / "email.log", 1).empty());
+    ASSERT_TRUE(WebSS().SendeMailOutlook(u"SMTP:x@y.de", u"me@x.de", u"Karte", U(tmp / "a.adi"), U(tmp / "b's,x.adi"),
+                                         u"<p>Hallo</p>", true));
+    auto r = Aufrufe(tmp / "email.log", 1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"--utf8", "--subject", "Karte", "--body", "<p>Hallo</p>", "--attach",
+                                              tmp / "a.adi", "--attach", tmp / "b's,x.adi", "x@y.de"}));
+    // The HTML file's lines become one body; a file that is not there sends nothing.
+    Schreibe(tmp / "brief.htm", "<html>\n<body>Gruss</body>\n</html>\n");
+    ASSERT_TRUE(WebSS().sendMail_OLE_HTML(u"x@y.de", u"Brief", U(tmp / "brief.htm")));
+    r = Aufrufe(tmp / "email.log", 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1], (std::vector<std::string>{"--utf8", "--subject", "Brief", "--body", "<html><body>Gruss</body></html>",
+                                              "x@y.de"}));
+    EXPECT_FALSE(WebSS().sendMail_OLE_HTML(u"x@y.de", u"Brief", U(tmp / "fehlt.htm")));
 }
 
 }  // namespace

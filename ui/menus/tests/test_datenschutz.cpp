@@ -131,6 +131,7 @@ TEST_F(Datenschutz, TheDetailsLinksOpenTheSettingsAndTakeTheirState) {
             ++web;
             oSetups->getExtern()->Callbook.EinCB[9].Web = true;
         }
+        void EinstellungenExterneDB(Integer) override {}
         void EinstellungGPS() override {
             ++gps;
             oSetups->getGeraete()->GPS.GPS_auto = 1;

@@ -385,6 +385,9 @@ void TStatistiken_EigListenForm::StarteStatEigListe() {
     if (Statowner) StatistikFkt().Statalle_SetTabStatEigListenErgebnis(Statowner);
     const enumsetStatTyp was = Statowner ? StatistikFkt().Statalle_StatWas(Statowner) : StatSet(stDXCC);
     const String dx = Statowner ? StatistikFkt().Statalle_StatDXCC(Statowner) : String();
+    // The list's layout was held while the form was built; the painted list sizes its rows only
+    // when it may lay itself out, so the hold ends before the list is bound.
+    if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->keinresize = false;
     StatEigListenErgebnisBrowCtrl->Reinit(was, dx, dbStatListe.get());
     if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->OhneDrag = true;
     lStatEigListenErgebnisBrowCaption->SetCaption(Uebersetze(u"Auswertung") + u": " + dbStatListe->Name());

@@ -22,10 +22,12 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -141,6 +143,19 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
     EXPECT_NE(z[1].find("04-05-01: F5XYZ"), std::string::npos) << z[1];
     EXPECT_NE(U8(tab->lStatEigListenErgebnisanzkv7->Caption()).find(": 2"), std::string::npos);
     Bild(haupt, u"stat_eigen_ergebnis");
+    // The result opens in the painted list, which draws a panel for each of the two lines.
+    {
+        TqkBrow* brow = tab->BrowStatEigListenErgebnis;
+        brow->Repaint();
+        Pumpe();
+        EXPECT_EQ(brow->GetbrLayout(), ebrLayoutListe1);
+        auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+        ASSERT_NE(dl, nullptr);
+        std::set<Integer> gemalt;
+        for (const auto& z : dl->arrZellen)
+            if (z.hrowID > 0) gemalt.insert(z.hrowID);
+        EXPECT_EQ(gemalt.size(), 2u);
+    }
     tab->btnStatEigListenErgebnisZurueck->Click();
     Pumpe();
     EXPECT_EQ(f->Pages->ActivePage(), f->TabErweitert);

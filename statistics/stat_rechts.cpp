@@ -135,8 +135,8 @@ String TStatControlRechtsCtrl::InfoModi() const {
 // Links
 
 void TStatControlRechtsCtrl::KarteDruckenClick(TObject*) {
-    // The window's map print comes with the window's map part.
-    ZeigeModulFehlt(Uebersetze(u"Karte ausdrucken"));
+    if (auto* w = dynamic_cast<TStatistiken*>(RechtsOwner)) w->btnKarte2DruckClick(nullptr);
+    else ZeigeModulFehlt(Uebersetze(u"Karte ausdrucken"));
 }
 
 void TStatControlRechtsCtrl::DiagrammBildClick(TObject*) {

@@ -5,6 +5,10 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "core/settings/setup_services.h"
+#include "foundation/folder_list.h"
+#include "foundation/message_boxes.h"
+#include "foundation/print_service.h"
+#include "platform/gfx/printers.h"
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
@@ -22,11 +26,17 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/menus/liste_druck.h"
+#include "ui/menus/liste_export.h"
 #include "ui/lists/dbliste.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -183,6 +193,103 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_EQ(fragen[0], U8(Uebersetze(u"Sicherheitsabfrage")) + "|" + U8(Uebersetze(u"Liste löschen:")) + " Meine DXCC ?");
     EXPECT_EQ(tab->ControlListEigene->ItemCount(), 0);
+}
+
+// The result of a ready-made list printed on the PDF printer (after the notice that switches to the
+// table view), written as an HTML page and exported as CSV, each read back.
+TEST_F(StatEigenListenWeg, TheResultIsPrintedWrittenAsHtmlAndExported) {
+    QSO(u"DL1ABC", u"DL", u"2003-07-21", u"CW", u"14,025");
+    QSO(u"F5XYZ", u"F", u"2004-05-01", u"CW", u"14,025");
+    std::vector<std::string> hinweise, geoeffnet;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String& u, const String&, bool, bool c) {
+        hinweise.push_back(U8(u));
+        return c;
+    };
+    h.Go2Internet = [&](const String& z) { geoeffnet.push_back(U8(z)); };
+    SetMessageDialogHooks(h);
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabErweitert);
+    Pumpe();
+    auto* tab = dynamic_cast<TStatistiken_EigListenForm*>(f->Form_EigListen);
+    ASSERT_NE(tab, nullptr);
+    tab->ControlListTemplates->SetItemIndex(0);
+    tab->btnControlListTemplatesStartClick();
+    Pumpe(60);
+    ASSERT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    const std::filesystem::path ordner = wurzel / "ausgabe";
+    std::filesystem::create_directories(ordner);
+    auto lies = [](const std::filesystem::path& d) {
+        std::ifstream in(d, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    int dialoge = 0;
+    modal = [&](const TDialogRequest& r, TDialogAnswer& a) {
+        if (auto* d = dynamic_cast<TToolsListeCSVForm*>(r.Form)) d->rcsv->SetChecked(true);
+        if (auto* d = dynamic_cast<TListeBereichForm*>(r.Form)) {
+            if (dynamic_cast<TToolsListeDruckForm*>(d)) ++dialoge;
+            d->btnendekv4->Click();
+            if (d->ModalResult() == mrNone) d->btnabbruchkv4->Click();  // an error kept it open
+            a.Answered = false;
+        }
+    };
+
+    // Print: from the painted list the notice and the table view; the second press prints.
+    const auto pdf = ordner / "ergebnis.pdf";
+    Printer().EnableRasterPrinter(true);
+    const auto drucker = Printer().Printers();
+    const auto it = std::find(drucker.begin(), drucker.end(), String(TPrinter::PdfPrinterName()));
+    ASSERT_NE(it, drucker.end());
+    Printer().SetPrinterIndex(Integer(it - drucker.begin()));
+    Printer().ResetDevMode();
+    Printer().SetPdfFileName(Utf8ToString(pdf.string()));
+    PrintSS().resetPageParam(true);
+    tab->btnStatEigListenErgebnisDruck->Click();
+    Pumpe();
+    EXPECT_EQ(hinweise.back(), U8(Uebersetze(u"Druck nur in der Tabellenansicht möglich")));
+    EXPECT_EQ(tab->BrowStatEigListenErgebnis->GetbrLayout(), ebrLayoutLang);
+    EXPECT_EQ(dialoge, 0);
+    tab->btnStatEigListenErgebnisDruck->Click();
+    Pumpe();
+    EXPECT_EQ(dialoge, 1);
+    std::string text;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        pclose(p);
+    }
+    // One row per entity as the table view shows it, in the order of the list.
+    const size_t dl = text.find("DL    Fed. Rep. of Germany"), fr = text.find("F     France");
+    EXPECT_NE(dl, std::string::npos) << text;
+    EXPECT_NE(fr, std::string::npos) << text;
+    EXPECT_LT(dl, fr);
+    EXPECT_TRUE(tab->btnStatEigListenErgebnisDruck->Enabled());
+
+    // HTML into the file of list 16's output settings.
+    const auto seite = ordner / "ergebnis.html";
+    Verzeichnisse().SchreibePrim(Utf8ToString(seite.string()), u"htmldruck 16", u"");
+    tab->btnStatEigListenErgebnisHTML->Click();
+    Pumpe();
+    const std::string html = lies(seite);
+    EXPECT_NE(html.find("03-07-21: DL1ABC"), std::string::npos) << html.substr(0, 600);
+    EXPECT_NE(html.find("04-05-01: F5XYZ"), std::string::npos);
+    EXPECT_EQ(geoeffnet, std::vector<std::string>{seite.string()});
+
+    // The export as CSV: one line per entity with its first QSO.
+    const auto csv = ordner / "ergebnis.csv";
+    Verzeichnisse().SchreibePrim(Utf8ToString(csv.string()), u"exportl 16", u"");
+    tab->btnStatEigListenErgebnisExport->Click();
+    Pumpe();
+    const std::string daten = lies(csv);
+    const size_t dlc = daten.find("03-07-21: DL1ABC"), frc = daten.find("04-05-01: F5XYZ");
+    ASSERT_NE(dlc, std::string::npos) << daten;
+    ASSERT_NE(frc, std::string::npos) << daten;
+    EXPECT_LT(dlc, frc);
+    EXPECT_TRUE(tab->btnStatEigListenErgebnisExport->Enabled());
 }
 
 }  // namespace

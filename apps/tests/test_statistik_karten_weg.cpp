@@ -21,6 +21,7 @@
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
 #include "foundation/rollen.h"
+#include "statistics/stat_rechts.h"
 #include "statistics/stat_standard_form.h"
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
@@ -342,6 +343,11 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion ist bei US-Staaten nicht verfügbar"),
                                                   T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
     EXPECT_TRUE(f->btnKarte2Export->Enabled());
+    // The right-hand panel's "Karte ausdrucken" is the window's map print.
+    hinweise.clear();
+    TStatControlRechtsCtrl rechts(f);
+    rechts.KarteDruckenClick(nullptr);
+    EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
 }
 
 TEST_F(StatistikKartenWeg, TheWorldMapsAreaFollowsTheKindAndTheLargeMapKnowsLocatorsAndDXCC) {

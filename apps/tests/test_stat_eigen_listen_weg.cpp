@@ -176,16 +176,40 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
     Pumpe(60);
     EXPECT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
     EXPECT_GE(Zeilen().size(), 3u);
+    std::string bild;
     {
         TdbStatListe l(eStatListe, eTreiberSQLite);
         Integer n = 0;
-        for (bool ok = l.Erste(1, eDBLimitAll, String()); ok; ok = l.Naechste(true, true)) ++n;
+        for (bool ok = l.Erste(1, eDBLimitAll, String()); ok; ok = l.Naechste(true, true)) {
+            ++n;
+            bild.assign(reinterpret_cast<const char*>(&l.iRecStatListe), sizeof l.iRecStatListe);
+        }
         EXPECT_EQ(n, 1);
     }
+    ASSERT_EQ(bild.size(), 574u);
+
+    // After a restart, which closes and opens "userstatistik2.db" again, the list is there with
+    // the image it was stored with, and its tile is back.
+    Neustart();
+    logbuch = Projecte().getAktProject();
+    {
+        TdbStatListe l(eStatListe, eTreiberSQLite);
+        ASSERT_TRUE(l.Erste(1, eDBLimitAll, String()));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&l.iRecStatListe), sizeof l.iRecStatListe), bild);
+        EXPECT_EQ(U8(l.Name()), "Meine DXCC");
+    }
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    f = Fenster();
+    ASSERT_NE(f, nullptr);
 
     // Delete asks under "Sicherheitsabfrage".
     f->ShowTab(nullptr, f->TabErweitert);
     Pumpe();
+    tab = dynamic_cast<TStatistiken_EigListenForm*>(f->Form_EigListen);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->ControlListEigene->ItemCount(), 1);
+    EXPECT_EQ(U8(Strings().FindeWertCSV(1, (*tab->tsEigene)[0], true)), "Meine DXCC");
     tab->ControlListEigene->SetItemIndex(0);
     fragen.clear();
     tab->btnStatListLoeschenKv4->Click();

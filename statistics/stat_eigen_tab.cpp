@@ -266,13 +266,8 @@ void TStatistiken_EigListenForm::InitListeErweitert() {
     }
     const char16_t* titel[5] = {u"Erstes QSO", u"Erstes bestätigtes QSO", u"Nicht gearbeitet", u"Noch nicht bestätigt",
                                 u"Bestätigt"};
-    const char16_t* label[5] = {u"lAufgErweitertErste", u"lAufgErweitertErsteBestaetigt",
-                                u"lAufgErweitertNichtGearbeitet", u"lAufgErweitertNichtBestaetigt",
-                                u"lAufgErweitertBestaetigt"};
     for (Integer i = 0; i < 5; ++i) {
-        String text;
-        if (Statowner)
-            if (auto* l = dynamic_cast<TLabel*>(Statowner->FindComponent(label[i]))) text = l->Caption();
+        const String text = Statowner ? StatistikFkt().StatAlle_GetAufgabenErweitertCaption(Statowner, i + 1) : String();
         tsTemplates->Add(Uebersetze(titel[i]) + u";" + text + u";" + IntToStr(i + 1));
     }
     ControlListEigene->SetItemCount(tsEigene->Count());
@@ -341,7 +336,9 @@ void TStatistiken_EigListenForm::btnControlListTemplatesStartClick() {
     const Integer i = ControlListTemplates->ItemIndex();
     if (i < 0 || i >= tsTemplates->Count()) return;
     const String z = (*tsTemplates)[i];
-    lAufgErweitertClick(StrToIntDef(Strings().FindeWertCSV(3, z, true), 0), Strings().FindeWertCSV(1, z, true));
+    // The window's task label of that number runs the list, as a click on the task page does.
+    if (Statowner) StatistikFkt().StatAlle_AufgabenErweitertClick(Statowner, z);
+    else lAufgErweitertClick(StrToIntDef(Strings().FindeWertCSV(3, z, true), 0), Strings().FindeWertCSV(1, z, true));
 }
 
 void TStatistiken_EigListenForm::lAufgErweitertClick(Integer nr, const String& titel) {

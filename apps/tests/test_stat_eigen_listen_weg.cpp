@@ -21,6 +21,7 @@
 #include "statistics/stat_eigen_tab.h"
 #include "statistics/stat_eigen_tabellen.h"
 #include "statistics/statistik_fenster.h"
+#include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -314,6 +315,41 @@ TEST_F(StatEigenListenWeg, TheResultIsPrintedWrittenAsHtmlAndExported) {
     ASSERT_NE(frc, std::string::npos) << daten;
     EXPECT_LT(dlc, frc);
     EXPECT_TRUE(tab->btnStatEigListenErgebnisExport->Enabled());
+}
+
+// The ready-made lists are the window's task labels, reached through the statistics facade.
+TEST_F(StatEigenListenWeg, TheTaskLabelsOfTheOwnListsAreReachedThroughTheFacade) {
+    QSO(u"DL1ABC", u"DL", u"2003-07-21", u"CW", u"14,025");
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    TStatistikFkt& F = StatistikFkt();
+    const char16_t* namen[5] = {u"lAufgErweitertErste", u"lAufgErweitertErsteBestaetigt",
+                                u"lAufgErweitertNichtGearbeitet", u"lAufgErweitertNichtBestaetigt",
+                                u"lAufgErweitertBestaetigt"};
+    for (Integer i = 1; i <= 5; ++i) {
+        auto* l = dynamic_cast<TLabel*>(f->FindComponent(namen[i - 1]));
+        ASSERT_NE(l, nullptr) << i;
+        EXPECT_EQ(F.StatAlle_GetAufgabenErweitertNr(f, l), i);
+        EXPECT_EQ(U8(F.StatAlle_GetAufgabenErweitertCaption(f, i)), U8(l->Caption()));
+        EXPECT_FALSE(l->Caption().empty());
+    }
+    EXPECT_EQ(F.StatAlle_GetAufgabenErweitertCaption(f, 6), u"");
+    // A line whose third field names no label runs nothing; "3" lists the entities not worked.
+    F.StatAlle_AufgabenErweitertClick(f, u"x;y;6");
+    Pumpe(60);
+    EXPECT_NE(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    F.StatAlle_AufgabenErweitertClick(f, u"x;y;3");
+    Pumpe(60);
+    ASSERT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    const auto z = Zeilen();
+    EXPECT_GT(z.size(), 300u);
+    for (const std::string& r : z) EXPECT_NE(r.rfind("DL ", 0), 0u) << r;  // worked
+    auto* tab = dynamic_cast<TStatistiken_EigListenForm*>(f->Form_EigListen);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(U8(tab->lStatEigListenErgebnisBrowCaption->Caption()),
+              U8(Uebersetze(u"Auswertung") + u": " + F.StatAlle_GetAufgabenErweitertCaption(f, 3)));
 }
 
 }  // namespace

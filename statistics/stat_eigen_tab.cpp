@@ -16,6 +16,7 @@
 #include "statistics/stat_eigen_tabellen.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistiken.h"
+#include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
@@ -431,6 +432,12 @@ void TStatistiken_EigListenForm::Fortschritt(Integer mode, Integer pos, Integer 
 
 void TStatistiken_EigListenForm::btnStatEigListenErgebnisZurueckClick() {
     if (Statowner) StatistikFkt().Statalle_SetTabErweitert(Statowner);
+}
+
+void TStatistiken_EigListenForm::AktualisiereListeVonRechts(bool update) {
+    if (!StatEigListenErgebnisBrowCtrl) return;
+    TdbProject* p = Statowner ? StatistikFkt().Statalle_dbProject(Statowner) : nullptr;
+    StatEigListenErgebnisBrowCtrl->AktualisiereListenVonRechts(false, false, false, update, p ? &p->QSOSicht() : nullptr);
 }
 
 void TStatistiken_EigListenForm::DoFormCloseOderHide() {

@@ -166,6 +166,17 @@ TEST_F(StatEigenListenWeg, ANewOwnListIsStoredListedEvaluatedAndKept) {
         for (const auto& z : dl->arrZellen)
             if (z.hrowID > 0) gemalt.insert(z.hrowID);
         EXPECT_EQ(gemalt.size(), 2u);
+        // A change in the right-hand panel: the list reads its lines again.
+        TdbStatListe t(eStatListeTemp, eTreiberSQLite);
+        ASSERT_TRUE(t.Erste(1, eDBLimitAll, String()));
+        ASSERT_TRUE(t.Loesche());
+        tab->AktualisiereListeVonRechts(true);
+        Pumpe();
+        Integer n = 0;
+        TDataSet* q = brow->GetDataSet();
+        ASSERT_NE(q, nullptr);
+        for (q->First(); !q->Eof(); q->Next()) ++n;
+        EXPECT_EQ(n, 1);
     }
     tab->btnStatEigListenErgebnisZurueck->Click();
     Pumpe();

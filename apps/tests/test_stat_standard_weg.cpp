@@ -4,10 +4,14 @@
 // two-file export into the folder the save dialog names.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "apps/tests/common/pdf_woerter.h"
 #include "core/settings/setup_services.h"
+#include "foundation/print_service.h"
+#include "platform/gfx/printers.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
+#include "ui/menus/liste_druck.h"
 #include "ui/menus/liste_export.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/comctrls.h"
@@ -29,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -214,6 +220,67 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     const std::string text((std::istreambuf_iterator<char>(hf)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Fed. Rep. of Germany"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("France"), std::string::npos);
+}
+
+// The print of the all view on the PDF printer, read back with the words' positions: the title,
+// then one row per entity with its worked count, in the list's order.
+TEST_F(StatStandardWeg, TheAllViewPrintsItsTitleAndOneRowPerEntity) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    kvtest::TempFolder dir;
+    const std::string pdf = dir / "dxcc.pdf";
+    Printer().EnableRasterPrinter(true);
+    const auto drucker = Printer().Printers();
+    const auto it = std::find(drucker.begin(), drucker.end(), String(TPrinter::PdfPrinterName()));
+    ASSERT_NE(it, drucker.end());
+    Printer().SetPrinterIndex(Integer(it - drucker.begin()));
+    Printer().ResetDevMode();
+    Printer().SetPdfFileName(Utf8ToString(pdf));
+    PrintSS().resetPageParam(true);
+    int dialoge = 0;
+    SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        if (auto* d = dynamic_cast<TToolsListeDruckForm*>(r.Form)) {
+            ++dialoge;
+            // The painted list switches to its table view with a notice; the second press prints.
+            d->btnendekv4->Click();
+            if (d->ModalResult() == mrNone) d->btnendekv4->Click();
+            if (d->ModalResult() == mrNone) d->btnabbruchkv4->Click();  // an error kept it open
+            a.Answered = false;
+        }
+        return a;
+    });
+    sl->btnStatDruckKv4->Click();
+    Pumpe();
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_TRUE(sl->btnStatDruckKv4->Enabled());
+    const auto w = kvtest::PdfWoerter(pdf);
+    ASSERT_FALSE(w.empty()) << "pdftotext gave nothing";
+    auto finde = [&w](const std::string& t) -> const kvtest::TPdfWort* {
+        for (const auto& x : w)
+            if (x.text == t) return &x;
+        return nullptr;
+    };
+    const kvtest::TPdfWort* titel = finde("DXCC-" + U8(Uebersetze(u"Statistik")));
+    const kvtest::TPdfWort* dl = finde("DL");
+    const kvtest::TPdfWort* fr = finde("France");
+    ASSERT_NE(titel, nullptr);
+    ASSERT_NE(dl, nullptr);
+    ASSERT_NE(fr, nullptr);
+    EXPECT_LT(titel->y0, dl->y0);
+    EXPECT_LT(dl->y0, fr->y0);
+    // DL's row: two worked, none confirmed, on its own line.
+    std::vector<std::string> zeile;
+    for (const auto& x : w)
+        if (x.seite == dl->seite && std::abs(x.y0 - dl->y0) < 1.0) zeile.push_back(x.text);
+    EXPECT_NE(std::find(zeile.begin(), zeile.end(), "2"), zeile.end()) << ::testing::PrintToString(zeile);
 }
 
 // A mode choice in the window hides the switch and lists the matching rows in the details layout.

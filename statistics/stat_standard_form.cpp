@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
@@ -239,6 +240,26 @@ void TStatistiken_StandardlisteForm::InitStatBrow(bool dashboard) {
     InitBrowStat();
     InitQSOBrow();
     TStatistikFkt& F = StatistikFkt();
+    // With the list in the dashboard the window's main panel does not redraw while the list is
+    // built, unless an outer lock holds it already; a lock taken here ends on every path.
+    struct TSperre {
+        TStatistikFkt& F;
+        TqkForm* owner;
+        TWinControl* panel = nullptr;
+        bool genommen = false, gesperrt = false;
+        const String wo = u"TStatistiken_StandardlisteForm.InitStatBrow (pFormStatistik)";
+        ~TSperre() {
+            if (!genommen) return;
+            if (gesperrt) ScreenSS().Unlockwindow(panel, wo);
+            F.Statalle_setAllwindowlocked(owner, false);
+        }
+    } sperre{F, StatOwner};
+    if (dashboard && StatOwner && !F.Statalle_allwindowlocked(StatOwner)) {
+        sperre.panel = F.Statalle_Hauptpanel(StatOwner);
+        sperre.gesperrt = sperre.panel && ScreenSS().Lockwindow(sperre.panel, sperre.wo);
+        sperre.genommen = true;
+        F.Statalle_setAllwindowlocked(StatOwner, true);
+    }
     bool alle = true;
     String filter, allemodi, suchmodi, allebaender, suchbaender, seinzelmodi;
     bool einzelmodi = false;

@@ -510,10 +510,27 @@ TEST_F(StatistikKartenWeg, TheListDashboardTakesTheStandardListAndGivesItBack) {
     TRect x;
     EXPECT_FALSE(IntersectRect(x, inhalt, liste));
     EXPECT_GT(liste.Width(), 0);
-    // The timer fills the list of the dashboard (list 57) once the window is active.
+    // The timer fills the list of the dashboard (list 57) once the window is active, the window's
+    // main panel locked for drawing meanwhile unless an outer lock holds it.
+    // (The list's header, set while the list is built, tells whether the lock is held then.)
+    bool gesperrt = false;
+    const auto kopf = sl->BrowStat->OnSetHeaderFooter;
+    ASSERT_TRUE(kopf);
+    sl->BrowStat->OnSetHeaderFooter = [&] {
+        gesperrt = gesperrt || f->allwindowlocked;
+        kopf();
+    };
     ASSERT_TRUE(f->TimerInitStatBrow->Enabled());
     f->TimerInitStatBrow->OnTimer(f->TimerInitStatBrow);
     EXPECT_FALSE(f->TimerInitStatBrow->Enabled());
+    EXPECT_TRUE(gesperrt);
+    EXPECT_FALSE(f->allwindowlocked);
+    f->allwindowlocked = true;  // an outer lock stays the outer one's
+    f->TimerInitStatBrow->SetEnabled(true);
+    f->TimerInitStatBrow->OnTimer(f->TimerInitStatBrow);
+    EXPECT_TRUE(f->allwindowlocked);
+    f->allwindowlocked = false;
+    sl->BrowStat->OnSetHeaderFooter = kopf;
     EXPECT_EQ(sl->BrowStat->BrowID, 57);
     EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
     TDataSet* q = sl->BrowStat->GetDataSet();

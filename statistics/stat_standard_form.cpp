@@ -380,7 +380,10 @@ void TStatistiken_StandardlisteForm::ZeigeLogZuEintrag(bool erzwungen) {
             filter = gleich(feld, altdxcc.substr(0, std::min<std::size_t>(altdxcc.size(), 100))) + suffix;
         }
         BrowLog->SetFDFilter(filter, false);
+        // The log list in the order of the kind's field, over the whole filtered range.
+        const Integer idx = p->GlobCNr2SortListIndex(feld, false, false);
         BrowLog->SetLowHighKey(TKeyStr{}, TKeyStr{});
+        if (idx >= 0) BrowLog->ResetBrow(Byte(idx), 0, String(), String(), false, true, eBrowRefErste);
         BrowLog->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
         lLogCaption->SetCaption(Uebersetze(u"Alle Log-Einträge mit") + u" " + altdxcc);
         QSOBrowCtrl->AllFDFilter = filter;

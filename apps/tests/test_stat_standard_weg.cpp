@@ -144,7 +144,14 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     EXPECT_EQ(calls, (std::vector<std::string>{"DL1ABC", "DL2XY"}));
     if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(haupt, u"stat_standard_tab"));
 
-    // The next entry: the log list follows.
+    // The next entry: the log list follows, back in the order of the kind's field (the DXCC)
+    // whatever order the user had chosen.
+    const Integer dxccKey = logbuch->GlobCNr2KeyNr_neu(3, false);
+    ASSERT_GT(dxccKey, 0);
+    const Integer callKey = logbuch->GlobCNr2KeyNr_neu(2, false);
+    ASSERT_NE(callKey, dxccKey);
+    sl->BrowLog->SetKeyNr(Word(callKey), true);
+    EXPECT_EQ(sl->BrowLog->GetCurrentKeyNr(), callKey);
     TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(s.SearchModeBandName(stDXCC, String(), u"z", u"z", u"F", eDBLimit1, eDBSearchGleich));
     sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
@@ -152,6 +159,7 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     Warte(700);
     EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" F"));
     EXPECT_EQ(Calls(sl->BrowLog), (std::vector<std::string>{"F5XYZ"}));
+    EXPECT_EQ(sl->BrowLog->GetCurrentKeyNr(), dxccKey);
 
     // The switch: the details of F and back.
     EXPECT_EQ(U8(sl->btnStatKurzlangKv4->Caption()), U8(Statistiken().GetStatString(StatSet(stDXCC), 1)));

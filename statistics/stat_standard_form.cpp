@@ -26,6 +26,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_popups.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
@@ -173,6 +174,7 @@ TStatistiken_StandardlisteForm::TStatistiken_StandardlisteForm(TqkForm* aowner) 
     eintrag(PopupStat, Uebersetze(u"Export"), [this](TObject* s) { btntextdateiKv3Click(s); });
     eintrag(PopupStat, Uebersetze(u"Schließen"), [this](TObject* s) { btnLogEndeKv4Click(s); });
     PopupStat->OnPopup = [this](TObject*) { MenuItemStatKurzlang->SetCaption(btnStatKurzlangKv4->Caption()); };
+    for (TPopupMenu* m : {PopupStandardexport, PopupStat}) PopupImProgrammstil(m, [this] { return GetSkalForm(); });
 
     TimerStdBrowAfterScroll = new TTimer(this);
     TimerStdBrowAfterScroll->SetEnabled(false);

@@ -14,7 +14,9 @@
 #include "ui/menus/liste_druck.h"
 #include "ui/menus/liste_export.h"
 #include "platform/sys/tests/common/temp_folder.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
@@ -136,6 +138,22 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     EXPECT_EQ(sl->PanelStandard->Parent(), f->TabStandard);
     EXPECT_EQ(sl->BrowStat->BrowID, 53);
     EXPECT_EQ(Namen(sl->BrowStat), (std::vector<std::string>{"DL", "F"}));
+    // Both menus in the program's look, the list export their marked default.
+    for (TPopupMenu* m : {sl->PopupStandardexport, sl->PopupStat}) {
+        EXPECT_TRUE(m->OwnerDraw());
+        for (Integer i = 0; i < m->Items().Count(); ++i) {
+            EXPECT_TRUE(bool(m->Items().Items(i)->OnDrawItem)) << i;
+            EXPECT_TRUE(bool(m->Items().Items(i)->OnMeasureItem)) << i;
+        }
+    }
+    TMenuItem* standard = sl->PopupStandardexport->Items().Items(0);
+    EXPECT_TRUE(standard->Default());
+    TBitmap bild;
+    bild.SetSize(400, 40);
+    Integer breite = 0, hoehe = 0;
+    standard->OnMeasureItem(standard, &bild.Canvas(), breite, hoehe);
+    EXPECT_GT(breite, bild.Canvas().TextWidth(standard->Caption()) / 2);
+    EXPECT_GT(hoehe, 0);
     // The first entry after the pause.
     Warte(700);
     EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" DL"));

@@ -18,10 +18,12 @@
 #include "statistics/statistiken.h"
 #include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_kleine_controls.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cmath>
@@ -70,18 +72,24 @@ TControlList* Kacheln(TComponent* owner, TWinControl* parent, const char16_t* na
     return cl;
 }
 
-void Kachel(TControlList* cl, TStringList* ts, Integer i, TLabel* titel, TLabel* text, TShape* rahmen,
-            TqkControlListButton* start, TOwnerDrawState st) {
+void Kachel(TqkForm* f, TControlList* cl, TStringList* ts, Integer i, TLabel* titel, TLabel* text, TShape* rahmen,
+            TqkControlListButton* start, TOwnerDrawState st, bool vorgefertigt) {
     if (!ts || i < 0 || i >= ts->Count()) return;
     const String z = (*ts)[i];
+    ToLayoutBasis& L = LayoutObjekt();
+    L.ControllistSetFontColor(cl, i, st, titel);
+    L.ControllistSetFontColor(cl, i, st, text);
     titel->SetCaption(Strings().FindeWertCSV(1, z, true));
     text->SetCaption(Strings().FindeWertCSV(2, z, true));
     start->SetTag(i);
-    const bool hot = st & odHotLight, sel = st & odSelected;
-    rahmen->Brush().SetColor(sel ? TColor(0xF0D8B0) : hot ? TColor(0xF8ECD8) : clWhite);
-    rahmen->Pen().SetColor(sel || hot ? TColor(0xA06020) : TColor(0xC0C0C0));
-    rahmen->Pen().SetWidth(1);
-    (void)cl;
+    L.AuswahlGridBeforeDrawItem(f, rahmen, start, (st & odHotLight) != 0, (st & odSelected) != 0 || i == cl->ItemIndex(),
+                                false);
+    // The ready-made tiles keep a thin frame in the statistics colour where the look draws none.
+    if (vorgefertigt && rahmen->Pen().Style() == psClear) {
+        rahmen->Pen().SetStyle(psSolid);
+        rahmen->Pen().SetWidth(1);
+        rahmen->Pen().SetColor(L.eFarbNrFarbe(eFarbNrStatistik, eFarbNrBereichMittel));
+    }
 }
 
 }  // namespace
@@ -131,12 +139,12 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     ControlListEigene = Kacheln(this, rechts, u"ControlListEigene", lEigeneTitel, lEigeneText, shapeEigene,
                                 btnControlListEigeneStart);
     ControlListTemplates->OnBeforeDrawItem = [this](TObject*, Integer i, TCanvas*, const TRect&, TOwnerDrawState st) {
-        Kachel(ControlListTemplates, tsTemplates.get(), i, lTemplatesTitel, lTemplatesText, shapeTemplates,
-               btnControlListTemplatesStart, st);
+        Kachel(this, ControlListTemplates, tsTemplates.get(), i, lTemplatesTitel, lTemplatesText, shapeTemplates,
+               btnControlListTemplatesStart, st, true);
     };
     ControlListEigene->OnBeforeDrawItem = [this](TObject*, Integer i, TCanvas*, const TRect&, TOwnerDrawState st) {
-        Kachel(ControlListEigene, tsEigene.get(), i, lEigeneTitel, lEigeneText, shapeEigene, btnControlListEigeneStart,
-               st);
+        Kachel(this, ControlListEigene, tsEigene.get(), i, lEigeneTitel, lEigeneText, shapeEigene,
+               btnControlListEigeneStart, st, false);
     };
     btnControlListTemplatesStart->OnClick = [this](TObject* s) {
         if (auto* b = dynamic_cast<TComponent*>(s)) ControlListTemplates->SetItemIndex(b->Tag());

@@ -555,6 +555,10 @@ TEST_F(StatistikKartenWeg, TheListDashboardTakesTheStandardListAndGivesItBack) {
     EXPECT_FALSE(f->pAllDashBoardListe->Visible());
     EXPECT_FALSE(f->TimerInitStatBrow->Enabled());
     EXPECT_FALSE(Setups().getStatistik()->AllDashboardListe);
+    // Shown again, the list goes with the window when the program ends.
+    f->lZeigeStandardListeClick(nullptr);
+    Pumpe();
+    EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
 }
 
 TEST_F(StatistikKartenWeg, TheMagnifierTheWheelAndTheHint) {

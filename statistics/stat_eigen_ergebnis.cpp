@@ -95,10 +95,12 @@ TStatEigListenErgebnisBrowCtrl::TStatEigListenErgebnisBrowCtrl(TqkBrow* b, bool 
     brow->brThemaMusterID = eThemaMusterIDStat;
     brow->freeohnespalten = true;
     brow->OhneDrag = true;
-    // The table view first: the painted list does not draw its rows yet on every platform.
+    // The painted list lays out no rows without a row height.
+    if (brow->brLayoutListe1ItemHeight <= 0) brow->brLayoutListe1ItemHeight = 50;
+    // The painted list first; the table view stays offered, since print switches to it.
     const bool blind = oSetups && Setups().getLayout()->Blinde;
     if (!blind)
-        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutLang);
+        brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang) | brLayoutBit(ebrLayoutListe1), ebrLayoutListe1);
     else
         brow->InitAnsichtDirekt(brLayoutBit(ebrLayoutLang), ebrLayoutLang);
     if (KV7Fkt(eKV7FktSuchpanelTop)) InitSuche(Statistiken().GetStatString(statwas, 0), 62, String(), 5, 15);

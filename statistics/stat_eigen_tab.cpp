@@ -16,11 +16,14 @@
 #include "statistics/stat_eigen_tabellen.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistiken.h"
+#include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_kleine_controls.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cmath>
@@ -69,18 +72,24 @@ TControlList* Kacheln(TComponent* owner, TWinControl* parent, const char16_t* na
     return cl;
 }
 
-void Kachel(TControlList* cl, TStringList* ts, Integer i, TLabel* titel, TLabel* text, TShape* rahmen,
-            TqkControlListButton* start, TOwnerDrawState st) {
+void Kachel(TqkForm* f, TControlList* cl, TStringList* ts, Integer i, TLabel* titel, TLabel* text, TShape* rahmen,
+            TqkControlListButton* start, TOwnerDrawState st, bool vorgefertigt) {
     if (!ts || i < 0 || i >= ts->Count()) return;
     const String z = (*ts)[i];
+    ToLayoutBasis& L = LayoutObjekt();
+    L.ControllistSetFontColor(cl, i, st, titel);
+    L.ControllistSetFontColor(cl, i, st, text);
     titel->SetCaption(Strings().FindeWertCSV(1, z, true));
     text->SetCaption(Strings().FindeWertCSV(2, z, true));
     start->SetTag(i);
-    const bool hot = st & odHotLight, sel = st & odSelected;
-    rahmen->Brush().SetColor(sel ? TColor(0xF0D8B0) : hot ? TColor(0xF8ECD8) : clWhite);
-    rahmen->Pen().SetColor(sel || hot ? TColor(0xA06020) : TColor(0xC0C0C0));
-    rahmen->Pen().SetWidth(1);
-    (void)cl;
+    L.AuswahlGridBeforeDrawItem(f, rahmen, start, (st & odHotLight) != 0, (st & odSelected) != 0 || i == cl->ItemIndex(),
+                                false);
+    // The ready-made tiles keep a thin frame in the statistics colour where the look draws none.
+    if (vorgefertigt && rahmen->Pen().Style() == psClear) {
+        rahmen->Pen().SetStyle(psSolid);
+        rahmen->Pen().SetWidth(1);
+        rahmen->Pen().SetColor(L.eFarbNrFarbe(eFarbNrStatistik, eFarbNrBereichMittel));
+    }
 }
 
 }  // namespace
@@ -130,12 +139,12 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     ControlListEigene = Kacheln(this, rechts, u"ControlListEigene", lEigeneTitel, lEigeneText, shapeEigene,
                                 btnControlListEigeneStart);
     ControlListTemplates->OnBeforeDrawItem = [this](TObject*, Integer i, TCanvas*, const TRect&, TOwnerDrawState st) {
-        Kachel(ControlListTemplates, tsTemplates.get(), i, lTemplatesTitel, lTemplatesText, shapeTemplates,
-               btnControlListTemplatesStart, st);
+        Kachel(this, ControlListTemplates, tsTemplates.get(), i, lTemplatesTitel, lTemplatesText, shapeTemplates,
+               btnControlListTemplatesStart, st, true);
     };
     ControlListEigene->OnBeforeDrawItem = [this](TObject*, Integer i, TCanvas*, const TRect&, TOwnerDrawState st) {
-        Kachel(ControlListEigene, tsEigene.get(), i, lEigeneTitel, lEigeneText, shapeEigene, btnControlListEigeneStart,
-               st);
+        Kachel(this, ControlListEigene, tsEigene.get(), i, lEigeneTitel, lEigeneText, shapeEigene,
+               btnControlListEigeneStart, st, false);
     };
     btnControlListTemplatesStart->OnClick = [this](TObject* s) {
         if (auto* b = dynamic_cast<TComponent*>(s)) ControlListTemplates->SetItemIndex(b->Tag());
@@ -266,13 +275,8 @@ void TStatistiken_EigListenForm::InitListeErweitert() {
     }
     const char16_t* titel[5] = {u"Erstes QSO", u"Erstes bestätigtes QSO", u"Nicht gearbeitet", u"Noch nicht bestätigt",
                                 u"Bestätigt"};
-    const char16_t* label[5] = {u"lAufgErweitertErste", u"lAufgErweitertErsteBestaetigt",
-                                u"lAufgErweitertNichtGearbeitet", u"lAufgErweitertNichtBestaetigt",
-                                u"lAufgErweitertBestaetigt"};
     for (Integer i = 0; i < 5; ++i) {
-        String text;
-        if (Statowner)
-            if (auto* l = dynamic_cast<TLabel*>(Statowner->FindComponent(label[i]))) text = l->Caption();
+        const String text = Statowner ? StatistikFkt().StatAlle_GetAufgabenErweitertCaption(Statowner, i + 1) : String();
         tsTemplates->Add(Uebersetze(titel[i]) + u";" + text + u";" + IntToStr(i + 1));
     }
     ControlListEigene->SetItemCount(tsEigene->Count());
@@ -341,7 +345,9 @@ void TStatistiken_EigListenForm::btnControlListTemplatesStartClick() {
     const Integer i = ControlListTemplates->ItemIndex();
     if (i < 0 || i >= tsTemplates->Count()) return;
     const String z = (*tsTemplates)[i];
-    lAufgErweitertClick(StrToIntDef(Strings().FindeWertCSV(3, z, true), 0), Strings().FindeWertCSV(1, z, true));
+    // The window's task label of that number runs the list, as a click on the task page does.
+    if (Statowner) StatistikFkt().StatAlle_AufgabenErweitertClick(Statowner, z);
+    else lAufgErweitertClick(StrToIntDef(Strings().FindeWertCSV(3, z, true), 0), Strings().FindeWertCSV(1, z, true));
 }
 
 void TStatistiken_EigListenForm::lAufgErweitertClick(Integer nr, const String& titel) {
@@ -385,6 +391,9 @@ void TStatistiken_EigListenForm::StarteStatEigListe() {
     if (Statowner) StatistikFkt().Statalle_SetTabStatEigListenErgebnis(Statowner);
     const enumsetStatTyp was = Statowner ? StatistikFkt().Statalle_StatWas(Statowner) : StatSet(stDXCC);
     const String dx = Statowner ? StatistikFkt().Statalle_StatDXCC(Statowner) : String();
+    // The list's layout was held while the form was built; the painted list sizes its rows only
+    // when it may lay itself out, so the hold ends before the list is bound.
+    if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->keinresize = false;
     StatEigListenErgebnisBrowCtrl->Reinit(was, dx, dbStatListe.get());
     if (BrowStatEigListenErgebnis) BrowStatEigListenErgebnis->OhneDrag = true;
     lStatEigListenErgebnisBrowCaption->SetCaption(Uebersetze(u"Auswertung") + u": " + dbStatListe->Name());
@@ -431,6 +440,12 @@ void TStatistiken_EigListenForm::Fortschritt(Integer mode, Integer pos, Integer 
 
 void TStatistiken_EigListenForm::btnStatEigListenErgebnisZurueckClick() {
     if (Statowner) StatistikFkt().Statalle_SetTabErweitert(Statowner);
+}
+
+void TStatistiken_EigListenForm::AktualisiereListeVonRechts(bool update) {
+    if (!StatEigListenErgebnisBrowCtrl) return;
+    TdbProject* p = Statowner ? StatistikFkt().Statalle_dbProject(Statowner) : nullptr;
+    StatEigListenErgebnisBrowCtrl->AktualisiereListenVonRechts(false, false, false, update, p ? &p->QSOSicht() : nullptr);
 }
 
 void TStatistiken_EigListenForm::DoFormCloseOderHide() {

@@ -41,6 +41,9 @@ public:
     void lAufgErweitertClick(Integer nr, const String& titel);
     // When the statistics window closes or hides.
     void DoFormCloseOderHide();
+    // After a change in the right-hand panel: the result list refits itself to the current font
+    // and, with update, reads its lines again.
+    void AktualisiereListeVonRechts(bool update);
 
     void btnStatListNeuKv4Click();
     void btnStatListaendernKv4Click();

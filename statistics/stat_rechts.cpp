@@ -5,6 +5,8 @@
 #include "foundation/dictionary.h"
 #include "foundation/modul_fehlt.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/rtl/textconv.h"
+#include "statistics/stat_diagramm_einstellung.h"
 #include "statistics/stat_diagramm_pane.h"
 #include "statistics/statistik_fenster.h"
 #include "tables/ref/band_table.h"
@@ -133,8 +135,8 @@ String TStatControlRechtsCtrl::InfoModi() const {
 // Links
 
 void TStatControlRechtsCtrl::KarteDruckenClick(TObject*) {
-    // The window's map print comes with the window's map part.
-    ZeigeModulFehlt(Uebersetze(u"Karte ausdrucken"));
+    if (auto* w = dynamic_cast<TStatistiken*>(RechtsOwner)) w->btnKarte2DruckClick(nullptr);
+    else ZeigeModulFehlt(Uebersetze(u"Karte ausdrucken"));
 }
 
 void TStatControlRechtsCtrl::DiagrammBildClick(TObject*) {
@@ -154,9 +156,32 @@ String TStatControlRechtsCtrl::FarbCaption(Integer art) const {
     return u"\"" + n + u" " + Uebersetze(u"bestätigt") + u"\"";
 }
 
+void TStatControlRechtsCtrl::LadeDiagrammRec() {
+    auto* w = dynamic_cast<TStatistiken*>(RechtsOwner);
+    TStatistikEinstellungDiagrammCtrl ctrl;
+    ctrl.Init(RechtsOwner, w ? w->dbProjectFest : nullptr, false, false);
+    TStatistikEinstellungDiagrammCtrlRec R;
+    ctrl.InitDatenRec(R);
+    TStatRechtsDiagrammRec& D = RechtsRec.Diagramm;
+    D.eDiagrammNeuvontext_s = R.eDiagrammNeuvontext_s;
+    D.eDiagrammNeubistext_s = R.eDiagrammNeubistext_s;
+    D.statbestaetigtzeichen_s = R.statbestaetigtzeichen_s;
+    D.GlobBestaetigtZeichen_s = AnsiToString(R.GlobBestaetigtZeichen_s);
+    D.pqslfarbe1_gc = R.pqslfarbe_gc[1];
+    D.pqslfarbe2_gc = R.pqslfarbe_gc[2];
+    D.pqslfarbe3_gc = R.pqslfarbe_gc[3];
+    D.pqslfarbe4_gc = R.pqslfarbe_gc[4];
+    D.pqslfarbe5_gc = R.pqslfarbe_gc[5];
+    D.StatGearbeitetPanel_gc = R.StatGearbeitetPanel_gc;
+    ctrl.FreigebenDatenRec(R);
+}
+
 void TStatControlRechtsCtrl::QSLFarbenClick(TObject*) {
     SpeichereRechts(true);
     ProgrammFkt().ShowProgrammeinstellungen(eProgEinstStartQSLrs);
+    // The dialog may have changed the QSL kinds, their colours and marks: the chart settings are
+    // read again before the panel shows them.
+    LadeDiagrammRec();
     TRechtsCtrlBasis* r = Rechts();
     if (!r) return;
     TStatRechtsDiagrammRec& D = RechtsRec.Diagramm;

@@ -61,6 +61,8 @@ public:
     void DiagrammDruckenClick(TObject* Sender);
     void QSLFarbenClick(TObject* Sender);
     void ListeAktualisierenClick(TObject* Sender);
+    // Reads the chart settings (period, marks, QSL colours) into RechtsRec.Diagramm.
+    void LadeDiagrammRec();
 
     // The window's band and mode check lists (its checkBaender__ and checkmodi__ by default).
     TCheckListBox* BaenderListe() const;

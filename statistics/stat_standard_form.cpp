@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
 #include "foundation/system_dialogs.h"
@@ -25,6 +26,7 @@
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/layout/layout_popups.h"
 #include "ui/menus/tools_fkt.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
@@ -172,6 +174,7 @@ TStatistiken_StandardlisteForm::TStatistiken_StandardlisteForm(TqkForm* aowner) 
     eintrag(PopupStat, Uebersetze(u"Export"), [this](TObject* s) { btntextdateiKv3Click(s); });
     eintrag(PopupStat, Uebersetze(u"Schließen"), [this](TObject* s) { btnLogEndeKv4Click(s); });
     PopupStat->OnPopup = [this](TObject*) { MenuItemStatKurzlang->SetCaption(btnStatKurzlangKv4->Caption()); };
+    for (TPopupMenu* m : {PopupStandardexport, PopupStat}) PopupImProgrammstil(m, [this] { return GetSkalForm(); });
 
     TimerStdBrowAfterScroll = new TTimer(this);
     TimerStdBrowAfterScroll->SetEnabled(false);
@@ -239,6 +242,26 @@ void TStatistiken_StandardlisteForm::InitStatBrow(bool dashboard) {
     InitBrowStat();
     InitQSOBrow();
     TStatistikFkt& F = StatistikFkt();
+    // With the list in the dashboard the window's main panel does not redraw while the list is
+    // built, unless an outer lock holds it already; a lock taken here ends on every path.
+    struct TSperre {
+        TStatistikFkt& F;
+        TqkForm* owner;
+        TWinControl* panel = nullptr;
+        bool genommen = false, gesperrt = false;
+        const String wo = u"TStatistiken_StandardlisteForm.InitStatBrow (pFormStatistik)";
+        ~TSperre() {
+            if (!genommen) return;
+            if (gesperrt) ScreenSS().Unlockwindow(panel, wo);
+            F.Statalle_setAllwindowlocked(owner, false);
+        }
+    } sperre{F, StatOwner};
+    if (dashboard && StatOwner && !F.Statalle_allwindowlocked(StatOwner)) {
+        sperre.panel = F.Statalle_Hauptpanel(StatOwner);
+        sperre.gesperrt = sperre.panel && ScreenSS().Lockwindow(sperre.panel, sperre.wo);
+        sperre.genommen = true;
+        F.Statalle_setAllwindowlocked(StatOwner, true);
+    }
     bool alle = true;
     String filter, allemodi, suchmodi, allebaender, suchbaender, seinzelmodi;
     bool einzelmodi = false;
@@ -359,7 +382,10 @@ void TStatistiken_StandardlisteForm::ZeigeLogZuEintrag(bool erzwungen) {
             filter = gleich(feld, altdxcc.substr(0, std::min<std::size_t>(altdxcc.size(), 100))) + suffix;
         }
         BrowLog->SetFDFilter(filter, false);
+        // The log list in the order of the kind's field, over the whole filtered range.
+        const Integer idx = p->GlobCNr2SortListIndex(feld, false, false);
         BrowLog->SetLowHighKey(TKeyStr{}, TKeyStr{});
+        if (idx >= 0) BrowLog->ResetBrow(Byte(idx), 0, String(), String(), false, true, eBrowRefErste);
         BrowLog->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
         lLogCaption->SetCaption(Uebersetze(u"Alle Log-Einträge mit") + u" " + altdxcc);
         QSOBrowCtrl->AllFDFilter = filter;

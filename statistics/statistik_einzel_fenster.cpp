@@ -12,6 +12,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "statistics/stat_standard_form.h"
 #include "statistics/statistik_einzel.h"
 #include "statistics/statistiken.h"
 #include "ui/widgets/control_bau.h"
@@ -69,13 +70,12 @@ void TStatistiken::lKarteverbergenClick(TObject*) {
 }
 
 void TStatistiken::lZeigeStandardListeClick(TObject*) {
-    // The list lives on the standard list's tab form; without it there is nothing to show.
-    if (!Form_Standardliste) {
-        ZeigeModulFehlt(Uebersetze(u"Standardliste"));
-        return;
+    if (Neu7()) {
+        AllDashboardSetListe(true);
+    } else {
+        listeklein_alt = true;
+        Standardliste()->InitMitDaten();
     }
-    if (Neu7()) AllDashboardSetListe(true);
-    else listeklein_alt = true;
     SpeichereStatistik([](ToSetupStatistik& st) { st.AllDashboardListe = true; });
     PanelEinzelnResize(nullptr);
 }
@@ -87,15 +87,72 @@ void TStatistiken::lListeverbergenClick(TObject*) {
     PanelEinzelnResize(nullptr);
 }
 
+TStatistiken_StandardlisteForm* TStatistiken::Standardliste() {
+    if (!Form_Standardliste) {
+        auto* f = new TStatistiken_StandardlisteForm(this);
+        Form_Standardliste = f;
+        f->PanelStandard->SetParent(TabStandard);
+        f->PanelStandard->SetVisible(true);
+        f->AnpassungNachZoom(false);
+    }
+    return static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste);
+}
+
+void TStatistiken::GibStandardlisteZurueck() {
+    auto* f = static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste);
+    if (!f || f->BrowStat->Parent() == f->panelStat) return;
+    // The columns the operator set in the dashboard are kept for the list's next showing.
+    if (f->StatBrowCtrl) f->StatBrowCtrl->SchreibeSpalten();
+    TqkBrow& b = *f->BrowStat;
+    const bool alt = b.keinresize;
+    b.keinresize = true;
+    b.SetParent(f->panelStat);
+    b.SetAlign(alClient);
+    b.SetAlignWithMargins(true);
+    b.Margins().SetBounds(Wert2ScreenX(20, eFontFaktorWidth), 0, 0, 0);
+    b.keinresize = alt;
+    if (f->StatBrowCtrl) {
+        String knopf, caption;
+        enumsetStatTyp was = StatWas;
+        f->StatBrowCtrl->ReInit(kStatListeDashboard, false, was, knopf, true, caption, sStatDXCC, String());
+    }
+}
+
 void TStatistiken::AllDashboardSetListe(bool b) {
     Spur(u"TStatistiken.AllDashboardSetListe in", 1);
-    // The list control belongs to the standard list's tab form, which is not part of this window
-    // yet: the list dashboard stays empty and hidden.
-    TimerInitStatBrow->SetEnabled(b && Form_Standardliste != nullptr);
+    try {
+        if (b) {
+            TStatistiken_StandardlisteForm* f = Standardliste();
+            f->InitMitDaten();
+            TqkBrow& l = *f->BrowStat;
+            const bool alt = l.keinresize;
+            l.keinresize = true;
+            l.SetAlign(alNone);
+            l.keinresize = alt;
+            l.SetParent(pAllDashBoardListe);
+        } else {
+            GibStandardlisteZurueck();
+        }
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TStatistiken.AllDashboardSetListe");
+    }
+    TimerInitStatBrow->SetEnabled(b);
     Spur(u"TStatistiken.AllDashboardSetListe out", 2);
 }
 
-bool TStatistiken::AllDashboardHatListe() const { return false; }
+bool TStatistiken::AllDashboardHatListe() const {
+    auto* f = static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste);
+    return f && pAllDashBoardListe && f->BrowStat->Parent() == pAllDashBoardListe;
+}
+
+void TStatistiken::TimerInitStatBrowTimer() {
+    if (!TimerLauf(TimerInitStatBrow)) return;
+    try {
+        Standardliste()->InitStatBrow(AllDashboardHatListe());
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TStatistiken.TimerInitStatBrowTimer");
+    }
+}
 
 void TStatistiken::AllDashboardSetKarte(bool b) {
     Spur(u"TStatistiken.AllDashboardSetKarte in", 1);
@@ -225,7 +282,7 @@ void TStatistiken::EinzelnSeiteAktiv() {
         AllDashboardSetDiagramm(st.AllDashboardDiagramm);
     } else if (st.AllDashboardKarte) {
         lZeigeKarteClick(nullptr);
-    } else if (st.AllDashboardListe && Form_Standardliste) {
+    } else if (st.AllDashboardListe) {
         lZeigeStandardListeClick(nullptr);
     }
     PanelEinzelnResize(nullptr);
@@ -285,6 +342,10 @@ void TStatistiken::PanelEinzelnResizePrim() {
                     flowAllDashBoard->SetHeight(l.flowHoehe);
                     setze(paneleinzelnInhaltAll, l.inhalt);
                     if (liste) {
+                        TqkBrow& b = *Standardliste()->BrowStat;
+                        b.SetAlign(alClient);
+                        b.SetAlignWithMargins(true);
+                        b.Margins().SetBounds(m.rand, m.rand, m.rand, m.rand);
                         setze(pAllDashBoardListe, l.liste);
                         pAllDashBoardListe->SetVisible(true);
                     }
@@ -342,7 +403,33 @@ void TStatistiken::PanelEinzelnResizePrim() {
             if (lKarteverbergen)
                 lKarteverbergen->SetVisible((panelStatKarteUG && panelStatKarteUG->Parent() == paneleinzelnInhalt) ||
                                             (PanelKarteUS && PanelKarteUS->Parent() == paneleinzelnInhalt));
-            if (lListeverbergen) lListeverbergen->SetVisible(false);
+            // The small list in the content block, unless the map took the place or the window
+            // shows the overview kind.
+            bool listeKlein = false;
+            if (auto* f = static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste)) {
+                TqkBrow& b = *f->BrowStat;
+                listeKlein = listeklein_alt && !klein && !StatIn(stUebersicht, StatWas);
+                if (listeKlein) {
+                    if (panelBandModeAuswahl && panelBandModeAuswahl->Parent() == paneleinzelnInhalt) {
+                        panelBandModeAuswahl->SetAlign(alTop);
+                        panelBandModeAuswahl->SetHeight(Wert2ScreenX(300, eFontFaktorHeight));
+                    }
+                    const Integer oben = panelBandModeAuswahl && panelBandModeAuswahl->Parent() == paneleinzelnInhalt
+                                             ? panelBandModeAuswahl->Top() + panelBandModeAuswahl->Height()
+                                             : 0;
+                    const Integer unten = (panelEinzelnLinks ? panelEinzelnLinks->Top() : paneleinzelnInhalt->ClientHeight()) -
+                                          (lListeverbergen ? lListeverbergen->Height() : 0);
+                    b.SetParent(paneleinzelnInhalt);
+                    b.SetAlign(alNone);
+                    b.SetBounds(0, oben, paneleinzelnInhalt->ClientWidth(), std::max<Integer>(0, unten - oben));
+                    b.SetVisible(true);
+                    b.BringToFront();
+                } else if (b.Parent() == paneleinzelnInhalt) {
+                    b.SetParent(f->panelStat);
+                    b.SetAlign(alClient);
+                }
+            }
+            if (lListeverbergen) lListeverbergen->SetVisible(listeKlein);
         }
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TStatistiken.PanelEinzelnResizePrim");

@@ -629,7 +629,8 @@ void TStatistiken::BaueTimer() {
     TimerAktualisiereRechts->OnTimer = [this](TObject*) { TimerAktualisiereRechtsTimer(); };
     // The maps, charts and lists these timers serve belong to parts still to come: each start
     // leads to one run once the window is active.
-    for (TTimer* t : {statkartetimer, statkartetimer2, TimerFormresize, TimerUpdateSchalter, TimerInitStatBrow,
+    TimerInitStatBrow->OnTimer = [this](TObject*) { TimerInitStatBrowTimer(); };
+    for (TTimer* t : {statkartetimer, statkartetimer2, TimerFormresize, TimerUpdateSchalter,
                       TimerZeigeAllDashboardDiagramm, TimerResizeDiagramm, TimerZeigeDiagrammDashboard,
                       TimerResizeKarteDashboard})
         t->OnTimer = [this, t](TObject*) { TimerLauf(t); };
@@ -806,11 +807,9 @@ void TStatistiken::PagesChange(TObject* Sender) {
             SetzeTitel(Uebersetze(u"Aufgaben"));
         } else if (seite == TabStandard) {
             SetzeTitel(Uebersetze(u"Standardliste mit Zuvuzevauszug"));
-            if (!Form_Standardliste) Form_Standardliste = new TStatistiken_StandardlisteForm(this);
-            auto* sl = static_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste);
-            sl->PanelStandard->SetParent(TabStandard);
-            sl->PanelStandard->SetVisible(true);
-            sl->InitStatBrow(false);
+            // The list shown in the single-statistics dashboard comes home to its tab.
+            GibStandardlisteZurueck();
+            Standardliste()->InitStatBrow(false);
         } else if (seite == TabErweitert) {
             SetzeTitel(Uebersetze(u"Weitere Listen"));
             StatEigListenZeigen(this, Form_EigListen, TabErweitert, TabStatEigListenErgebnis);

@@ -45,6 +45,7 @@ class TImage;
 class TScrollBox;
 class TVirtualImage;
 class TTabSheet;
+class TStatistiken_StandardlisteForm;
 class TTimer;
 class TWinControl;
 
@@ -371,6 +372,11 @@ public:
     void AllDashboardSetKarte(bool b);
     void AllDashboardSetDiagramm(bool b);
     bool AllDashboardHatListe() const;
+    // The standard list's tab form, made on first need with its panel on the standard tab; the
+    // list given back from the dashboard to that form; the timer that fills the list.
+    TStatistiken_StandardlisteForm* Standardliste();
+    void GibStandardlisteZurueck();
+    void TimerInitStatBrowTimer();
     bool AllDashboardHatKarte() const;
     bool AllDashboardHatDiagramm() const;
     void AktualisiereAllDashboard();

@@ -4,6 +4,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
+#include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistiken.h"
@@ -11,6 +12,7 @@
 #include "core/settings/setups.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
 #include "ui/widgets/qk_panel.h"
 #include "storage/table_family.h"
 #include "tables/districts/us_state_county.h"
@@ -193,3 +195,31 @@ void TStatistikFkt::Statalle_SetstatBestaetigtZeichen(TqkForm*, const String& s)
     Setups().setStatistik(st);
 }
 void TStatistikFkt::StatAlle_AktualisiereRechts(TqkForm* o) { W(o).TimerAktualisiereRechts->SetEnabled(true); }
+
+// The five task labels of the own lists on the window's task page, by their number 1 to 5.
+namespace {
+const char16_t* const kAufgabenErweitert[5] = {u"lAufgErweitertErste", u"lAufgErweitertErsteBestaetigt",
+                                               u"lAufgErweitertNichtGearbeitet", u"lAufgErweitertNichtBestaetigt",
+                                               u"lAufgErweitertBestaetigt"};
+TLabel* AufgabeErweitert(TqkForm* o, Integer i) {
+    if (!o || i < 1 || i > 5) return nullptr;
+    return dynamic_cast<TLabel*>(o->FindComponent(kAufgabenErweitert[i - 1]));
+}
+}  // namespace
+
+String TStatistikFkt::StatAlle_GetAufgabenErweitertCaption(TqkForm* o, Integer i) {
+    TLabel* l = AufgabeErweitert(o, i);
+    return l ? l->Caption() : String();
+}
+
+Integer TStatistikFkt::StatAlle_GetAufgabenErweitertNr(TqkForm*, TObject* Sender) {
+    const auto* c = dynamic_cast<const TComponent*>(Sender);
+    for (Integer i = 5; i >= 2; --i)
+        if (c && c->Name() == kAufgabenErweitert[i - 1]) return i;
+    return 1;
+}
+
+void TStatistikFkt::StatAlle_AufgabenErweitertClick(TqkForm* o, const String& s) {
+    const Integer nr = StrToIntDef(Strings().FindeWertCSV(3, s, true), 0);
+    if (TLabel* l = AufgabeErweitert(o, nr); l && l->OnClick) l->OnClick(l);
+}

@@ -95,6 +95,12 @@ public:
     void Statalle_SetstatBestaetigtZeichen(TqkForm* StatOwner, const String& s);
     // Switches the window's right-hand panel refresh on.
     void StatAlle_AktualisiereRechts(TqkForm* StatOwner);
+    // The own-list task labels of the window's task page, numbered 1 to 5: the caption of label i
+    // (empty for another i), the number of the label that Sender is, and the click of the label
+    // whose number is the third field of a CSV line (another value clicks none).
+    String StatAlle_GetAufgabenErweitertCaption(TqkForm* StatOwner, Integer i);
+    Integer StatAlle_GetAufgabenErweitertNr(TqkForm* StatOwner, TObject* Sender);
+    void StatAlle_AufgabenErweitertClick(TqkForm* StatOwner, const String& s);
 
     // The progress of the rebuild (its own field; the callers assign it before InitStatistik).
     PFortschrittStatistikAufbau OnFortschritt;

@@ -4,13 +4,19 @@
 // two-file export into the folder the save dialog names.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "apps/tests/common/pdf_woerter.h"
 #include "core/settings/setup_services.h"
+#include "foundation/print_service.h"
+#include "platform/gfx/printers.h"
 #include "foundation/dictionary.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
+#include "ui/menus/liste_druck.h"
 #include "ui/menus/liste_export.h"
 #include "platform/sys/tests/common/temp_folder.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
@@ -29,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -130,6 +138,22 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     EXPECT_EQ(sl->PanelStandard->Parent(), f->TabStandard);
     EXPECT_EQ(sl->BrowStat->BrowID, 53);
     EXPECT_EQ(Namen(sl->BrowStat), (std::vector<std::string>{"DL", "F"}));
+    // Both menus in the program's look, the list export their marked default.
+    for (TPopupMenu* m : {sl->PopupStandardexport, sl->PopupStat}) {
+        EXPECT_TRUE(m->OwnerDraw());
+        for (Integer i = 0; i < m->Items().Count(); ++i) {
+            EXPECT_TRUE(bool(m->Items().Items(i)->OnDrawItem)) << i;
+            EXPECT_TRUE(bool(m->Items().Items(i)->OnMeasureItem)) << i;
+        }
+    }
+    TMenuItem* standard = sl->PopupStandardexport->Items().Items(0);
+    EXPECT_TRUE(standard->Default());
+    TBitmap bild;
+    bild.SetSize(400, 40);
+    Integer breite = 0, hoehe = 0;
+    standard->OnMeasureItem(standard, &bild.Canvas(), breite, hoehe);
+    EXPECT_GT(breite, bild.Canvas().TextWidth(standard->Caption()) / 2);
+    EXPECT_GT(hoehe, 0);
     // The first entry after the pause.
     Warte(700);
     EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" DL"));
@@ -138,7 +162,14 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     EXPECT_EQ(calls, (std::vector<std::string>{"DL1ABC", "DL2XY"}));
     if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) EXPECT_TRUE(SaveFormScreenshot(haupt, u"stat_standard_tab"));
 
-    // The next entry: the log list follows.
+    // The next entry: the log list follows, back in the order of the kind's field (the DXCC)
+    // whatever order the user had chosen.
+    const Integer dxccKey = logbuch->GlobCNr2KeyNr_neu(3, false);
+    ASSERT_GT(dxccKey, 0);
+    const Integer callKey = logbuch->GlobCNr2KeyNr_neu(2, false);
+    ASSERT_NE(callKey, dxccKey);
+    sl->BrowLog->SetKeyNr(Word(callKey), true);
+    EXPECT_EQ(sl->BrowLog->GetCurrentKeyNr(), callKey);
     TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(s.SearchModeBandName(stDXCC, String(), u"z", u"z", u"F", eDBLimit1, eDBSearchGleich));
     sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
@@ -146,6 +177,7 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     Warte(700);
     EXPECT_EQ(U8(sl->lLogCaption->Caption()), U8(Uebersetze(u"Alle Log-Einträge mit") + u" F"));
     EXPECT_EQ(Calls(sl->BrowLog), (std::vector<std::string>{"F5XYZ"}));
+    EXPECT_EQ(sl->BrowLog->GetCurrentKeyNr(), dxccKey);
 
     // The switch: the details of F and back.
     EXPECT_EQ(U8(sl->btnStatKurzlangKv4->Caption()), U8(Statistiken().GetStatString(StatSet(stDXCC), 1)));
@@ -214,6 +246,67 @@ TEST_F(StatStandardWeg, TheStandardTabListsTheKindBesideTheLogListThatFollowsThe
     const std::string text((std::istreambuf_iterator<char>(hf)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Fed. Rep. of Germany"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("France"), std::string::npos);
+}
+
+// The print of the all view on the PDF printer, read back with the words' positions: the title,
+// then one row per entity with its worked count, in the list's order.
+TEST_F(StatStandardWeg, TheAllViewPrintsItsTitleAndOneRowPerEntity) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    kvtest::TempFolder dir;
+    const std::string pdf = dir / "dxcc.pdf";
+    Printer().EnableRasterPrinter(true);
+    const auto drucker = Printer().Printers();
+    const auto it = std::find(drucker.begin(), drucker.end(), String(TPrinter::PdfPrinterName()));
+    ASSERT_NE(it, drucker.end());
+    Printer().SetPrinterIndex(Integer(it - drucker.begin()));
+    Printer().ResetDevMode();
+    Printer().SetPdfFileName(Utf8ToString(pdf));
+    PrintSS().resetPageParam(true);
+    int dialoge = 0;
+    SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrCancel;
+        if (auto* d = dynamic_cast<TToolsListeDruckForm*>(r.Form)) {
+            ++dialoge;
+            // The painted list switches to its table view with a notice; the second press prints.
+            d->btnendekv4->Click();
+            if (d->ModalResult() == mrNone) d->btnendekv4->Click();
+            if (d->ModalResult() == mrNone) d->btnabbruchkv4->Click();  // an error kept it open
+            a.Answered = false;
+        }
+        return a;
+    });
+    sl->btnStatDruckKv4->Click();
+    Pumpe();
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_TRUE(sl->btnStatDruckKv4->Enabled());
+    const auto w = kvtest::PdfWoerter(pdf);
+    ASSERT_FALSE(w.empty()) << "pdftotext gave nothing";
+    auto finde = [&w](const std::string& t) -> const kvtest::TPdfWort* {
+        for (const auto& x : w)
+            if (x.text == t) return &x;
+        return nullptr;
+    };
+    const kvtest::TPdfWort* titel = finde("DXCC-" + U8(Uebersetze(u"Statistik")));
+    const kvtest::TPdfWort* dl = finde("DL");
+    const kvtest::TPdfWort* fr = finde("France");
+    ASSERT_NE(titel, nullptr);
+    ASSERT_NE(dl, nullptr);
+    ASSERT_NE(fr, nullptr);
+    EXPECT_LT(titel->y0, dl->y0);
+    EXPECT_LT(dl->y0, fr->y0);
+    // DL's row: two worked, none confirmed, on its own line.
+    std::vector<std::string> zeile;
+    for (const auto& x : w)
+        if (x.seite == dl->seite && std::abs(x.y0 - dl->y0) < 1.0) zeile.push_back(x.text);
+    EXPECT_NE(std::find(zeile.begin(), zeile.end(), "2"), zeile.end()) << ::testing::PrintToString(zeile);
 }
 
 // A mode choice in the window hides the switch and lists the matching rows in the details layout.

@@ -21,6 +21,8 @@
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
 #include "foundation/rollen.h"
+#include "statistics/stat_rechts.h"
+#include "statistics/stat_standard_form.h"
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
 #include "statistics/statistik_modul.h"
@@ -31,6 +33,7 @@
 #include "ui/menus/druck_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_flowpanel.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <cstdlib>
@@ -340,6 +343,11 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion ist bei US-Staaten nicht verfügbar"),
                                                   T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
     EXPECT_TRUE(f->btnKarte2Export->Enabled());
+    // The right-hand panel's "Karte ausdrucken" is the window's map print.
+    hinweise.clear();
+    TStatControlRechtsCtrl rechts(f);
+    rechts.KarteDruckenClick(nullptr);
+    EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
 }
 
 TEST_F(StatistikKartenWeg, TheWorldMapsAreaFollowsTheKindAndTheLargeMapKnowsLocatorsAndDXCC) {
@@ -447,9 +455,110 @@ TEST_F(StatistikKartenWeg, TheClassicSmallMapShowsForDXCCButNotForDOK) {
     EXPECT_EQ(U8(f->getStatBestaetigtZeichen()), "X");
     EXPECT_EQ(U8(Setups().getStatistik()->Bestaetigtzeichen), "X");
     f->setStatBestaetigtZeichen(u"");
-    // The standard list comes with its tab form: without it the link says so.
+    // The small standard list in the content block, below the selection; hidden again it goes home.
     f->lZeigeStandardListeClick(nullptr);
+    EXPECT_TRUE(Setups().getStatistik()->AllDashboardListe);
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    EXPECT_EQ(sl->BrowStat->Parent(), f->paneleinzelnInhalt);
+    EXPECT_TRUE(f->lListeverbergen->Visible());
+    EXPECT_GT(sl->BrowStat->Height(), 50);
+    EXPECT_GE(sl->BrowStat->Top(), f->panelBandModeAuswahl->Top() + f->panelBandModeAuswahl->Height());
+    Bild(haupt, u"statistik_einzeln_klassisch_liste");
+    f->lListeverbergenClick(nullptr);
+    EXPECT_EQ(sl->BrowStat->Parent(), sl->panelStat);
+    EXPECT_FALSE(f->lListeverbergen->Visible());
     EXPECT_FALSE(Setups().getStatistik()->AllDashboardListe);
+}
+
+TEST_F(StatistikKartenWeg, TheListDashboardTakesTheStandardListAndGivesItBack) {
+    Schema(eFarbschemaBuntKV7);
+    for (const auto& [call, dxcc] : {std::pair{u"DL1ABC", u"DL"}, std::pair{u"F5XYZ", u"F"}}) {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.Clear();
+        q.LbSet(2, call);
+        q.LbSet(3, dxcc);
+        q.LbSet(1, u"2024-05-03");
+        q.LbSet(28, u"10:00");
+        q.LbSet(16, u"CW");
+        q.LbSet(18, u"14,025");
+        ASSERT_TRUE(q.Add(eDBChangeStd, true));
+    }
+    ASSERT_TRUE(StatistikFkt().InitStatistik(logbuch, false));
+    haupt->SetBounds(0, 0, 2200, 1200);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    // The link: the list form is made, its list moves into the dashboard beside the content block.
+    f->lZeigeStandardListeClick(nullptr);
+    Pumpe();
+    EXPECT_TRUE(Setups().getStatistik()->AllDashboardListe);
+    auto* sl = dynamic_cast<TStatistiken_StandardlisteForm*>(f->Form_Standardliste);
+    ASSERT_NE(sl, nullptr);
+    EXPECT_EQ(sl->PanelStandard->Parent(), f->TabStandard);
+    EXPECT_TRUE(f->AllDashboardHatListe());
+    EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
+    EXPECT_EQ(sl->BrowStat->Align(), alClient);
+    EXPECT_TRUE(f->pAllDashBoardListe->Visible());
+    const TRect inhalt = Bounds(f->paneleinzelnInhaltAll->Left(), f->paneleinzelnInhaltAll->Top(),
+                                f->paneleinzelnInhaltAll->Width(), f->paneleinzelnInhaltAll->Height());
+    const TRect liste = Bounds(f->pAllDashBoardListe->Left(), f->pAllDashBoardListe->Top(),
+                               f->pAllDashBoardListe->Width(), f->pAllDashBoardListe->Height());
+    TRect x;
+    EXPECT_FALSE(IntersectRect(x, inhalt, liste));
+    EXPECT_GT(liste.Width(), 0);
+    // The timer fills the list of the dashboard (list 57) once the window is active, the window's
+    // main panel locked for drawing meanwhile unless an outer lock holds it.
+    // (The list's header, set while the list is built, tells whether the lock is held then.)
+    bool gesperrt = false;
+    const auto kopf = sl->BrowStat->OnSetHeaderFooter;
+    ASSERT_TRUE(kopf);
+    sl->BrowStat->OnSetHeaderFooter = [&] {
+        gesperrt = gesperrt || f->allwindowlocked;
+        kopf();
+    };
+    ASSERT_TRUE(f->TimerInitStatBrow->Enabled());
+    f->TimerInitStatBrow->OnTimer(f->TimerInitStatBrow);
+    EXPECT_FALSE(f->TimerInitStatBrow->Enabled());
+    EXPECT_TRUE(gesperrt);
+    EXPECT_FALSE(f->allwindowlocked);
+    f->allwindowlocked = true;  // an outer lock stays the outer one's
+    f->TimerInitStatBrow->SetEnabled(true);
+    f->TimerInitStatBrow->OnTimer(f->TimerInitStatBrow);
+    EXPECT_TRUE(f->allwindowlocked);
+    f->allwindowlocked = false;
+    sl->BrowStat->OnSetHeaderFooter = kopf;
+    EXPECT_EQ(sl->BrowStat->BrowID, 57);
+    EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
+    TDataSet* q = sl->BrowStat->GetDataSet();
+    ASSERT_NE(q, nullptr);
+    Integer zeilen = 0;
+    for (q->First(); !q->Eof(); q->Next()) ++zeilen;
+    EXPECT_EQ(zeilen, 2);
+    Bild(haupt, u"statistik_einzeln_neu_liste");
+    // The standard tab takes its list back, and the single-statistics tab takes it again.
+    f->ShowTab(nullptr, f->TabStandard);
+    Pumpe();
+    EXPECT_EQ(sl->BrowStat->Parent(), sl->panelStat);
+    EXPECT_EQ(sl->BrowStat->BrowID, 53);
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
+    // "Liste verbergen": the list goes home, the dashboard is hidden, the choice is stored.
+    f->lListeverbergenClick(nullptr);
+    Pumpe();
+    EXPECT_FALSE(f->AllDashboardHatListe());
+    EXPECT_EQ(sl->BrowStat->Parent(), sl->panelStat);
+    EXPECT_FALSE(f->pAllDashBoardListe->Visible());
+    EXPECT_FALSE(f->TimerInitStatBrow->Enabled());
+    EXPECT_FALSE(Setups().getStatistik()->AllDashboardListe);
+    // Shown again, the list goes with the window when the program ends.
+    f->lZeigeStandardListeClick(nullptr);
+    Pumpe();
+    EXPECT_EQ(sl->BrowStat->Parent(), f->pAllDashBoardListe);
 }
 
 TEST_F(StatistikKartenWeg, TheMagnifierTheWheelAndTheHint) {

@@ -2,18 +2,23 @@
 // about 340 entities and 10,000 six-character locator fields: the DXCC all view's first page
 // (goal 50 ms), switching to the details and back (goal 50 ms), the two-file export of the
 // 10,000 locator rows (goal 1 s) and the statistics table window's size routine, two refreshes of
-// its panel (goal 30 ms).
+// its panel (goal 30 ms); the standard tab's log list following an entry of 5,000 QSOs once its
+// 500 ms pause is over (goal 100 ms).
 #include "entry/window/tests/common/le_programm.h"
 #include "statistics/bench/common/stat_bench_programm.h"
+#include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_standard.h"
+#include "statistics/stat_standard_form.h"
 #include "statistics/stat_win_alle.h"
 #include "statistics/statistics_modules.h"
+#include "statistics/statistik_fenster.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -43,7 +48,8 @@ void SchreibeLogbuch() {
     for (Integer i = 0; i < g_anzahl; ++i) {
         q.Clear();
         q.LbSet(2, u"DL" + Z(1 + i % 9) + u"A" + Z(i));
-        q.LbSet(3, i % 3 == 0 ? String(u"DL") : u"D" + Z(i % 340));
+        // F: every 20th QSO, 5,000 of 100,000.
+        q.LbSet(3, i % 20 == 1 ? String(u"F") : i % 3 == 0 ? String(u"DL") : u"D" + Z(i % 340));
         q.LbSet(1, u"20" + Z(10 + i % 14) + u"-0" + Z(1 + i % 9) + u"-1" + Z(i % 9));
         q.LbSet(28, u"12:00");
         q.LbSet(16, kMode[i % 5]);
@@ -131,6 +137,33 @@ void BM_TabellenfensterGroesse(benchmark::State& state) {
     w.Close();
 }
 
+// The standard tab's log list following the selected entry F, forced (as after the pause).
+void BM_LogFolgtEintrag(benchmark::State& state) {
+    // The lists in their table views: this program runs without the painted data list's module.
+    const bool blind = Setups().getLayout()->Blinde;
+    Setups().getLayout()->Blinde = true;
+    TStatistiken* f = TStatistiken::InitDirekt(Application, g_logbuch, StatSet(stDXCC), false);
+    f->Starttimer->SetEnabled(false);
+    f->SetBounds(0, 0, 1200, 800);
+    f->Show();
+    Application->ProcessMessages();
+    f->ShowTab(nullptr, f->TabStandard);
+    Application->ProcessMessages();
+    TStatistiken_StandardlisteForm* sl = f->Standardliste();
+    TdbStatistik s(eStatistikKV, g_logbuch, eDBFlushNein, eTreiberSQLite);
+    if (!s.SearchModeBandName(stDXCC, String(), u"z", u"z", u"F", eDBLimit1, eDBSearchGleich)) {
+        state.SkipWithError("no F totals row");
+        delete f;
+        Setups().getLayout()->Blinde = blind;
+        return;
+    }
+    sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
+    for (auto _ : state) sl->ZeigeLogZuEintrag(true);
+    if (sl->lLogCaption->Caption().find(u" F") == String::npos) state.SkipWithError("the log list did not follow F");
+    delete f;
+    Setups().getLayout()->Blinde = blind;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +176,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatStandard/Details_und_zurueck", BM_DetailsUndZurueck)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatStandard/Export_10000_Locator", BM_ExportLocator)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatWinAlle/Groesse", BM_TabellenfensterGroesse)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StatStandardForm/Log_folgt_5000", BM_LogFolgtEintrag)->Unit(benchmark::kMillisecond);
     kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

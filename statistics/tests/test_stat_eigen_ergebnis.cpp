@@ -131,11 +131,7 @@ TEST_F(StatEigenErgebnis, TableRowsMarkDeletedEntitiesAndPrintLeavesThePaintedLi
     } weg{alt};
     Auswerten();
     Liste(false);
-    EXPECT_EQ(brow->GetbrLayout(), ebrLayoutLang);  // the table view first
-    SaveFormScreenshot(form.get(), u"stat_eigen_ergebnis_tabelle_geloescht");
-    brow->ChangebrLayout(ebrLayoutListe1, 0, 0, false);
-    Warte(50);
-    ASSERT_EQ(brow->GetbrLayout(), ebrLayoutListe1);
+    ASSERT_EQ(brow->GetbrLayout(), ebrLayoutListe1);  // the painted list first
     // An entity the prefix table holds only as deleted.
     TdbStatListe t(eStatListeTemp, eTreiberSQLite);
     String geloescht;

@@ -1,6 +1,8 @@
 // The captions of the statistics window's right-hand panel: period and mark, the window's bands
 // and modes, the own list's bands and modes; and the own list's refresh link.
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_rechts.h"
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,27 @@ TEST_F(StatRechts, RefreshingTheListMarksTheOwnListForANewEvaluation) {
     EXPECT_FALSE(ctrl->EigListeNeuaufbauen);
     ctrl->ListeAktualisierenClick(nullptr);
     EXPECT_TRUE(ctrl->EigListeNeuaufbauen);
+}
+
+TEST_F(StatRechts, TheColourLinkReadsTheChangedQslSettingsBack) {
+    // What the settings dialog changed while it was open: the colour of QSL kind 2 and the marks.
+    const ToSetupQSL alt = *Setups().getQSL();
+    ToSetupQSL q = alt;
+    q.QSLfarbe_gc[2] = TColor(0x123456);
+    q.BestaetigtZeichen = u"JQ";
+    Setups().setQSL(q);
+    std::vector<std::string> fehlt;
+    TMessageDialogHooks h = MessageDialogHooks(), vorher = h;
+    h.Hinweis = [&](const String&, const String& u, const String&, bool, bool c) {
+        fehlt.push_back(U8(u));
+        return c;
+    };
+    SetMessageDialogHooks(h);
+    ctrl->QSLFarbenClick(nullptr);
+    SetMessageDialogHooks(vorher);
+    Setups().setQSL(alt);
+    EXPECT_EQ(ctrl->RechtsRec.Diagramm.pqslfarbe2_gc, TColor(0x123456));
+    EXPECT_EQ(U8(ctrl->RechtsRec.Diagramm.GlobBestaetigtZeichen_s), "JQ");
 }
 
 }  // namespace

@@ -415,6 +415,8 @@ void TStatistiken_MatrixForm::AktualisiereUebersicht() {
     if (InitWerteVomFenster()) statcontrolMatrix->VorbereitungUebersicht();
     statcontrolMatrix->ZeichneUebersicht();
     panelmatrixuebersichtoben->SetVisible(true);
+    // The refreshed caption (the kind's word) reaches the window's title too.
+    FensterTitel();
     ++AnzahlUebersichten;
 }
 

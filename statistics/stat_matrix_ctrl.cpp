@@ -580,6 +580,8 @@ void TStatControlMatrixCtrl::MatrixButtonClick(TObject* Sender) {
     StatOwner->ZeigeEinzelSeite();
     stopzeichnen = false;
     DoEinzelMatrix(tag);
+    // The caption of the matrix just drawn.
+    StatOwner->FensterTitel();
 }
 
 // ---- print and HTML

@@ -10,7 +10,9 @@
 
 #include <memory>
 
-class TButton;
+class TActivityIndicator;
+class TBevel;
+class TqkBitBtn;
 class TCheckBox;
 class TLabel;
 class TPageControl;
@@ -19,6 +21,7 @@ class TqkEdit;
 class TqkPanel;
 class TqkPaintPanel;
 class TScrollBox;
+class TSRGradient;
 class TStatControlMatrixCtrl;
 class TStatistiken;
 class TTabSheet;
@@ -54,27 +57,40 @@ public:
     TTimer* TimerAktualisierung = nullptr;
     // The overview's area.
     TqkPaintPanel* panelMatrixuebersichtUntergrund = nullptr;
-    TqkPanel *panelMatrixuebersichtOben2 = nullptr, *panelMatrixUebersicht = nullptr, *Panel8 = nullptr;
+    TqkPanel *panelAbstandMatrixuebersicht = nullptr, *panelMatrixuebersichtOben2 = nullptr, *panelMatrixUebersicht = nullptr;
+    TqkPaintPanel* Panel8 = nullptr;
+    TSRGradient *GradientobenMatrixUebersicht = nullptr, *GradientUntenMatrixUebersicht = nullptr;
     TLabel* lMatrixUebersichtCaption = nullptr;
     TProgressBar* ProgressMatrixUebersicht = nullptr;
-    TqkPanel* panelmatrixuebersichtoben = nullptr;
+    TqkPaintPanel* panelmatrixuebersichtoben = nullptr;
+    TActivityIndicator* ActivityIndicatorUebersicht = nullptr;
     TqkPaintPanel* panelMatrixUebersichtunten = nullptr;
-    TqkPanel *panelbuttonsMatrixuebersicht = nullptr, *panelbuttonsmitteMatrix = nullptr, *panelbuttonsmitteMatrix2 = nullptr;
+    TBevel *bevelMatrixUebersichtUnten = nullptr, *bevelMatrixUebersichtUnten2 = nullptr;
+    TqkPaintPanel *panelbuttonsMatrixuebersicht = nullptr, *btnrandlinksmatrixuebersicht = nullptr,
+                  *btnrandrechtsmatrixuebersicht = nullptr, *panelbuttonsmitteMatrix = nullptr,
+                  *panelbuttonsmitteMatrix2 = nullptr;
+    TqkPanel* Panel9 = nullptr;
     TCheckBox* dokmatrixsdok_ = nullptr;
     TLabel *ldokmatrixsdok = nullptr, *lDiagrammNeuQSLr = nullptr;
     TqkEdit* ebestaetigtzeichenmatrix = nullptr;
     TLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
-    TButton *btnMatrixHilfe = nullptr, *btnDOKMatrixUebersichtHTMLKv4 = nullptr, *btnDOKMatrixUebersichtEndeKv4 = nullptr;
+    TqkBitBtn *btnMatrixHilfe = nullptr, *btnDOKMatrixUebersichtHTMLKv4 = nullptr, *btnDOKMatrixUebersichtEndeKv4 = nullptr;
     // The single matrix's area.
     TqkPaintPanel* panelMatrixUntergrund = nullptr;
-    TqkPanel *panelMatrixoben = nullptr, *panelMatrixoben2 = nullptr, *panelDOKMatrixUntergrund = nullptr;
+    TqkPanel *panelAbstandMatrix = nullptr, *panelMatrixoben = nullptr, *panelDOKMatrixUntergrund = nullptr;
+    TqkPaintPanel *panelMatrixoben2 = nullptr, *panelmatrixleft = nullptr, *panelmatrixright = nullptr;
+    TSRGradient *GradientobenMatrix = nullptr, *GradientUntenMatrix = nullptr;
     TLabel* lMatrixCaption = nullptr;
     TProgressBar* ProgressMatrixEinzeln = nullptr;
     TqkPanel* paneldokmatrixoben = nullptr;
     TScrollBox* boxDOKMatrix = nullptr;
-    TqkPanel *panelmatrixunten = nullptr, *panelbuttonsmatrix = nullptr, *panelbuttonsmitteDOKMatrix = nullptr;
+    TActivityIndicator* ActivityIndicatorEinzeln = nullptr;
+    TqkPaintPanel *panelmatrixunten = nullptr, *panelbuttonsmatrix = nullptr, *btnrandlinksMatrix = nullptr,
+                  *btnrandrechtsmatrix = nullptr, *panelbuttonsmitteDOKMatrix = nullptr;
+    TBevel *bevelMatrixunten = nullptr, *bevelMatrixunten2 = nullptr;
+    TqkPanel* Panel10 = nullptr;
     TLabel *Label2 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
-    TButton *btnMatrix2Hilfe = nullptr, *btnDOKMatrixdruckKv4 = nullptr, *btnDOKMatrixHTMLKv4 = nullptr,
+    TqkBitBtn *btnMatrix2Hilfe = nullptr, *btnDOKMatrixdruckKv4 = nullptr, *btnDOKMatrixHTMLKv4 = nullptr,
             *btnMatrixzurueck = nullptr, *btnDOKMatrixEndeKv4 = nullptr;
 
     void FortschrittMatrix(enumMatrixFortschritt mode, Integer pos, Integer max, bool& abbruchangefordert);
@@ -88,10 +104,14 @@ public:
     // form's own pages while it stands alone).
     void ZeigeEinzelSeite();
     void ZeigeUebersichtSeite();
+    // The statistics window's title follows the caption of its matrix page shown.
+    void FensterTitel();
 
 private:
     void Baue();
     void InitMatrix();
+    // Both areas laid out like the window's other tabs.
+    void initfarbenMatrix();
     // Hands the statistics window's four choices to the controller.
     bool InitWerteVomFenster();
 };

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class TBevel;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
@@ -31,6 +32,8 @@ class TShape;
 class TFortschrittWinCtrl;
 class TProgressBar;
 class TqkBitBtn;
+class TqkBrow;
+class TSRGradient;
 class TqkPaintPanel;
 class TqkPaintFlowPanel;
 class TImage;
@@ -140,6 +143,19 @@ public:
     void panelModeResize();
     // The common height of a tab's button bar (59, in the oldest scheme 79).
     void AnpassungBereich(TqkPanel* panelunten, TqkPanel* panelbuttons);
+    // The common layout of a tab placed on the window (the tab forms' areas): title bar, caption,
+    // gradients, bottom bar with its bevels and button panel at that height, edge panels hidden
+    // and, in the page-switcher layout, help button, centre elements and right-hand group in the
+    // bar's groups. Every control may be none; logo has no effect.
+    void AnpassungBereich(TPanel* paneloben, TLabel* lCaption, TSRGradient* gradientoben, TSRGradient* gradientunten,
+                          TPanel* panelunten, TBevel* bevelunten, TBevel* bevelunten2, TPanel* panelbuttons,
+                          TPanel* btnRandrechts, TPanel* btnRandlinks, TPanel* panelAbstand, bool logo,
+                          TControl* panelbuttonsrechts, TControl* panelbuttonsmitte1, TControl* panelbuttonsmitte2,
+                          TControl* btnHilfe);
+    // The window's list look for a record list on one of its tabs.
+    void AnpassungLayoutBrow(TqkBrow* brow);
+    // The height of a tab's buttons (59, in the oldest scheme 79).
+    Integer BereichKnopfhoehe();
     // The colours and background patterns of the window.
     void initfarben();
     std::vector<TLabel*> FensterLabels() const;
@@ -447,6 +463,8 @@ public:
     TLabel* AktuellesTabLabel() const;
     // How often the deferred work of a timer really ran (the handler past its activity test).
     Integer timerLaeufe = 0;
+    // The window's title (also for the pages a tab form switches itself).
+    void SetzeTitel(const String& s);
 
 private:
     TStatistiken(TComponent* aowner, TdbProject* dbProjectFest, enumsetStatTyp was, bool MitVorschaltBild);
@@ -464,7 +482,6 @@ private:
     bool TimerLauf(TTimer* t);
     void SetzeTabsFuerArt();
     void FuelleDXCCAuswahl();
-    void SetzeTitel(const String& s);
     void SetThemaMusteriD(enumThemaMusterID m);
     void Zaehle(enumStatTyp typ, const String& dxcc, TLabel* gearbeitet, TLabel* bestaetigt);
     void LadeUebersichtsHaken();

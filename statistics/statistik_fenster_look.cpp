@@ -9,6 +9,9 @@
 #include "mainwin/window/program_messages.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/gradient.h"
+#include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_nachbarn.h"
@@ -88,13 +91,54 @@ void TStatistiken::panelModeResize() {
     checkmodi__->SetColumns(std::max<Integer>(1, static_cast<Integer>(std::lround(panelband->Width() * 3.0 / einheit))));
 }
 
+Integer TStatistiken::BereichKnopfhoehe() {
+    return Wert2ScreenX(Setups().AktFarbschema() == eFarbschemaKV2 ? 79 : 59, eFontFaktorHeight);
+}
+
 void TStatistiken::AnpassungBereich(TqkPanel* panelunten, TqkPanel* panelbuttons) {
     const bool alt = keinKarteResize;
     if (KV7Fkt(eKV7FktNurNeuLayout)) keinKarteResize = true;
-    const Integer hoehe = Wert2ScreenX(Setups().AktFarbschema() == eFarbschemaKV2 ? 79 : 59, eFontFaktorHeight);
+    const Integer hoehe = BereichKnopfhoehe();
     if (panelunten) panelunten->SetHeight(hoehe);
     if (panelbuttons) panelbuttons->SetHeight(hoehe);
     keinKarteResize = alt;
+}
+
+void TStatistiken::AnpassungBereich(TPanel* paneloben, TLabel* lCaption, TSRGradient* gradientoben,
+                                    TSRGradient* gradientunten, TPanel* panelunten, TBevel* bevelunten,
+                                    TBevel* bevelunten2, TPanel* panelbuttons, TPanel* btnRandrechts,
+                                    TPanel* btnRandlinks, TPanel* panelAbstand, bool logo,
+                                    TControl* panelbuttonsrechts, TControl* panelbuttonsmitte1,
+                                    TControl* panelbuttonsmitte2, TControl* btnHilfe) {
+    (void)logo;
+    Spur(u"TStatistiken.AnpassungBereich in " + (panelunten ? panelunten->Name() : String()), 1);
+    const bool alt = keinKarteResize;
+    if (KV7Fkt(eKV7FktNurNeuLayout)) keinKarteResize = true;
+    auto bemalt = [](TPanel* p) { return dynamic_cast<TqkPaintPanel*>(p); };
+    LayoutObjekt().AnpassungLayoutBrow(this, pFormStatistik2, pFormStatistik2, paneloben, bemalt(panelunten), nullptr,
+                                       gradientoben, gradientunten, bevelunten, bevelunten2, lCaption, panelAbstand,
+                                       bemalt(panelbuttons), BereichKnopfhoehe(), bemalt(btnRandrechts),
+                                       bemalt(btnRandlinks), nullptr, nullptr, false, true, false, 0);
+    if (KV7Fkt(eKV7FktLayout)) {
+        for (TPanel* r : {btnRandrechts, btnRandlinks})
+            if (r) r->SetVisible(false);
+        LayoutObjekt().AnpassunglayoutSeitenschalterKV7(this, panelbuttons, bevelunten, bevelunten2, btnHilfe, nullptr,
+                                                         nullptr, panelbuttonsmitte1, panelbuttonsmitte2, nullptr,
+                                                         panelbuttonsrechts, nullptr, nullptr, 2, true);
+    }
+    keinKarteResize = alt;
+    Spur(u"TStatistiken.AnpassungBereich out", 2);
+}
+
+void TStatistiken::AnpassungLayoutBrow(TqkBrow* brow) {
+    if (!brow) return;
+    Spur(u"TStatistiken.AnpassungLayoutBrow in", 1);
+    brow->GridSetFontSettingsX(String(), 0, TFontStyles());
+    LayoutObjekt().AnpassungLayoutBrow(this, nullptr, nullptr, nullptr, nullptr, brow, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr, false,
+                                       false, false, 0);
+    LayoutObjekt().BrowserKv4(brow);
+    Spur(u"TStatistiken.AnpassungLayoutBrow out", 2);
 }
 
 void TStatistiken::initfarben() {

@@ -184,6 +184,17 @@ bool TStatistikFkt::Statalle_allwindowlocked(TqkForm* o) { return W(o).allwindow
 void TStatistikFkt::Statalle_setAllwindowlocked(TqkForm* o, bool b) { W(o).allwindowlocked = b; }
 TWinControl* TStatistikFkt::Statalle_Hauptpanel(TqkForm* o) { return W(o).pFormStatistik; }
 Integer TStatistikFkt::Statalle_GetPaneleinzelnuntergrund2Height(TqkForm* o) { return W(o).paneleinzelnInhalt->Height(); }
+void TStatistikFkt::Statalle_AnpassungBereich(TqkForm* o, TPanel* paneloben, TLabel* lCaption, TSRGradient* gradientoben,
+                                              TSRGradient* gradientunten, TPanel* panelunten, TBevel* bevelunten,
+                                              TBevel* bevelunten2, TPanel* panelbuttons, TPanel* btnRandrechts,
+                                              TPanel* btnRandlinks, TPanel* panelAbstand, bool logo,
+                                              TControl* panelbuttonsrechts, TControl* panelbuttonsmitte1,
+                                              TControl* panelbuttonsmitte2, TControl* btnHilfe) {
+    W(o).AnpassungBereich(paneloben, lCaption, gradientoben, gradientunten, panelunten, bevelunten, bevelunten2,
+                          panelbuttons, btnRandrechts, btnRandlinks, panelAbstand, logo, panelbuttonsrechts,
+                          panelbuttonsmitte1, panelbuttonsmitte2, btnHilfe);
+}
+void TStatistikFkt::Statalle_AnpassungLayoutBrow(TqkForm* o, TqkBrow* brow) { W(o).AnpassungLayoutBrow(brow); }
 void TStatistikFkt::Statalle_GetSuchModeBand(TqkForm* o, String& allemodi, String& suchmodi, String& allebaender,
                                              String& suchbaender, bool& einzelmodi, String& seinzelmodi) {
     W(o).GetSuchModeBand(allemodi, suchmodi, allebaender, suchbaender, einzelmodi, seinzelmodi);

@@ -11,13 +11,18 @@
 #include "tables/districts/daten_fkt.h"
 #include "tables/small/statistik_typen.h"
 
+class TBevel;
 class TComponent;
+class TControl;
 class TdbProject;
 class TdbQSO;
 class TdbStatistik;
+class TLabel;
 class TObject;
 class TPanel;
+class TqkBrow;
 class TqkForm;
+class TSRGradient;
 class TWinControl;
 
 // The statistics version a completed rebuild stamps on the logbook.
@@ -89,6 +94,14 @@ public:
     void Statalle_setAllwindowlocked(TqkForm* StatOwner, bool b);
     TWinControl* Statalle_Hauptpanel(TqkForm* StatOwner);
     Integer Statalle_GetPaneleinzelnuntergrund2Height(TqkForm* StatOwner);
+    // The window's common layout of a tab's title and button bar, and its list look (see
+    // TStatistiken::AnpassungBereich and AnpassungLayoutBrow).
+    void Statalle_AnpassungBereich(TqkForm* StatOwner, TPanel* paneloben, TLabel* lCaption, TSRGradient* gradientoben,
+                                   TSRGradient* gradientunten, TPanel* panelunten, TBevel* bevelunten,
+                                   TBevel* bevelunten2, TPanel* panelbuttons, TPanel* btnRandrechts,
+                                   TPanel* btnRandlinks, TPanel* panelAbstand, bool logo, TControl* panelbuttonsrechts,
+                                   TControl* panelbuttonsmitte1, TControl* panelbuttonsmitte2, TControl* btnHilfe);
+    void Statalle_AnpassungLayoutBrow(TqkForm* StatOwner, TqkBrow* brow);
     void Statalle_GetSuchModeBand(TqkForm* StatOwner, String& allemodi, String& suchmodi, String& allebaender,
                                   String& suchbaender, bool& einzelmodi, String& seinzelmodi);
     String Statalle_GetstatBestaetigtZeichen(TqkForm* StatOwner);

@@ -167,6 +167,17 @@ public:
     TdbProject* Statalle_dbProject(TqkForm* o) override { return W(o).dbProjectFest; }
     TWinControl* Statalle_Hauptpanel(TqkForm* o) override { return W(o).pFormStatistik; }
     void Statalle_Beenden(TqkForm* o, TObject* s) override { W(o).MenueBeendenClick(s); }
+    void Statalle_AnpassungBereich(TqkForm* o, TPanel* paneloben, TLabel* lCaption, TSRGradient* gradientoben,
+                                   TSRGradient* gradientunten, TPanel* panelunten, TBevel* bevelunten,
+                                   TBevel* bevelunten2, TPanel* panelbuttons, TPanel* btnRandrechts,
+                                   TPanel* btnRandlinks, TPanel* panelAbstand, bool logo, TControl* panelbuttonsrechts,
+                                   TControl* panelbuttonsmitte1, TControl* panelbuttonsmitte2,
+                                   TControl* btnHilfe) override {
+        W(o).AnpassungBereich(paneloben, lCaption, gradientoben, gradientunten, panelunten, bevelunten, bevelunten2,
+                              panelbuttons, btnRandrechts, btnRandlinks, panelAbstand, logo, panelbuttonsrechts,
+                              panelbuttonsmitte1, panelbuttonsmitte2, btnHilfe);
+    }
+    void Statalle_AnpassungLayoutBrow(TqkForm* o, TqkBrow* brow) override { W(o).AnpassungLayoutBrow(brow); }
 
 private:
     static TStatistiken& W(TqkForm* o) { return *static_cast<TStatistiken*>(o); }

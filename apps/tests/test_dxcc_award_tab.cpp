@@ -20,6 +20,7 @@
 #include "statistics/statistik_modul.h"
 #include "tables/qso/qso_finder.h"
 #include "ui/menus/druck_dialog.h"
+#include "ui/menus/liste_druck.h"
 #include "ui/widgets/qk_splitter.h"
 #include "ui/widgets/qk_auswahl_dialog.h"
 
@@ -349,6 +350,64 @@ TEST_F(DXCCAwardTabTest, TheClassicLayoutHasNoSummaryColumnAndItsSummaryButtonAs
     t->BrowDXCCAward->SetKeyNr(5, false);
     t->btnDruckKv4DXCCAwardClick();
     EXPECT_EQ(key, 5);
+}
+
+// The summary list printed from its window: the print asks a from/to prefix and prints only the
+// rows in it under its title; the tab's bar fits its buttons in both layouts.
+TEST_F(DXCCAwardTabTest, TheSummaryListPrintsTheRowsOfItsPrefixRange) {
+    Schema(eFarbschemaBuntKV5);
+    Schreibe(u"DL1AB", u"DL", u'e');
+    Schreibe(u"F1AB", u"F", u'e');
+    Schreibe(u"OE1AB", u"OE", u'e');
+    Setze(0x01, 0, 0, u"J");
+    TStatistiken_DXCCAwardForm* t = ZeigeTab();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->btnLoeschenKv4DXCCAwardAlle->qkKind(), bkGLoeschen);
+    // The bottom bar as high as its content: the lower line right below the buttons.
+    EXPECT_EQ(t->PanelUntenDXCCAward->Height(), t->bevelunten2DXCCAward->Top() + t->bevelunten2DXCCAward->Height());
+    EXPECT_LT(t->PanelUntenDXCCAward->Height(), t->Wert2ScreenX(200, eFontFaktorHeight));
+    EXPECT_GE(t->btnAktualisierenKv4DXCCAward->Left(), t->btnHilfeKv4DXCCAward->Left());
+    bool gedruckt = false;
+    antwort = [&](TCustomForm* form, TDialogAnswer& a) {
+        if (auto* l = dynamic_cast<TDXCCAwardZFListeForm*>(form)) {
+            form->Show();
+            Pumpe(10);
+            l->btndruckkv4->Click();
+        } else if (auto* d = dynamic_cast<TToolsListeDruckForm*>(form)) {
+            d->eVon->SetText(u"E");
+            d->eBis->SetText(u"G");
+            d->btnendekv4->Click();
+            // A list outside its table view switches to it with a notice; the second press prints.
+            if (d->ModalResult() == mrNone) d->btnendekv4->Click();
+            gedruckt = d->ModalResult() == mrOk;
+            if (!gedruckt) {
+                ADD_FAILURE() << "the print did not run: " << U8(d->lmeldung->Caption()) << " " << (hinweise.empty() ? std::string() : hinweise.back());
+                d->SetModalResult(mrCancel);
+            }
+            a.Answered = false;
+        } else if (dynamic_cast<TToolsDruckDialogForm*>(form)) {
+            a.Result = mrOk;
+        }
+    };
+    t->btnListeKv4DXCCAwardClick();
+    EXPECT_TRUE(gedruckt);
+    const std::vector<TWort> w = Woerter(pdf);
+    std::string alles;
+    for (const TWort& x : w) alles += x.text + " ";
+    EXPECT_NE(alles.find("DXCC-Award-Summery"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("France"), std::string::npos) << alles;
+    EXPECT_EQ(alles.find("Austria"), std::string::npos) << alles;
+    EXPECT_EQ(alles.find("Germany"), std::string::npos) << alles;
+    antwort = nullptr;
+    ASSERT_TRUE(haupt->hideall_(false, false));
+    Pumpe();
+
+    // The new layout (a new window for the changed settings).
+    Schema(eFarbschemaBuntKV7);
+    Setups().IncSetupID();
+    t = ZeigeTab();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->PanelUntenDXCCAward->Height(), t->bevelunten2DXCCAward->Top() + t->bevelunten2DXCCAward->Height());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/folder_list.h"
 #include "foundation/print_service.h"
 #include "platform/gfx/printers.h"
+#include "platform/vcl/activity_indicator.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace {
@@ -216,11 +218,29 @@ TEST_F(StatMatrixWeg, TheDOKOverviewOpensItsSingleMatrixWritesBothAndPrints) {
         EXPECT_EQ(U8(m->Label13->Caption()), T(u"Anzahl") + " <b> " + T(u"gearbeitet"));
         Bild(haupt, neu ? "weg_statmatrix_dok_uebersicht_neu" : "weg_statmatrix_dok_uebersicht_klassisch");
 
-        // The cell's button: the single matrix of 20 m CW on its page.
+        EXPECT_EQ(U8(f->lTitel->Caption()), U8(m->lMatrixUebersichtCaption->Caption()));
+
+        // The cell's button: the single matrix of 20 m CW on its page, the busy indicator turning
+        // at the middle of the page while it is drawn, and the window titled by that matrix.
+        Integer drehend = 0, berichte = 0;
+        m->statcontrolMatrix->OnFortschritt = [&](enumMatrixFortschritt mode, Integer pos, Integer max, bool& a) {
+            m->FortschrittMatrix(mode, pos, max, a);
+            if (mode != eMatrixFProgress) return;
+            ++berichte;
+            TActivityIndicator* ind = m->ActivityIndicatorEinzeln;
+            const TPoint mitte = ind->ClientToParent(TPoint{ind->Width() / 2, ind->Height() / 2}, m->panelMatrixUntergrund);
+            drehend += ind->Visible() && ind->Animate() && std::abs(mitte.X - m->panelMatrixUntergrund->ClientWidth() / 2) <= 1 &&
+                       std::abs(mitte.Y - m->panelMatrixUntergrund->ClientHeight() / 2) <= 1;
+        };
         ASSERT_TRUE(KlickeMatrix(g, kE, 1));
         Pumpe();
         EXPECT_EQ(f->Pages->ActivePage(), f->TabMatrix);
         EXPECT_EQ(U8(m->lMatrixCaption->Caption()), "<b>-Matrix [CW-" + U8(Baender().Code2BandName(u'e', false)) + "]");
+        EXPECT_EQ(U8(f->lTitel->Caption()), U8(m->lMatrixCaption->Caption()));
+        EXPECT_GT(berichte, 0);
+        EXPECT_EQ(drehend, berichte);
+        EXPECT_FALSE(m->ActivityIndicatorEinzeln->Visible());
+        EXPECT_FALSE(m->ActivityIndicatorEinzeln->Animate());
         EXPECT_EQ(U8(m->Label7->Caption()), " <b>: " + T(u"Es liegt ein bestätigtes QSO vor (gesamt:") + " 1)");
         EXPECT_EQ(U8(m->Label8->Caption()), "<b> " + T(u"wurde gearbeitet (gesamt:") + " 2)");
         EXPECT_TRUE(m->Label9->Visible());
@@ -290,6 +310,14 @@ TEST_F(StatMatrixWeg, TheDOKOverviewOpensItsSingleMatrixWritesBothAndPrints) {
             Integer nummern = 0;
             for (Integer n = 1; n <= 99; ++n) nummern += wort(U8(n < 10 ? u"0" + IntToStr(n) : IntToStr(n))) != nullptr;
             EXPECT_EQ(nummern, 99);
+            // The row numbers 01 to 09 regular, 10 to 99 bold.
+            std::map<std::string, bool> fett;
+            for (const auto& x : kvtest::PdfTexte(pdf.string())) fett[x.text] = x.fett;
+            for (Integer n = 1; n <= 99; ++n) {
+                const std::string z = U8(n < 10 ? u"0" + IntToStr(n) : IntToStr(n));
+                ASSERT_EQ(fett.count(z), 1u) << z;
+                EXPECT_EQ(fett[z], n >= 10) << z;
+            }
             std::string alles;
             for (const auto& x : w) alles += x.text + " ";
             EXPECT_NE(alles.find("Korvane:"), std::string::npos);
@@ -298,10 +326,11 @@ TEST_F(StatMatrixWeg, TheDOKOverviewOpensItsSingleMatrixWritesBothAndPrints) {
             EXPECT_NE(alles.find("o = " + T(u"DOK wurde gearbeitet (gesamt:") + " 2)"), std::string::npos);
         }
 
-        // Back to the overview, written as HTML with its five column groups.
+        // Back to the overview (and its title), written as HTML with its five column groups.
         m->btnMatrixzurueck->Click();
         Pumpe();
         EXPECT_EQ(f->Pages->ActivePage(), f->TabMatrixUebersicht);
+        EXPECT_EQ(U8(f->lTitel->Caption()), U8(m->lMatrixUebersichtCaption->Caption()));
         if (neu) {
             const auto seite = ausgabe / "uebersicht.html";
             Verzeichnisse().Schreibe(eVerzeichnisHTMLDruck17, Utf8ToString(seite.string()));

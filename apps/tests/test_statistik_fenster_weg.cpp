@@ -17,6 +17,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/control_probe.h"
+#include "platform/vcl/forms.h"
+#include "platform/gfx/graphics.h"
 #include "statistics/db_statistik.h"
 #include "statistics/statistik_fenster.h"
 #include "statistics/statistik_fkt.h"
@@ -586,6 +589,67 @@ TEST_F(StatistikFensterWeg, TheFacadeReadsAndChangesTheWindowsState) {
     bool einzel = true;
     f.Statalle_GetSuchModeBand(o, am, sm, ab, sb, einzel, se);
     EXPECT_EQ(U8(sm), "0");
+}
+
+// The caption names the logbook, or its file when the logbook has no name; the window's tab
+// painter counts only the shown tabs, so a tab after hidden ones is drawn with its own caption.
+TEST_F(StatistikFensterWeg, TheCaptionNamesTheLogbookFileWithoutANameAndTheTabPainterSkipsHiddenTabs) {
+    logbuch->setStatversion(kStatistikVersion);
+    logbuch->setName(String());
+    ASSERT_TRUE(logbuch->Change(eDBChangeStd));
+    ASSERT_FALSE(logbuch->ImportDatei().empty());
+    std::unique_ptr<TStatistiken> w(TStatistiken::InitDirekt(Application, logbuch, StatSet(stDXCC), false));
+    EXPECT_EQ(U8(w->Caption()), T(u"Korvane - Statistiken") + "  -  " + U8(logbuch->ImportDatei()));
+
+    // A page control of the test's own, painted by the window's painter.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 900, 200);
+    auto* pc = new TPageControl(&form);
+    pc->SetParent(&form);
+    pc->SetAlign(alClient);
+    const char16_t* namen[] = {u"Erste verborgene Seite mit langem Namen", u"Zweite verborgene", u"Drei",
+                               u"Die vierte Seite mit einem recht langen Titel"};
+    for (const char16_t* n : namen) {
+        auto* t = new TTabSheet(&form);
+        t->SetPageControl(pc);
+        t->SetCaption(n);
+    }
+    pc->Pages(0)->SetTabVisible(false);
+    pc->Pages(1)->SetTabVisible(false);
+    pc->SetOwnerDraw(true);
+    pc->OnDrawTab = [&w](TPageControl* c, Integer i, const TRect& r, bool a) { w->PagesDrawTab(c, i, r, a); };
+    pc->SetActivePage(pc->Pages(3));
+    form.Show();
+    Pumpe(5);
+    TBitmap bild;
+    ASSERT_TRUE(kv::test::ControlBild(pc, bild));
+    // The width of the text drawn in a tab: the columns with a dark pixel (the text is black).
+    auto textbreite = [&](Integer tab) {
+        const TRect r = pc->TabRect(tab);
+        Integer links = -1, rechts = -1;
+        for (Integer x = r.Left + 1; x < r.Right - 1; ++x)
+            for (Integer y = r.Top + 1; y < r.Bottom - 1; ++y) {
+                const TColor c = bild.Canvas().Pixels(x, y);
+                if ((c & 0xFF) < 100 && ((c >> 8) & 0xFF) < 100 && ((c >> 16) & 0xFF) < 100) {
+                    if (links < 0) links = x;
+                    rechts = x;
+                    break;
+                }
+            }
+        return links < 0 ? 0 : rechts - links + 1;
+    };
+    TBitmap mass;
+    mass.Canvas().SetFont(pc->Font());
+    for (Integer tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        const Integer richtig = mass.Canvas().TextWidth(namen[tab + 2]), falsch = mass.Canvas().TextWidth(namen[tab]);
+        const Integer b = textbreite(tab);
+        EXPECT_GT(b, 0);
+        // The ink is a little narrower than the advance of the text.
+        EXPECT_LE(std::abs(b - richtig), 6) << b << " " << richtig << " " << falsch;
+        EXPECT_LT(std::abs(b - richtig), std::abs(b - falsch));
+    }
+    form.Hide();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/gradient.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
@@ -143,6 +144,13 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
     lDXCCAwardCaption->Font().SetColor(clYellow);
     lDXCCAwardCaption->Font().SetStyle(fsBold);
     lDXCCAwardCaption->Font().SetHeight(-13);
+    for (TSRGradient** g : {&gradientobenDXCCAward, &gradientuntenDXCCAward}) {
+        *g = Neu<TSRGradient>(this, PanelDXCCAwardOben, g == &gradientobenDXCCAward ? u"gradientobenDXCCAward" : u"gradientuntenDXCCAward");
+        (*g)->SetAlign(g == &gradientobenDXCCAward ? alTop : alBottom);
+        (*g)->SetHeight(10);
+        (*g)->SetStartColor(clBlue);
+        (*g)->SetEndColor(clBlack);
+    }
     PanelDXCCAwardOben->SetVisible(false);
 
     // The summary column.
@@ -226,8 +234,17 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
     PanelUntenDXCCAward->SetHeight(50);
     PanelUntenDXCCAward->SetCaption(String());
     PanelUntenDXCCAward->OnResize = [this](TObject*) {
+        for (TBevel* b : {beveluntenDXCCAward, bevelunten2DXCCAward})
+            if (b) b->SetWidth(PanelUntenDXCCAward->ClientWidth());
         if (panelbuttonsKv4DXCCAward) panelbuttonsKv4DXCCAward->SetWidth(PanelUntenDXCCAward->ClientWidth());
     };
+    for (TBevel** b : {&beveluntenDXCCAward, &bevelunten2DXCCAward}) {
+        *b = Neu<TBevel>(this, PanelUntenDXCCAward, b == &beveluntenDXCCAward ? u"beveluntenDXCCAward" : u"bevelunten2DXCCAward");
+        // Top-aligned: the page switcher keeps the lower line below the buttons.
+        (*b)->SetAlign(alTop);
+        (*b)->SetHeight(2);
+        (*b)->SetVisible(false);
+    }
     panelbuttonsKv4DXCCAward = Neu<TqkPaintPanel>(this, PanelUntenDXCCAward, u"panelbuttonsKv4DXCCAward");
     panelbuttonsKv4DXCCAward->SetAlign(alClient);
     panelbuttonsKv4DXCCAward->SetCaption(String());
@@ -288,6 +305,14 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
     btnzeigedxccDXCCAward->SetEnabled(false);
     btnzeigedxccDXCCAward->SetVisible(false);
     btnzeigedxccDXCCAward->SetBounds(400, 8, 80, 34);
+    for (TqkPaintPanel** r : {&btnrandlinksDXCCAward, &btnrandrechtsDXCCAward}) {
+        const bool links = r == &btnrandlinksDXCCAward;
+        *r = Neu<TqkPaintPanel>(this, panelbuttonsKv4DXCCAward, links ? u"btnrandlinksDXCCAward" : u"btnrandrechtsDXCCAward");
+        (*r)->SetAlign(links ? alLeft : alRight);
+        (*r)->SetWidth(30);
+        (*r)->SetCaption(String());
+        (*r)->SetVisible(false);
+    }
     panelbuttonsrechtsKv4 = Neu<TqkPaintPanel>(this, panelbuttonsKv4DXCCAward, u"panelbuttonsrechtsKv4");
     panelbuttonsrechtsKv4->SetAlign(alRight);
     panelbuttonsrechtsKv4->SetCaption(String());
@@ -307,7 +332,7 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
          &TStatistiken_DXCCAwardForm::btnCheckDXCCAwardClick},
         {&btnLoeschenKv4DXCCAward, u"btnLoeschenKv4DXCCAward", u"Löschen", bkGLoeschen,
          &TStatistiken_DXCCAwardForm::btnLoeschenKv4DXCCAwardClick},
-        {&btnLoeschenKv4DXCCAwardAlle, u"btnLoeschenKv4DXCCAwardAlle", u"Alle löschen", bkGLoeschen,
+        {&btnLoeschenKv4DXCCAwardAlle, u"btnLoeschenKv4DXCCAwardAlle", u"Alle löschen", neu ? bkGLeeren : bkGLoeschen,
          &TStatistiken_DXCCAwardForm::btnLoeschenKv4DXCCAwardAlleClick},
         {&btnListeKv4DXCCAward, u"btnListeKv4DXCCAward", u"Liste", bkGListe, &TStatistiken_DXCCAwardForm::btnListeKv4DXCCAwardClick},
         {&btnBoxKv4DXCCAward, u"btnBoxKv4DXCCAward", u"ZF", neu ? bkGInfo : bkGZF, &TStatistiken_DXCCAwardForm::btnBoxKv4DXCCAwardClick},
@@ -316,7 +341,13 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
         {&btnendeKv4DXCCAward, u"btnendeKv4DXCCAward", u"Schließen", neu ? bkGHome : bkGClose,
          &TStatistiken_DXCCAwardForm::btnendeKv4DXCCAwardClick},
     };
-    for (const TKnopf& k : knoepfe) *k.b = knopf(panelbuttonsrechtsKv4, k.name, k.caption, k.kind, k.h);
+    // In their order from left to right (the page switcher takes them over from the right).
+    Integer links = 0;
+    for (const TKnopf& k : knoepfe) {
+        *k.b = knopf(panelbuttonsrechtsKv4, k.name, k.caption, k.kind, k.h);
+        (*k.b)->SetLeft(links);
+        links += 82;
+    }
 
     TimerDXCCAwardZFAktualisieren = new TTimer(this);
     TimerDXCCAwardZFAktualisieren->SetInterval(100);
@@ -353,10 +384,10 @@ TStatistiken_DXCCAwardForm::TStatistiken_DXCCAwardForm(TqkForm* aowner) : TqkFor
         splitterDXCCAwardBrow->SetLeft(panelDXCCAwardZF->Left() + panelDXCCAwardZF->Width());
         btndruck->SetStyleName(u"Windows");
     }
-    // The right-hand group holds the shown buttons side by side.
+    // Without the window's page switcher the right-hand group holds the shown buttons side by side.
     Integer x = 0;
     for (const TKnopf& k : knoepfe)
-        if ((*k.b)->Visible()) {
+        if ((*k.b)->Visible() && (*k.b)->Parent() == panelbuttonsrechtsKv4) {
             (*k.b)->SetBounds(x, 3, 80, 44);
             x += 82;
         }
@@ -383,12 +414,23 @@ void TStatistiken_DXCCAwardForm::AnpassungButtonleiste() {
         for (TqkBitBtn* b : {btnCheckDXCCAward, btnLoeschenKv4DXCCAwardAlle, btnDruckKv4DXCCAward, btnZuvuzevAendernKv4DXCCAward})
             b->unwichtig = true;
         btnAktualisierenKv4DXCCAward->wichtig = true;
-        lAktDXCCAward->SetLeft(8);
+        lAktDXCCAward->SetCaption(u"XXXXXXXXXXXXXXXXXXXXX XXXXXXXXXXXXXXXXXXXXXXXXX XXXXXXXXXXXXXXXXXX");
+        Fenster().Statalle_AnpassungBereich(Statowner, PanelDXCCAwardOben, lDXCCAwardCaption, gradientobenDXCCAward,
+                                            gradientuntenDXCCAward, PanelUntenDXCCAward, beveluntenDXCCAward,
+                                            bevelunten2DXCCAward, panelbuttonsKv4DXCCAward, btnrandrechtsDXCCAward,
+                                            btnrandlinksDXCCAward, panelAbstandDXCCAward, false, panelbuttonsrechtsKv4,
+                                            lAktDXCCAward, nullptr, nullptr);
+    } else {
+        Fenster().Statalle_AnpassungBereich(Statowner, PanelDXCCAwardOben, lDXCCAwardCaption, gradientobenDXCCAward,
+                                            gradientuntenDXCCAward, PanelUntenDXCCAward, beveluntenDXCCAward,
+                                            bevelunten2DXCCAward, panelbuttonsKv4DXCCAward, btnrandrechtsDXCCAward,
+                                            btnrandlinksDXCCAward, panelAbstandDXCCAward, false, panelbuttonsrechtsKv4,
+                                            btnzeigedxccDXCCAward, lAktDXCCAward, btnHilfeKv4DXCCAward);
     }
     lAktDXCCAward->SetCaption(String());
     btnzeigedxccDXCCAward->SetVisible(false);
-    LayoutObjekt().BrowserKv4(BrowDXCCAward);
-    if (neu) LayoutObjekt().BrowserKv4(BrowDXCCAwardZFListe);
+    Fenster().Statalle_AnpassungLayoutBrow(Statowner, BrowDXCCAward);
+    if (neu) Fenster().Statalle_AnpassungLayoutBrow(Statowner, BrowDXCCAwardZFListe);
 }
 
 void TStatistiken_DXCCAwardForm::ErzeugeStatControl() {

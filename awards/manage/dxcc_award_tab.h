@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class TBevel;
 class TdbDXCCAward;
 class TdbProject;
 class TDxccawardBrowCtrl;
@@ -22,6 +23,7 @@ class TqkPaintPanel;
 class TqkPanel;
 class TqkSplitter;
 class TScrollBox;
+class TSRGradient;
 class TTimer;
 
 class TStatControlDXCCAward {
@@ -102,6 +104,9 @@ public:
                   *panelDXCCAwardZFBox = nullptr, *panelDXCCAwardZFListe = nullptr, *panelDXCCAwardBrow = nullptr,
                   *PanelUntenDXCCAward = nullptr, *panelbuttonsKv4DXCCAward = nullptr, *panelbuttonsrechtsKv4 = nullptr,
                   *pDXCCAwardZFListeLegende = nullptr, *panellinksDXCCAward = nullptr, *panelrechtsDXCCAward = nullptr;
+    TqkPaintPanel *btnrandlinksDXCCAward = nullptr, *btnrandrechtsDXCCAward = nullptr;
+    TSRGradient *gradientobenDXCCAward = nullptr, *gradientuntenDXCCAward = nullptr;
+    TBevel *beveluntenDXCCAward = nullptr, *bevelunten2DXCCAward = nullptr;
     TPanel* panelDXCCAwardZFBoxInner = nullptr;
     TScrollBox* scrollboxDXCCAWardZFBox = nullptr;
     TqkSplitter *splitterDXCCAwardZF = nullptr, *splitterDXCCAwardBrow = nullptr;

@@ -7,9 +7,15 @@
 #include "foundation/rollen.h"
 #include "platform/rtl/types.h"
 
+class TBevel;
+class TControl;
 class TdbProject;
+class TLabel;
 class TObject;
+class TPanel;
+class TqkBrow;
 class TqkForm;
+class TSRGradient;
 class TWinControl;
 
 // The running update of the DXCC award as the statistics window sees it: the award's function
@@ -47,6 +53,18 @@ public:
     virtual TWinControl* Statalle_Hauptpanel(TqkForm* StatOwner) = 0;
     // The window's close command. UI thread.
     virtual void Statalle_Beenden(TqkForm* StatOwner, TObject* Sender) = 0;
+    // Lays out a tab's title bar and button bar like the window's own tabs: colours, gradients,
+    // bevels, the bar's height and, in the page-switcher layout, the help button, the centre
+    // elements and the right-hand group in the bar's three groups. Every control may be none;
+    // logo has no effect. UI thread.
+    virtual void Statalle_AnpassungBereich(TqkForm* StatOwner, TPanel* paneloben, TLabel* lCaption,
+                                           TSRGradient* gradientoben, TSRGradient* gradientunten, TPanel* panelunten,
+                                           TBevel* bevelunten, TBevel* bevelunten2, TPanel* panelbuttons,
+                                           TPanel* btnRandrechts, TPanel* btnRandlinks, TPanel* panelAbstand,
+                                           bool logo, TControl* panelbuttonsrechts, TControl* panelbuttonsmitte1,
+                                           TControl* panelbuttonsmitte2, TControl* btnHilfe) = 0;
+    // Gives a record list on a tab the window's list look. UI thread.
+    virtual void Statalle_AnpassungLayoutBrow(TqkForm* StatOwner, TqkBrow* brow) = 0;
 };
 // Until the statistics are there: no form is a statistics window.
 class TStatalleFensterNull final : public IStatalleFenster {
@@ -58,5 +76,9 @@ public:
     TdbProject* Statalle_dbProject(TqkForm*) override { return nullptr; }
     TWinControl* Statalle_Hauptpanel(TqkForm*) override { return nullptr; }
     void Statalle_Beenden(TqkForm*, TObject*) override {}
+    void Statalle_AnpassungBereich(TqkForm*, TPanel*, TLabel*, TSRGradient*, TSRGradient*, TPanel*, TBevel*, TBevel*,
+                                   TPanel*, TPanel*, TPanel*, TPanel*, bool, TControl*, TControl*, TControl*,
+                                   TControl*) override {}
+    void Statalle_AnpassungLayoutBrow(TqkForm*, TqkBrow*) override {}
 };
 TRolle<IStatalleFenster>& StatalleFensterRolle();

@@ -104,7 +104,13 @@ void TPanel::AlignControls(TControl* AControl, TRect& Rect) {
     // A child's resize handler may align the panel again while it takes its new size.
     if (!AutoSize() || inAutoSize_) return;
     inAutoSize_ = true;
-    AdjustSize();
+    // The new size aligns the children again, which may move them (a line put last among the
+    // top-aligned ones): measure again until the size holds.
+    for (int i = 0; i < 3; ++i) {
+        const Integer w = Width(), h = Height();
+        AdjustSize();
+        if (w == Width() && h == Height()) break;
+    }
     inAutoSize_ = false;
 }
 

@@ -6,10 +6,12 @@
 #include "platform/rtl/classes.h"
 #include "statistics/stat_matrix_ctrl.h"
 #include "statistics/stat_matrix_fkt.h"
+#include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
+#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -249,6 +251,57 @@ TEST_F(StatMatrixTest, NoRecordIsCountedOutsideTheThirtyBandPositions) {
     Init(stDXCC, false, String(), true);
     m.UebersichtDB();
     EXPECT_EQ(m.DXAnzahl(30, 6, false), 1);
+}
+
+TEST_F(StatMatrixTest, AnEntityBeyondPosition500OfThePrefixListIsNotCounted) {
+    // Further current entities until the list holds more than 500 (taken out again at the end:
+    // the prefix tables serve the whole test program).
+    auto name = [](Integer i) { return u"ZZ" + Strings().IntToStr(1000 + i).substr(1); };
+    struct TWeg {
+        std::function<String(Integer)> name;
+        ~TWeg() {
+            TdbPrefix p(ePrefix);
+            for (Integer i = 1; i <= 250; ++i)
+                if (p.FindeDXCCPrefix(name(i), name(i))) p.Delete();
+            Prefix().LeereCaches();
+        }
+    };
+    auto weg = std::make_unique<TWeg>(TWeg{name});
+    {
+        TdbPrefix p(ePrefix);
+        for (Integer i = 1; i <= 250; ++i) {
+            p.Clear();
+            p.SetPrefix(name(i));
+            p.SetDXCC(name(i));
+            p.SetCountry(u"Test " + name(i));
+            p.SetSel(u'H');
+            ASSERT_TRUE(p.Add());
+        }
+    }
+    Prefix().LeereCaches();
+    String innen, aussen;
+    for (Integer i = 1; i <= 250; ++i) {
+        const Integer pos = Position(U8(name(i)));
+        ASSERT_GT(pos, 0) << U8(name(i));
+        if (pos <= 500) innen = name(i);
+        else if (aussen.empty()) aussen = name(i);
+    }
+    ASSERT_FALSE(innen.empty());
+    ASSERT_FALSE(aussen.empty());
+    Add(DL({{2, "ZZ1A"}, {3, U8(innen)}}));
+    Add(DL({{2, "ZZ2A"}, {3, U8(aussen)}}));
+    // Both are in the counters; the overview leaves the one beyond 500 out.
+    const auto namen = Namen("X");
+    ASSERT_NE(std::find(namen.begin(), namen.end(), U8(aussen)), namen.end());
+    Init(stDXCC);
+    m.UebersichtDB();
+    const Integer e = u'e' - 96;
+    EXPECT_TRUE((*m.dxarray)[size_t(DxIndex(Position(U8(innen)), e, 1, 1))]);
+    EXPECT_EQ(m.DXAnzahl(e, 1, false), 1);
+    EXPECT_EQ(m.DXAnzahl(30, 6, false), 1);
+    weg.reset();
+    TdbPrefix p(ePrefix);
+    EXPECT_FALSE(p.FindeDXCCPrefix(aussen, aussen));
 }
 
 TEST(StatMatrixStufen, AwardLevelsOfTheOverviewCells) {

@@ -39,4 +39,30 @@ inline std::vector<TPdfWort> PdfWoerter(const std::string& pdf) {
     return w;
 }
 
+// The text pieces of a PDF and whether each is set in a bold face, as `pdftohtml -xml` reports
+// them (it marks the pieces of a bold font with <b>).
+struct TPdfText {
+    std::string text;
+    bool fett;
+};
+
+inline std::vector<TPdfText> PdfTexte(const std::string& pdf) {
+    std::string out;
+    if (FILE* f = popen(("pdftohtml -xml -i -stdout '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+        pclose(f);
+    }
+    std::vector<TPdfText> t;
+    for (size_t p = out.find("<text "); p != std::string::npos; p = out.find("<text ", p + 1)) {
+        const size_t e = out.find('>', p), z = out.find("</text>", e);
+        std::string inhalt = out.substr(e + 1, z - e - 1);
+        const bool fett = inhalt.rfind("<b>", 0) == 0;
+        if (fett) inhalt = inhalt.substr(3, inhalt.size() >= 7 ? inhalt.size() - 7 : 0);
+        t.push_back({inhalt, fett});
+    }
+    return t;
+}
+
 }  // namespace kvtest

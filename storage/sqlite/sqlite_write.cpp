@@ -253,7 +253,9 @@ bool TSqLiteDriver::AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert) 
     bool recSizeBegrenzt = false;
     if (Felder.BlobVorhanden && varrec) {
         Integer rs = 0;
-        if (TryStrToInt(Felder.getWert(String(u"RecSize")), rs) && rs > SizeRec) {
+        const String& groesse = plan.recSize >= 0 ? Felder.arr[static_cast<size_t>(plan.felder[static_cast<size_t>(plan.recSize)])].Wert
+                                                  : Felder.getWert(String(u"RecSize"));
+        if (TryStrToInt(groesse, rs) && rs > SizeRec) {
             bild = SizeRec;
             recSizeBegrenzt = true;
         }

@@ -37,6 +37,10 @@ String OwnProgramName() {
     return Utf8ToString(p.string());
 }
 
+std::mutex g_protMutex;
+
+}  // namespace
+
 // The Linux build has no ".exe": a program whose file name ends in "prot" is the protocol build.
 bool IsProtocolBuild() {
     static const String own = OwnProgramName();
@@ -47,10 +51,6 @@ bool IsProtocolBuild() {
     String base = slash == String::npos ? lower : lower.substr(slash + 1);
     return base.size() >= 4 && base.compare(base.size() - 4, 4, u"prot") == 0;
 }
-
-std::mutex g_protMutex;
-
-}  // namespace
 
 void SetFormMeldungSink(IFormMeldungSink* sink) { g_sink = sink; }
 IFormMeldungSink* GetFormMeldungSink() { return g_sink; }

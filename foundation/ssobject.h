@@ -11,6 +11,8 @@
 
 // Protocol logging switch of the running program (settings dialog, TNC setup window).
 extern bool ProtokollAktiv;
+// Whether this program is the protocol build, whose protocol lines are written whatever the switch.
+bool IsProtocolBuild();
 // Working-set size (bytes) at the last protocol line, for the change figure.
 extern UInt64 LetztesWorkingSet;
 

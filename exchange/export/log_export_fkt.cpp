@@ -441,6 +441,8 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
         o.NurRST = NurRST;
         o.checkstationcallsign_checked = w.stationcallsign;
 
+        // The line per QSO is built only for a protocol that writes it.
+        const bool protokoll = ProtokollAktiv || IsProtocolBuild();
         while (da && !abbruch) {
             if (QSOPruefen(eWohin, *q, w.qslnicht, von, bis, EinQSO != nullptr, keindl)) {
                 callDaten->Setze(*q, o);
@@ -461,9 +463,10 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                     const enumExternWebdb dienst = eWohin == eExternNichts ? ArtMarkeDienst(art) : WohinDienstMarke(eWohin);
                     marken.push_back({q->getWorkRefNr(), dienst, ersetze, ersatz});
                 }
-                Prot(u"Export QSLS:" + String(w.qslsentsetzen ? u"J " : u"N ") + String(q->cached ? u"J " : u"N ") +
-                     (ersetze ? String(1, ersetze) : String()) + u" " + (ersatz ? String(1, ersatz) : String()) + u" " +
-                     q->LbGet(13) + u" " + q->LbGet(2));
+                if (protokoll)
+                    Prot(u"Export QSLS:" + String(w.qslsentsetzen ? u"J " : u"N ") + String(q->cached ? u"J " : u"N ") +
+                         (ersetze ? String(1, ersetze) : String()) + u" " + (ersatz ? String(1, ersatz) : String()) + u" " +
+                         q->LbGet(13) + u" " + q->LbGet(2));
                 if (!kopf.empty() && !IstADIFArt(art)) zeilen.Add(kopf);
                 if (!zeile.empty()) {
                     if (IstADIFArt(art)) zeile += u"<EOR>";

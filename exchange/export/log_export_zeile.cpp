@@ -416,6 +416,17 @@ const TLogExportFormate::TPlan& TLogExportFormate::Plan(const TExportZeilenOptio
 // ---------------------------------------------------------------------------------------------
 // The line of one QSO
 
+String TLogExportFormate::ADIFNr(TdbPrefix& prefix, const String& dxcc) {
+    if (adifNrVon_ != &prefix) {
+        adifNr_.clear();
+        adifNrVon_ = &prefix;
+    }
+    if (auto it = adifNr_.find(dxcc); it != adifNr_.end()) return it->second;
+    String nr = prefix._FindeADIFNr(dxcc);
+    adifNr_.emplace(dxcc, nr);
+    return nr;
+}
+
 String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen& o, String& kopfzeile, String& anzeige) {
     kopfzeile.clear();
     String L;
@@ -591,7 +602,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             String UU = U;
             if (U == u"DXCC_PFX" || U == u"DXCC_PREF" || U == u"DXCC") {
                 if (o.dbPrefix) {
-                    const String nr = TrimS(o.dbPrefix->_FindeADIFNr(V));
+                    const String nr = TrimS(ADIFNr(*o.dbPrefix, V));
                     if (!nr.empty()) {
                         Strings().StrADIFsAppend(L, u"DXCC", nr);
                         L += u' ';

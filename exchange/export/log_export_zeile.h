@@ -8,6 +8,7 @@
 #include "tables/qso/qso_typen.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 class TStrings;
@@ -114,7 +115,12 @@ private:
     const TPlan& Plan(const TExportZeilenOptionen& o);
     TSpalte Benenne(Integer g, const TExportZeilenOptionen& o);
     String EigenerCall(bool lang);
+    // The ADIF entity number of a DXCC prefix, looked up once per prefix and run: a log holds a
+    // few hundred countries over its many QSOs.
+    String ADIFNr(TdbPrefix& prefix, const String& dxcc);
 
     TdbProject* logbuch_;
     TPlan plan_;
+    const TdbPrefix* adifNrVon_ = nullptr;
+    std::map<String, String> adifNr_;
 };

@@ -681,6 +681,7 @@ void TFDQuery::SqlChanged() {
 }
 
 void TFDQuery::ParseParams() {
+    ++paramListeStand_;
     std::vector<std::unique_ptr<TFDParam>> old;
     old.swap(params_);
     for (const String& name : ParamNames(sql_.Text())) {
@@ -735,14 +736,18 @@ void TFDQuery::EnsurePrepared() {
 }
 
 void TFDQuery::BindParams() {
-    // Texts are bound from gebunden_, which no longer moves once reserved, without a copy.
-    gebunden_.clear();
+    // Texts are bound from gebunden_ without a copy. Its strings keep their buffers from one
+    // binding to the next, so that a statement run row by row converts in place and allocates
+    // only when a text outgrows the one before it. Nothing steps the statement while they change:
+    // the bindings below are renewed before the next step.
     size_t n = 0;
-    for (auto& prm : params_) n += prm->indexes_.size();
-    gebunden_.reserve(n);
+    for (auto& prm : params_)
+        if (std::holds_alternative<String>(prm->value_.Raw())) n += prm->indexes_.size();
+    if (gebunden_.size() < n) gebunden_.resize(n);
+    size_t k = 0;
     for (auto& prm : params_)
         if (const String* t = std::get_if<String>(&prm->value_.Raw()))
-            for (size_t k = 0; k < prm->indexes_.size(); ++k) gebunden_.emplace_back(StringToUtf8(*t));
+            for (size_t j = 0; j < prm->indexes_.size(); ++j) StringToUtf8(*t, gebunden_[k++]);
     for (sqlite3_stmt* st : {stmt_, d_->deferred ? fetchStmt_ : nullptr}) {
         if (!st) continue;
         sqlite3_reset(st);

@@ -258,6 +258,9 @@ public:
     bool Prepared() const;
     // Number of times the statement was prepared since the query was created.
     Integer PrepareCount() const { return prepareCount_; }
+    // Counts the times the parameter list was made afresh (a new SQL text): a TFDParam found
+    // before stays valid while this answers the same.
+    Integer ParamListeStand() const { return paramListeStand_; }
 
     TFDFetchOptions& FetchOptions() { return fetchOptions_; }
 
@@ -444,6 +447,7 @@ private:
     // need not copy them.
     std::vector<std::string> gebunden_;
     Integer prepareCount_ = 0;
+    Integer paramListeStand_ = 0;
     Integer rowsAffected_ = 0;
     TDataSetState state_ = dsInactive;
     TFDFetchOptions fetchOptions_;

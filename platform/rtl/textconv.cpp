@@ -80,6 +80,12 @@ String Utf8ToString(std::string_view in) {
 
 std::string StringToUtf8(std::u16string_view s) {
     std::string out;
+    StringToUtf8(s, out);
+    return out;
+}
+
+void StringToUtf8(std::u16string_view s, std::string& out) {
+    out.clear();
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         char32_t c = s[i];
@@ -91,7 +97,6 @@ std::string StringToUtf8(std::u16string_view s) {
         }
         appendUtf8(out, c);
     }
-    return out;
 }
 
 Char AnsiCharToChar(unsigned char c) {

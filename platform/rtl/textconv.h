@@ -9,6 +9,9 @@
 // UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; lone surrogates become U+FFFD in UTF-8.
 String Utf8ToString(std::string_view utf8);
 std::string StringToUtf8(std::u16string_view s);
+// The same into out, replacing what it held and keeping its buffer (for conversions repeated row
+// by row).
+void StringToUtf8(std::u16string_view s, std::string& out);
 
 // Windows-1252 <-> UTF-16. Characters without a 1252 code become '?'. The five unassigned
 // 1252 bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value and back.

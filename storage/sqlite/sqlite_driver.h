@@ -24,6 +24,7 @@
 
 class TFDConnection;
 class TFDQuery;
+class TFDParam;
 class TStringList;
 class TObject;
 class TSqLiteDriver;
@@ -310,6 +311,21 @@ private:
         Integer rowId = -1;           // parameter of "hrowID", -1 none
     };
     std::unique_ptr<TFDQuery> cacheQuery_;
+    // The cache bracket's INSERT text that cacheQuery_ holds (nullptr: none yet), so that a
+    // further add of the same plan skips comparing the text, and the read of a new row by its row
+    // id as the slots are given it.
+    const String* cacheQueryText_ = nullptr;
+    String neueZeileText_;
+    // The parameter of each column of Felder (nullptr: none) for the statement text `sql` of query
+    // `q` (BindePosition), found by name once per text instead of for every row.
+    struct TBindePlan {
+        const TFDQuery* q = nullptr;
+        Integer stand = -1;  // q's ParamListeStand the parameters were found in
+        String sql;
+        std::vector<TFDParam*> param;
+        TFDParam* rowId = nullptr;
+    };
+    TBindePlan bindePlan_;
     std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen
     // The DELETE of one row by its id (Loesche), prepared once: on the slot it would replace the
     // slot's SELECT, and a walk that finds and deletes row after row would prepare both each time.

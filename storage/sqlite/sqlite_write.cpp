@@ -52,18 +52,34 @@ Integer TSqLiteDriver::BildLaenge(Integer worklen) const {
 }
 
 // Binds the column values to the statement's parameters of the same names, the image to ":Rec".
+// The parameters are looked up by name once per statement text and kept with it.
 bool TSqLiteDriver::BindePosition(TFDQuery& q, bool mitBlob, Integer laenge) {
     paramstr.clear();
     String autoWert;
     for (const auto& f : Felder.arr)
         if (f.Feldtyp == u"AUTOKEY") autoWert = f.Wert;
+    TBindePlan& plan = bindePlan_;
+    if (plan.q != &q || plan.stand != q.ParamListeStand() || plan.param.size() != Felder.arr.size() ||
+        plan.sql != q.SQL().Text()) {
+        plan.q = &q;
+        plan.stand = q.ParamListeStand();
+        plan.sql = q.SQL().Text();
+        plan.param.assign(Felder.arr.size(), nullptr);
+        plan.rowId = q.FindParam(u"hrowID");
+        for (size_t i = 0; i < Felder.arr.size(); ++i) {
+            const auto& f = Felder.arr[i];
+            const Integer pos = static_cast<Integer>(i) + 1;
+            if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
+            plan.param[i] = q.FindParam(f.Name);
+        }
+    }
     for (size_t i = 0; i < Felder.arr.size(); ++i) {
         const auto& f = Felder.arr[i];
         const Integer pos = static_cast<Integer>(i) + 1;
         if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY") continue;
         if (f.Name == u"hrowID") {
             if (Felder.FeldIndexrowID == -1)
-                if (auto* p = q.FindParam(u"hrowID")) {
+                if (TFDParam* p = plan.rowId) {
                     if (IstZahl(autoWert))
                         p->SetAsLargeInt(StrToInt64(autoWert));
                     else
@@ -71,13 +87,14 @@ bool TSqLiteDriver::BindePosition(TFDQuery& q, bool mitBlob, Integer laenge) {
                 }
             continue;
         }
-        TFDParam* p = q.FindParam(f.Name);
+        TFDParam* p = plan.param[i];
         if (!p) continue;
         if (IstBildSpalte(f)) {
             if (mitBlob) p->SetAsBlob(WorkBuffer, static_cast<size_t>(laenge));
         } else {
             p->SetAsString(f.Wert);
-            paramstr += u"," + f.Wert;
+            paramstr += u',';
+            paramstr += f.Wert;
         }
     }
     return true;
@@ -177,6 +194,7 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
 
 void TSqLiteDriver::CacheEinfuegenVergessen() {
     cacheSpalten_.clear();
+    cacheQueryText_ = nullptr;
     for (auto& p : cachePlan_) p = TCacheEinfuegen{};
     if (cacheQuery_) cacheQuery_->Close();
 }
@@ -192,6 +210,7 @@ bool TSqLiteDriver::AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert) 
     TFDQuery& e = *cacheQuery_;
     if (cacheSpalten_.empty()) {
         e.Close();
+        cacheQueryText_ = nullptr;
         e.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE 1=0 LIMIT 1;");
         e.Open();
         for (Integer i = 0; i < e.FieldCount(); ++i) cacheSpalten_.push_back(UpperCase(e.Fields(i).FieldName()));
@@ -234,12 +253,17 @@ bool TSqLiteDriver::AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert) 
     bool recSizeBegrenzt = false;
     if (Felder.BlobVorhanden && varrec) {
         Integer rs = 0;
-        if (TryStrToInt(Felder.getWert(String(u"RecSize")), rs) && rs > SizeRec) {
+        const String& groesse = plan.recSize >= 0 ? Felder.arr[static_cast<size_t>(plan.felder[static_cast<size_t>(plan.recSize)])].Wert
+                                                  : Felder.getWert(String(u"RecSize"));
+        if (TryStrToInt(groesse, rs) && rs > SizeRec) {
             bild = SizeRec;
             recSizeBegrenzt = true;
         }
     }
-    e.SQL().SetText(plan.sql);
+    if (cacheQueryText_ != &plan.sql) {
+        e.SQL().SetText(plan.sql);
+        cacheQueryText_ = &plan.sql;
+    }
     for (size_t k = 0; k < plan.felder.size(); ++k) {
         TFDParam& p = e.Params(static_cast<Integer>(k));
         const Integer feld = plan.felder[k];
@@ -259,7 +283,8 @@ bool TSqLiteDriver::AddImCache(TFDQuery& q, Integer laenge, Integer& geaendert) 
     altsqltext[aktFDQuery].clear();
     // The read is opened by the next operation that looks at the slot; a further add replaces it.
     q.Close();
-    q.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE rowid=:kvneu LIMIT 1;");
+    if (neueZeileText_.empty()) neueZeileText_ = u"SELECT * FROM " + TabelleName + u" WHERE rowid=:kvneu LIMIT 1;";
+    q.SQL().SetText(neueZeileText_);
     q.ParamByName(u"kvneu").SetAsLargeInt(neu);
     neueZeile_[aktFDQuery] = true;
     if (Felder.FeldIndexrowID > 0) aktid[aktFDQuery] = static_cast<Integer>(neu);

@@ -46,6 +46,34 @@ TEST_F(SqliteWrite, AddOnBothPathsStoresColumnsAndImage) {
     EXPECT_EQ(t.rec.Rest[3], static_cast<Byte>(7 + 3));
 }
 
+// Rows added one by one reuse their statement, its parameters and the buffers of their texts: a
+// read on the same slot in between gives the slot another statement, after which the next add
+// binds every column afresh, and a shorter value after a longer one keeps nothing of it.
+TEST_F(SqliteWrite, FastAddsBetweenReadsStoreEachRowsOwnValues) {
+    TTestTabelle t(ordner);
+    ASSERT_TRUE(t.AddSatz("DL1LANGERCALL", "20230101", 1, eDBAddFastChecked, "eine lange Bemerkung mit Umlaut \xe4"));
+    ASSERT_TRUE(t.AddSatz("DL2K", "20230102", 2, eDBAddFastChecked, "kurz"));
+    ASSERT_TRUE(t.FindByRef(1));
+    EXPECT_EQ(t.AktCall(), "DL1LANGERCALL");
+    ASSERT_TRUE(t.AddSatz("DL3", "20230103", 3, eDBAddFastChecked, ""));
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, String()));
+    ASSERT_TRUE(t.AddSatz("DL4ABC", "20230104", 4, eDBAddFastChecked, "vier"));
+    struct Fall {
+        Integer nr;
+        const char16_t* call;
+        const char16_t* bem;
+    };
+    for (const Fall& f : {Fall{1, u"DL1LANGERCALL", u"eine lange Bemerkung mit Umlaut \u00e4"}, Fall{2, u"DL2K", u"kurz"},
+                          Fall{3, u"DL3", u""}, Fall{4, u"DL4ABC", u"vier"}}) {
+        SCOPED_TRACE(f.nr);
+        EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST WHERE Nr=" + IntToStr(f.nr) + u" AND Call='" + f.call + u"' AND Bem='" +
+                         f.bem + u"'"),
+                  1);
+        EXPECT_EQ(Scalar(u"SELECT length(Rec) FROM QSOTEST WHERE Nr=" + IntToStr(f.nr)), 200);
+    }
+    EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST"), 4);
+}
+
 // Inside the cache bracket an add without the fast switch stores what the dataset path stores and
 // answers the same; the slot stands on the new row: it reads back, a change edits it, the walk
 // goes on behind it.

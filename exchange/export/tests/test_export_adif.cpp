@@ -88,6 +88,34 @@ TEST_F(ADIF, ARichQSOGivesItsFieldsInColumnOrderWithTheExtraFieldsInFront) {
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1);
 }
 
+// The entity numbers are looked up once per prefix and run: QSOs whose countries alternate each
+// carry their own, and an unknown prefix gives none.
+TEST_F(ADIF, EachQSOOfARunCarriesItsOwnCountrysEntityNumber) {
+    Spalten({2, 3});
+    const struct {
+        const char16_t* datum;
+        const char16_t* call;
+        const char16_t* pfx;
+    } qsos[] = {{u"2024-03-01", u"DL1AA", u"DL"}, {u"2024-03-02", u"OE1AA", u"OE"}, {u"2024-03-03", u"DL2AA", u"DL"},
+                {u"2024-03-04", u"QQ1AA", u"QQ"}, {u"2024-03-05", u"OE2AA", u"OE"}};
+    for (const auto& q : qsos) QSO({{1, q.datum}, {2, q.call}, {3, q.pfx}});
+    const TErgebnis r = Zeilen(Art(eExportartADIF));
+    ASSERT_EQ(r.zeilen.size(), 5u);
+    TdbPrefix prefix(ePrefix);
+    const std::string dl = U8(Trim(prefix._FindeADIFNr(u"DL"))), oe = U8(Trim(prefix._FindeADIFNr(u"OE")));
+    ASSERT_FALSE(dl.empty());
+    ASSERT_FALSE(oe.empty());
+    ASSERT_NE(dl, oe);
+    auto mit = [](const char* call, const std::string& nr, const char* pfx) {
+        return std::string("<CALL:5>") + call + " <DXCC:" + std::to_string(nr.size()) + ">" + nr + "  <DXCC_PFX:2>" + pfx + " ";
+    };
+    EXPECT_EQ(U8(r.zeilen[0]), mit("DL1AA", dl, "DL"));
+    EXPECT_EQ(U8(r.zeilen[1]), mit("OE1AA", oe, "OE"));
+    EXPECT_EQ(U8(r.zeilen[2]), mit("DL2AA", dl, "DL"));
+    EXPECT_EQ(U8(r.zeilen[3]), "<CALL:5>QQ1AA <DXCC_PFX:2>QQ ");
+    EXPECT_EQ(U8(r.zeilen[4]), mit("OE2AA", oe, "OE"));
+}
+
 TEST_F(ADIF, ValuesAndTheirMends) {
     ToSetupZusatzfelder z = *oSetups->getZusatzfelder();
     z.L[1].Name = u"Mein Feld";

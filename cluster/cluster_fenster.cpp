@@ -176,11 +176,14 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
         btnMonitor->SetPopupMenu(PopupClusterMonitor);
         cAlarmUrsache->SetVisible(false);
-        // The function buttons stand below the view buttons.
-        panelschalterrechtskv4->SetParent(panelschalterlinks);
-        panelschalterrechtskv4->SetAlign(alBottom);
-        panelschalterrechtskv4->SetHeight(Wert2ScreenX(65, eFontFaktorHeight));
     }
+    // The function buttons stand below the view buttons in every layout: beside them a narrow bar
+    // would leave the view buttons no room.
+    panelschalterrechtskv4->SetParent(panelschalterlinks);
+    panelschalterrechtskv4->SetAlign(alBottom);
+    panelschalterrechtskv4->SetHeight(Wert2ScreenX(NeuLayout() ? 65 : 50, eFontFaktorHeight));
+    // The classic bar: 120 units and 30 for the classic look, the view buttons above the functions.
+    if (!NeuLayout()) panelButtons->SetHeight(Wert2ScreenX(150, eFontFaktorHeight));
     ResizeUndInitBtnClusterBandplan(false, false);
     Brow->OnDoBrowMax = [this](TObject*) { OnDoBrowMax(); };
     SetzeLampe(0);

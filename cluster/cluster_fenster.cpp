@@ -176,10 +176,20 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
         btnMonitor->SetPopupMenu(PopupClusterMonitor);
         cAlarmUrsache->SetVisible(false);
-        // The function buttons stand below the view buttons.
-        panelschalterrechtskv4->SetParent(panelschalterlinks);
-        panelschalterrechtskv4->SetAlign(alBottom);
-        panelschalterrechtskv4->SetHeight(Wert2ScreenX(65, eFontFaktorHeight));
+        btnClustermonitorAnzeige->SetVisible(false);
+    }
+    // The function buttons stand below the view buttons in every layout: beside them a narrow bar
+    // would leave the view buttons no room.
+    panelschalterrechtskv4->SetParent(panelschalterlinks);
+    panelschalterrechtskv4->SetAlign(alBottom);
+    panelschalterrechtskv4->SetHeight(Wert2ScreenX(NeuLayout() ? 65 : 50, eFontFaktorHeight));
+    // The classic bar: 120 units and 30 for the classic look, the view buttons above the functions.
+    if (!NeuLayout()) {
+        panelButtons->SetHeight(Wert2ScreenX(150, eFontFaktorHeight));
+        // The monitor choice stands level with the view buttons, two lines high.
+        btnClustermonitorAnzeige->SetAlignWithMargins(true);
+        btnClustermonitorAnzeige->Margins().SetTop(0);
+        btnClustermonitorAnzeige->Margins().SetBottom(panelButtons->Height() - Wert2ScreenX(40, eFontFaktorHeight));
     }
     ResizeUndInitBtnClusterBandplan(false, false);
     Brow->OnDoBrowMax = [this](TObject*) { OnDoBrowMax(); };
@@ -300,6 +310,12 @@ void TClusterBrow::BaueLeiste() {
     btnTrennen->OnClick = [this](TObject*) { btnTrennen_altClick(); };
     btnPauseUG = Leiste(this, panelschalterneuunten, u"btnPauseUG", alNone, 0);
     btnPauseUG->SetBounds(136, 2, 60, 26);
+
+    // The classic choice of the monitor source; its caption names the monitored source.
+    btnClustermonitorAnzeige = Knopf(panelButtons, u"btnClustermonitorAnzeige", u"", 110);
+    btnClustermonitorAnzeige->SetCaption(Uebersetze(u"Anzeige") + u"|" + Uebersetze(u"Internet") + u" 1");
+    btnClustermonitorAnzeige->SetAlign(alLeft);
+    btnClustermonitorAnzeige->SetLeft(panelclusterschalterneu->Left() + panelclusterschalterneu->Width() + 1);
 
     // The band-plan area beside the source buttons (wide button bar, new layout).
     ScrollBoxBandplan = Neu<TScrollBox>(this, panelButtons, u"ScrollBoxBandplan");
@@ -472,6 +488,7 @@ void TClusterBrow::BaueMenues() {
     Punkt(PopupMenuFunktionen, u"menFunktionenWWVArchiv", u"WWV-Archiv", [this] { btnWWVkv3Click(); });
     Punkt(PopupMenuFunktionen, u"menFunktionenSuche", u"Suche", [this] { btnSuchekv3Click(); });
     btnFunktionen->SetqkMenue(PopupMenuFunktionen);
+    btnClustermonitorAnzeige->SetqkMenue(PopupClusterMonitor);
 }
 
 void TClusterBrow::BaueTimer() {

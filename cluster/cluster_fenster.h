@@ -400,6 +400,8 @@ public:
     TqkSpeedButton *btnMonitor = nullptr, *btnAlarm = nullptr, *btnDXSpot = nullptr, *btnANNWWV = nullptr,
                    *btnTX = nullptr, *btnSucheunsichtbar = nullptr, *btnStop = nullptr, *btnStart = nullptr;
     TqkBitBtn *btnClustermonitorAnzeige2 = nullptr, *btnSimulation = nullptr, *btnSpotsendenAlt = nullptr;
+    // The classic bar's choice of the monitor source, beside the source buttons.
+    TqkBitBtn* btnClustermonitorAnzeige = nullptr;
     TqkPaintPanel* panelschalterrechtskv4 = nullptr;
     TqkBitBtn *btnHilfekv4 = nullptr, *btnDXkv4 = nullptr, *btnEndekv4 = nullptr, *btnLoeschenkv4 = nullptr,
               *btnSetupkv4 = nullptr, *btnSpotSendenKv4 = nullptr, *btnSuchekv4 = nullptr, *btnWWVkv4 = nullptr,

@@ -439,7 +439,7 @@ void TClusterBrow::panelschalterlinksResize() {
     }
     for (TControl* c : reihe) {
         if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
-        if (c->Left() != x || c->Top() != y) c->SetBounds(x, y, c->Width(), neu ? H(30) : c->Height());
+        if (c->Left() != x || c->Top() != y || c->Height() != H(30)) c->SetBounds(x, y, c->Width(), H(30));
         x += c->Width();
     }
 }
@@ -653,6 +653,15 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
         rechts = std::max(rechts, z->Left() + z->Width());
     }
     panellegendeKarte->SetBounds(panellegendeKarte->Left(), panellegendeKarte->Top(), rechts, H(16));
+    if (!NeuLayout()) {
+        // The classic function buttons as wide as their captions.
+        panelschalterrechtskv4->SetHeight(H(50));
+        for (Integer i = 0; i < panelschalterrechtskv4->ControlCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBitBtn*>(panelschalterrechtskv4->Controls(i))) {
+                b->resetqktextwidth();
+                b->SetqkautoWidth(W(16));
+            }
+    }
     if (NeuLayout()) {
         btnKarteMenue->SetBounds(btnKarteMenue->Left(), btnKarteMenue->Top(), W(20), H(20));
         if (Breit()) {

@@ -247,6 +247,7 @@ void TClusterBrow::QuellenSchritt(enumDCD q, bool konfiguriert, const String& la
     if (q == aktgeraet) {
         const bool themen = oLayout && LayoutObjekt().UseThemes();
         monitorCaption_ = themen ? label + u" " + u"▼" : Uebersetze(u"Anzeige") + u":|" + label;
+        SetzeText(btnClustermonitorAnzeige, monitorCaption_);
     }
 }
 
@@ -330,6 +331,8 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
             if (aktiv) ClusterBrowCtrl->MerkeSpalten(MinAnsicht || IstSchmaleAnsicht());
             ClusterBrowCtrl->ClusterBrowSortClick(0, true);
         }
+        // 13. the classic monitor choice belongs to the monitor view
+        if (!NeuLayout()) Sichtbar(btnClustermonitorAnzeige, fenster == u'M');
         // 14. the alarm cause switch
         if (cAlarmUrsache->Checked() != Setups().getCluster()->Alarm.alarmUrsache) {
             sperrecAlarmUrsacheClick = true;
@@ -357,6 +360,15 @@ void TClusterBrow::RechteKnoepfe(bool breit, Char f) {
         {btnHilfekv4, !NeuLayout() || !KV7Fkt(eKV7FktRechts)},
         {btnEndekv4, !NeuLayout() || KV7Fkt(eKV7FktStartschalter)},
     };
+    // The classic row stands below the view buttons at its captions' widths: when those do not
+    // fit the bar, the menu takes their place as on a narrow bar.
+    if (breit && !NeuLayout()) {
+        Integer summe = !KV7Fkt(eKV7FktRechts) ? btnSetupkv4->Width() : 0;
+        for (const auto& [b, an] : knoepfe)
+            if (an) summe += b->Width();
+        if (btnFeldauswahl && btnFeldauswahl->Visible()) summe += btnFeldauswahl->Width();
+        breit = summe <= panelschalterrechtskv4->ClientWidth();
+    }
     String signatur;
     for (size_t i = 0; i < std::size(knoepfe); ++i)
         if (knoepfe[i].second && breit) signatur += Char(u'1' + i);

@@ -160,15 +160,19 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     f->LoescheShapes();
 
     // Spots of three continents: each one a mark within a second of its arrival (the drawing is
-    // gathered for one second), the newest one with its blinking frame.
+    // gathered for one second from the first spot that reaches the ring), the newest one with its
+    // blinking frame.
     server.Sende(StringToAnsi(DXZeile(u"JA1ABC", u"14025.0") + u"\r\n" + DXZeile(u"K1ABC", u"7005.0") + u"\r\n" +
                               DXZeile(u"VK2ABC", u"21025.0") + u"\r\n"));
-    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 3; }, 5000))
-        << Belegt() << " " << ClusterFkt().LetzteZeichneClusterMeldungen.size() << " "
+    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 1; }, 5000))
+        << ClusterFkt().LetzteZeichneClusterMeldungen.size() << " "
         << (ClusterFkt().LetzteZeichneClusterMeldungen.empty() ? std::string() : U(ClusterFkt().LetzteZeichneClusterMeldungen.back()));
     const UInt64 t0 = GetTickCount64();
+    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 3; }, 5000)) << Belegt();
+    EXPECT_TRUE(f->Marken().empty());  // still gathering
     ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 3000)) << f->Marken().size();
-    EXPECT_LE(GetTickCount64() - t0, 1500u);
+    // One second of gathering, the drawing and the machine's load on a sanitised build.
+    EXPECT_LE(GetTickCount64() - t0, 1200u);
     TClusterShape* neu = nullptr;
     for (TClusterShape* m : f->Marken())
         if (m->clusterPanelTimer) neu = m;

@@ -839,3 +839,68 @@ TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClusterKarte, TheClassicFunctionButtonsTakeTheirCaptionWidthsAndLeaveTheViewButtonsRoom) {
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
+    Setups().getLayout()->LayoutKv5_intern = 0;
+    for (Integer breite : {1400, 800}) {
+        Oeffne(breite, 700);
+        fenster->btnDXSpotClick();
+        fenster->TimerClusterUeberwachungTimer();
+        Layout();
+        SCOPED_TRACE(breite);
+        TPanel* rechts = fenster->panelschalterrechtskv4;
+        Integer summe = 0;
+        for (Integer i = 0; i < rechts->ControlCount(); ++i) {
+            auto* b = dynamic_cast<TqkBitBtn*>(rechts->Controls(i));
+            if (!b || !b->Visible()) continue;
+            // Each button as wide as its caption with its margin: nothing cut.
+            EXPECT_GE(b->Width(), fenster->Canvas().TextWidth(b->Caption()) + W(8)) << U(b->Caption());
+            summe += b->Width();
+        }
+        EXPECT_TRUE(fenster->btnDXkv4->Visible());
+        EXPECT_LT(fenster->btnHilfekv4->Width(), fenster->btnDXkv4->Width());
+        // The function row stands below the view buttons, both whole.
+        TPanel* links = fenster->panelschalterlinks;
+        ASSERT_EQ(rechts->Parent(), links);
+        EXPECT_EQ(rechts->Align(), alBottom);
+        EXPECT_LE(summe, rechts->ClientWidth());
+        for (TControl* c : std::initializer_list<TControl*>{fenster->btnMonitor, fenster->btnAlarm, fenster->btnDXSpot,
+                                                            fenster->btnANNWWV}) {
+            EXPECT_TRUE(c->Visible()) << U(c->Name());
+            EXPECT_LE(c->Left() + c->Width(), links->Width()) << U(c->Name());
+            EXPECT_LE(c->Top() + c->Height(), rechts->Top()) << U(c->Name());
+        }
+        EXPECT_LE(links->Top() + links->Height(), fenster->panelButtons->ClientHeight());
+        // The classic monitor choice shows in the monitor view only, with the monitor menu; the
+        // view buttons still stand whole beside it.
+        TqkBitBtn* wahl = fenster->btnClustermonitorAnzeige;
+        EXPECT_FALSE(wahl->Visible());
+        fenster->btnMonitorClick();
+        fenster->TimerClusterUeberwachungTimer();
+        Layout();
+        EXPECT_TRUE(wahl->Visible());
+        EXPECT_EQ(wahl->qkMenue(), fenster->PopupClusterMonitor);
+        EXPECT_EQ(wahl->Caption().rfind(Uebersetze(u"Anzeige"), 0), 0u) << U(wahl->Caption());
+        EXPECT_LE(wahl->Left() + wahl->Width(), links->Left());
+        EXPECT_LE(fenster->btnANNWWV->Left() + fenster->btnANNWWV->Width(), links->Width());
+        // The row now has less room: what does not fit gives way to the menu, nothing is cut.
+        fenster->TimerClusterUeberwachungTimer();
+        Layout();
+        Integer zeile = 0;
+        for (Integer i = 0; i < rechts->ControlCount(); ++i)
+            if (TControl* c = rechts->Controls(i); c->Visible()) {
+                zeile += c->Width();
+                EXPECT_GE(c->Left(), 0) << U(c->Name());
+            }
+        EXPECT_LE(zeile, rechts->ClientWidth());
+        EXPECT_NE(fenster->btnFunktionen->Visible(), fenster->btnDXkv4->Visible());
+        if (breite == 1400) EXPECT_TRUE(fenster->btnDXkv4->Visible());
+        Speichere(breite == 800 ? "cluster_klassisch_800" : "cluster_klassisch_1400", fenster.get());
+        fenster.reset();
+    }
+}
+
+}  // namespace

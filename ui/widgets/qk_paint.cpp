@@ -85,7 +85,10 @@ void TqkPaintFkt::SetzeGrundwerte() {
 
 bool TqkPaintFkt::PaintPanel(TqkPaintPanel* p, TCanvas& canvas) {
     if (!p) return false;
-    if (p->Width() <= 0 || p->Height() <= 0)
+    // A panel without a pattern paints nothing of its own: no work bitmap for it (between patterned
+    // panels of other sizes it would cost a new one each time).
+    const bool ohneMuster = (p->Muster() == 0 || p->Muster() > 39) && p->Parent() && p->Owner();
+    if (p->Width() <= 0 || p->Height() <= 0 || ohneMuster)
         return Paint(p->Muster(), p->GetThemaMusterID(), p, &canvas, nullptr, nullptr, 0, 0);
     // The face is drawn in a work bitmap first: the painters read back what lies under them.
     std::unique_ptr<TBitmap> eigen;

@@ -607,10 +607,16 @@ void TSplitView::Place(Integer w) {
         SetWidth(w);
         return;
     }
-    // Floating over the parent's client area, at its edge and over its full height.
+    // Floating over the parent's client area at its edge, over the height its place keeper was
+    // given: the bars aligned above and below stay uncovered, as in the docked mode.
     TRect r = Parent()->ClientRect();
+    Integer top = r.Top, hoehe = r.Height();
+    if (keeper_ && keeper_->Parent() == Parent()) {
+        top = keeper_->Top();
+        hoehe = keeper_->Height();
+    }
     SetAlign(alNone);
-    SetBounds(placement_ == svpLeft ? r.Left : r.Right - w, r.Top, w, r.Height());
+    SetBounds(placement_ == svpLeft ? r.Left : r.Right - w, top, w, hoehe);
     SetAnchors(akTop | akBottom | (placement_ == svpLeft ? akLeft : akRight));
     BringToFront();
 }

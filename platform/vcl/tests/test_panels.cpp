@@ -210,6 +210,16 @@ TEST_F(PanelTest, SplitViewOpensAndClosesDockedAndOverlaid) {
     EXPECT_EQ(content->Width(), 460);
     form->SetWidth(600);
     EXPECT_EQ(sv->Left(), 400);  // anchored to the right edge
+    // Bars aligned above and below stay uncovered by the open pane.
+    auto* oben = Make<TPanel>(form.get(), 0, 0, 600, 50);
+    oben->SetAlign(alTop);
+    auto* unten = Make<TPanel>(form.get(), 0, 370, 600, 30);
+    unten->SetAlign(alBottom);
+    sv->Close();
+    sv->Open();
+    EXPECT_EQ(sv->BoundsRect(), Bounds(400, 50, 200, 320));
+    delete oben;
+    delete unten;
 
     // Animated: steps of AnimationStep until the closed width, then OnClosed once.
     sv->SetDisplayMode(svmDocked);

@@ -3,10 +3,10 @@
 // (goal 50 ms), switching to the details and back (goal 50 ms), the two-file export of the
 // 10,000 locator rows (goal 1 s) and the statistics table window's size routine, two refreshes of
 // its panel (goal 30 ms); the standard tab's log list following an entry of 5,000 QSOs once its
-// 500 ms pause is over (goal 100 ms).
+// 500 ms pause is over (goal 100 ms). The lists are drawn as in the program: the list display
+// controllers of ui/lists are started beside the statistics module.
 #include "entry/window/tests/common/le_programm.h"
 #include "statistics/bench/common/stat_bench_programm.h"
-#include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -24,6 +24,7 @@
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/lists_modules.h"
 #include "ui/widgets/qk_form.h"
 
 #include <benchmark/benchmark.h>
@@ -112,6 +113,11 @@ void BM_DetailsUndZurueck(benchmark::State& state) {
         return;
     }
     l.brow->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
+    // Without a drawn list there is no current row and the switch does no more than flip its flag.
+    if (l.brow->GetCurrentDatRef() <= 0) {
+        state.SkipWithError("the list shows no row");
+        return;
+    }
     Integer wechsel = 0;
     for (auto _ : state) {
         l.ctrl->WechsleZuAlleOderDetails();
@@ -139,9 +145,6 @@ void BM_TabellenfensterGroesse(benchmark::State& state) {
 
 // The standard tab's log list following the selected entry F, forced (as after the pause).
 void BM_LogFolgtEintrag(benchmark::State& state) {
-    // The lists in their table views: this program runs without the painted data list's module.
-    const bool blind = Setups().getLayout()->Blinde;
-    Setups().getLayout()->Blinde = true;
     TStatistiken* f = TStatistiken::InitDirekt(Application, g_logbuch, StatSet(stDXCC), false);
     f->Starttimer->SetEnabled(false);
     f->SetBounds(0, 0, 1200, 800);
@@ -154,21 +157,20 @@ void BM_LogFolgtEintrag(benchmark::State& state) {
     if (!s.SearchModeBandName(stDXCC, String(), u"z", u"z", u"F", eDBLimit1, eDBSearchGleich)) {
         state.SkipWithError("no F totals row");
         delete f;
-        Setups().getLayout()->Blinde = blind;
         return;
     }
     sl->BrowStat->SetAndUpdateBrowser(s.getWorkRefNr(), eBrowRefExakt, true, u"");
     for (auto _ : state) sl->ZeigeLogZuEintrag(true);
-    if (sl->lLogCaption->Caption().find(u" F") == String::npos) state.SkipWithError("the log list did not follow F");
+    if (sl->lLogCaption->Caption().find(u" F") == String::npos || sl->BrowLog->GetCurrentDatRef() <= 0)
+        state.SkipWithError("the log list did not follow F");
     delete f;
-    Setups().getLayout()->Blinde = blind;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     kvbench::TStatBenchProgramm start;
-    if (!start.Starte(argc, argv, g_anzahl, 10000)) return 1;
+    if (!start.Starte(argc, argv, g_anzahl, 10000, {UiListsModule()})) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     Zaehle();

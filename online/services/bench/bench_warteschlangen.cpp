@@ -134,6 +134,7 @@ void BM_StopImLauf(benchmark::State& state) {
     for (auto _ : state) {
         TOnlineLogSitzung s;
         Uebergib(1000, s);
+        const std::size_t vorher = g_portal->Anfragen().size();
         std::atomic<bool> stop{false};
         std::thread t([&] { ExternFkt().OnlineLog_Pass(s, ExternFkt().OnlineLog_kopie, [&] { return stop.load(); }); });
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -141,6 +142,13 @@ void BM_StopImLauf(benchmark::State& state) {
         stop = true;
         t.join();
         state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - a).count());
+        // A pass that had sent everything before the stop measures nothing but the join.
+        std::size_t gesendet = 0;
+        const auto anfragen = g_portal->Anfragen();
+        for (std::size_t i = vorher; i < anfragen.size(); ++i)
+            if (anfragen[i].find("/mylog/addQSO.htm") != std::string::npos) ++gesendet;
+        state.counters["gesendet"] = double(gesendet);
+        if (gesendet == 0 || gesendet >= 1000) state.SkipWithError("the stop did not fall inside the pass");
     }
 }
 

@@ -1,7 +1,9 @@
 // The start of a statistics benchmark: the offscreen platform, the data side with the statistics
 // module in a private folder (TMPDIR when set), message boxes written to the error output and
 // questions answered No (a box would wait for a click), and the number of QSOs from KV_BENCH_QSO
-// (at least `mindestens`). Ends the program when it goes.
+// (at least `mindestens`), with the modules of `weitere` beside the statistics module (the list
+// display controllers of ui/lists, say, for a benchmark that measures drawn lists). Ends the program
+// when it goes.
 #pragma once
 
 #include "entry/window/tests/common/le_programm.h"
@@ -16,20 +18,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace kvbench {
 
 class TStatBenchProgramm {
 public:
     // False (with a line on the error output) when the data side could not be opened.
-    bool Starte(int& argc, char** argv, Integer& anzahl, Integer mindestens) {
+    bool Starte(int& argc, char** argv, Integer& anzahl, Integer mindestens, std::vector<TModulListe> weitere = {}) {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         benchmark::Initialize(&argc, argv);
         Application->Initialize();
         if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) anzahl = std::max<Integer>(std::atoi(n), mindestens);
         const char* tmp = std::getenv("TMPDIR");
-        if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                            {StatisticsModule()})) {
+        weitere.push_back(StatisticsModule());
+        if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(), weitere)) {
             std::fprintf(stderr, "the data side could not be opened\n");
             return false;
         }

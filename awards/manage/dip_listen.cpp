@@ -24,7 +24,8 @@
 namespace {
 
 String Zeichen(Char c) { return c == 0 ? String() : String(1, c); }
-String Datum(Integer tag) { return Dates().DateToDateString(tag, u"yyyy-mm-dd"); }
+// No date (day 0 or below) shows an empty cell, not the date service's first day.
+String Datum(Integer tag) { return tag < 1 ? String() : Dates().DateToDateString(tag, u"yyyy-mm-dd"); }
 String Satz(std::initializer_list<String> zellen) {
     String r;
     for (const String& z : zellen) {

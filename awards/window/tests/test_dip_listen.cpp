@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,7 +107,8 @@ protected:
         EXPECT_TRUE(d.Add());
         return d.autore();
     }
-    Integer Diplom(Integer nr, const char* name, const char* ausgeber, const char* prefix, char worked) {
+    Integer Diplom(Integer nr, const char* name, const char* ausgeber, const char* prefix, char worked,
+                   Integer editdatum = Dates().DMYtoDate(17, 5, 2024)) {
         TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
         d.Clear();
         TDiplom t{};
@@ -116,7 +118,7 @@ protected:
         t.DPrefix = prefix;
         t.DAusschreibung = "Ausschr.";
         t.Worked = worked;
-        t.Editdatum = Dates().DMYtoDate(17, 5, 2024);
+        t.Editdatum = editdatum;
         d.SetRec(t);
         EXPECT_TRUE(d.Add(eDBAddStd));
         return d.getAutore();
@@ -235,6 +237,43 @@ TEST_F(DipListenTest, CatalogueRowsHeadingsKeysAndSearch) {
     auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
     ASSERT_NE(dl, nullptr);
     EXPECT_EQ(dl->GetText(10000, wae), u"Ausschr.");
+}
+
+// An award without an edit date shows an empty date cell in the long row, in the bar layout and
+// in the data view's calculated field; one with a date shows it in all three.
+TEST_F(DipListenTest, ACatalogueRowWithoutEditDateShowsAnEmptyDateCell) {
+    const Integer mit = Diplom(101, "WAE", "DARC", "DL", 'J');
+    const Integer ohne = Diplom(104, "Ohne Datum", "DARC", "DL", 0, 0);
+    tabelle = std::make_unique<TdbDipDiplom>(eDipDiplomEig, eTreiberSQLite);
+    Setups().getLayout()->Blinde = true;
+    Neu([&] { return std::make_unique<TDipDiplomBrowCtrl>(brow, false, tabelle.get(), form.get(), ebrLayoutLang); });
+    Zeige(ebrLayoutLang, "dip_diplome_lang_ohne_datum");
+    EXPECT_EQ(Zeile(mit), u"F;  101;WAE;J;DL;2024-05-17;DARC;Ausschr.");
+    EXPECT_EQ(Zeile(ohne), u"F;  104;Ohne Datum;;DL;;DARC;Ausschr.");
+    TDataSet* ds = brow->GetDataSet();
+    ASSERT_TRUE(ds && ds->Active());
+    for (const auto& [ref, datum] : {std::pair{mit, String(u"2024-05-17")}, std::pair{ohne, String()}}) {
+        ASSERT_TRUE(ds->Locate(u"hrowID", TDBValue(ref)));
+        EXPECT_EQ(ds->FieldByName(u"Datum").AsString(), datum) << ref;
+    }
+    Setups().getLayout()->Blinde = false;
+    Neu([&] { return std::make_unique<TDipDiplomBrowCtrl>(brow, false, tabelle.get(), form.get(), ebrLayoutListe1); });
+    Zeige(ebrLayoutListe1, "dip_diplome_balken_ohne_datum");
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(brow->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    // The drawn cells of a row: "text{left,maxwidth};" in the order of the columns; the date is the fifth.
+    auto datumszelle = [&](Integer ref) -> String {
+        for (const TZellenArrayCtrl& z : dl->arrZellen) {
+            if (z.hrowID != ref) continue;
+            size_t von = 0;
+            for (int i = 0; i < 4; ++i) von = z.text.find(u';', von) + 1;
+            return z.text.substr(von, z.text.find(u'{', von) - von);
+        }
+        ADD_FAILURE() << "row " << ref << " not drawn";
+        return u"?";
+    };
+    EXPECT_EQ(datumszelle(mit), u"2024-05-17");
+    EXPECT_EQ(datumszelle(ohne), u"");
 }
 
 TEST_F(DipListenTest, FilterRowsAndTheFilterFunctionsReachTheLists) {

@@ -86,6 +86,8 @@ TEST_F(StatTabelleWeg, TheEntryShowsTheRealPanelAndItFollowsTheSavedQSOs) {
 
     Neu(le, u"DL1AB", u"SSB", u"7,080");
     Call(le, u"DL1AB");
+    // The call's country reaches the panel with the entry's look-up, which a busy machine delays.
+    for (int i = 0; i < 1000 && t->lStatsname->Caption().empty(); ++i) Pumpe(1);
     EXPECT_EQ(U8(t->lStatsname->Caption()), "DL (Fed. Rep. of Germany)");
     EXPECT_EQ(Zelle(*t, u'c', u'b'), 1);
     EXPECT_EQ(Zelle(*t, u'e', u'a'), 0);

@@ -50,14 +50,6 @@ protected:
         BildertauschBasis = altBasis;
         kvtest::TLaufendesProgramm::TearDown();
     }
-    TAction* Menuepunkt(const char16_t* caption) {
-        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-        const String gesucht = Uebersetze(caption);
-        for (Integer i = 1; i + 1 < bar.Count(); ++i)
-            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
-        return nullptr;
-    }
     // Runs the menu entry; `gezeigt` gets the window of the kind when it shows (modal), then the
     // window's close button is pressed.
     template <class F>

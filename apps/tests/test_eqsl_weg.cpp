@@ -44,14 +44,6 @@ protected:
         h.Go2Internet = [this](const String& z) { geoeffnet.push_back(StringToUtf8(z)); };
         SetMessageDialogHooks(h);
     }
-    TAction* Menuepunkt(const char16_t* caption) {
-        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-        const String gesucht = Uebersetze(caption);
-        for (Integer i = 1; i + 1 < bar.Count(); ++i)
-            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
-        return nullptr;
-    }
     std::vector<std::string> geoeffnet;
 };
 

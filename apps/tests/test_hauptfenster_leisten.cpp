@@ -71,14 +71,6 @@ protected:
         TLaufendesProgramm::TearDown();
     }
     // The drop-down action of the menu bar with this caption (after the dictionary).
-    TAction* Menuepunkt(const char16_t* caption) {
-        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-        const String gesucht = Uebersetze(caption);
-        for (Integer i = 1; i + 1 < bar.Count(); ++i)
-            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
-        return nullptr;
-    }
     std::vector<std::string> Leiste() {
         std::vector<std::string> r;
         TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();

@@ -78,14 +78,6 @@ protected:
         SetDialogResponder(nullptr);
         kvtest::TLaufendesProgramm::TearDown();
     }
-    TAction* Menuepunkt(const char16_t* caption) {
-        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-        const String gesucht = Uebersetze(caption);
-        for (Integer i = 1; i + 1 < bar.Count(); ++i)
-            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
-        return nullptr;
-    }
     static void Bild(TCustomForm* f, const std::string& name) {
         if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, Utf8ToString("import_" + name));
     }

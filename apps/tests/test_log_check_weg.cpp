@@ -188,11 +188,7 @@ TEST_F(LogCheckWeg, TheMenuOpensTheSearchAndTheChosenHitLeavesTheLogbook) {
             CheckSynchronize(5);
         }
     };
-    TAction* menue = nullptr;
-    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-    for (Integer i = 1; i + 1 < bar.Count(); ++i)
-        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-            if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"LogCheck")) menue = a;
+    TAction* menue = Menuepunkt(u"LogCheck");
     ASSERT_NE(menue, nullptr);
     menue->Execute();
     pumpe(300);
@@ -307,11 +303,7 @@ TEST_F(LogCheckWeg, TheClassicWindowsBulkChangeWritesEveryHitIntoTheLogbookFile)
             CheckSynchronize(5);
         }
     };
-    TAction* menue = nullptr;
-    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
-    for (Integer i = 1; i + 1 < bar.Count(); ++i)
-        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
-            if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == Uebersetze(u"LogCheck")) menue = a;
+    TAction* menue = Menuepunkt(u"LogCheck");
     ASSERT_NE(menue, nullptr);
     menue->Execute();
     pumpe(300);

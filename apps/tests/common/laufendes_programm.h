@@ -9,12 +9,15 @@
 #include "core/store/setup_tabellen.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
+#include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/tests/common/daten_vorlage.h"
 #include "platform/rtl/mainthread.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
+#include "platform/vcl/actnman.h"
 #include "platform/vcl/forms.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,15 @@ protected:
         Pumpe();
         EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
         return *KVModulLEFkt().kvlogeingabeam;
+    }
+    // The main menu's entry of this caption (as shown, through the dictionary); none when missing.
+    TAction* Menuepunkt(const char16_t* caption) {
+        TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+        const String gesucht = Uebersetze(caption);
+        for (Integer i = 1; i + 1 < bar.Count(); ++i)
+            for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+                if (TAction* a = bar[i]->Items()[k]->Action(); a && Trim(a->Caption()) == gesucht) return a;
+        return nullptr;
     }
     static void Pumpe(int runden = 20) {
         for (int i = 0; i < runden; ++i) {

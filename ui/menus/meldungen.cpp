@@ -4,6 +4,7 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "platform/gfx/graphics.h"
+#include "platform/rtl/sysutils.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/qk_nachbarn.h"
@@ -586,6 +587,32 @@ void TMeldungFormBasis::DatenInForm(const TFehlerWinRec& R) {
 
 void TMeldungFormBasis::DatenAusForm(THinweisWinRec& R) { R.check_checked = ccheck && ccheck->Checked(); }
 
+// The yes button shows its picture above the caption. With a screen font taller than the one the
+// button was sized for, picture and bold caption no longer fit inside the focus frame (4 pixels in
+// from the edge) and the caption runs through it: the buttons of the row grow to the height both
+// need, and the button bar with them.
+void TMeldungFormBasis::KnopfHoeheFuerBildUeberText() {
+    if (!qkBitBtn1 || qkBitBtn1->Layout() != blGlyphTop) return;
+    TqkBitBtn* b = qkBitBtn1;
+    // The picture as the painter picks it: its own image, the image list, or the kind's glyph.
+    Integer bildHoehe = b->Glyph().Height();
+    if (b->Images() && b->ImageIndex() != -1) bildHoehe = b->Images()->Height();
+    if (!b->ImageNormal().Empty()) bildHoehe = b->ImageNormal().Height();
+    TBitmap mess(1, 1);
+    TCanvas& c = mess.Canvas();
+    c.SetFont(b->Font());
+    c.Font().SetStyle(c.Font().Style() | fsBold);  // the default button's caption is bold
+    TRect r = Rect(0, 0, b->Width(), 0);
+    DrawText(&c, StringReplace(b->Caption(), u"|", u"\r\n", rfReplaceAll), -1, r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    // Frame at 4 with one clear pixel inside it on either side, spacing between picture and caption.
+    const Integer noetig = bildHoehe + std::max<Integer>(b->Spacing(), 0) + r.Height() + 2 * 5;
+    const Integer mehr = noetig - b->Height();
+    if (mehr <= 0) return;
+    for (TqkBitBtn* k : {qkBitBtn1, qkBitBtn2, qkBitBtn3})
+        if (k) k->SetHeight(noetig);
+    Panel2->SetHeight(Panel2->Height() + mehr);
+}
+
 void TMeldungFormBasis::FormShowJaNein() {
     auto W = [this](Integer v) { return Wert2ScreenX(v, eFontFaktorWidth); };
     auto H = [this](Integer v) { return Wert2ScreenX(v, eFontFaktorHeight); };
@@ -618,6 +645,7 @@ void TMeldungFormBasis::FormShowJaNein() {
     TControl* bild = DialogNeuesLayout() && VirtualImage1 ? static_cast<TControl*>(VirtualImage1) : Image1;
     if (text->Height() < bild->Height() && ueberschriftLeer_ && Label1->Caption().empty())
         text->SetTop(bild->Top() + (bild->Height() - text->Height()) / 2);
+    KnopfHoeheFuerBildUeberText();
     Panel1->SetWidth(w);
     const Integer c =
         std::max(text->Top() + text->Height() + Panel2->Height(), bild->Top() + bild->Height() + Panel2->Height());

@@ -159,6 +159,7 @@ private:
     void Bemesse(const String& text, bool ueberschriftZaehlt, bool mitCancel);
     // The second sizing pass of the normal yes/no form, at every show.
     void FormShowJaNein();
+    void KnopfHoeheFuerBildUeberText();
     void ZeigeIcon(const String& nacht, const String& kontrast, const String& sonst);
     Integer RahmenHoehe(bool konvertiert, bool doppelteTitelleiste);
     TLabel* TextLabel() const { return dynamic_cast<TLabel*>(Label2); }

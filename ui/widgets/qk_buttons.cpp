@@ -591,6 +591,7 @@ void TqkBitBtn::DrawItem(const TDrawItemStruct& dis) {
     ZeichneRahmen(canvas, R, down, true);
 
     qkTextWidth = text.Width() + (FqkMenue && !OhnePfeil ? 12 : 0);
+    qkTextRect = text;
     qkTextwidthFontName = Font().Name();
     qkTextwidthFontHeight = Font().Height();
     qkTextwidthFontPPI = Font().PixelsPerInch();

@@ -194,6 +194,7 @@ public:
     bool qkMouseDownInMenue = false;
     bool qkwardown = false;
     Integer qkTextWidth = 0;
+    TRect qkTextRect{};  // where the last paint put the caption, in client pixels
     String qkTextwidthFontName;
     Integer qkTextwidthFontHeight = 0;
     Integer qkTextwidthFontPPI = 0;

@@ -10,6 +10,8 @@
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_layout_dienste.h"
+#include "platform/vcl/window_effects.h"
+#include "ui/widgets/qk_buttons.h"
 
 namespace {
 
@@ -281,4 +283,37 @@ TEST_F(Meldungen, TheStartGivesTheDialogsTheLayoutEnginesWindowLooks) {
     QkLayoutDienste().FormLayout(&f, true, true);
     EXPECT_EQ(unten->Align(), alBottom);
     EXPECT_EQ(f.Form_BottomElement, unten);
+}
+
+TEST_F(Meldungen, TheFocusedYesButtonKeepsPictureAndBoldCaptionInsideItsFocusFrame) {
+    // The platform's screen font is taller than the one the button row was drawn for.
+    // Yes as the default (bold caption) and No as the default, the focus moved to Yes.
+    for (bool jaVorgabe : {true, false}) {
+        SCOPED_TRACE(jaVorgabe ? "Ja ist Vorgabe" : "Nein ist Vorgabe");
+        Antworte<TJaNeinFrageForm>([&](TJaNeinFrageForm* f) {
+            TqkBitBtn* ja = f->qkBitBtn1;
+            TqkBitBtn* nein = f->qkBitBtn2;
+            ja->SetFocus();
+            PumpeDialoge();
+            SaveFormScreenshot(f, jaVorgabe ? u"menus_janein_fokus_ja" : u"menus_janein_fokus_ja_nein_vorgabe");
+            TBitmap bild(ja->Width(), ja->Height());
+            ASSERT_TRUE(GrabControl(ja, Rect(0, 0, ja->Width(), ja->Height()), bild));
+            // The caption stands clear of the dotted frame at 4 pixels from the edge.
+            const TRect t = ja->qkTextRect;
+            EXPECT_FALSE(t.IsEmpty());
+            EXPECT_GE(t.Top, 5);
+            EXPECT_LE(t.Bottom, ja->Height() - 5);
+            // The row stays one row: both buttons as high, both inside the button bar.
+            EXPECT_EQ(nein->Height(), ja->Height());
+            EXPECT_EQ(nein->Top(), ja->Top());
+            EXPECT_LE(ja->Top() + ja->Height(), f->Panel2->ClientHeight());
+            EXPECT_GE(ja->Top(), f->Bevel1->Top() + f->Bevel1->Height());
+            // The window shows the whole bar.
+            EXPECT_LE(f->Panel2->Top() + f->Panel2->Height(), f->Panel1->ClientHeight());
+            f->qkBitBtn2->Click();
+        });
+        TJaNeinFrageWinCtrl c;
+        c.InitDirekt(u"", u"", u"Wirklich?", jaVorgabe, false);
+        EXPECT_EQ(c.Execute(), 7);
+    }
 }

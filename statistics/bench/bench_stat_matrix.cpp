@@ -14,6 +14,7 @@
 #include "statistics/stat_matrix_ctrl.h"
 #include "statistics/stat_matrix_fkt.h"
 #include "statistics/stat_matrix_form.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "statistics/statistics_modules.h"
 #include "statistics/statistik_fenster.h"
 #include "tables/prefix/prefix_object.h"
@@ -119,23 +120,9 @@ void BM_EinzelDXCC(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../data/cty/cty.csv").string()));
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(7); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 1000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
@@ -149,10 +136,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("StatMatrix/ZeichneUebersichtDXCC", BM_ZeichneDXCC)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatMatrix/EinzelMatrixDOK", BM_EinzelDOK)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatMatrix/EinzelMatrixDXCC", BM_EinzelDXCC)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kvbench::TStatBenchProgramm::Laufe();
     g_fenster->PreFormDestroy();
     g_fenster.reset();
-    programm.Ende();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "statistics/cfd_datei.h"
+#include "statistics/bench/common/stat_bench_programm.h"
 #include "statistics/statistics_modules.h"
 #include "statistics/statistik_fenster.h"
 #include "tables/prefix/prefix_record.h"
@@ -79,31 +80,15 @@ void BM_ErgebnisAlle(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../data/cty/cty.csv").string()));
-    kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
-    TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
-    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(7); };
-    SetMessageDialogHooks(h);
+    kvbench::TStatBenchProgramm start;
+    if (!start.Starte(argc, argv, g_anzahl, 1000)) return 1;
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     std::fprintf(stderr, "%d QSOs written\n", int(g_anzahl));
     benchmark::RegisterBenchmark("CFDDatei/Erstelle", BM_CFD)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("StatistikFenster/panelAufgabenResize", BM_Aufgaben)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatistikFenster/AnpassungErgebnisAlle", BM_ErgebnisAlle)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programm.Ende();
+    kvbench::TStatBenchProgramm::Laufe();
     return 0;
 }

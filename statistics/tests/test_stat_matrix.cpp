@@ -66,6 +66,27 @@ protected:
         Integer i = -1;
         return Prefix().FindeInPrefixListe(S16(prefix), ts, false, i) ? i + 1 : 0;
     }
+    // `runden` random steps through the counters: a new QSO, one replaced by a new one (taken out,
+    // the new one put in), or one removed; `log` keeps the QSOs left.
+    template <class Neu>
+    void ZufallsAenderungen(std::vector<TQSO>& log, std::mt19937& zufall, int runden, Neu neu) {
+        for (int i = 0; i < runden; ++i) {
+            const unsigned art = log.empty() ? 0 : zufall() % 3;
+            if (art == 0) {
+                log.push_back(neu());
+                Add(log.back());
+            } else {
+                const size_t k = zufall() % log.size();
+                Sub(log[k]);
+                if (art == 1) {
+                    log[k] = neu();
+                    Add(log[k]);
+                } else {
+                    log.erase(log.begin() + std::ptrdiff_t(k));
+                }
+            }
+        }
+    }
     TStatControlMatrixFkt m;
     Char ft8 = 0;
     enumModeGruppe ft8Gruppe = eModeGruppeNotDef;
@@ -359,22 +380,7 @@ TEST_F(StatMatrixTest, OverviewAndSingleMatrixAgreeWithARecountOfTheQSOs) {
         const bool b40 = zufall() % 2;
         return DL({{7, doks[zufall() % 6]}, {16, md.mode}, {18, b40 ? md.freq40 : md.freq20}, {12, qsl[zufall() % 4]}});
     };
-    for (int i = 0; i < 60; ++i) {
-        const unsigned art = log.empty() ? 0 : zufall() % 3;
-        if (art == 0) {
-            log.push_back(neu());
-            Add(log.back());
-        } else {
-            const size_t k = zufall() % log.size();
-            Sub(log[k]);
-            if (art == 1) {
-                log[k] = neu();
-                Add(log[k]);
-            } else {
-                log.erase(log.begin() + std::ptrdiff_t(k));
-            }
-        }
-    }
+    ZufallsAenderungen(log, zufall, 60, neu);
     // The recount: (DOK, band position, column) worked and confirmed.
     std::set<std::tuple<std::string, Integer, Integer>> gearb, best;
     for (const TQSO& q : log) {
@@ -439,22 +445,7 @@ TEST_F(StatMatrixTest, TheDXCCOverviewAgreesWithARecountOfTheQSOs) {
         return TQSO{{2, calls[l]}, {3, laender[l]}, {5, "EU"}, {16, md.mode}, {18, b40 ? md.freq40 : md.freq20},
                     {12, qsl[zufall() % 3]}};
     };
-    for (int i = 0; i < 50; ++i) {
-        const unsigned art = log.empty() ? 0 : zufall() % 3;
-        if (art == 0) {
-            log.push_back(neu());
-            Add(log.back());
-        } else {
-            const size_t k = zufall() % log.size();
-            Sub(log[k]);
-            if (art == 1) {
-                log[k] = neu();
-                Add(log[k]);
-            } else {
-                log.erase(log.begin() + std::ptrdiff_t(k));
-            }
-        }
-    }
+    ZufallsAenderungen(log, zufall, 50, neu);
     std::set<std::tuple<std::string, Integer, Integer>> gearb, best;
     for (const TQSO& q : log) {
         Integer spalte = 0;

@@ -4,6 +4,7 @@
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_referenzdaten_rolle.h"
 #include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/string_toolkit.h"
 #include "log/check/log_check_fkt.h"
 #include "mainwin/window/online_rollen.h"
@@ -85,8 +86,8 @@ private:
 };
 
 // The station entry of the typed number, looked up once for the walk (the value is the same for
-// every QSO): its transceiver, antenna and power. Not found (or no station list in the program):
-// the walk sets nothing for it.
+// every QSO): its transceiver, antenna and power. Not found: the walk sets nothing for it; without
+// a station list in the program the user is told that its module is missing.
 struct TStationsWerte {
     bool gefunden = false;
     String trx, ant, pwr;
@@ -96,7 +97,11 @@ TStationsWerte HoleStation(const String& nr) {
     TStationsWerte w;
     if (Trim(nr).empty()) return w;
     std::unique_ptr<ILEStation> st = LEReferenzdaten().ErstelleStation();
-    if (st && st->FindeNr(Trim(nr))) {
+    if (!st) {
+        ZeigeModulFehlt(u"Dateneditoren");
+        return w;
+    }
+    if (st->FindeNr(Trim(nr))) {
         w.gefunden = true;
         w.trx = st->TRX();
         w.ant = st->Ant();

@@ -5,6 +5,8 @@
 #include "core/settings/setups.h"
 #include "entry/window/le_anzeige_hooks.h"
 #include "entry/window/le_referenzdaten_rolle.h"
+#include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "log/check/lc_alle_aendern.h"
 #include "log/check/lc_alle_aendern_form.h"
 #include "platform/vcl/menus.h"
@@ -252,6 +254,28 @@ TEST_F(LCAlleAendern, TheStationSetsTransceiverAntennaAndPower) {
     EXPECT_EQ(Werte(34, eLbQSO), trx);
     EXPECT_EQ(Werte(34), (std::vector<std::string>{trx[0], trx[1], "F5XY="}));
     EXPECT_EQ(Werte(32), (std::vector<std::string>{"DL1AA=100", "DL2BB=100", "F5XY=5"}));
+}
+
+// Without a station list in the program the rule says that its module is missing and changes nothing.
+TEST_F(LCAlleAendern, WithoutAStationListTheStationRuleSaysItsModuleIsMissing) {
+    Suche({{{2, "DL1AA"}, {32, "5"}}});
+    std::vector<std::string> hinweise;
+    const TMessageDialogHooks alt = MessageDialogHooks();
+    TMessageDialogHooks h = alt;
+    h.Hinweis = [&](const String&, const String&, const String& text, bool, bool) {
+        hinweise.push_back(StringToUtf8(text));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    TLCalleAendernCtrlRec r;
+    r.Feld_i = kLCFeldStation;
+    r.ewert_s = u"7";
+    LCAlleAendernFkt().Aendern(r, logbuch, nullptr, nullptr, false, String());
+    SetMessageDialogHooks(alt);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find(StringToUtf8(Uebersetze(u"Dateneditoren"))), std::string::npos) << hinweise[0];
+    EXPECT_EQ(Werte(34), (std::vector<std::string>{"DL1AA="}));
+    EXPECT_EQ(Werte(32), (std::vector<std::string>{"DL1AA=5"}));
 }
 
 // The field menu: with all 20 additional fields visible it holds 57 entries; an additional field

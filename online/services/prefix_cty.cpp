@@ -3,6 +3,7 @@
 #include "core/settings/setup_extern.h"
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/registry_strings.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -22,8 +23,11 @@
 
 #include <sys/stat.h>
 
-String WebCtyDownloadSeite;
-String WebCtyPflegerCalls;
+String WebCtyDownloadSeite() {
+    String w;
+    if (LeseRegistryString(u"KV", u"7", kCtySeiteWert, w) == 0) w.clear();
+    return Trim(w);
+}
 
 namespace {
 
@@ -179,7 +183,7 @@ String TdbwebPrefixCty::TabelleB(const String& l) {
 
 bool TdbwebPrefixCty::GetCtyDaten() {
     if (FileExists(TempDatei(u"cty_stop.txt"))) return false;
-    const String seite = WebCtyDownloadSeite;
+    const String seite = WebCtyDownloadSeite();
     if (!IstHttpAdresse(seite)) return false;
     const String ctyTmp = TempDatei(u"cty.tmp");
     if (!GetDateiDirekt(seite, ctyTmp, eWebGetDateiDirektRead, 0, true)) return false;
@@ -324,10 +328,7 @@ void TdbwebPrefixCty::ErstellePrefixCtyDatei() {
     SchreibeZeilen(altDatei, alt);
     SchreibeZeilen(neuDatei, neu);
     const String D = neu.empty() ? datum : Felder15(neu[0])[8];
-    const String eigenerCall = AnsiUpperCase(Setups().GetGlobCall(false, false, nullptr));
-    bool pfleger = false;
-    for (const String& c : Teile(Ersetze(Ersetze(WebCtyPflegerCalls, u",", u";"), u" ", u";"), u';'))
-        if (!Trim(c).empty() && AnsiUpperCase(Trim(c)) == eigenerCall) pfleger = true;
+    const bool pfleger = Setups().IstDatenpflegeCall();
     SchreibeZeilen(TempDatei(u"kv6prefixs3.csv"), Mische(alt, neu, D, pfleger ? u"1" : u"2"));
 }
 

@@ -10,10 +10,11 @@
 
 #include <vector>
 
-// The country-file download page (its address ends in "/"; empty: none) and the maintainers' call
-// signs (separated by ";", "," or blanks; empty by default). Settings of the program.
-extern String WebCtyDownloadSeite;
-extern String WebCtyPflegerCalls;
+// The country-file download page: the stored setting "CtyDownloadSeite" (an http or https address
+// ending in "/"; empty by default: no download). The maintainers whose tables get the source mark
+// "1" are the program's data-maintainer calls (`ToSetups.IstDatenpflegeCall`). Any thread.
+inline constexpr const char16_t* kCtySeiteWert = u"CtyDownloadSeite";
+String WebCtyDownloadSeite();
 
 class TdbwebPrefixCty : public TdbWebbase {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/settings/setup_extern.h"
 #include "core/settings/setups.h"
+#include "foundation/registry_strings.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/http_server.h"
 #include "platform/sys/zip_archiv.h"
@@ -97,7 +98,12 @@ TEST(PrefixCty, TheMergeClosesVanishedAndChangedRecordsAndAddsNewOnes) {
 
 TEST(PrefixCty, TheStopMarkerAsksNothingAndANewerFileIsReported) {
     kvtest::HttpServer s;
-    WebCtyDownloadSeite = U(s.Basis() + "/");
+    // The download page is a stored setting; without it nothing is fetched.
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kCtySeiteWert, u"", 0));
+    TdbwebPrefixCty ohne;
+    EXPECT_FALSE(ohne.GetCtyDaten());
+    EXPECT_TRUE(s.Anfragen().empty());
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kCtySeiteWert, U(s.Basis() + "/"), 0));
     SetupDomainHTTPS = U(s.Basis() + "/");
     const std::string zip = Temp("test_bigcty.zip");
     ASSERT_TRUE(SchreibeZip(U(zip), {{"bigcty/cty.csv", "1A,Sov Mil Order of Malta,246,EU,15,28,41.90,-12.43,-1.0,1A;\n"},
@@ -131,7 +137,7 @@ TEST(PrefixCty, TheStopMarkerAsksNothingAndANewerFileIsReported) {
     std::filesystem::remove(Temp("cty.csv"));
     EXPECT_FALSE(c.GetCtyDaten());
     EXPECT_EQ(s.Anfragen().size(), vorher + 1);
-    WebCtyDownloadSeite.clear();
+    ASSERT_TRUE(SchreibeRegistryString(u"KV", u"7", kCtySeiteWert, u"", 0));
 }
 
 std::string Schluessel(const std::string& z) {
@@ -204,6 +210,17 @@ TEST(PrefixCty, TheSpecialPrefixFileFromTheCountryFileAndItsMergeWithThePortalsT
     std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(v.year()), unsigned(v.month()), unsigned(v.day()));
     for (const std::string& z : {weg[0], bad[0]}) EXPECT_NE(z.find(";2020-01-01;" + std::string(buf) + ";"), std::string::npos) << z;
     EXPECT_EQ(tabelle.size(), spezial.size() + 2);
+
+    // A station among the program's data maintainers writes its new records with the mark "1".
+    const String call = oSetups->GlobCall_, pflege = Setups().getWeitere()->DatenpflegeCalls;
+    oSetups->GlobCall_ = u"DL1TST";
+    Setups().getWeitere()->DatenpflegeCalls = u"dk0xx,dl1tst";
+    c.ErstellePrefixCtyDatei();
+    oSetups->GlobCall_ = call;
+    Setups().getWeitere()->DatenpflegeCalls = pflege;
+    const auto neu = Zeilen(Temp("kv6prefixs3.csv"));
+    EXPECT_NE(std::find(neu.begin(), neu.end(), "2O0BAD;GI;14;27;EU;NORTHERN IRELAND;;265;" + D + ";" + D + ";;;1;;"),
+              neu.end());
 }
 
 }  // namespace

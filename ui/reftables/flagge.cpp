@@ -255,7 +255,8 @@ void TFlagge::ErfasseF() {
 
 void TFlagge::ErfasseUntergrund() {
     TImage* karte = ownerkarte ? ownerkarte->_GetKarteImage() : nullptr;
-    std::fill(Fl.Untergrund.begin(), Fl.Untergrund.end(), Parent() ? Parent()->Color() : clWhite);
+    const TColor grund = Parent() ? static_cast<TColor>(ColorToRGB(Parent()->Color())) : clWhite;
+    std::fill(Fl.Untergrund.begin(), Fl.Untergrund.end(), grund);
     if (karte) {
         TBitmap& kb = karte->Picture().Bitmap();
         TBitmap gross;

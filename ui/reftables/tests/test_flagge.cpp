@@ -171,6 +171,22 @@ TEST_F(FlaggeTest, FramesStayInsideTheArrays) {
     EXPECT_EQ(breit->letzteZeilen, 2 * 12 + 3 * 50 + 6);
 }
 
+// Without a map under it (the QSO entry's flag) the waving flag moves over its parent's colour,
+// also where that colour is one of the system's: never over the colour constant's bits.
+TEST_F(FlaggeTest, WithoutAMapTheFlagWavesOverItsParentsColour) {
+    panel->SetColor(clBtnFace);
+    karte.bild->SetVisible(false);
+    TImage* bild = karte.bild;
+    karte.bild = nullptr;
+    TFlagge* f = Neu(true);
+    f->loadADIF(-1, -1, 4711);
+    for (int i = 0; i < 40; ++i) f->TimerStep();
+    const TColor grund = static_cast<TColor>(ColorToRGB(clBtnFace));
+    TCanvas& c = f->Picture().Bitmap().Canvas();
+    for (Integer x : {1, f->Width() / 2, f->Width() - 8}) EXPECT_EQ(c.Pixels(x, 0), grund) << x;
+    karte.bild = bild;
+}
+
 // A still flag only shows its picture; the timer of a flag that stops waving switches off.
 TEST_F(FlaggeTest, TimerSwitchesItselfOffWhenNotWaving) {
     TFlagge* f = Neu(false);

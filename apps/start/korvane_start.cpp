@@ -29,7 +29,9 @@
 #include "foundation/program_folder.h"
 #include "foundation/registry_strings.h"
 #include "foundation/ssobject.h"
+#include "foundation/lifetime.h"
 #include "mainwin/window/haupt_fenster.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/start_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
 #include "mainwin/window/window_modules.h"
@@ -273,6 +275,33 @@ bool KorvaneBildschirmDa() {
 }
 
 namespace {
+// Whether a module works on the main tab and leaves it first when the window closes.
+bool ModulAufHaupttab() {
+    TKVModulHauptFkt* d = oKVModulHauptFkt;
+    return d && (d->ArbeitAufHaupttab(eHauptModul_LE) || d->ArbeitAufHaupttab(eHauptModul_Label) ||
+                 d->ArbeitAufHaupttab(eHauptModul_Contest));
+}
+
+void BeendeAufAnfrage(bool zweiterVersuch) {
+    if (!g_hauptwin || g_hauptHandle == 0 || g_hauptwin->warformdestroy) return;
+    const bool modul = ModulAufHaupttab();
+    g_hauptwin->Felder().keineCloseFrage = true;
+    g_hauptwin->Close();
+    if (zweiterVersuch || !modul || !g_hauptwin || g_hauptwin->warformdestroy) return;
+    // The module leaves through a posted message; once it has left (it was not kept by Cancel in
+    // its own question) the window closes again, this time for good.
+    QueueOnMainThread([] {
+        if (!ModulAufHaupttab()) BeendeAufAnfrage(true);
+    });
+}
+}  // namespace
+
+void KorvaneBeendenAufAnfrage() {
+    NurUIThread("KorvaneBeendenAufAnfrage");
+    BeendeAufAnfrage(false);
+}
+
+namespace {
 // A termination request (session end, kill) closes the main window the way its close button does,
 // without the end question, so that the stop runs in order and the settings are saved. The
 // signals are taken by one thread of their own, for the run; the close runs on the UI thread.
@@ -292,12 +321,7 @@ public:
                 if (ende_) return;
                 if (g_hauptHandle == 0) std::_Exit(128 + sig);
                 // Asked to end already: no end question, no start page.
-                QueueOnMainThread([] {
-                    if (g_hauptwin && g_hauptHandle != 0) {
-                        g_hauptwin->Felder().keineCloseFrage = true;
-                        g_hauptwin->Close();
-                    }
-                });
+                QueueOnMainThread([] { KorvaneBeendenAufAnfrage(); });
             }
         });
     }

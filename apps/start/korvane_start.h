@@ -41,6 +41,12 @@ void KorvaneDatenSchliessen();
 // until it closes, and a termination signal closes it the way its close button does.
 TProgrammBlockDienste KorvaneBlockDienste();
 
+// A request to end from outside (session end, termination signal): closes the main window without
+// the end question. A module on the main tab (the QSO entry) leaves first, after its own question
+// on a QSO not yet saved, and the window then closes for good; Cancel there keeps the program.
+// Without a main window nothing happens. UI thread.
+void KorvaneBeendenAufAnfrage();
+
 // True when a window system can be reached (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set).
 bool KorvaneBildschirmDa();
 

@@ -100,6 +100,29 @@ TEST_F(HauptfensterEnde, BeendenAsksForAHalfTypedQSOAndSavesItKeepsTheEntryOrGiv
     EXPECT_EQ(Calls(), std::vector<std::string>{"OH2AB"});
 }
 
+// A request to end from outside (the termination signal) ends the program also with the entry on
+// the main tab: the entry's own question about its QSO comes first, and only Cancel there keeps
+// the program.
+TEST_F(HauptfensterEnde, ARequestToEndTakesTheEntryAwayAndEndsUnlessTheQSOIsKept) {
+    Integer antwort = mrCancel;
+    Antworte(antwort);
+    TLogEingabeAM& le = ZeigeEingabe();
+    kv::test::TippeText(le.Felder.ecall, u"OH2AD");
+    KorvaneBeendenAufAnfrage();
+    Pumpe();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_FALSE(haupt->warformdestroy);
+    EXPECT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+
+    fragen.clear();
+    antwort = mrNo;
+    KorvaneBeendenAufAnfrage();
+    Pumpe();
+    EXPECT_EQ(fragen.size(), 1u);  // no end question after the QSO's
+    EXPECT_TRUE(haupt->warformdestroy);
+    EXPECT_TRUE(Calls().empty());
+}
+
 TEST_F(HauptfensterEnde, TheMainWindowComesBackAtItsPlaceAndSizeAfterARestart) {
     struct Fall {
         bool maximiert;

@@ -78,6 +78,14 @@ void TClusterBrow::AnpassungLayout() {
                           nullptr, lUebersichtCaption, nullptr, nullptr, btnHilfekv4->Height(), nullptr, nullptr, nullptr,
                           nullptr, !gehostet, !gehostet || neu, false, unten);
     panelButtons->SetHeight(unten);
+    // The bar's text colour reads on the page colour; the classic buttons draw their own light
+    // faces and keep a text that reads on those.
+    if (!neu) {
+        const TColor text = Grafik().GetColorSchwarzWeiss_gc(clBtnFace, 0);
+        JederKnopf(panelButtons, [text](TqkBitBtn* b) { b->Font().SetColor(text); });
+        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX})
+            if (auto* v = dynamic_cast<TqkSpeedButton*>(c)) v->Font().SetColor(text);
+    }
     if (neu) {
         btnSetupkv4->SetVisible(!KV7Fkt(eKV7FktRechts));
         btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));

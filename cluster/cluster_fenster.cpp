@@ -164,6 +164,7 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
             btnFeldauswahl->SetAlign(alRight);
         }
     }
+    AnpassungLayout();
     if (NeuLayout()) {
         lUebersichtCaption->SetCaption(Uebersetze(u"DX-Meldungen"));
         Brow->browmax = Setups().getClusterFenster()->BrowMax;
@@ -185,7 +186,6 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
     panelschalterrechtskv4->SetHeight(Wert2ScreenX(NeuLayout() ? 65 : 50, eFontFaktorHeight));
     // The classic bar: 120 units and 30 for the classic look, the view buttons above the functions.
     if (!NeuLayout()) {
-        panelButtons->SetHeight(Wert2ScreenX(150, eFontFaktorHeight));
         // The monitor choice stands level with the view buttons, two lines high.
         btnClustermonitorAnzeige->SetAlignWithMargins(true);
         btnClustermonitorAnzeige->Margins().SetTop(0);
@@ -360,6 +360,7 @@ void TClusterBrow::BaueLeiste() {
     btnSpotsendenAlt->SetVisible(false);
     btnSpotsendenAlt->OnClick = [this](TObject*) { btnSpotsendenAltClick(); };
     panelschalterlinks->OnResize = [this](TObject*) { panelschalterlinksResize(); };
+    BaueTNCStreifen();
 
     // Right: the function buttons, or their menu when the bar is narrow.
     panelschalterrechtskv4 = Flaeche(this, panelButtons, u"panelschalterrechtskv4", alRight, 560);
@@ -727,11 +728,6 @@ void TClusterBrow::PreFormDestroy() {
 
 bool TClusterBrow::IstSchmaleAnsicht() {
     return !kuerzelzusatz.empty() && pFormCluster_->Width() < Wert2ScreenX(600, eFontFaktorWidth);
-}
-
-void TClusterBrow::setMusteralle(bool an) {
-    const enumPaintPanelMuster a = an ? enumPaintPanelMuster(3) : ePaintPNone;
-    for (TqkPaintPanel* p : {pFormCluster_, paneloben, Panel2}) p->SetMuster(a);
 }
 
 // ------------------------------------------------------------------------------------------------

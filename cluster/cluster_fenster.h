@@ -34,6 +34,7 @@ class TqkSpeedButton;
 class TqkPaintPanel;
 class TqkMousePanel;
 class TSplitter;
+class TSRGradient;
 class TClusterBrow;
 
 // The regions of the map engine the window shows.
@@ -214,6 +215,13 @@ public:
     void menueFeldauswahlTeilbildClick();
     void menueFeldauswahlVollbildClick();
     void setMusteralle(bool an);
+    // The look of the window at its creation: the page colours, the layout engine's list step
+    // with the button bar at its own height, the scheme-dependent looks of both layouts.
+    void AnpassungLayout();
+    // The height of the button bar the look step gives it (design units converted).
+    Integer UntenHoehe();
+    // The window is shown inside another form (the main window's tab or a host).
+    bool Gehostet();
     void UpdateClusterKarte(bool LandabgrenzungErzwingen);
     // The form the content panel is shown on (itself, the main window or a host).
     TCustomForm* GetTraegerForm();
@@ -402,6 +410,21 @@ public:
     TqkBitBtn *btnClustermonitorAnzeige2 = nullptr, *btnSimulation = nullptr, *btnSpotsendenAlt = nullptr;
     // The classic bar's choice of the monitor source, beside the source buttons.
     TqkBitBtn* btnClustermonitorAnzeige = nullptr;
+    // The classic connection strip (hidden from creation on, kept in step by the supervision tick)
+    // and the classic monitor choice as radio buttons below the view buttons.
+    TShape* shapeTrennen_alt = nullptr;
+    TLabel* labeltrennen_alt = nullptr;
+    TqkBitBtn* btnTrennen_alt = nullptr;
+    TPanel* paneltnctelnet_alt = nullptr;
+    TRadioButton *rMonitorTNC_alt = nullptr, *rMOnitorTelnet1_alt = nullptr, *rMonitorTelnet2_alt = nullptr,
+                 *rMonitorKVClusterCloud_alt = nullptr, *rMonitorDigi1_alt = nullptr;
+    // The classic radio button of a source; none for other sources.
+    TRadioButton* GetClusterMonitorRadio_(enumDCD q);
+    // A click on a classic radio button (ignored while the tick sets them).
+    void rMonitorClick(enumDCD q);
+    // The shaded frame behind the map (classic schemes without themes).
+    TSRGradient* panelSatKv3Box = nullptr;
+    TLabel* lastgradientlabel = nullptr;
     TqkPaintPanel* panelschalterrechtskv4 = nullptr;
     TqkBitBtn *btnHilfekv4 = nullptr, *btnDXkv4 = nullptr, *btnEndekv4 = nullptr, *btnLoeschenkv4 = nullptr,
               *btnSetupkv4 = nullptr, *btnSpotSendenKv4 = nullptr, *btnSuchekv4 = nullptr, *btnWWVkv4 = nullptr,
@@ -456,6 +479,7 @@ private:
     void BaueKarte();
     void BaueLegenden();
     void BaueKartenMenue();
+    void BaueTNCStreifen();
     // Makes the map object once the window stands (the factory of the maps' role).
     void ErzeugeKarte();
     // The band-plan buttons laid out in the band panel with the given maximum width.

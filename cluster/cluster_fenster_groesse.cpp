@@ -14,6 +14,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/gradient.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/control_bau.h"
@@ -327,6 +328,7 @@ void TClusterBrow::TimerUntenLinksKarteResizeTimer() {
     w = std::max<Integer>(w, 1);
     h = std::max<Integer>(h, 1);
     panelKarteMitte->SetBounds((wk - w) / 2, (hk - h) / 2, w, h);
+    panelSatKv3Box->SetBounds(panelKarteMitte->Left() - 1, panelKarteMitte->Top() - 1, w + W(9), h + H(9));
     panellegendeKarte->SetBounds((wk - panellegendeKarte->Width()) / 2, hk - panellegendeKarte->Height() - 7,
                                  panellegendeKarte->Width(), panellegendeKarte->Height());
     if (panellegendeKarte->Visible() && neu) btnKarteMenue->SetLeft(panellegendeKarte->Left() + panellegendeKarte->Width() + W(10));
@@ -437,11 +439,35 @@ void TClusterBrow::panelschalterlinksResize() {
         x = std::max<Integer>(0, (panelschalterlinks->Width() - breite) / 2);
         y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - btnMonitor->Height()) / 2);
     }
+    // The view buttons' height: the new layout's follows the list's maximised state, the classic
+    // one is 20 units.
+    const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
     for (TControl* c : reihe) {
         if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
-        if (c->Left() != x || c->Top() != y || c->Height() != H(30)) c->SetBounds(x, y, c->Width(), H(30));
+        if (c->Left() != x || c->Top() != y || c->Height() != hoehe) c->SetBounds(x, y, c->Width(), hoehe);
         x += c->Width();
     }
+    if (neu) return;
+    // The classic connection strip at the bar's foot, and the monitor radio buttons in one row
+    // below the view buttons.
+    const Integer ph = panelschalterlinks->Height();
+    shapeTrennen_alt->SetTop(ph - H(25));
+    labeltrennen_alt->SetTop(ph - H(25));
+    btnTrennen_alt->SetBounds(labeltrennen_alt->Left() + labeltrennen_alt->Width() + W(20), ph - H(29),
+                              btnTrennen_alt->Width(), btnTrennen_alt->Height());
+    Integer rx = W(5), rechts = 0;
+    for (TRadioButton* r : {rMonitorTNC_alt, rMOnitorTelnet1_alt, rMonitorTelnet2_alt, rMonitorKVClusterCloud_alt}) {
+        if (!r->Visible()) continue;
+        if (r->Left() != rx || r->Top() != H(2)) r->SetBounds(rx, H(2), r->Width(), r->Height());
+        rechts = rx + r->Width();
+        rx = rechts + W(10);
+    }
+    // The panel ends W(10) after the last radio button shown, the cloud's included.
+    const TRect ziel = Rect(W(10), btnMonitor->Top() + btnMonitor->Height() + H(5), 0, btnTrennen_alt->Height() + H(2));
+    if (paneltnctelnet_alt->Left() != ziel.Left || paneltnctelnet_alt->Top() != ziel.Top ||
+        paneltnctelnet_alt->Width() != rechts + W(10) || paneltnctelnet_alt->Height() != ziel.Bottom)
+        paneltnctelnet_alt->SetBounds(ziel.Left, ziel.Top, rechts + W(10), ziel.Bottom);
+    if (oLayout && !LayoutObjekt().UseThemes()) paneltnctelnet_alt->SetColor(clBtnFace);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -636,15 +662,79 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
         Form_anpassungnachzoomvorgemerkt = true;
         return;
     }
+    GTrace(u"TClusterBrow.AnpassungNachZoom in", 1);
     TqkForm::AnpassungNachZoom(erzwingen);
     Form_anpassungnachzoomvorgemerkt = false;
+    const bool neu = NeuLayout();
     if (btnFeldauswahl) {
         Integer hw = Width();
         if (oProgrammFkt)
             if (TCustomForm* h = ProgrammFkt().GetHauptSkalForm()) hw = h->Width();
         btnFeldauswahl->SetWidth(std::min(W(140), hw / 3));
+        btnFeldauswahl->Font().SetSize(RemFontX(1.2, nullptr));
     }
+    panelButtons->Font().SetSize(RemFontX(1, nullptr));
+    if (oLayout) {
+        ToLayoutBasis& L = LayoutObjekt();
+        L.AnpassungFontsizeNachZoom(this, pFormCluster_, panelbrowobenkv5, true);
+        if (L.Farbschema() == eFarbschemaKV2) L.TitelLeisteNachZoomKV2(this, panelbrowobenkv5, false);
+        else L.ChangeTitelGradientLabel(this, lastgradientlabel, lUebersichtCaption->Caption());
+    }
+    // The table lays itself out again at its new font.
+    if (qkStatTabelle_)
+        if (TWinControl* t = qkStatTabelle_->Control()) {
+            t->Font().SetSize(RemFontX(1, nullptr));
+            t->SetWidth(t->Width() + 1);
+            t->SetWidth(t->Width() - 1);
+        }
     pclusterkartezoom->SetBounds(pclusterkartezoom->Left(), pclusterkartezoom->Top(), W(20), H(20));
+    btnClustermonitorAnzeige->SetWidth(W(74));
+    for (TControl* c : std::initializer_list<TControl*>{btnANNWWV, btnMonitor, btnAlarm, btnDXSpot}) c->SetWidth(W(80));
+    cAlarmUrsache->SetWidth(W(88));
+    panellegende->SetHeight(H(22));
+    if (neu) {
+        btnKarteMenue->SetBounds(btnKarteMenue->Left(), btnKarteMenue->Top(), W(20), H(20));
+        Panel2->Margins().SetLeft(W(10));
+        panelButtons->Margins().SetLeft(Panel2->Margins().Left() + 1);
+        panelschalterrechtskv4->Margins().SetTop(H(10));
+        if (Breit()) {
+            splitterobenunten->SetWidth(W(10));
+            Splitter1->SetHeight(H(10));
+        } else {
+            splitterobenunten->SetHeight(H(10));
+            Splitter1->SetWidth(W(10));
+        }
+        imgVerbindung_KV7->SetBounds(imgVerbindung_KV7->Left(), imgVerbindung_KV7->Top(), H(15), H(15));
+    } else {
+        // Pause and resume fill their holder, which takes their width.
+        btnPauseUG->SetWidth(W(40));
+        btnStop->SetWidth(W(40));
+        btnStart->SetWidth(W(40));
+        btnSimulation->SetWidth(W(82));
+        for (TControl* c : std::initializer_list<TControl*>{btnANNWWV, btnMonitor, btnAlarm, btnDXSpot, btnStop, btnStart,
+                                                            btnSimulation})
+            c->SetHeight(H(20));
+        btnKarteMenue->SetBounds(btnKarteMenue->Left(), btnKarteMenue->Top(), W(39), H(30));
+        // The classic bar: the view buttons, the radio row below them and the function row; the
+        // monitor choice beside them stays two lines high.
+        panelButtons->SetHeight(H(105));
+        btnClustermonitorAnzeige->Margins().SetBottom(std::max<Integer>(0, panelButtons->Height() - H(40)));
+        // The classic function buttons as wide as their captions.
+        panelschalterrechtskv4->SetHeight(H(50));
+        for (Integer i = 0; i < panelschalterrechtskv4->ControlCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBitBtn*>(panelschalterrechtskv4->Controls(i))) {
+                b->resetqktextwidth();
+                b->SetqkautoWidth(W(16));
+            }
+        ResizeUndInitBtnClusterBandplan(false, false);
+        const std::pair<TqkBitBtn*, Integer> quellen[] = {
+            {btnClusterCloud, 34}, {btnclusterTNC, 28}, {btnClusterTelnet1, 24}, {btnClusterTelnet2, 24}, {btnClusterDigi1, 34}};
+        for (const auto& [b, w] : quellen) b->SetWidth(W(w));
+        btnTrennen->SetWidth(W(70));
+        btnTrennenUG->SetWidth(W(70));
+        panelschalterneuoben->SetWidth(W(185));
+    }
+    panelclustertext->SetHeight(H(25));
     btnClustertextsenden->SetBounds(btnClustertextsenden->Left(), btnClustertextsenden->Top(), W(74), H(20));
     Integer rechts = 0;
     for (Integer i = 0; i < panellegendeKarte->ControlCount(); ++i) {
@@ -653,29 +743,13 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
         rechts = std::max(rechts, z->Left() + z->Width());
     }
     panellegendeKarte->SetBounds(panellegendeKarte->Left(), panellegendeKarte->Top(), rechts, H(16));
-    if (!NeuLayout()) {
-        // The classic function buttons as wide as their captions.
-        panelschalterrechtskv4->SetHeight(H(50));
-        for (Integer i = 0; i < panelschalterrechtskv4->ControlCount(); ++i)
-            if (auto* b = dynamic_cast<TqkBitBtn*>(panelschalterrechtskv4->Controls(i))) {
-                b->resetqktextwidth();
-                b->SetqkautoWidth(W(16));
-            }
-    }
-    if (NeuLayout()) {
-        btnKarteMenue->SetBounds(btnKarteMenue->Left(), btnKarteMenue->Top(), W(20), H(20));
-        if (Breit()) {
-            splitterobenunten->SetWidth(W(10));
-            Splitter1->SetHeight(H(10));
-        } else {
-            splitterobenunten->SetHeight(H(10));
-            Splitter1->SetWidth(W(10));
-        }
-    }
+    panelAlarmursache->SetHeight(H(14));
     if (oLayout)
         for (TPanel* p : {pHintAktivitaetskarte, pHintBandPlan}) LayoutObjekt().SetColorHintPanel(this, p, 1, false);
-    // One layout pass for the new scale.
+    // One layout pass for the new scale, and the list sorted again at its new font.
     pFormCluster_Resize();
+    Brow->Wechsle_Sortierung(true);
+    GTrace(u"TClusterBrow.AnpassungNachZoom out", 2);
 }
 
 void TClusterBrow::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {

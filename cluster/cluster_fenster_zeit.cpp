@@ -244,6 +244,13 @@ void TClusterBrow::QuellenSchritt(enumDCD q, bool konfiguriert, const String& la
         }
         Sichtbar(b, konfiguriert);
     }
+    // The classic radio button follows the monitored source; its own click stays out meanwhile.
+    if (TRadioButton* r = GetClusterMonitorRadio_(q); r && !NeuLayout()) {
+        rMonitorSperre = true;
+        if (r->Enabled() != offen) r->SetEnabled(offen);
+        if (r->Checked() != (offen && q == aktgeraet)) r->SetChecked(offen && q == aktgeraet);
+        rMonitorSperre = false;
+    }
     if (q == aktgeraet) {
         const bool themen = oLayout && LayoutObjekt().UseThemes();
         monitorCaption_ = themen ? label + u" " + u"▼" : Uebersetze(u"Anzeige") + u":|" + label;
@@ -261,7 +268,20 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
     try {
         Tclusterss& l = Clusterss();
         const bool offen = l.isopen(eDCD_Alle);
-        // 3. the connection row
+        // 3. the connection row; the classic strip goes green or red.
+        {
+            const TColor farbe = offen ? clGreen : clRed;
+            if (shapeTrennen_alt->Brush().Color() != farbe) {
+                shapeTrennen_alt->Brush().SetColor(farbe);
+                shapeTrennen_alt->Invalidate();
+            }
+            SetzeText(labeltrennen_alt, Uebersetze(offen ? u"verbunden" : u"getrennt"));
+            const String knopf = Uebersetze(offen ? u"Trennen" : u"Verbinden");
+            if (btnTrennen_alt->Caption() != knopf) {
+                btnTrennen_alt->SetCaption(knopf);
+                panelschalterlinksResize();
+            }
+        }
         if (offen) {
             if (LampenTag() != 2) SetzeLampe(2);
             if (btnTrennen->Caption() != Uebersetze(u"Trennen")) {
@@ -292,11 +312,19 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
                 btnClusterCloud->Invalidate();
             }
             // The visible source buttons share the row in the order TNC, Internet 1, Internet 2,
-            // cloud, WSJT.
+            // cloud, WSJT; the classic ones keep their widths and the panel ends after them.
             std::vector<TqkBitBtn*> sichtbar;
             for (TqkBitBtn* b : {btnclusterTNC, btnClusterTelnet1, btnClusterTelnet2, btnClusterCloud, btnClusterDigi1})
                 if (b->Visible()) sichtbar.push_back(b);
-            if (!sichtbar.empty()) {
+            if (!NeuLayout()) {
+                Integer x = 0, rechts = btnTrennenUG->Left() + btnTrennenUG->Width();
+                for (TqkBitBtn* b : sichtbar) {
+                    if (b->Left() != x) b->SetLeft(x);
+                    x += b->Width();
+                    rechts = std::max(rechts, x);
+                }
+                if (panelclusterschalterneu->Width() != rechts + 2) panelclusterschalterneu->SetWidth(rechts + 2);
+            } else if (!sichtbar.empty()) {
                 const Integer w = std::max<Integer>(30, panelschalterneuoben->Width() / Integer(sichtbar.size()));
                 Integer x = 0;
                 for (TqkBitBtn* b : sichtbar) {
@@ -386,6 +414,8 @@ void TClusterBrow::RechteKnoepfe(bool breit, Char f) {
 void TClusterBrow::WMClusterStatus(WPARAM code) {
     if (closeverlangt || !forminitok) return;
     if (code == 2) {
+        shapeTrennen_alt->Brush().SetColor(clLime);
+        shapeTrennen_alt->Invalidate();
         SetzeLampe(1);
     } else if (code >= 20 && code <= 24) {
         const enumDCD q = static_cast<enumDCD>(code - 19);

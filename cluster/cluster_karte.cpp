@@ -14,6 +14,7 @@
 #include "foundation/ssobject.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/gradient.h"
 #include "platform/vcl/messages.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/control_bau.h"
@@ -217,6 +218,10 @@ void TClusterBrow::BaueKarte() {
         panelKarteMitteMouseDown(b, s, x, y);
     };
     panelUntenlinksKarte->OnResize = [this](TObject*) { panelUntenlinksKarteResize(); };
+    // The shaded frame behind the map; it paints under the map panel, which covers all but its
+    // right and lower edges.
+    panelSatKv3Box = Neu<TSRGradient>(this, panelUntenlinksKarte, u"panelSatKv3Box");
+    panelSatKv3Box->SetVisible(false);
 
     auto frei = [this](TWinControl* parent, const char16_t* name) {
         auto* p = Neu<TPanel>(this, parent, name);

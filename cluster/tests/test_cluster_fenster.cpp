@@ -530,4 +530,71 @@ TEST_F(ClusterFenster, TheRightHandPanelReachesTheWindowItBelongsTo) {
     EXPECT_EQ(fenster->AktFenster(), u'D');
 }
 
+
+// The classic layouts: the connection strip (kept in step although hidden) and the monitor radio
+// buttons below the view buttons follow the link; a radio button chooses the monitored source,
+// and the tick's own settings of the buttons choose nothing.
+TEST_F(ClusterFenster, TheClassicStripAndRadioButtonsFollowTheLinkAndChooseTheMonitor) {
+    const ToSetupLayout altLayout = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{altLayout};
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;
+    Setups().getLayout()->LayoutKv5_intern = 1;
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    fenster = Oeffne();
+    fenster->TimerClusterUeberwachung->SetEnabled(false);
+    TRadioButton* r1 = fenster->rMOnitorTelnet1_alt;
+    TRadioButton* r2 = fenster->rMonitorTelnet2_alt;
+    Tick();
+    for (TControl* c : std::initializer_list<TControl*>{fenster->shapeTrennen_alt, fenster->labeltrennen_alt,
+                                                        fenster->btnTrennen_alt})
+        EXPECT_FALSE(c->Visible()) << U(c->Name());
+    EXPECT_EQ(fenster->shapeTrennen_alt->Brush().Color(), clRed);
+    EXPECT_EQ(U(fenster->labeltrennen_alt->Caption()), U(Uebersetze(u"getrennt")));
+    EXPECT_EQ(U(fenster->btnTrennen_alt->Caption()), U(Uebersetze(u"Verbinden")));
+    EXPECT_FALSE(r1->Enabled());
+    EXPECT_FALSE(r2->Enabled());
+    // The radio row stands below the view buttons, every button inside the panel.
+    TPanel* reihe = fenster->paneltnctelnet_alt;
+    EXPECT_TRUE(reihe->Visible());
+    EXPECT_GE(reihe->Top(), fenster->btnMonitor->Top() + fenster->btnMonitor->Height());
+    for (TRadioButton* r : {fenster->rMonitorTNC_alt, r1, r2})
+        EXPECT_LE(r->Left() + r->Width(), reihe->ClientWidth()) << U(r->Name());
+    Verbinde(eDCD_Telnet1, server1);
+    Verbinde(eDCD_Telnet2, server2);
+    Tick();
+    EXPECT_EQ(fenster->shapeTrennen_alt->Brush().Color(), clGreen);
+    EXPECT_EQ(U(fenster->labeltrennen_alt->Caption()), U(Uebersetze(u"verbunden")));
+    EXPECT_EQ(U(fenster->btnTrennen_alt->Caption()), U(Uebersetze(u"Trennen")));
+    // The first open source became the monitored one; its radio button shows it.
+    EXPECT_EQ(fenster->aktgeraet, eDCD_Telnet1);
+    EXPECT_TRUE(r1->Enabled() && r1->Checked());
+    EXPECT_TRUE(r2->Enabled());
+    EXPECT_FALSE(r2->Checked());
+    // A line flashes the strip light green.
+    server2.Sende("DX de DL2XYZ:    14025.0  JA1ABC       CQ CQ                          1530Z\r\n");
+    ASSERT_TRUE(PumpeBis([&] { return fenster->shapeTrennen_alt->Brush().Color() == clLime; }));
+    // Telnet 2 chosen in the DX view: the monitor view of that source.
+    fenster->btnDXSpotClick();
+    r2->SetChecked(true);
+    EXPECT_EQ(fenster->aktgeraet, eDCD_Telnet2);
+    EXPECT_EQ(fenster->AktFenster(), u'M');
+    EXPECT_EQ(fenster->Brow->GetCurrentKeyNr(), 9);
+    // The tick keeps that choice, and its own setting of the buttons does not choose again.
+    fenster->btnDXSpotClick();
+    Tick();
+    EXPECT_EQ(fenster->AktFenster(), u'D');
+    EXPECT_TRUE(r2->Checked());
+    EXPECT_FALSE(r1->Checked());
+    // The classic "Trennen" closes every source, then opens them all again.
+    fenster->btnTrennen_alt->Click();
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));
+    Tick();
+    EXPECT_EQ(fenster->shapeTrennen_alt->Brush().Color(), clRed);
+    EXPECT_FALSE(r2->Enabled());
+    EXPECT_FALSE(r2->Checked());
+}
+
 }  // namespace

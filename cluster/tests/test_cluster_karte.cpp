@@ -20,6 +20,7 @@
 #include "platform/sys/paths.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/gradient.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/rechts_ctrl.h"
 #include "ui/widgets/qk_buttons.h"
@@ -899,6 +900,124 @@ TEST_F(ClusterKarte, TheClassicFunctionButtonsTakeTheirCaptionWidthsAndLeaveTheV
         EXPECT_NE(fenster->btnFunktionen->Visible(), fenster->btnDXkv4->Visible());
         if (breite == 1400) EXPECT_TRUE(fenster->btnDXkv4->Visible());
         Speichere(breite == 800 ? "cluster_klassisch_800" : "cluster_klassisch_1400", fenster.get());
+        fenster.reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The look step in the three kinds of layout: the bar keeps the window's own height (the layout
+// engine's list step would make it as high as one button), everything of the bar fits into it,
+// the page and list colours follow the layout, and the shaded frame stands behind the map only in
+// the classic colourful schemes.
+TEST_F(ClusterKarte, TheLookStepKeepsTheBarHeightAndColoursThePageInEveryLayout) {
+    const struct {
+        enumFarbschema schema;
+        Integer kv5;
+        const char* bild;
+    } faelle[] = {{eFarbschemaBuntKV7, 1, "cluster_look_neu"},
+                  {eFarbschemaBuntKV5, 1, "cluster_look_klassisch_bunt"},
+                  {eFarbschemaKV2, 0, "cluster_look_klassisch"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bild);
+        Setups().getLayout()->FarbschemaIntern = f.schema;
+        Setups().getLayout()->LayoutKv5_intern = f.kv5;
+        ToSetupCluster c = *Setups().getCluster();
+        c.Farben.FarbeUntergrund_gc = RGBc(250, 240, 200);
+        Setups().setCluster(c);
+        const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+        Oeffne(1300, 760);
+        const TColor seite = Setups().HintergrundColor_gc(true, eFarbschemaNo);
+        EXPECT_EQ(fenster->pFormCluster_->Color(), seite);
+        EXPECT_EQ(fenster->Brow->Color(), neu ? seite : RGBc(250, 240, 200));
+        // Right after creation and after the zoom adaption the module runs at every show.
+        for (bool zoom : {false, true}) {
+            SCOPED_TRACE(zoom);
+            if (zoom) fenster->AnpassungNachZoom(true);
+            fenster->TimerClusterUeberwachungTimer();
+            Layout();
+            TPanel* bar = fenster->panelButtons;
+            EXPECT_EQ(bar->Height(), neu ? H(100) : zoom ? H(105) : fenster->UntenHoehe());
+            TPanel* links = fenster->panelschalterlinks;
+            TPanel* rechts = fenster->panelschalterrechtskv4;
+            EXPECT_LE(links->Top() + links->Height(), bar->ClientHeight());
+            EXPECT_LE(fenster->btnMonitor->Top() + fenster->btnMonitor->Height(), rechts->Top());
+            if (!neu) {
+                TPanel* radio = fenster->paneltnctelnet_alt;
+                EXPECT_TRUE(radio->Visible());
+                EXPECT_GE(radio->Top(), fenster->btnMonitor->Top() + fenster->btnMonitor->Height());
+                EXPECT_LE(radio->Top() + radio->Height(), rechts->Top());
+            }
+            for (Integer i = 0; i < rechts->ControlCount(); ++i)
+                if (TControl* k = rechts->Controls(i); k->Visible())
+                    EXPECT_LE(k->Top() + k->Height(), rechts->ClientHeight()) << U(k->Name());
+        }
+        // The shaded frame: one pixel left of and above the map, nine units beyond it.
+        TControl* box = fenster->panelSatKv3Box;
+        const bool rahmen = f.schema == eFarbschemaBuntKV5;
+        EXPECT_EQ(box->Visible(), rahmen);
+        if (rahmen) {
+            TPanel* m = fenster->panelKarteMitte;
+            EXPECT_EQ(box->BoundsRect(), Rect(m->Left() - 1, m->Top() - 1, m->Left() - 1 + m->Width() + W(9),
+                                              m->Top() - 1 + m->Height() + H(9)));
+        }
+        Speichere(f.bild, fenster.get());
+        fenster.reset();
+    }
+}
+
+// The zoom adaption's sizes: those of both layouts, then each layout's own; a window not in use
+// only marks the adaption for later.
+TEST_F(ClusterKarte, TheZoomAdaptionSizesTheControlsOfEachLayout) {
+    for (enumFarbschema schema : {eFarbschemaBuntKV7, eFarbschemaBuntKV5}) {
+        SCOPED_TRACE(Integer(schema));
+        Setups().getLayout()->FarbschemaIntern = schema;
+        const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+        Oeffne(1300, 760);
+        fenster->SetAktiv(false);
+        fenster->btnMonitor->SetWidth(33);
+        fenster->AnpassungNachZoom(false);
+        EXPECT_TRUE(fenster->Form_anpassungnachzoomvorgemerkt);
+        EXPECT_EQ(fenster->btnMonitor->Width(), 33);
+        fenster->SetAktiv(true);
+        fenster->AnpassungNachZoom(false);
+        EXPECT_FALSE(fenster->Form_anpassungnachzoomvorgemerkt);
+        for (TControl* b : std::initializer_list<TControl*>{fenster->btnMonitor, fenster->btnAlarm, fenster->btnDXSpot,
+                                                            fenster->btnANNWWV})
+            EXPECT_EQ(b->Width(), W(80)) << U(b->Name());
+        EXPECT_EQ(fenster->btnClustermonitorAnzeige->Width(), W(74));
+        EXPECT_EQ(fenster->cAlarmUrsache->Width(), W(88));
+        EXPECT_EQ(fenster->panelclustertext->Height(), H(25));
+        EXPECT_EQ(fenster->panelAlarmursache->Height(), H(14));
+        if (neu) {
+            EXPECT_EQ(fenster->Panel2->Margins().Left(), W(10));
+            EXPECT_EQ(fenster->panelButtons->Margins().Left(), W(10) + 1);
+            EXPECT_EQ(fenster->panelschalterrechtskv4->Margins().Top(), H(10));
+            EXPECT_EQ(fenster->imgVerbindung_KV7->Height(), H(15));
+            EXPECT_EQ(fenster->btnKarteMenue->Width(), W(20));
+        } else {
+            EXPECT_EQ(fenster->btnStop->Width(), W(40));
+            EXPECT_EQ(fenster->btnSimulation->Width(), W(82));
+            EXPECT_EQ(fenster->btnMonitor->Height(), H(20));
+            EXPECT_EQ(fenster->btnKarteMenue->Width(), W(39));
+            EXPECT_EQ(fenster->btnKarteMenue->Height(), H(30));
+            EXPECT_EQ(fenster->panelButtons->Height(), H(105));
+            EXPECT_EQ(fenster->btnTrennenUG->Width(), W(70));
+            // The classic source buttons keep their widths in a row; the panel ends after them.
+            fenster->TimerClusterUeberwachungTimer();
+            Integer rechts = fenster->btnTrennenUG->Left() + fenster->btnTrennenUG->Width(), x = 0;
+            for (TqkBitBtn* b : {fenster->btnclusterTNC, fenster->btnClusterTelnet1, fenster->btnClusterTelnet2,
+                                 fenster->btnClusterCloud, fenster->btnClusterDigi1}) {
+                if (!b->Visible()) continue;
+                EXPECT_EQ(b->Left(), x) << U(b->Name());
+                x += b->Width();
+                rechts = std::max(rechts, x);
+            }
+            EXPECT_EQ(fenster->btnclusterTNC->Width(), W(28));
+            EXPECT_EQ(fenster->panelclusterschalterneu->Width(), rechts + 2);
+        }
         fenster.reset();
     }
 }

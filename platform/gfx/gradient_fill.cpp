@@ -156,6 +156,13 @@ void GradientFill(TCanvas& canvas, TColor startColor, TColor endColor, Integer x
         }
         break;
     }
+    case gsFrame: {
+        const Integer band = std::max<Integer>(2, 10 * stepWidth);
+        const Integer tief = std::min(band, (std::min(W, H) + 1) / 2);
+        for (Integer d = 0; d < tief; ++d) fill(d, d, W - d, H - d, T[Trunc(255.0f * float(d) / float(band - 1))]);
+        if (W - 2 * tief > 0 && H - 2 * tief > 0) fill(tief, tief, W - tief, H - tief, T[255]);
+        break;
+    }
     case gsPyramid: {
         canvas.Pen().SetStyle(psSolid);
         canvas.Pen().SetWidth(stepWidth);

@@ -1,4 +1,4 @@
-// Colour gradients in ten styles, as the gradient bar paints them.
+// Colour gradients in eleven styles, as the gradient bar paints them.
 //
 // The colours run through a table of 256 entries: entries 0 and 1 are the start colour and entry
 // k (2 … 255) is start + round((end − start) / 255 · (k − 1)) per channel (halves to even), so
@@ -12,7 +12,11 @@
 
 enum TGradStyle {
     gsCornerTopLeft, gsCornerTopRight, gsCornerBottomRight, gsCornerBottomLeft, gsDiagonalRising,
-    gsDiagonalFalling, gsEllipse, gsHorizontal, gsPyramid, gsVertical
+    gsDiagonalFalling, gsEllipse, gsHorizontal, gsPyramid, gsVertical,
+    // A frame shaded inward (shadow boxes): the outermost ring takes entry 0, the colour runs
+    // through the table over a band of 10 · stepWidth pixels along every edge (ring d takes
+    // entry trunc(255 · d / (band − 1))), and everything inside the band is entry 255.
+    gsFrame
 };
 enum TGradDirection { gdDownRight, gdUpLeft };
 using TStepWidth = Integer;  // 1 … 10: ring and line spacing of the ellipse and pyramid styles

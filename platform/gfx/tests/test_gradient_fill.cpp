@@ -56,8 +56,8 @@ TEST(GradientFill, FirstAndLastRowsAndColumns) {
 }
 
 TEST(GradientFill, EveryStyleFillsItsRectangleOnly) {
-    TBitmap sheet(10 * 64, 48);
-    for (int s = gsCornerTopLeft; s <= gsVertical; ++s) {
+    TBitmap sheet(11 * 64, 48);
+    for (int s = gsCornerTopLeft; s <= gsFrame; ++s) {
         SCOPED_TRACE(s);
         TBitmap b(64, 48);
         b.Canvas().Brush().SetColor(clFuchsia);
@@ -71,4 +71,27 @@ TEST(GradientFill, EveryStyleFillsItsRectangleOnly) {
         sheet.Canvas().Draw(64 * s, 0, b);
     }
     gfxtest::SaveScreen(sheet, "gradient_styles");
+}
+
+TEST(GradientFill, TheFrameShadesInwardOverItsBandAndFillsTheInside) {
+    // 40 x 30 at (2, 2), step width 1: a band of 10 rings.
+    TBitmap b(44, 34);
+    b.Canvas().Brush().SetColor(clFuchsia);
+    b.Canvas().FillRect(Rect(0, 0, 44, 34));
+    GradientFill(b.Canvas(), kStart, kEnd, 2, 2, 41, 31, gsFrame, gdDownRight, 1);
+    auto c = [](int k) { return GradientColor(kStart, kEnd, k); };
+    // Every edge starts with entry 0 and reaches entry 255 at the band's last ring (9).
+    for (TPoint p : {Point(2, 15), Point(41, 15), Point(20, 2), Point(20, 31)}) EXPECT_EQ(b.Canvas().Pixels(p.X, p.Y), c(0));
+    EXPECT_EQ(b.Canvas().Pixels(2 + 4, 15), c(113));   // 255 · 4 / 9 = 113.3
+    EXPECT_EQ(b.Canvas().Pixels(41 - 4, 15), c(113));
+    EXPECT_EQ(b.Canvas().Pixels(2 + 9, 15), c(255));
+    EXPECT_EQ(b.Canvas().Pixels(21, 16), c(255));  // the inside
+    EXPECT_EQ(b.Canvas().Pixels(1, 15), clFuchsia);
+    EXPECT_EQ(b.Canvas().Pixels(42, 15), clFuchsia);
+    // Narrower than two bands: the rings meet in the middle.
+    TBitmap n(6, 40);
+    GradientFill(n.Canvas(), kStart, kEnd, 0, 0, 5, 39, gsFrame, gdDownRight, 1);
+    EXPECT_EQ(n.Canvas().Pixels(0, 20), c(0));
+    EXPECT_EQ(n.Canvas().Pixels(2, 20), c(56));  // ring 2: 255 · 2 / 9 = 56.7
+    EXPECT_EQ(n.Canvas().Pixels(3, 20), c(56));
 }

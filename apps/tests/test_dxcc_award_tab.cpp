@@ -153,6 +153,11 @@ TEST_F(DXCCAwardTabTest, TheRoadThroughTheStatisticsFillsListAndSummaryAndRefuse
     ASSERT_NE(t, nullptr);
     TStatistiken* f = Fenster();
     EXPECT_EQ(t->panelDXCCAward->Parent(), f->tabDXCCaward);
+    // "Alle löschen" shows the emptying picture, "Löschen" the bin.
+    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName()).find("Leeren"), std::string::npos)
+        << U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName());
+    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAward->ImageName()).find("Loeschen"), std::string::npos)
+        << U8(t->btnLoeschenKv4DXCCAward->ImageName());
     ASSERT_NE(t->statcontrolDXCCAward, nullptr);
     EXPECT_EQ(t->statcontrolDXCCAward->dbProject, logbuch);
     // Both splitter settings 0: half the tab's width and height.
@@ -310,6 +315,9 @@ TEST_F(DXCCAwardTabTest, TheClassicLayoutHasNoSummaryColumnAndItsSummaryButtonAs
     EXPECT_TRUE(t->btnBoxKv4DXCCAward->Visible());
     EXPECT_EQ(U8(t->btnCheckDXCCAward->Caption()), U8(Uebersetze(u"Check")));
     EXPECT_EQ(U8(t->btnLoeschenKv4DXCCAwardAlle->Caption()), U8(Uebersetze(u"Alle löschen")));
+    // The older looks have no emptying picture: "Alle löschen" shows the bin.
+    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName()).find("Loeschen"), std::string::npos)
+        << U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName());
     // Entering numbered the entry.
     EXPECT_EQ(Nummern(), std::vector<Integer>{1});
     Bild(haupt, u"dxcc_award_tab_klassisch");

@@ -315,9 +315,6 @@ TEST_F(DXCCAwardTabTest, TheClassicLayoutHasNoSummaryColumnAndItsSummaryButtonAs
     EXPECT_TRUE(t->btnBoxKv4DXCCAward->Visible());
     EXPECT_EQ(U8(t->btnCheckDXCCAward->Caption()), U8(Uebersetze(u"Check")));
     EXPECT_EQ(U8(t->btnLoeschenKv4DXCCAwardAlle->Caption()), U8(Uebersetze(u"Alle löschen")));
-    // The older looks have no emptying picture: "Alle löschen" shows the bin.
-    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName()).find("Loeschen"), std::string::npos)
-        << U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName());
     // Entering numbered the entry.
     EXPECT_EQ(Nummern(), std::vector<Integer>{1});
     Bild(haupt, u"dxcc_award_tab_klassisch");

@@ -277,9 +277,9 @@ TEST_F(LCErgebnis, ACellThatFailsToDrawIsReportedOnceWithTheTableName) {
     EXPECT_EQ(Sortiert(Treffer()), (std::vector<std::string>{"DL1AA", "DL3CC"}));
 }
 
-// A logbook of an older layout (one separated line per QSO, the date in its 17th column): the
-// controller answers the date order with key 1, which the list reads by key 18, the key of that
-// column, so the hits come by date and not in the order they were written.
+// The result list of a logbook of an older layout (one separated line per QSO, the date in its
+// 17th column): the controller answers the date order with key 1, which the list reads by key 18,
+// the key of that column, so the hits come by date and not in the order they were copied.
 TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
     TdbProject alt(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(LogbuchAnlegen(alt, u"Altes Layout"));
@@ -303,8 +303,17 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
         alt.setLL(ll);
         ASSERT_TRUE(alt.Change(eDBChangeStd, u"test"));
     }
+    w.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, &alt));
+    w->SetBounds(0, 0, 1300, 860);
+    w->Show();
+    kv::test::CheckWarte(30);
+    w->imgschalterKomfortsucheClick();
+    w->eCall->SetText(u"DL");
+    Starte();
+    ASSERT_FALSE(w->IstDirektMode());
+    // The hits as copies in the scratch table, written in another order than their dates.
     {
-        TdbQSO q(&alt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         ASSERT_TRUE(q.istOffen());
         for (const std::string z : {"DL3CC;CW", "DL1AA;SSB", "F5XY;CW", "DL2BB;CW"}) {
             static const std::map<std::string, std::string> datum = {
@@ -317,15 +326,8 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
             ASSERT_TRUE(q.Add(eDBChangeStd, false));
         }
     }
-    w.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, &alt));
-    w->SetBounds(0, 0, 1300, 860);
-    w->Show();
-    kv::test::CheckWarte(30);
-    w->imgschalterKomfortsucheClick();
-    w->eCall->SetText(u"DL");
-    Starte();
-    ASSERT_FALSE(w->IstDirektMode());
     TqkBrow* b = w->BrowZuvuzevLC;
+    b->RefreshBrow(true);
     TKeyStr l{}, h{};
     b->SortList2KeyOhneAction = true;
     const Integer roh = w->QSOBrowCtrl->DoBrowSortList2Key(0, l, h);
@@ -339,11 +341,11 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
     TDataSet* ds = b->GetDataSet();
     ASSERT_TRUE(ds && ds->Active());
     for (ds->First(); !ds->Eof(); ds->Next()) calls.push_back(U8(Trim(ds->FieldByName(u"CALL").AsString())));
-    EXPECT_EQ(calls, (std::vector<std::string>{"DL1AA", "DL2BB", "DL3CC"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"F5XY", "DL1AA", "DL2BB", "DL3CC"}));
     Bild(w.get(), u"lc_ergebnis_altes_layout");
     w.reset();
     {
-        TdbQSO q(&alt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
         q.LeereTabelle(false);
     }
     EXPECT_TRUE(alt.Loesche());

@@ -71,8 +71,9 @@ void Reihe(TqkPanel* p) {
     if (p->Height() != h) p->SetHeight(h);
 }
 
-// The design width of a date edit in the date range cell.
-constexpr Integer kDatumBreite = 100;
+// The design width of a date edit in the date range cell, with room for its picture and its two
+// buttons, and the width of each half of that cell.
+constexpr Integer kDatumBreite = 120, kDatumHaelfte = 220;
 
 const char16_t* kSchnellCaption =
     u"schnelle Suche ( Export, Aktion für alle Einträge, Druck und Karte in Ergebnisliste deaktiviert)";
@@ -557,13 +558,13 @@ void TLogCheckForm_Abfrage::AnpassungWertePanels() {
             }
             const Integer tag = zelle->Tag();
             if (tag == 1) {
-                // The date range: two halves of W 200, each a label and its edits (the date edit
-                // and the plain edit in its place).
+                // The date range: two halves, each a label and its edits (the date edit and the
+                // plain edit in its place).
                 for (std::size_t k = 0; k < labels.size() && k < 2; ++k)
                     for (std::size_t j = 0; j < edits.size(); ++j)
-                        if ((edits[j]->Left() >= W(200) - W(20)) == (k == 1))
-                            setze(zelle, labels[k], edits[j], k == 0 ? 0 : W(200), W(100), W(kDatumBreite), nullptr);
-                zelle->SetWidth(W(400));
+                        if ((edits[j]->Left() >= W(kDatumHaelfte) - W(20)) == (k == 1))
+                            setze(zelle, labels[k], edits[j], k == 0 ? 0 : W(kDatumHaelfte), W(100), W(kDatumBreite), nullptr);
+                zelle->SetWidth(W(2 * kDatumHaelfte));
                 continue;
             }
             const Integer links = tag == 2 || tag == 3 ? W(110) : W(80);

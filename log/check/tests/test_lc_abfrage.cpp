@@ -337,8 +337,9 @@ TEST_F(LCAbfrage, AZoomWaitsWhileInactiveAndThenSizesTheSearchPageAnew) {
         EXPECT_GT(f.btnHoleBand->Left(), f.eBand->Left() + f.eBand->Width());
         EXPECT_LE(f.btnHoleBand->Left() + f.btnHoleBand->Width(), band->Width());
         EXPECT_EQ(f.dDatumvon->Left(), W(100));
-        EXPECT_EQ(f.dDatumbis->Left(), W(300));
-        EXPECT_EQ(f.dDatumvon->Parent()->Width(), W(400));
+        EXPECT_EQ(f.dDatumbis->Left(), W(320));
+        EXPECT_EQ(f.dDatumvon->Width(), W(120));
+        EXPECT_EQ(f.dDatumvon->Parent()->Width(), W(440));
         EXPECT_GT(f.Layoutlaeufe, laeufe);
     }
     f.btnErweiternKlassischClick();

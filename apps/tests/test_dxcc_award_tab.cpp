@@ -153,6 +153,11 @@ TEST_F(DXCCAwardTabTest, TheRoadThroughTheStatisticsFillsListAndSummaryAndRefuse
     ASSERT_NE(t, nullptr);
     TStatistiken* f = Fenster();
     EXPECT_EQ(t->panelDXCCAward->Parent(), f->tabDXCCaward);
+    // "Alle löschen" shows the emptying picture, "Löschen" the bin.
+    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName()).find("Leeren"), std::string::npos)
+        << U8(t->btnLoeschenKv4DXCCAwardAlle->ImageName());
+    EXPECT_NE(U8(t->btnLoeschenKv4DXCCAward->ImageName()).find("Loeschen"), std::string::npos)
+        << U8(t->btnLoeschenKv4DXCCAward->ImageName());
     ASSERT_NE(t->statcontrolDXCCAward, nullptr);
     EXPECT_EQ(t->statcontrolDXCCAward->dbProject, logbuch);
     // Both splitter settings 0: half the tab's width and height.

@@ -35,6 +35,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_linksmenue.h"
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
@@ -69,6 +70,10 @@ void Reihe(TqkPanel* p) {
     const Integer h = std::max<Integer>(70, y + zeile + 20);
     if (p->Height() != h) p->SetHeight(h);
 }
+
+// The design width of a date edit in the date range cell, with room for its picture and its two
+// buttons, and the width of each half of that cell.
+constexpr Integer kDatumBreite = 120, kDatumHaelfte = 220;
 
 const char16_t* kSchnellCaption =
     u"schnelle Suche ( Export, Aktion für alle Einträge, Druck und Karte in Ergebnisliste deaktiviert)";
@@ -193,7 +198,8 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     panelLCKlassischWerte = Flach(this, ScrollBoxKlassisch, u"panelLCKlassischWerte", alTop, 0, 60);
     panelLCKlassischWerte->SetAutoSize(true);
     auto* pTitelWerte = Flach(this, panelLCKlassischWerte, u"pTitelWerte", alTop, 0, 60);
-    Beschrift(this, pTitelWerte, u"QSOs auf folgende Werte durchsuchen", 10, 8, 420)->Font().SetStyle({fsBold});
+    ltitel1 = Beschrift(this, pTitelWerte, u"QSOs auf folgende Werte durchsuchen", 10, 8, 420);
+    ltitel1->Font().SetStyle({fsBold});
     lumschaltungzufrei = Beschrift(this, pTitelWerte, u"Suchkombinationen statt Suchfelder anzeigen", 10, 34, 420);
     lumschaltungzufrei->SetVisible(false);
     lumschaltungzufrei->OnClick = [this](TObject*) {
@@ -217,7 +223,8 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     btnErweiternKlassisch->OnClick = [this](TObject*) { btnErweiternKlassischClick(); };
     panelklassischmehr->OnResize = [this](TObject*) { Reihe(panelklassischmehr); };
     pTitelWeitere = Flach(this, panelLCKlassischWerte, u"pTitelWeitere", alTop, 2000, 40);
-    Beschrift(this, pTitelWeitere, u"QSOs auf weitere Werte durchsuchen", 10, 12, 420)->Font().SetStyle({fsBold});
+    ltitel2 = Beschrift(this, pTitelWeitere, u"QSOs auf weitere Werte durchsuchen", 10, 12, 420);
+    ltitel2->Font().SetStyle({fsBold});
     pTitelWeitere->SetVisible(false);
     FlowPanelWerteWeitere = Neu<TFlowPanel>(this, panelLCKlassischWerte, u"FlowPanelWerteWeitere");
     FlowPanelWerteWeitere->SetTop(3000);
@@ -229,9 +236,8 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     panelLCKlassischFelder->SetAutoSize(true);
     panelLCKlassischFelder->SetVisible(false);
     auto* pTitelFelder = Flach(this, panelLCKlassischFelder, u"pTitelFelder", alTop, 0, 47);
-    Beschrift(this, pTitelFelder, u"nur QSOs auflisten, die Werte in folgenden Feldern enthalten", 10, 14, 520)
-        ->Font()
-        .SetStyle({fsBold});
+    ltitel3 = Beschrift(this, pTitelFelder, u"nur QSOs auflisten, die Werte in folgenden Feldern enthalten", 10, 14, 520);
+    ltitel3->Font().SetStyle({fsBold});
     FlowPanelFelder = Neu<TFlowPanel>(this, panelLCKlassischFelder, u"FlowPanelFelder");
     FlowPanelFelder->SetTop(100);
     FlowPanelFelder->SetAlign(alTop);
@@ -319,15 +325,16 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
 
     // Result page.
     panelZuvuzev_ = Malfeld(this, tablogbuch, u"panelZuvuzev_", alClient);
-    auto* oben = Malfeld(this, panelZuvuzev_, u"panelZuvuzevLCOben", alTop);
-    oben->SetHeight(34);
-    lZuvuzevCaption = Beschrift(this, oben, u"", 24, 8, 600);
+    panelZuvuzevLCOben = Malfeld(this, panelZuvuzev_, u"panelZuvuzevLCOben", alTop);
+    panelZuvuzevLCOben->SetHeight(34);
+    lZuvuzevCaption = Beschrift(this, panelZuvuzevLCOben, u"", 24, 8, 600);
     lZuvuzevCaption->Font().SetSize(12);
     auto* unten = Malfeld(this, panelZuvuzev_, u"panelZuvuzevUnten", alBottom);
     unten->SetHeight(60);
     auto* zahl = Malfeld(this, unten, u"panelbuttonsZuvuzevkv4", alLeft);
     zahl->SetWidth(240);
-    Beschrift(this, zahl, u"Zuvuzeveinträge:", 12, 20, 120)->TComponent::SetName(u"lLogcheckEintraege_Caption");
+    lLogcheckEintraege_Caption = Beschrift(this, zahl, u"Zuvuzeveinträge:", 12, 20, 120);
+    lLogcheckEintraege_Caption->TComponent::SetName(u"lLogcheckEintraege_Caption");
     lLogcheckEintraege_Wert = Beschrift(this, zahl, u"", 134, 20, 100);
     lLogcheckEintraege_Wert->TComponent::SetName(u"lLogcheckEintraege_Wert");
     auto* knoepfe = Malfeld(this, unten, u"panelbuttonsZuvuzevrechtskv4", alClient);
@@ -347,6 +354,7 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     SetScaled(Winskal().Skal10(this, true));
     formskaliert = LayoutObjekt().FormKv4(this, true, true, nullptr);
     forminitok = false;
+    AnpassungWertePanels();
 
     String caption = Uebersetze(u"ausgewählte QSOs");
     if (dbProject) {
@@ -417,6 +425,7 @@ void TLogCheckForm_Abfrage::initMitDaten(bool vonLabel, TdbProject* logbuch) {
     dbProject = logbuch;
     TVBM = TVonBisMaske{};
     AufrufVonLabel = vonLabel;
+    AnpassungWertePanels();
 }
 
 void TLogCheckForm_Abfrage::PostFormCreate() {
@@ -450,10 +459,125 @@ void TLogCheckForm_Abfrage::AnpassungNachZoom(bool erzwingen) {
         Form_anpassungnachzoomvorgemerkt = true;
         return;
     }
+    Spur(u"AnpassungNachZoom in", 1);
     TqkForm::AnpassungNachZoom(erzwingen);
     Form_anpassungnachzoomvorgemerkt = false;
+    Spur(u"AnpassungNachZoom 1", 0);
+    ToLayoutBasis& lay = LayoutObjekt();
+    lay.AnpassungFontsizeNachZoom(this, panelLogCheckAbfrageInnen, panelReportTitelAbfrage, true);
+    lay.AnpassungFontsizeNachZoom(this, panelZuvuzev_, panelZuvuzevLCOben, true);
+    // The title bars: the window draws its titles as labels on plain bars, which follow the zoom
+    // as the bars of the older scheme do.
+    lay.TitelLeisteNachZoomKV2(this, panelReportTitelAbfrage, false);
+    lay.TitelLeisteNachZoomKV2(this, panelZuvuzevLCOben, false);
     if (LinksMenue) LinksMenue->ReinitLayout();
+    Spur(u"AnpassungNachZoom 3", 0);
+    auto W = [this](Integer i) { return Wert2ScreenX(i, eFontFaktorWidth); };
+    auto H = [this](Integer i) { return Wert2ScreenX(i, eFontFaktorHeight); };
+    edoppelt->SetWidth(W(250));
+    btnErweiternKlassisch->SetBounds(btnErweiternKlassisch->Left(), btnErweiternKlassisch->Top(), W(206), H(30));
+    btnleerenklassisch->SetBounds(btnleerenklassisch->Left(), btnleerenklassisch->Top(), W(119), H(30));
+    btnErweiternFrei->SetBounds(btnErweiternFrei->Left(), btnErweiternFrei->Top(), W(275), H(30));
+    btnleerenfrei->SetBounds(btnleerenfrei->Left(), btnleerenfrei->Top(), W(119), H(30));
+    panelSchalterkv7->SetHeight(H(50));
+    btnLogCheckStartKv7->Font().SetSize(RemFontX(1.3, nullptr));
+    const Integer titel = RemFontX(1.1, nullptr);
+    for (TLabel* l : {ltitel1, ltitel2, ltitel3}) l->Font().SetSize(titel);
+    eRZdoppeltfrei->SetWidth(W(243));
+    // The date edits keep room for their picture and their two buttons.
+    for (TqkDatum* d : {dDatumvon, dDatumbis}) d->SetBounds(d->Left(), d->Top(), W(kDatumBreite), H(23));
+    // One pixel wider, so that the main panel aligns its children again.
+    pFormLogcheck->SetWidth(pFormLogcheck->Width() + 1);
+    Spur(u"AnpassungNachZoom 4", 0);
+    for (TCheckBox* b : {ecdig, ecAGCW, eCMF, eCIOTA, eCDOK, eCSDOK, eCLDK}) b->SetWidth(W(150));
+    for (TCheckBox* b : eCM) b->SetWidth(W(150));
+    for (TCheckBox* b : eCL) b->SetWidth(W(150));
+    tLCFsortiert->Font().SetSize(tLCO->Font().Size());
+    for (TqkEdit* e : {eF[0], eO[0], eLCW[0]}) {
+        e->SetAutoSize(false);
+        e->SetAutoSize(true);
+    }
+    btnLogCheckStopKv7->SetWidth(W(93));
+    PanelFortschritt->SetHeight(H(41));
+    panelklassischmehr->SetHeight(H(70));
+    panelfreimehr->SetHeight(H(70));
+    lay.changebtn(this, panelbuttonsZuvuzevrechtskv4, 32, false, 0);
+    const TColor kontrast = Grafik().GetColorSchwarzWeiss_gc(Setups().HintergrundColor_gc(false, eFarbschemaNo), 0);
+    for (TLabel* l : {lLogcheckEintraege_Caption, lLogcheckEintraege_Wert}) {
+        l->Font().SetColor(kontrast);
+        lay.CheckStyleKontrast(l->Font(), false);
+    }
+    AnpassungWertePanels();
     TimerpanelLogCheckAbfrageInnenResizeTimer();
+    Spur(u"AnpassungNachZoom out", 2);
+}
+
+void TLogCheckForm_Abfrage::AnpassungWertePanels() {
+    Spur(u"AnpassungWertePanels in", 1);
+    ScrollBoxKlassisch->SetAutoScroll(false);
+    for (TWinControl* p : std::initializer_list<TWinControl*>{panelLCKlassischWerte, FlowPanelWerteBasis, FlowPanelWerteWeitere})
+        p->SetAutoSize(false);
+    ToLayoutBasis& lay = LayoutObjekt();
+    auto W = [this](Integer i) { return Wert2ScreenX(i, eFontFaktorWidth); };
+    auto H = [this](Integer i) { return Wert2ScreenX(i, eFontFaktorHeight); };
+    // The edits' height factor from the scale form's height in font sizes.
+    TqkForm* skal = GetSkalForm();
+    const Integer schrift = std::max<Integer>(1, Wert2ScreenX(Setups().GetFontSize(), eFontfaktorSchrift));
+    const double R = static_cast<double>(skal ? skal->Height() : Height()) / schrift;
+    const double f = R < 40 ? 1.1 : R < 60 ? 1.3 : R < 90 ? 1.5 : 1.7;
+    auto rund = [](double d) { return static_cast<Integer>(std::nearbyint(d)); };
+    // One edit with its label in a cell (or a half of the date cell) that starts at x.
+    auto setze = [&](TWinControl* zelle, TLabel* l, TEdit* e, Integer x, Integer links, Integer breite, TControl* knopf) {
+        l->SetAlign(alNone);
+        l->SetAutoSize(false);
+        l->SetAutoSize(true);
+        l->SetLeft(x + W(4));
+        Integer eb = breite;
+        if (knopf) eb = std::max<Integer>(W(20), breite - knopf->Width() - W(2));
+        e->SetBounds(x + links, e->Top(), eb, e->Height());
+        const Integer h = rund(e->Height() * f);
+        if (zelle->Height() != h) zelle->SetHeight(h);
+        e->SetTop((zelle->Height() - e->Height()) / 2);
+        l->SetTop(e->Top() + H(2));
+        if (knopf) knopf->SetBounds(e->Left() + e->Width() + W(2), e->Top(), knopf->Width(), e->Height());
+    };
+    for (TFlowPanel* fp : {FlowPanelWerteBasis, FlowPanelWerteWeitere}) {
+        if (!lay.UseThemes()) fp->SetStyleName(u"Windows");
+        for (Integer i = 0; i < fp->ControlCount(); ++i) {
+            auto* zelle = dynamic_cast<TPanel*>(fp->Controls(i));
+            if (!zelle) continue;
+            zelle->SetHeight(H(40));
+            std::vector<TLabel*> labels;
+            std::vector<TEdit*> edits;
+            TControl* knopf = nullptr;
+            for (Integer k = 0; k < zelle->ControlCount(); ++k) {
+                TControl* c = zelle->Controls(k);
+                if (auto* l = dynamic_cast<TLabel*>(c)) labels.push_back(l);
+                else if (auto* e = dynamic_cast<TEdit*>(c)) edits.push_back(e);
+                else if (dynamic_cast<TqkBitBtn*>(c)) knopf = c;
+            }
+            const Integer tag = zelle->Tag();
+            if (tag == 1) {
+                // The date range: two halves, each a label and its edits (the date edit and the
+                // plain edit in its place).
+                for (std::size_t k = 0; k < labels.size() && k < 2; ++k)
+                    for (std::size_t j = 0; j < edits.size(); ++j)
+                        if ((edits[j]->Left() >= W(kDatumHaelfte) - W(20)) == (k == 1))
+                            setze(zelle, labels[k], edits[j], k == 0 ? 0 : W(kDatumHaelfte), W(100), W(kDatumBreite), nullptr);
+                zelle->SetWidth(W(2 * kDatumHaelfte));
+                continue;
+            }
+            const Integer links = tag == 2 || tag == 3 ? W(110) : W(80);
+            const Integer breite = tag == 2 ? W(90) : tag == 3 ? W(290) : W(120);
+            for (TLabel* l : labels)
+                for (TEdit* e : edits) setze(zelle, l, e, 0, links, breite, knopf);
+            zelle->SetWidth(tag == 3 ? W(400) : W(200));
+        }
+    }
+    for (TWinControl* p : std::initializer_list<TWinControl*>{FlowPanelWerteBasis, FlowPanelWerteWeitere, panelLCKlassischWerte})
+        p->SetAutoSize(true);
+    ScrollBoxKlassisch->SetAutoScroll(true);
+    Spur(u"AnpassungWertePanels out", 2);
 }
 
 // --- functions and pages ----------------------------------------------------------------------

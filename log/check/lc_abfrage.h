@@ -263,7 +263,12 @@ public:
     // Second construction step of the embedded window: the left menu of the four functions.
     void PostFormCreate();
     TqkForm* GetSkalForm() override;
+    // A zoom change: pending while the window is not active (unless forced), else the fonts, title
+    // bars, fixed sizes, value cells and the search page follow the new scale at once.
     void AnpassungNachZoom(bool erzwingen) override;
+    // The value cells of the search-fields page: height, label and edit places by the cell's kind
+    // (construction, initMitDaten, zoom).
+    void AnpassungWertePanels();
 
     void imgschalterSchnellsucheClick();
     void imgschalterKomfortsucheClick();
@@ -318,6 +323,10 @@ public:
               *btnleerenfrei = nullptr;
     TLabel *lumschaltungzufrei = nullptr, *lUmschaltungzuklassisch = nullptr;
     TqkPaintPanel* panelZuvuzev_ = nullptr;
+    TqkPaintPanel* panelZuvuzevLCOben = nullptr;
+    TLabel *lLogcheckEintraege_Caption = nullptr;
+    // The section titles of the search-fields page: values, further values, fields.
+    TLabel *ltitel1 = nullptr, *ltitel2 = nullptr, *ltitel3 = nullptr;
     TTimer *TimerOnShow = nullptr, *TimerpanelLogCheckAbfrageInnenResize = nullptr;
     TqkLinksMenue* LinksMenue = nullptr;  // owned by the window
     Integer aktschalter = 0;

@@ -271,4 +271,82 @@ TEST_F(LCAbfrage, LeavingStoresTheSearchKindAndWidthsOnlyWithTheResultShown) {
     EXPECT_GT(summe(), 0);
 }
 
+// A zoom change waits while the window is not active; applied, or forced, the fonts follow the
+// program's size and the fixed sizes, the value cells and the search page are set anew.
+TEST_F(LCAbfrage, AZoomWaitsWhileInactiveAndThenSizesTheSearchPageAnew) {
+    TLogCheckForm_Abfrage& f = Fenster();
+    auto W = [&](Integer i) { return f.Wert2ScreenX(i, eFontFaktorWidth); };
+    auto H = [&](Integer i) { return f.Wert2ScreenX(i, eFontFaktorHeight); };
+    const Integer skalAlt = Setups().getLayout()->PageSkal;
+    Setups().getLayout()->PageSkal = 125;
+    auto verstelle = [&] {
+        f.edoppelt->SetWidth(7);
+        f.btnErweiternFrei->SetHeight(7);
+        f.panelSchalterkv7->SetHeight(7);
+        f.ecdig->SetWidth(7);
+        f.eCM[5]->SetWidth(7);
+        f.PanelFortschritt->SetHeight(7);
+        for (TqkEdit* e : {f.eCall, f.eZusatz, f.eRem}) {
+            e->SetLeft(7);
+            e->Parent()->SetWidth(7);
+        }
+    };
+    verstelle();
+    f.aktiv = false;
+    const Integer laeufe = f.Layoutlaeufe;
+    const Integer schriftAlt = f.Font().Size();
+    f.AnpassungNachZoom(false);
+    EXPECT_TRUE(f.Form_anpassungnachzoomvorgemerkt);
+    EXPECT_EQ(f.edoppelt->Width(), 7);
+    EXPECT_EQ(f.eCall->Left(), 7);
+    EXPECT_EQ(f.Font().Size(), schriftAlt);
+    EXPECT_EQ(f.Layoutlaeufe, laeufe);
+    for (bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active" : "forced");
+        verstelle();
+        f.aktiv = aktiv;
+        f.AnpassungNachZoom(!aktiv);
+        EXPECT_FALSE(f.Form_anpassungnachzoomvorgemerkt);
+        EXPECT_EQ(f.Font().Size(), f.Wert2ScreenX(Setups().GetFontSize(), eFontfaktorSchrift));
+        EXPECT_EQ(f.edoppelt->Width(), W(250));
+        EXPECT_EQ(f.btnErweiternFrei->Width(), W(275));
+        EXPECT_EQ(f.btnErweiternFrei->Height(), H(30));
+        EXPECT_EQ(f.panelSchalterkv7->Height(), H(50));
+        EXPECT_EQ(f.PanelFortschritt->Height(), H(41));
+        EXPECT_EQ(f.ecdig->Width(), W(150));
+        EXPECT_EQ(f.eCM[5]->Width(), W(150));
+        EXPECT_EQ(f.btnLogCheckStartKv7->Font().Size(), f.RemFontX(1.3, nullptr));
+        for (TLabel* l : {f.ltitel1, f.ltitel2, f.ltitel3}) EXPECT_EQ(l->Font().Size(), f.RemFontX(1.1, nullptr));
+        // Value cells: an ordinary, a narrow and a wide one, each edit centred with its label
+        // beside it.
+        const struct {
+            TqkEdit* e;
+            Integer links, breite, zelle;
+        } zellen[] = {{f.eCall, 80, 120, 200}, {f.eZusatz, 110, 90, 200}, {f.eRem, 110, 290, 400}};
+        for (const auto& z : zellen) {
+            SCOPED_TRACE(U8(z.e->Name()));
+            TWinControl* c = z.e->Parent();
+            EXPECT_EQ(z.e->Left(), W(z.links));
+            EXPECT_EQ(z.e->Width(), W(z.breite));
+            EXPECT_EQ(c->Width(), W(z.zelle));
+            EXPECT_EQ(z.e->Top(), (c->Height() - z.e->Height()) / 2);
+            EXPECT_EQ(c->Controls(0)->Top(), z.e->Top() + H(2));
+        }
+        // The band picker stays beside its edit inside the cell; the date range has two halves.
+        TWinControl* band = f.eBand->Parent();
+        EXPECT_GT(f.btnHoleBand->Left(), f.eBand->Left() + f.eBand->Width());
+        EXPECT_LE(f.btnHoleBand->Left() + f.btnHoleBand->Width(), band->Width());
+        EXPECT_EQ(f.dDatumvon->Left(), W(100));
+        EXPECT_EQ(f.dDatumbis->Left(), W(320));
+        EXPECT_EQ(f.dDatumvon->Width(), W(120));
+        EXPECT_EQ(f.dDatumvon->Parent()->Width(), W(440));
+        EXPECT_GT(f.Layoutlaeufe, laeufe);
+    }
+    f.btnErweiternKlassischClick();
+    kv::test::CheckWarte(30);
+    Bild(&f, u"lc_abfrage_zoom");
+    Setups().getLayout()->PageSkal = skalAlt;
+    f.AnpassungNachZoom(true);
+}
+
 }  // namespace

@@ -3,14 +3,17 @@
 // the column widths per logbook.
 #include "test_lc_abfrage_fixture.h"
 
+#include "platform/db/db_query.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/dbgrids.h"
 #include "storage/db_treiber.h"
 #include "storage/sqlite/sqlite_driver.h"
+#include "tables/projects/project_defaults.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -229,6 +232,123 @@ TEST_F(LCErgebnis, TheIconViewShowsTheHitsAsCards) {
     Bild(&f, u"lc_ergebnis_karten");
     b->ChangebrLayout(ebrLayoutLang, 0, b->BrowID, true);
     kv::test::CheckWarte(20);
+}
+
+// A cell that fails to draw: after the paint one box names the list's table and the message, a
+// second failure with the same message adds none, and the list draws and deletes on.
+TEST_F(LCErgebnis, ACellThatFailsToDrawIsReportedOnceWithTheTableName) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    TqkBrow* b = f.BrowZuvuzevLC;
+    std::vector<std::string> boxen;
+    const TDialogResponder vorher = SetDialogResponder([&](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrOk;
+        if (r.Kind == dkMessage) boxen.push_back(U8(r.Text));
+        return a;
+    });
+    Integer versuche = 0;
+    // The field text of the call cells throws what a text routine throws on a bad position.
+    b->OnBrowFeldText = [&](const String&, const String& text) -> String {
+        if (text.find(u"DL") == String::npos) return text;
+        ++versuche;
+        return text.substr(text.size() + 1);
+    };
+    TBitmap bild;
+    ASSERT_TRUE(kv::test::ControlBild(b, bild));
+    EXPECT_GT(versuche, 0);
+    EXPECT_TRUE(boxen.empty());  // never inside the paint
+    kv::test::CheckWarte(30);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].rfind(U8(Tabelle(eLbQSO)) + " ", 0), 0u) << boxen[0];
+    EXPECT_NE(boxen[0].find("basic_string"), std::string::npos) << boxen[0];
+    const Integer vorhin = versuche;
+    ASSERT_TRUE(kv::test::ControlBild(b, bild));
+    kv::test::CheckWarte(30);
+    EXPECT_GT(versuche, vorhin);
+    EXPECT_EQ(boxen.size(), 1u);
+    b->OnBrowFeldText = nullptr;
+    ASSERT_TRUE(kv::test::ControlBild(b, bild));
+    kv::test::CheckWarte(30);
+    EXPECT_EQ(boxen.size(), 1u);
+    SetDialogResponder(vorher);
+    antwort = 1;
+    Waehle(u"DL2BB");
+    EXPECT_TRUE(f.BrowZuvuzevLCDatensatz_Loeschen());
+    EXPECT_EQ(Sortiert(Treffer()), (std::vector<std::string>{"DL1AA", "DL3CC"}));
+}
+
+// The result list of a logbook of an older layout (one separated line per QSO, the date in its
+// 17th column): the controller answers the date order with key 1, which the list reads by key 18,
+// the key of that column, so the hits come by date and not in the order they were copied.
+TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
+    TdbProject alt(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(LogbuchAnlegen(alt, u"Altes Layout"));
+    {
+        TLZuvuzev ll = alt.getLL_();
+        ll.DateiTyp = 7;
+        ll.Trennz = ';';
+        ll.Zuvuzevprogramm.Assign("FREMDLOG");
+        for (DBFeld& d : ll.DBBlock) d = DBFeld{};
+        static const char* const spalten[] = {"CALL", "MODE", "NAME", "QTH",  "RST_SENT", "RST_RCVD", "FREQ", "BAND", "F09",
+                                              "F10",  "F11",  "F12",  "F13", "F14",      "F15",      "F16",  "QSO_DATE"};
+        for (std::size_t i = 0; i < std::size(spalten); ++i) {
+            ll.DBBlock[i].s = spalten[i];
+            ll.DBBlock[i].anz = 12;
+        }
+        ll.DBBlock[16].formattyp = 'D';
+        ll.DBBlock[16].anz = 8;
+        std::memset(ll._LBSchluessel, 0, sizeof ll._LBSchluessel);
+        std::memset(ll._QSOSchluessel, 0, sizeof ll._QSOSchluessel);
+        ll.LBIndexe = ll.QSOIndexe = 1;
+        alt.setLL(ll);
+        ASSERT_TRUE(alt.Change(eDBChangeStd, u"test"));
+    }
+    w.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, &alt));
+    w->SetBounds(0, 0, 1300, 860);
+    w->Show();
+    kv::test::CheckWarte(30);
+    w->imgschalterKomfortsucheClick();
+    w->eCall->SetText(u"DL");
+    Starte();
+    ASSERT_FALSE(w->IstDirektMode());
+    // The hits as copies in the scratch table, written in another order than their dates.
+    {
+        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.istOffen());
+        for (const std::string z : {"DL3CC;CW", "DL1AA;SSB", "F5XY;CW", "DL2BB;CW"}) {
+            static const std::map<std::string, std::string> datum = {
+                {"DL3CC", "20240301"}, {"DL1AA", "20220101"}, {"F5XY", "20210101"}, {"DL2BB", "20230101"}};
+            const std::string zeile = z + std::string(15, ';') + datum.at(z.substr(0, z.find(';')));
+            q.Clear();
+            TZuvuzevTs& r = q.getAktRec();
+            std::memcpy(r.LB, zeile.data(), zeile.size());
+            r.LBLaenge = static_cast<Integer>(zeile.size());
+            ASSERT_TRUE(q.Add(eDBChangeStd, false));
+        }
+    }
+    TqkBrow* b = w->BrowZuvuzevLC;
+    b->RefreshBrow(true);
+    TKeyStr l{}, h{};
+    b->SortList2KeyOhneAction = true;
+    const Integer roh = w->QSOBrowCtrl->DoBrowSortList2Key(0, l, h);
+    b->SortList2KeyOhneAction = false;
+    EXPECT_EQ(roh, eKDatum);
+    b->SetSortlistItemIndex(0);
+    b->SortListChange(nullptr);
+    kv::test::CheckWarte(30);
+    EXPECT_EQ(b->GetCurrentKeyNr(), kLCDatumKey);
+    std::vector<std::string> calls;
+    TDataSet* ds = b->GetDataSet();
+    ASSERT_TRUE(ds && ds->Active());
+    for (ds->First(); !ds->Eof(); ds->Next()) calls.push_back(U8(Trim(ds->FieldByName(u"CALL").AsString())));
+    EXPECT_EQ(calls, (std::vector<std::string>{"F5XY", "DL1AA", "DL2BB", "DL3CC"}));
+    Bild(w.get(), u"lc_ergebnis_altes_layout");
+    w.reset();
+    {
+        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        q.LeereTabelle(false);
+    }
+    EXPECT_TRUE(alt.Loesche());
 }
 
 }  // namespace

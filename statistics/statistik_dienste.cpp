@@ -14,6 +14,7 @@
 #include "core/facade/program_facade.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_tabelle_modul.h"
+#include "statistics/statistiken.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -137,6 +138,36 @@ std::unique_ptr<TClusterZaehler> g_cluster;
 }  // namespace
 
 namespace {
+// The counters as the automatic QSL suggestion reads them: categories 0 to 9 are DXCC, DOK,
+// LDK, IOTA and the six statistics fields of the logbook. UI thread.
+class TQSLZaehler final : public IQSLStatistik {
+public:
+    explicit TQSLZaehler(std::unique_ptr<TdbStatistik> s) : s_(std::move(s)) {}
+    bool FindeModeBandName(Integer kategorie, const String& modecode, Char band, const String& name) override {
+        return s_->FindeModeBandName(Typ(kategorie), String(), modecode, String(1, band), name);
+    }
+    // Every entry of the name, band by band, from its first.
+    bool SearchNameBandMode(Integer kategorie, const String& name) override {
+        return s_->SearchNameBandMode(Typ(kategorie), String(), name, u' ', String(), String(), eDBLimitAll,
+                                      eDBSearchCheckedAlle);
+    }
+    bool SearchName(Integer kategorie, const String& name) override {
+        return s_->SearchName(Typ(kategorie), String(), name, eDBLimit1, eDBSearchCheckedGleich);
+    }
+    bool Naechste() override { return s_->Naechste(true, true); }
+    String SName() const override { return s_->SName(); }
+    Char BandCode() const override { return s_->BandCode(); }
+    bool confirm() const override { return s_->confirm() > 0; }
+
+private:
+    static enumStatTyp Typ(Integer k) {
+        static const enumStatTyp typen[10] = {stDXCC, stDOK, stLDK, stIOTA, stLog1,
+                                              stLog2, stLog3, stLog4, stLog5, stLog6};
+        return k >= 0 && k < 10 ? typen[k] : stDXCC;
+    }
+    std::unique_ptr<TdbStatistik> s_;
+};
+
 // The rebuild of a logbook's counters after a takeover, when its counter table is empty: every
 // QSO of the logbook added once, inside one cache bracket. UI thread.
 class TImportZaehler final : public IImportStatistik {
@@ -151,6 +182,10 @@ public:
         std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
         z->LeereTabelle(true);
         Aufbau(logbuch, *z, fortschritt);
+    }
+    String StatName(Cardinal was) override { return Statistiken().GetStatString(was, 0); }
+    std::unique_ptr<IQSLStatistik> QSLZaehler(TdbProject& logbuch) override {
+        return std::make_unique<TQSLZaehler>(NeueZaehler(&logbuch));
     }
 
 private:

@@ -276,13 +276,14 @@ TAppQSOAenderungenForm::TAppQSOAenderungenForm(TComponent* aowner, TAppQSOAender
         return x;
     };
     auto* kopf = panel(this, u"panelCaptions", alTop, 62);
-    auto* kopf1 = panel(kopf, u"panelCaption1", alTop, 34);
-    auto* l1 = Neu<TLabel>(this, kopf1, u"lCaption1");
+    // The heading sits on the caption area itself: the layout hides a caption panel of its own
+    // in the newer styles, and the window would show only its sub-heading.
+    auto* l1 = Neu<TLabel>(this, kopf, u"lCaption1");
     l1->SetBounds(12, 6, 600, 22);
     l1->SetCaption(u"Liste der Zuvuzevänderungen");
     l1->Font().SetStyle(fsBold);
     l1->Font().SetHeight(-17);
-    auto* kopf2 = panel(kopf, u"panelCaption2", alTop, 26);
+    auto* kopf2 = panel(kopf, u"panelCaption2", alBottom, 26);
     auto* l2 = Neu<TLabel>(this, kopf2, u"lCaption2");
     l2->SetBounds(12, 4, 600, 20);
     l2->SetCaption(u"Zuvuzevänderungen übernehmen");

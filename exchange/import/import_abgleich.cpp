@@ -10,6 +10,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "mainwin/window/online_rollen.h"
 #include "tables/districts/us_state_county.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -177,7 +178,13 @@ bool TImportFkt::ImportAbgleich(TImportQSOLauf& l, const String& eqslid, String&
         }
         if (r.ceqslutcsetzen_b) {
             const String t = ein.LbGet(44);
-            if (!t.empty() && t != alt.LbGet(44)) alt.LbSet(44, t);
+            if (!t.empty() && t != alt.LbGet(44)) {
+                // The online log holds the QSO under its old time: withdrawn first, queued again
+                // with the confirmed time.
+                OnlineLog().QSOSenden(alt, eExternSendenDeleteOL);
+                alt.LbSet(44, t);
+                OnlineLog().QSOSenden(alt, eExternSendenAddImportOL);
+            }
         }
         if (!alt.Change(eDBChangeStd)) {
             speicherFehler_ = true;

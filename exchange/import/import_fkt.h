@@ -121,6 +121,9 @@ public:
     static String ImportDateiKuerzel(enumExtern woher);
     // The converted logbook name of the protocol files: "/", "\" and ":" become "_".
     static String ProtokollName(const String& logbuch);
+    // The summary block put at the top of a statistics list: per statistic kind (named by the
+    // statistics) and category, the count of the list's lines that name them. UI thread.
+    static void StatistikZusammenfassung(TStringList& liste);
 
     // The conversion run of every import kind that is no takeover: reads the file into the
     // temporary logbook "Import (temp)", walks its rows through ImportiereQSO into the target and

@@ -4,6 +4,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "exchange/import/import_fkt.h"
+#include "exchange/import/import_nachbereitung.h"
 #include "exchange/import/import_zeile.h"
 #include "exchange/import/zweite_generation.h"
 #include "foundation/dictionary.h"
@@ -83,37 +84,6 @@ void Speichere(const TStringList& l, const String& datei) {
     }
 }
 
-// The summary block at the top of the statistics list.
-void ErstelleStatistikZusammenfassung(TStringList& liste) {
-    static const Integer bits[] = {0, 1, 12, 4, 14, 15, 16, 17, 18, 19, 28};
-    static const char16_t* kategorien[] = {u"neu", u"erstmals bestätigt", u"neu auf Band",
-                                           u"erstmals auf Band bestätigt", u"neu auf Band/Mode",
-                                           u"erstmals auf Band/Mode bestätigt"};
-    static const int probe[] = {1, 3, 5, 4, 2, 0};
-    (void)bits;
-    // The names of the statistic kinds come from the statistics; until they are part of the
-    // program the kinds carry their short names.
-    static const char16_t* namen[] = {u"DXCC", u"DOK", u"LDK", u"IOTA", u"Log1", u"Log2",
-                                      u"Log3", u"Log4", u"Log5", u"Log6", u"Call"};
-    Integer zahl[11][6] = {};
-    for (Integer i = 0; i < liste.Count(); ++i) {
-        const String z = liste[i];
-        for (int k = 0; k < 11; ++k)
-            for (int p : probe)
-                if (z.find(String(namen[k]) + u" " + Uebersetze(kategorien[p])) != String::npos) {
-                    ++zahl[k][p];
-                    break;
-                }
-    }
-    TStringList block;
-    for (int k = 0; k < 11; ++k)
-        for (int c = 0; c < 6; ++c)
-            if (zahl[k][c] > 0)
-                block.Add(u";;;;" + IntToStr(zahl[k][c]) + u";" + namen[k] + u" " + Uebersetze(kategorien[c]));
-    if (block.Count() == 0) return;
-    block.Add(String());
-    for (Integer i = block.Count() - 1; i >= 0; --i) liste.Insert(0, block[i]);
-}
 
 void LoescheLogbuch(Integer nr) {
     if (nr <= 0) return;
@@ -140,6 +110,35 @@ String TImportFkt::ImportDateiKuerzel(enumExtern woher) {
 }
 
 String TImportFkt::ProtokollName(const String& logbuch) { return Strings().Konvert2Filename(logbuch); }
+
+void TImportFkt::StatistikZusammenfassung(TStringList& liste) {
+    static const Integer bits[] = {0, 1, 12, 4, 14, 15, 16, 17, 18, 19, 28};
+    static const char16_t* kategorien[] = {u"neu", u"erstmals bestätigt", u"neu auf Band",
+                                           u"erstmals auf Band bestätigt", u"neu auf Band/Mode",
+                                           u"erstmals auf Band/Mode bestätigt"};
+    static const int probe[] = {1, 3, 5, 4, 2, 0};
+    // The kinds are named by the statistics; a kind without a name is not counted.
+    String namen[11];
+    for (int k = 0; k < 11; ++k) namen[k] = ImportStatistikRolle()().StatName(Cardinal(1) << bits[k]);
+    Integer zahl[11][6] = {};
+    for (Integer i = 0; i < liste.Count(); ++i) {
+        const String z = liste[i];
+        for (int k = 0; k < 11; ++k)
+            for (int p : probe)
+                if (!namen[k].empty() && z.find(namen[k] + u" " + Uebersetze(kategorien[p])) != String::npos) {
+                    ++zahl[k][p];
+                    break;
+                }
+    }
+    TStringList block;
+    for (int k = 0; k < 11; ++k)
+        for (int c = 0; c < 6; ++c)
+            if (zahl[k][c] > 0)
+                block.Add(u";;;;" + IntToStr(zahl[k][c]) + u";" + namen[k] + u" " + Uebersetze(kategorien[c]));
+    if (block.Count() == 0) return;
+    block.Add(String());
+    for (Integer i = block.Count() - 1; i >= 0; --i) liste.Insert(0, block[i]);
+}
 
 bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
     TdbProject* dbProjectFest, const TLogImportCtrlRec& r, TdbImporteinstellungBase* dbImportEinstellung,
@@ -408,7 +407,7 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         Speichere(*nicht, prot.NichtZugeordnet());
         Speichere(statistik, prot.Statistik(art));
     } else {
-        ErstelleStatistikZusammenfassung(statistik);
+        StatistikZusammenfassung(statistik);
         Speichere(statistik, prot.Statistik(art));
     }
     {

@@ -5,6 +5,7 @@
 
 #include "exchange/import/import_fkt.h"
 #include "exchange/import/import_type.h"
+#include "foundation/qsl_vorschlag.h"
 #include "foundation/rollen.h"
 #include "platform/rtl/types.h"
 
@@ -24,12 +25,23 @@ public:
     // TStatistikFkt.InitStatistik: the full rebuild of the logbook's counters from its QSOs,
     // without a closing message, reporting through fortschritt. UI thread (the import run).
     virtual void InitStatistik(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) = 0;
+    // ToStatistiken.GetStatString (was, 0): the display name of the statistic kind with code
+    // `was` (one bit set), as the summary block of the statistics list names it. UI thread (the
+    // conversion run).
+    virtual String StatName(Cardinal was) = 0;
+    // The logbook's counters (TdbStatistik) as the automatic QSL suggestion reads them; nullptr
+    // when there are none. UI thread (the conversion run).
+    virtual std::unique_ptr<IQSLStatistik> QSLZaehler(TdbProject& logbuch) = 0;
 };
 // Until the statistics are there: no counters to rebuild.
 class TImportStatistikNull final : public IImportStatistik {
 public:
     void InitStatistikWennLeer(TdbProject&, const PFortschrittStatistikAufbau&) override {}
     void InitStatistik(TdbProject&, const PFortschrittStatistikAufbau&) override {}
+    // No statistics, no names: the summary block stays empty, as the run adds no lines to it.
+    String StatName(Cardinal) override { return {}; }
+    // No counters: the suggestion leaves its award categories out.
+    std::unique_ptr<IQSLStatistik> QSLZaehler(TdbProject&) override { return nullptr; }
 };
 TRolle<IImportStatistik>& ImportStatistikRolle();
 

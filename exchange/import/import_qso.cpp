@@ -6,6 +6,7 @@
 #include "entry/panes/logeingam_fkt.h"
 #include "exchange/import/feldnummern.h"
 #include "exchange/import/import_fkt.h"
+#include "exchange/import/import_qsl_vorschlag.h"
 #include "exchange/import/import_zeile.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
@@ -481,6 +482,8 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
             if (ok) z.LbSet(3, l.prefix->DXCC());
         }
     }
+    // The automatic QSL suggestion, the logbook's other QSOs searched through the second table.
+    if (r.eautoqsl_b && l.ziel && l.zielQSO2) ImportQSLVorschlag(*l.ziel, z, *l.zielQSO2, r.eautoqslueberschreiben_b);
     Prot(u"Import Add Z:" + z.LbGet(2) + u"-" + z.LbGet(1) + u"-" + z.LbGet(28));
     if (!z.Add(eDBChangeFastChecked, false)) {
         speicherFehler_ = true;

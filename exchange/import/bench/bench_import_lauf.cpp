@@ -2,10 +2,18 @@
 // - a 100,000-QSO ADIF file through the whole import run (reconciliation, statistics rebuild and
 //   duplicate test off) against the conversion alone on the same file into a fresh logbook, goal
 //   at most 1.1 times its time (`lauf_faktor`);
+// - the walk of the conversion from the temporary logbook into an empty logbook (duplicate test
+//   off), from its start to its end report, against raw SQLite prepared inserts of the rows it
+//   stored into the same table with the same indexes, goal at least 0.8 times their rate
+//   (`verhaeltnis`);
+// - the duplicate test: n incoming QSOs against a logbook of n others, the walk with the test at
+//   100,000 at most 2.3 times its time at 50,000 (`skalierung`), and at least 0.5 times the rate
+//   of the same walk without the test (`rate_mit_test`);
 // - 10,000 change lines of one logbook applied by the app-changes import against raw SQLite
 //   prepared updates of the same rows in one transaction, goal at least 0.8 times their rate
 //   (`verhaeltnis`).
 #include "exchange/import/app_aenderungen.h"
+#include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_fkt.h"
 #include "exchange/import/import_modules.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
@@ -50,6 +58,28 @@ std::string Satz(int i) {
            f("COMMENT", "QSO " + std::to_string(i)) + "<EOR>";
 }
 
+// A QSO of a logbook's history: 40 a day every 30 minutes from 2000 on, calls of the prefix
+// `vor`, so that two sets of other prefixes hold no QSO of each other.
+std::string LogSatz(int i, const std::string& vor) {
+    auto f = [](const char* n, const std::string& w) { return "<" + std::string(n) + ":" + std::to_string(w.size()) + ">" + w; };
+    const int tag = i / 40, minute = i % 40 * 30;
+    char datum[16], zeit[8];
+    std::snprintf(datum, sizeof datum, "%04d%02d%02d", 2000 + tag / 336, tag / 28 % 12 + 1, tag % 28 + 1);
+    std::snprintf(zeit, sizeof zeit, "%02d%02d", minute / 60, minute % 60);
+    return f("CALL", vor + std::to_string(i % 10) + "X" + std::to_string(i % 9973)) + f("QSO_DATE", datum) +
+           f("TIME_ON", zeit) + f("BAND", "20m") + f("FREQ", "14.025") + f("MODE", "CW") + f("RST_SENT", "599") +
+           f("RST_RCVD", "579") + f("NAME", "Hans") + f("QTH", "Gross-Umstadt") + f("GRIDSQUARE", "JO40HC") +
+           f("COMMENT", "QSO " + std::to_string(i)) + "<EOR>";
+}
+
+String SchreibeLog(const std::string& name, Integer n, const std::string& vor) {
+    const auto pfad = g_ordner / name;
+    std::ofstream o(pfad, std::ios::binary | std::ios::trunc);
+    o << "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+    for (Integer i = 0; i < n; ++i) o << LogSatz(i, vor) << "\r\n";
+    return Utf8ToString(pfad.string());
+}
+
 String Schreibe(const std::string& name, Integer n) {
     const auto pfad = g_ordner / name;
     std::ofstream o(pfad, std::ios::binary | std::ios::trunc);
@@ -80,8 +110,9 @@ Integer Anzahl(Integer nr) {
     return t.Zaehle(String(), String());
 }
 
-// One import of kind 8 into logbook nr: the whole run, or the conversion alone.
-double Importiere(Integer nr, const String& datei, bool ganz) {
+// One import of kind 8 into logbook nr: the whole run, or the conversion alone; with `weg` the
+// seconds of the conversion's walk, from its start report to its end report.
+double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden = false, double* weg = nullptr) {
     Setups().getWeitere()->ImportDateiTemp = datei;
     TdbImporteinstellung e(eImporteinstellung, eTreiberSQLite);
     e.Clear();
@@ -89,14 +120,22 @@ double Importiere(Integer nr, const String& datei, bool ganz) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     p.FindeNr(nr);
     TLogImportCtrlRec r;  // reconciliation, statistics rebuild and duplicate test off
+    r.cTestVorhanden_b = testVorhanden;
     Integer fehler = 0, neu = 0, zielNr = 0, ersteNr = 0;
+    Uhr::time_point wegStart = Uhr::now();
+    PFortschrittImport fortschritt;
+    if (weg)
+        fortschritt = [&](enumImportFortschritt m, Integer, Integer, const String&, Integer, Integer, const String&, bool&) {
+            if (m == eImportFAndereInit) wegStart = Uhr::now();
+            if (m == eImportFAndereEnd) *weg = Sek(Uhr::now() - wegStart);
+        };
     const auto start = Uhr::now();
     if (ganz)
-        ImportFkt().ImportExecute(nullptr, &p, eExternNichts, &e, r, PFortschrittImport(), PFortschrittKopie(),
+        ImportFkt().ImportExecute(nullptr, &p, eExternNichts, &e, r, fortschritt, PFortschrittKopie(),
                                   PFortschrittAbgleich(), PFortschrittStatistikAufbau(), PFortschrittEinlesenLB(), fehler,
                                   neu, false, false);
     else
-        ImportFkt().EinlesenUndKonvertierenAndereAlsKV(&p, r, &e, eExternNichts, fehler, neu, PFortschrittImport(),
+        ImportFkt().EinlesenUndKonvertierenAndereAlsKV(&p, r, &e, eExternNichts, fehler, neu, fortschritt,
                                                        PFortschrittEinlesenLB(), zielNr, false, false, ersteNr);
     return Sek(Uhr::now() - start);
 }
@@ -122,6 +161,63 @@ void BM_LaufGegenKonvertierung(benchmark::State& state) {
         state.counters["lauf_faktor"] = lauf / konv;
     }
     state.SetLabel("Ziel lauf_faktor <= 1.1");
+}
+
+void BM_WegGegenSQLite(benchmark::State& state) {
+    const String datei = SchreibeLog("weg.adi", g_saetze, "DL");
+    for (auto _ : state) {
+        const Integer nr = NeuesLogbuch(u"Bench Weg");
+        Projecte().setAktProject(nr, false);
+        double weg = -1;
+        Importiere(nr, datei, false, false, &weg);
+        const Integer n = Anzahl(nr);
+        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
+        Projecte().StartAktProject(1);
+        Leere(nr);
+        if (n != g_saetze || weg <= 0 || roh < 0) {
+            state.SkipWithError("QSOs not imported");
+            return;
+        }
+        state.counters["weg_s"] = weg;
+        state.counters["sqlite_s"] = roh;
+        state.counters["verhaeltnis"] = roh / weg;
+    }
+    state.SetLabel("Ziel verhaeltnis >= 0.8");
+}
+
+// The walk of n incoming QSOs into a logbook that holds n others, with or without the duplicate
+// test; -1 when the QSOs did not all arrive.
+double DublettenWeg(Integer n, bool test) {
+    const String alt = SchreibeLog("dubletten_alt.adi", n, "DL");
+    const String neu = SchreibeLog("dubletten_neu.adi", n, "OK");
+    const Integer nr = NeuesLogbuch(u"Bench Dubletten");
+    Projecte().setAktProject(nr, false);
+    Importiere(nr, alt, false);
+    double weg = -1;
+    Importiere(nr, neu, false, test, &weg);
+    const Integer anzahl = Anzahl(nr);
+    Projecte().StartAktProject(1);
+    Leere(nr);
+    return anzahl == 2 * n ? weg : -1;
+}
+
+void BM_DublettenSkalierung(benchmark::State& state) {
+    const Integer gross = g_saetze, klein = g_saetze / 2;
+    for (auto _ : state) {
+        const double mitKlein = DublettenWeg(klein, true);
+        const double mitGross = DublettenWeg(gross, true);
+        const double ohneGross = DublettenWeg(gross, false);
+        if (mitKlein <= 0 || mitGross <= 0 || ohneGross <= 0) {
+            state.SkipWithError("QSOs not imported");
+            return;
+        }
+        state.counters["mit_test_klein_s"] = mitKlein;
+        state.counters["mit_test_gross_s"] = mitGross;
+        state.counters["ohne_test_gross_s"] = ohneGross;
+        state.counters["skalierung"] = mitGross / mitKlein;
+        state.counters["rate_mit_test"] = ohneGross / mitGross;
+    }
+    state.SetLabel("Ziel skalierung <= 2.3, rate_mit_test >= 0.5");
 }
 
 // The seconds of raw prepared updates of the column holding `wert` in every row of the logbook's
@@ -224,6 +320,12 @@ int main(int argc, char** argv) {
     if (const char* n = std::getenv("KV_BENCH_ROWS")) g_saetze = std::atoi(n);
     if (const char* n = std::getenv("KV_BENCH_CHANGES")) g_aenderungen = std::atoi(n);
     benchmark::RegisterBenchmark("Import_Lauf_100000_gegen_Konvertierung", BM_LaufGegenKonvertierung)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Import_Weg_100000_gegen_SQLite", BM_WegGegenSQLite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("Import_Dubletten_100000_gegen_50000", BM_DublettenSkalierung)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("App_Aenderungen_10000_gegen_SQLite", BM_AppAenderungenGegenSQLite)

@@ -2,13 +2,16 @@
 // logbook, and the entry points of the hot-import folder and the command line.
 #include "exchange/import/app_aenderungen.h"
 #include "exchange/import/log_import.h"
+#include "foundation/global_routines.h"
 #include "foundation/string_toolkit.h"
 #include "test_lauf_fixture.h"
 #include "ui/menus/meldungen.h"
+#include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_checklistbox.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace kvimport {
 namespace {
@@ -93,8 +96,20 @@ TEST_F(AppEinstieg, TheAppsChangesAreListedAndTheTickedOnesApplied) {
                 Zeile(nr, "-", del) + Zeile(nr, "x", chg, {{19, "Hans"}, {59, "X59"}}) +
                 Zeile(99, "-", del) + Zeile(nr, "-", u"abc'def"));
     aktion = [](TAppQSOAenderungenForm* f) { f->btnEndeKv4->Click(); };
+    // The counters hear of every QSO the table really added, changed or deleted, with the values
+    // it holds at that moment, inside one cache bracket of the logbook.
+    class TZaehler final : public TStatistikNull {
+    public:
+        void StatistikCache(TdbProject* p, bool start) override { weg.push_back(start ? "[" + std::to_string(p->autore()) : "]"); }
+        void StatistikSub(TdbProject*, TdbQSO& q) override { weg.push_back("-" + S8(q.LbGet(2)) + "/" + S8(q.LbGet(19))); }
+        void StatistikAdd(TdbProject*, TdbQSO& q) override { weg.push_back("+" + S8(q.LbGet(2)) + "/" + S8(q.LbGet(19))); }
+        std::vector<std::string> weg;
+    } zaehler;
+    TRolleEinsatz<IStatistik> zaehlerEinsatz(StatistikRolle(), zaehler);
     TAppQSOAenderungenCtrl c;
     EXPECT_TRUE(c.init(Application, false).Execute());
+    const std::vector<std::string> weg{"[" + std::to_string(nr), "+DL7NEW/", "-DL1DEL/", "-DL2CHG/", "+DL2CHG/Hans", "]"};
+    EXPECT_EQ(zaehler.weg, weg);
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(p.FindeNr(nr));
     const std::string log = "Log:" + S8(Strings().PadCut(p.Name(), 10, false)) + " ";
@@ -143,6 +158,12 @@ TEST_F(AppEinstieg, TheAppsChangesAreListedAndTheTickedOnesApplied) {
 TEST_F(AppEinstieg, TheHotImportFolderAndTheCommandLineStartNothingWithoutAFile) {
     const std::filesystem::path hot = S8(Setups().getDirs()->DirHotImport);
     std::filesystem::remove_all(hot);
+    // The program protocol on, written into a folder of this test.
+    const kvtest::TempFolder arbeit;
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(arbeit.path());
+    std::ofstream(S8(Setups().getDirs()->DirDaten) + "/kvprotokoll.dat").put('\n');
+    kv::detail::ResetProtokollSchalter();
     // A missing folder is made; an empty one and one holding only a folder start nothing.
     EXPECT_FALSE(ImportFkt().DoHotImport(u"Heiss"));
     EXPECT_TRUE(std::filesystem::is_directory(hot));
@@ -154,6 +175,19 @@ TEST_F(AppEinstieg, TheHotImportFolderAndTheCommandLineStartNothingWithoutAFile)
     ImportFkt().DoAppImport(String());
     EXPECT_EQ(assistenten, 0);
     std::filesystem::remove_all(hot / "unter");
+    // Each search of the hot-import folder writes its line, and nothing else was started.
+    const std::string prot = Lies(Utf8ToString(arbeit / "kvprotokoll.txt"));
+    std::filesystem::current_path(vorher);
+    kv::detail::ResetProtokollSchalter();
+    std::string ordner = S8(Setups().getDirs()->DirHotImport);
+    if (ordner.back() != '/') ordner += '/';
+    const std::string suche = "Hotimport: Suche " + ordner + "*.*";
+    std::vector<std::string> hotZeilen;
+    std::istringstream zeilen(prot);
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.find("Hotimport") != std::string::npos) hotZeilen.push_back(z);
+    ASSERT_EQ(hotZeilen.size(), 2u) << prot;
+    for (const std::string& z : hotZeilen) EXPECT_NE(z.find(suche), std::string::npos) << z;
 }
 
 TEST_F(AppEinstieg, AHotImportFileIsDeletedOnlyAfterASuccessfulImport) {

@@ -43,6 +43,34 @@ TEST_F(Lauf, AnAdifFileBecomesQSOsAndTheTemporaryLogbookIsGone) {
     EXPECT_EQ(Projecte().getAktProject()->autore(), startAktiv);
 }
 
+// The automatic QSL suggestion for a new call: the first QSO of a call gets the automatic mark,
+// a later one of the same call and prefix none, another prefix counts as new, and without
+// overwrite a QSO marked "N" by the file keeps it.
+TEST_F(Lauf, TheQSLSuggestionMarksTheFirstQSOOfEachCall) {
+    ToSetupQSL& q = *Setups().getQSL();
+    const ToSetupQSL vorher = q;
+    q.AutoQSLImport = 1;
+    q.QSLsentAutoQSL = u'A';
+    q.AutoQSLCheck = TAutoQSLCheck{};
+    q.AutoQSLCheck.neues_Call = 1;
+    rec.eautoqsl_b = true;
+    auto qso = [](const char* call, const char* zeit, const char* band, const char* sent = "") {
+        std::map<std::string, std::string> f{{"CALL", call}, {"QSO_DATE", "20240501"}, {"TIME_ON", zeit},
+                                             {"BAND", band}, {"MODE", "CW"}};
+        if (*sent) f["QSL_SENT"] = sent;
+        return Adif(f);
+    };
+    const bool ok = ImportiereAdif(qso("DL1ABC", "1000", "20m") + qso("DL1ABC", "1100", "40m") +
+                                   qso("OK/DL1ABC", "1200", "20m") + qso("G4XYZ", "1300", "20m", "N"));
+    q = vorher;
+    ASSERT_TRUE(ok);
+    std::map<std::string, std::string> sent;
+    for (const auto& z : QSOs({2, 44, 13})) sent[z.at(2) + " " + z.at(44)] = z.at(13);
+    const std::map<std::string, std::string> erwartet{
+        {"DL1ABC 10:00:00", "A"}, {"DL1ABC 11:00:00", ""}, {"OK/DL1ABC 12:00:00", "A"}, {"G4XYZ 13:00:00", "N"}};
+    EXPECT_EQ(sent, erwartet);
+}
+
 TEST_F(Lauf, ErrorCallsAndTheConfirmedOnlyFilterAreListedWithTheirReason) {
     rec.cnurQSLr_b = true;
     rec.rQSLErsetzungStandard_b = true;

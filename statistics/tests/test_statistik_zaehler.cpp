@@ -241,8 +241,8 @@ TEST_F(StatistikTest, ATableFromBeforeTheCountsPerLetterGetsTheirColumnAndOffers
     EXPECT_EQ(U8(logbuch->statversion()), "4.8.10c");
 
     Add(DL({{12, "L"}}));
-    SQL(u"ALTER TABLE " + Tabelle() + u" DROP COLUMN " + kStatistikZeichenSpalte);
     const auto vorher = Zeilen();
+    SQL(u"ALTER TABLE " + Tabelle() + u" DROP COLUMN " + kStatistikZeichenSpalte);
     EXPECT_TRUE(hatSpalte());
     EXPECT_EQ(Zeilen(), vorher);
     EXPECT_EQ(U8(logbuch->statversion()), "");

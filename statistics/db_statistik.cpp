@@ -127,7 +127,9 @@ void ZeichenVon(std::string_view s, std::vector<std::string_view>& z) {
 // The counts after one confirmed QSO with these letters (each once) more (plus) or less. More: its
 // letters count one more, letters new to the row go behind the others as "confirms" takes them,
 // from the last to the first. Less: a letter no other QSO of the row holds goes.
-void ZahlenAendern(std::string_view alt, std::string_view letters, bool plus, std::string& out) {
+// With nurZeichen, out gets only the letters of the new counts.
+void ZahlenAendern(std::string_view alt, std::string_view letters, bool plus, std::string& out,
+                   bool nurZeichen = false) {
     thread_local std::vector<TZeichenZahl> v;
     thread_local std::vector<std::string_view> z;
     ZahlenLesen(alt, v);
@@ -144,13 +146,10 @@ void ZahlenAendern(std::string_view alt, std::string_view letters, bool plus, st
             if (auto it = ZahlVon(v, c); it != v.end()) --it->n;
         std::erase_if(v, [](const TZeichenZahl& e) { return e.n <= 0; });
     }
-    ZahlenSchreiben(v, out);
-}
-
-// The letters of counts.
-void ZahlenZeichen(std::string_view anz, std::string& out) {
-    thread_local std::vector<TZeichenZahl> v;
-    ZahlenLesen(anz, v);
+    if (!nurZeichen) {
+        ZahlenSchreiben(v, out);
+        return;
+    }
     out.clear();
     for (const TZeichenZahl& e : v) out += e.z;
 }
@@ -163,32 +162,24 @@ String ErsteZahlen(const String& letters) {
 }
 
 // The SQL functions of the counter statements, on every connection that runs them (UI thread),
-// each with the arguments (counts, confirmed, letters): KVZAEHLPLUS and KVZAEHLMINUS give the
-// counts after adding or removing a confirmed QSO with these letters, KVZEICHENPLUS and
-// KVZEICHENMINUS the letters of those counts. Counts that are not known (NULL) stay unknown,
-// except where the row's confirmed count shows that none are left.
+// each with the arguments (counts, letters) of a row whose counts are known: KVZAEHLPLUS and
+// KVZAEHLMINUS give the counts after adding or removing a confirmed QSO with these letters,
+// KVZEICHENPLUS and KVZEICHENMINUS the letters of those counts.
 using TArgs = std::span<const std::optional<std::string_view>>;
 bool NeueZahlen(TArgs a, bool plus, std::string& out) {
-    if (!a[0]) {
-        Int64 confirmed = 0;
-        if (a[1]) std::from_chars(a[1]->data(), a[1]->data() + a[1]->size(), confirmed);
-        if (confirmed > (plus ? 0 : 1)) return false;
-    }
-    ZahlenAendern(a[0].value_or(std::string_view()), a[2].value_or(std::string_view()), plus, out);
+    ZahlenAendern(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), plus, out);
     return true;
 }
 bool NeueZeichen(TArgs a, bool plus, std::string& out) {
-    thread_local std::string zahlen;
-    if (!NeueZahlen(a, plus, zahlen)) return false;
-    ZahlenZeichen(zahlen, out);
+    ZahlenAendern(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), plus, out, true);
     return true;
 }
 
 void FunktionenAnmelden(TFDConnection& c) {
-    RegisterSQLTextFunction(c, u"KVZAEHLPLUS", 3, [](TArgs a, std::string& o) { return NeueZahlen(a, true, o); });
-    RegisterSQLTextFunction(c, u"KVZAEHLMINUS", 3, [](TArgs a, std::string& o) { return NeueZahlen(a, false, o); });
-    RegisterSQLTextFunction(c, u"KVZEICHENPLUS", 3, [](TArgs a, std::string& o) { return NeueZeichen(a, true, o); });
-    RegisterSQLTextFunction(c, u"KVZEICHENMINUS", 3, [](TArgs a, std::string& o) { return NeueZeichen(a, false, o); });
+    RegisterSQLTextFunction(c, u"KVZAEHLPLUS", 2, [](TArgs a, std::string& o) { return NeueZahlen(a, true, o); });
+    RegisterSQLTextFunction(c, u"KVZAEHLMINUS", 2, [](TArgs a, std::string& o) { return NeueZahlen(a, false, o); });
+    RegisterSQLTextFunction(c, u"KVZEICHENPLUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, true, o); });
+    RegisterSQLTextFunction(c, u"KVZEICHENMINUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, false, o); });
 }
 
 }  // namespace
@@ -419,25 +410,27 @@ const String& TdbStatistik::SqlText(Integer nr) {
             const String l = u":l" + IntToStr(i);
             anhang += u" || (CASE WHEN " + l + u"<>'' AND instr(confirms," + l + u")<1 THEN " + l + u" ELSE '' END)";
         }
-        // With the counts per letter known the letters are theirs; otherwise the letters are added
-        // to the column as they are.
+        // With the counts per letter known the letters are theirs; a row without them (NULL) that
+        // has confirmed QSOs keeps them unknown and takes the letters as they are.
         const String anz = kStatistikZeichenSpalte;
-        const String arg = u"(" + anz + u",confirmed,:alle)";
+        const String arg = u"(COALESCE(" + anz + u",''),:alle)";
+        const String unbekannt = u" WHEN " + anz + u" IS NULL AND confirmed>0 THEN ";
         t = u"UPDATE " + tab +
             u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e, EUconfirm=EUconfirm+:ec, " + anz +
-            u"=CASE WHEN :c=0 THEN " + anz + u" ELSE KVZAEHLPLUS" + arg + u" END," +
-            u" confirms=CASE WHEN :c=0 THEN confirms ELSE COALESCE(KVZEICHENPLUS" + arg +
-            u", CASE WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" + anhang + u" END) END" +
-            Schluessel(mitDXCC, mn);
+            u"=CASE WHEN :c=0 THEN " + anz + unbekannt + u"NULL ELSE KVZAEHLPLUS" + arg + u" END," +
+            u" confirms=CASE WHEN :c=0 THEN confirms" + unbekannt +
+            u"(CASE WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" + anhang +
+            u" END) ELSE KVZEICHENPLUS" + arg + u" END" + Schluessel(mitDXCC, mn);
     } else if (nr <= 8) {
         // The letters that no other confirmed QSO of the row holds go; a row without counts per
-        // letter keeps its letters until its last confirmed QSO goes.
+        // letter (NULL) keeps its letters until its last confirmed QSO goes.
         const String anz = kStatistikZeichenSpalte;
-        const String arg = u"(" + anz + u",confirmed,:alle)";
-        t = u"UPDATE " + tab +
-            u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END, " + anz +
-            u"=CASE WHEN :c=1 THEN KVZAEHLMINUS" + arg + u" ELSE " + anz + u" END," +
-            u" confirms=CASE WHEN :c=1 THEN COALESCE(KVZEICHENMINUS" + arg + u",confirms) ELSE confirms END,"
+        const String arg = u"(" + anz + u",:alle)";
+        const String unbekannt = u" WHEN " + anz + u" IS NULL THEN (CASE WHEN confirmed<=1 THEN '' ELSE ";
+        t = u"UPDATE " + tab + u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END, " + anz +
+            u"=CASE WHEN :c<>1 THEN " + anz + unbekannt + u"NULL END) ELSE KVZAEHLMINUS" + arg + u" END," +
+            u" confirms=CASE WHEN :c<>1 THEN confirms" + unbekannt + u"confirms END) ELSE KVZEICHENMINUS" + arg +
+            u" END,"
             u" confirmed=CASE WHEN :c=1 AND confirmed>0 THEN confirmed-1 ELSE confirmed END,"
             u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
             u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +

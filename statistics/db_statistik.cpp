@@ -7,9 +7,11 @@
 #include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/db_funktion.h"
 #include "platform/db/db_query.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/prefix/prefix_finder.h"
 #include "tables/prefix/prefix_object.h"
@@ -17,7 +19,12 @@
 #include "tables/qso/qso_tabelle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +71,116 @@ String OhneLeer(const String& s) {
 
 // The counters of the new names, in the order of AddStatistik's arguments.
 enum TZaehler : int { zDXCC, zDOK, zIOTA, zLoc, zWAE, zWAS, zCounty, zCont, zWAZ, zLDK, zKeiner };
+
+// The counts per letter of a row (column kStatistikZeichenSpalte), in UTF-8: "<letter><count>;"
+// for each letter, in the order of the row's "confirms". The SQL functions work on them once per
+// row, so they keep their buffers.
+struct TZeichenZahl {
+    std::string_view z;  // one character
+    Int64 n;
+};
+
+size_t ZeichenLaenge(std::string_view s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t l = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    return std::min(l, s.size() - i);
+}
+
+void ZahlenLesen(std::string_view s, std::vector<TZeichenZahl>& v) {
+    v.clear();
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t l = ZeichenLaenge(s, i);
+        TZeichenZahl e{s.substr(i, l), 0};
+        i += l;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') e.n = e.n * 10 + (s[i++] - '0');
+        if (i < s.size() && s[i] == ';') ++i;
+        if (e.n > 0) v.push_back(e);
+    }
+}
+
+void ZahlenSchreiben(const std::vector<TZeichenZahl>& v, std::string& out) {
+    out.clear();
+    char zahl[24];
+    for (const TZeichenZahl& e : v) {
+        out += e.z;
+        const auto r = std::to_chars(zahl, zahl + sizeof zahl, e.n);
+        out.append(zahl, r.ptr);
+        out += ';';
+    }
+}
+
+auto ZahlVon(std::vector<TZeichenZahl>& v, std::string_view z) {
+    return std::find_if(v.begin(), v.end(), [z](const TZeichenZahl& e) { return e.z == z; });
+}
+
+// The characters of a text, in their order.
+void ZeichenVon(std::string_view s, std::vector<std::string_view>& z) {
+    z.clear();
+    for (size_t i = 0; i < s.size();) {
+        const size_t l = ZeichenLaenge(s, i);
+        z.push_back(s.substr(i, l));
+        i += l;
+    }
+}
+
+// The counts after one confirmed QSO with these letters (each once) more (plus) or less. More: its
+// letters count one more, letters new to the row go behind the others as "confirms" takes them,
+// from the last to the first. Less: a letter no other QSO of the row holds goes.
+// With nurZeichen, out gets only the letters of the new counts.
+void ZahlenAendern(std::string_view alt, std::string_view letters, bool plus, std::string& out,
+                   bool nurZeichen = false) {
+    thread_local std::vector<TZeichenZahl> v;
+    thread_local std::vector<std::string_view> z;
+    ZahlenLesen(alt, v);
+    ZeichenVon(letters, z);
+    if (plus && v.empty()) {
+        for (std::string_view c : z) v.push_back({c, 1});
+    } else if (plus) {
+        for (std::string_view c : z)
+            if (auto it = ZahlVon(v, c); it != v.end()) ++it->n;
+        for (size_t i = z.size(); i-- > 0;)
+            if (ZahlVon(v, z[i]) == v.end()) v.push_back({z[i], 1});
+    } else {
+        for (std::string_view c : z)
+            if (auto it = ZahlVon(v, c); it != v.end()) --it->n;
+        std::erase_if(v, [](const TZeichenZahl& e) { return e.n <= 0; });
+    }
+    if (!nurZeichen) {
+        ZahlenSchreiben(v, out);
+        return;
+    }
+    out.clear();
+    for (const TZeichenZahl& e : v) out += e.z;
+}
+
+// The counts of a new row, and of a rebuild's row one confirmed QSO later.
+String ErsteZahlen(const String& letters) {
+    std::string out;
+    ZahlenAendern({}, StringToUtf8(letters), true, out);
+    return Utf8ToString(out);
+}
+
+// The SQL functions of the counter statements, on every connection that runs them (UI thread),
+// each with the arguments (counts, letters) of a row whose counts are known: KVZAEHLPLUS and
+// KVZAEHLMINUS give the counts after adding or removing a confirmed QSO with these letters,
+// KVZEICHENPLUS and KVZEICHENMINUS the letters of those counts.
+using TArgs = std::span<const std::optional<std::string_view>>;
+bool NeueZahlen(TArgs a, bool plus, std::string& out) {
+    ZahlenAendern(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), plus, out);
+    return true;
+}
+bool NeueZeichen(TArgs a, bool plus, std::string& out) {
+    ZahlenAendern(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), plus, out, true);
+    return true;
+}
+
+void FunktionenAnmelden(TFDConnection& c) {
+    RegisterSQLTextFunction(c, u"KVZAEHLPLUS", 2, [](TArgs a, std::string& o) { return NeueZahlen(a, true, o); });
+    RegisterSQLTextFunction(c, u"KVZAEHLMINUS", 2, [](TArgs a, std::string& o) { return NeueZahlen(a, false, o); });
+    RegisterSQLTextFunction(c, u"KVZEICHENPLUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, true, o); });
+    RegisterSQLTextFunction(c, u"KVZEICHENMINUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, false, o); });
+}
 
 }  // namespace
 
@@ -145,6 +262,7 @@ Integer TdbStatistik::Ausfuehren(Integer nr, const TWerte& werte) {
     auto& q = abfragen_[static_cast<size_t>(nr)];
     auto& p = parameter_[static_cast<size_t>(nr)];
     if (!q || q->Connection() != d->FDConnection) {
+        FunktionenAnmelden(*d->FDConnection);
         q = std::make_unique<TFDQuery>(d->FDConnection);
         q->SQL().SetText(SqlText(nr));
         p.clear();
@@ -282,8 +400,8 @@ const String& TdbStatistik::SqlText(Integer nr) {
     const bool mn = nr == 3 || nr == 4 || nr == 7 || nr == 8;
     if (nr == 0) {
         t = u"INSERT INTO " + tab +
-            u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,EUWorked,EUconfirm)"
-            u" VALUES (:st,:sn,:mc,:bc,:ms,:am,:dx,:mm,:w,:c,:cs,:e,:ec)";
+            u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,EUWorked,EUconfirm," +
+            kStatistikZeichenSpalte + u") VALUES (:st,:sn,:mc,:bc,:ms,:am,:dx,:mm,:w,:c,:cs,:e,:ec,:ca)";
     } else if (nr <= 4) {
         // New letters are appended from the last to the first, each only when the column does not
         // hold it yet.
@@ -292,15 +410,27 @@ const String& TdbStatistik::SqlText(Integer nr) {
             const String l = u":l" + IntToStr(i);
             anhang += u" || (CASE WHEN " + l + u"<>'' AND instr(confirms," + l + u")<1 THEN " + l + u" ELSE '' END)";
         }
+        // With the counts per letter known the letters are theirs; a row without them (NULL) that
+        // has confirmed QSOs keeps them unknown and takes the letters as they are.
+        const String anz = kStatistikZeichenSpalte;
+        const String arg = u"(COALESCE(" + anz + u",''),:alle)";
+        const String unbekannt = u" WHEN " + anz + u" IS NULL AND confirmed>0 THEN ";
         t = u"UPDATE " + tab +
-            u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e, EUconfirm=EUconfirm+:ec,"
-            u" confirms=CASE WHEN :c=0 THEN confirms WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" +
-            anhang + u" END" + Schluessel(mitDXCC, mn);
+            u" SET worked=worked+1, confirmed=confirmed+:c, EUWorked=EUWorked+:e, EUconfirm=EUconfirm+:ec, " + anz +
+            u"=CASE WHEN :c=0 THEN " + anz + unbekannt + u"NULL ELSE KVZAEHLPLUS" + arg + u" END," +
+            u" confirms=CASE WHEN :c=0 THEN confirms" + unbekannt +
+            u"(CASE WHEN confirms IS NULL OR confirms='' THEN :alle ELSE confirms" + anhang +
+            u" END) ELSE KVZEICHENPLUS" + arg + u" END" + Schluessel(mitDXCC, mn);
     } else if (nr <= 8) {
-        // A row whose last confirmed QSO goes keeps no letters.
-        t = u"UPDATE " + tab +
-            u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END,"
-            u" confirms=CASE WHEN :c=1 AND confirmed<=1 THEN '' ELSE confirms END,"
+        // The letters that no other confirmed QSO of the row holds go; a row without counts per
+        // letter (NULL) keeps its letters until its last confirmed QSO goes.
+        const String anz = kStatistikZeichenSpalte;
+        const String arg = u"(" + anz + u",:alle)";
+        const String unbekannt = u" WHEN " + anz + u" IS NULL THEN (CASE WHEN confirmed<=1 THEN '' ELSE ";
+        t = u"UPDATE " + tab + u" SET worked=CASE WHEN worked>0 THEN worked-1 ELSE worked END, " + anz +
+            u"=CASE WHEN :c<>1 THEN " + anz + unbekannt + u"NULL END) ELSE KVZAEHLMINUS" + arg + u" END," +
+            u" confirms=CASE WHEN :c<>1 THEN confirms" + unbekannt + u"confirms END) ELSE KVZEICHENMINUS" + arg +
+            u" END,"
             u" confirmed=CASE WHEN :c=1 AND confirmed>0 THEN confirmed-1 ELSE confirmed END,"
             u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
             u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +
@@ -331,6 +461,7 @@ struct TdbStatistik::TSammlung {
         bool mn = false;
         Integer worked = 0, confirm = 0, euWorked = 0, euConfirm = 0;
         String confirms;
+        std::string anzahl;  // the counts per letter, UTF-8
     };
     std::map<String, size_t> index;
     std::vector<TWert> zeilen;
@@ -359,7 +490,8 @@ void TdbStatistik::SammlungSchreiben() {
                            {u"c", TDBValue(z.confirm)},
                            {u"cs", TDBValue(z.confirms)},
                            {u"e", TDBValue(z.euWorked)},
-                           {u"ec", TDBValue(z.euConfirm)}});
+                           {u"ec", TDBValue(z.euConfirm)},
+                           {u"ca", TDBValue(Utf8ToString(z.anzahl))}});
     } catch (const std::exception&) {
         Fehler(u"TdbStatistik.SammlungSchreiben");
     }
@@ -400,6 +532,7 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
         if (sammlung_) {
             // The rebuild: the rows in memory.
             TSammlung& s = *sammlung_;
+            const std::string letters8 = StringToUtf8(w.letters);
             for (const TZeile& z : w.zeilen) {
                 const String st = Zeichen(StatZeichen(z.typ));
                 const String sn = Teil(z.name.substr(0, 15));
@@ -432,6 +565,9 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
                     if (w.confirmed) {
                         ++v.confirm;
                         if (w.eu) ++v.euConfirm;
+                        std::string neu;
+                        ZahlenAendern(v.anzahl, letters8, true, neu);
+                        v.anzahl = std::move(neu);
                         if (v.confirms.empty()) {
                             v.confirms = w.letters;
                         } else {
@@ -486,7 +622,8 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
                                    {u"c", TDBValue(Integer(w.confirmed))},
                                    {u"cs", TDBValue(w.confirmed ? w.letters : String())},
                                    {u"e", TDBValue(Integer(w.eu))},
-                                   {u"ec", TDBValue(Integer(w.eu && w.confirmed))}});
+                                   {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
+                                   {u"ca", TDBValue(w.confirmed ? ErsteZahlen(w.letters) : String())}});
                 }
             }
             d->FDConnection->Commit();
@@ -542,7 +679,8 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
                                 {u"bc", TDBValue(art == 0 ? String(u"z") : w.bc)},
                                 {u"c", TDBValue(Integer(w.confirmed))},
                                 {u"e", TDBValue(Integer(w.eu))},
-                                {u"ec", TDBValue(Integer(w.eu && w.confirmed))}};
+                                {u"ec", TDBValue(Integer(w.eu && w.confirmed))},
+                                {u"alle", TDBValue(w.letters)}};
                 if (mitDXCC) werte.emplace_back(u"dx", TDBValue(z.dxcc.substr(0, 6)));
                 if (mn)
                     werte.emplace_back(u"mm", TDBValue(Teil(w.modeName)));

@@ -61,6 +61,7 @@ TFDConnection::TFDConnection() = default;
 
 TFDConnection::~TFDConnection() {
     Close();
+    VergissFunktionen(this);
     for (TFDQuery* q : queries_) q->conn_ = nullptr;
 }
 
@@ -152,6 +153,7 @@ void TFDConnection::Open() {
     // Reads the file header: a file that is no database or is locked fails here, not later.
     setup("PRAGMA schema_version");
     rc = RegisterUCase(db);
+    if (rc == SQLITE_OK) rc = RegisterFunktionen(this, db);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw EFDDBEngineException(rc, Utf8ToString(sqlite3_errstr(rc)));

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+class TFDConnection;
+
 namespace kv::detail {
 
 // Raises EFDDBEngineException for rc with the connection's current message.
@@ -17,6 +19,10 @@ namespace kv::detail {
 
 // Registers the UCASE SQL function on a connection.
 int RegisterUCase(sqlite3* db);
+// Offers the functions registered on connection c (db_funktion.h) on its new handle db; forgets
+// them when the connection goes.
+int RegisterFunktionen(const TFDConnection* c, sqlite3* db);
+void VergissFunktionen(const TFDConnection* c);
 // What UCASE does to a UTF-8 text (exposed for tests).
 std::string UCaseUtf8(std::string_view s);
 

@@ -8,6 +8,8 @@
 #include "tables/prefix/prefix_object.h"
 #include "ui/rightpanel/statistik_rolle.h"
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -29,6 +31,37 @@ std::pair<std::string, std::string> Teile(const std::string& z) {
     for (size_t i = 0; i < f.size(); ++i)
         if (i != 9) ohne += f[i] + "|";
     return {ohne, f.size() > 9 ? f[9] : std::string()};
+}
+
+// The letters of a text, sorted (the order of "confirms" follows the order of the adds).
+std::string Sortiert(std::string s) {
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// The counts per letter of every row, in the order of the fixture's rows: letter -> count.
+std::vector<std::map<char, int>> Zahlen(TdbProject* logbuch) {
+    TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+    TFDQuery q(s.getDB()->SqLiteTreiber->FDConnection);
+    q.SQL().SetText(u"SELECT " + String(kStatistikZeichenSpalte) + u" FROM " +
+                    ToDatStatistik::TabellenName(logbuch->autore()) +
+                    u" ORDER BY STyp, DXCC, SName, (Modecode='z' AND Bandcode='z') DESC, amcs, ModecodeModeS, Bandcode");
+    q.Open();
+    std::vector<std::map<char, int>> r;
+    for (; !q.Eof(); q.Next()) {
+        std::map<char, int> m;
+        const std::string z = U8(q.Fields(0).AsString());
+        EXPECT_FALSE(q.Fields(0).IsNull());
+        for (size_t i = 0; i + 1 < z.size();) {
+            const char c = z[i++];
+            int n = 0;
+            while (i < z.size() && z[i] != ';') n = n * 10 + (z[i++] - '0');
+            ++i;
+            m[c] = n;
+        }
+        r.push_back(m);
+    }
+    return r;
 }
 
 TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
@@ -96,6 +129,7 @@ TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
     }
     if (offen >= 0) rolle.StatistikCache(logbuch, false);
     const std::vector<std::string> gezaehlt = Zeilen();
+    const auto zahlenGezaehlt = Zahlen(logbuch);
 
     // The rebuild: the table emptied, every stored QSO added in date order in one bracket.
     {
@@ -109,14 +143,21 @@ TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
         s.EndCache(true);
     }
     const std::vector<std::string> neu = Zeilen();
+    const auto zahlenNeu = Zahlen(logbuch);
     ASSERT_EQ(gezaehlt.size(), neu.size());
+    ASSERT_EQ(zahlenGezaehlt.size(), zahlenNeu.size());
+    int mitBuchstaben = 0;
     for (size_t i = 0; i < neu.size(); ++i) {
         const auto [a, la] = Teile(gezaehlt[i]);
         const auto [b, lb] = Teile(neu[i]);
         EXPECT_EQ(a, b);
-        // The letters of the QSOs still counted are all there.
-        for (char c : lb) EXPECT_NE(la.find(c), std::string::npos) << gezaehlt[i] << " / " << neu[i];
+        // Exactly the letters of the QSOs still counted, each as often.
+        EXPECT_EQ(Sortiert(la), Sortiert(lb)) << gezaehlt[i] << " / " << neu[i];
+        EXPECT_EQ(zahlenGezaehlt[i], zahlenNeu[i]) << neu[i];
+        if (!lb.empty()) ++mitBuchstaben;
     }
+    // The walk reaches rows with letters.
+    EXPECT_GT(mitBuchstaben, 50);
     EXPECT_TRUE(boxen.empty());
 
     // The lists of the same logbook, each against a recount by plain SQL under its own rules:

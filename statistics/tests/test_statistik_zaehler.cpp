@@ -137,8 +137,9 @@ TEST_F(StatistikTest, RemovingRestoresEveryCountAndEmptiedRowsGoAtTheBracketsEnd
     Add(DL({{2, "DL2AA"}, {12, "E"}}));
     EXPECT_EQ(Zeilen(), vorher);
 
+    // The letter of the removed QSO goes with it.
     Sub(DL({{2, "DL2AA"}, {12, "E"}}));
-    EXPECT_EQ(Zeilen("X")[0], "X|DL|z|z||0||1|1|LE|1|1");
+    EXPECT_EQ(Zeilen("X")[0], "X|DL|z|z||0||1|1|L|1|1");
 
     auto q = QSO(DL({{12, "L"}}));
     TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
@@ -161,6 +162,96 @@ TEST_F(StatistikTest, RemovingRestoresEveryCountAndEmptiedRowsGoAtTheBracketsEnd
     EXPECT_EQ(Zeilen("X").size(), 3u);
     Sub(DL());
     EXPECT_THAT(Zeilen(), IsEmpty());
+}
+
+// The part of a row behind its DXCC: "worked|confirmed|confirms|EUWorked|EUconfirm".
+std::vector<std::string> Zaehlteil(const std::vector<std::string>& zeilen) {
+    std::vector<std::string> r;
+    for (const std::string& z : zeilen) {
+        size_t p = 0;
+        for (int i = 0; i < 7 && p != std::string::npos; ++i) p = z.find('|', p + (i ? 1 : 0));
+        r.push_back(p == std::string::npos ? z : z.substr(p + 1));
+    }
+    return r;
+}
+
+TEST_F(StatistikTest, RemovingAConfirmedQSOTakesOnlyTheLettersNoOtherQSOOfTheRowHolds) {
+    const TQSO l = DL({{12, "L"}}), le = DL({{2, "DL2AA"}, {12, "LE"}}), e = DL({{2, "DL3BB"}, {12, "E"}});
+    Add(l);
+    Add(le);
+    Add(e);
+    EXPECT_THAT(Zaehlteil(Zeilen("X")), ElementsAre("3|3|LE|3|3", "3|3|LE|3|3", "3|3|LE|3|3"));
+    Sub(le);
+    EXPECT_THAT(Zaehlteil(Zeilen("X")), ElementsAre("2|2|LE|2|2", "2|2|LE|2|2", "2|2|LE|2|2"));
+    {
+        // Inside a bracket as outside; the look-up answers by the letters left.
+        auto q = QSO(l);
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        s.SubStatistik(q.get());
+        ASSERT_TRUE(s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"DL"));
+        EXPECT_FALSE(s.IstBestaetigt(u"L"));
+        EXPECT_TRUE(s.IstBestaetigt(u"E"));
+        s.EndCache(true);
+    }
+    EXPECT_THAT(Zaehlteil(Zeilen("X")), ElementsAre("1|1|E|1|1", "1|1|E|1|1", "1|1|E|1|1"));
+    // A letter back behind the others, as adding takes it.
+    Add(l);
+    EXPECT_THAT(Zaehlteil(Zeilen("X")), ElementsAre("2|2|EL|2|2", "2|2|EL|2|2", "2|2|EL|2|2"));
+    // An unconfirmed QSO changes no letter; the last confirmed one takes all.
+    Add(DL({{2, "DL4CC"}}));
+    Sub(e);
+    Sub(l);
+    EXPECT_THAT(Zaehlteil(Zeilen("X")), ElementsAre("1|0||1|0", "1|0||1|0", "1|0||1|0"));
+}
+
+TEST_F(StatistikTest, RowsWithoutCountsPerLetterKeepTheirLettersTillTheLastConfirmationGoes) {
+    Add(DL());
+    Add(DL({{2, "DL2AA"}, {12, "L"}}));
+    Add(DL({{2, "DL3BB"}, {12, "E"}}));
+    // Rows as a table written before the counts were kept holds them.
+    SQL(u"UPDATE " + Tabelle() + u" SET " + kStatistikZeichenSpalte + u"=NULL");
+    Sub(DL({{2, "DL3BB"}, {12, "E"}}));
+    EXPECT_EQ(Zaehlteil(Zeilen("X"))[0], "2|1|LE|2|1");
+    Add(DL({{2, "DL5DD"}, {12, "B"}}));
+    EXPECT_EQ(Zaehlteil(Zeilen("X"))[0], "3|2|LEB|3|2");
+    Sub(DL({{2, "DL2AA"}, {12, "L"}}));
+    Sub(DL({{2, "DL5DD"}, {12, "B"}}));
+    EXPECT_EQ(Zaehlteil(Zeilen("X"))[0], "1|0||1|0");
+    // From there on the counts are known again.
+    Add(DL({{2, "DL6EE"}, {12, "Q"}}));
+    Add(DL({{2, "DL7FF"}, {12, "E"}}));
+    Sub(DL({{2, "DL6EE"}, {12, "Q"}}));
+    EXPECT_EQ(Zaehlteil(Zeilen("X"))[0], "2|1|E|2|1");
+}
+
+TEST_F(StatistikTest, ATableFromBeforeTheCountsPerLetterGetsTheirColumnAndOffersTheRebuild) {
+    const String versionAlt = logbuch->statversion();
+    auto hatSpalte = [&] {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        return s.getDB()->SqLiteTreiber->FDConnection
+                   ->ExecSQLScalar(u"SELECT COUNT(*) FROM pragma_table_info(:t) WHERE name=:n",
+                                   {TDBValue(Tabelle()), TDBValue(String(kStatistikZeichenSpalte))})
+                   .AsInteger() == 1;
+    };
+    // An empty table needs no rebuild.
+    logbuch->setStatversion(u"4.8.10c");
+    SQL(u"ALTER TABLE " + Tabelle() + u" DROP COLUMN " + kStatistikZeichenSpalte);
+    EXPECT_TRUE(hatSpalte());
+    EXPECT_EQ(U8(logbuch->statversion()), "4.8.10c");
+
+    Add(DL({{12, "L"}}));
+    const auto vorher = Zeilen();
+    SQL(u"ALTER TABLE " + Tabelle() + u" DROP COLUMN " + kStatistikZeichenSpalte);
+    EXPECT_TRUE(hatSpalte());
+    EXPECT_EQ(Zeilen(), vorher);
+    EXPECT_EQ(U8(logbuch->statversion()), "");
+    // Its rows are counted on, the letters kept as such rows keep them.
+    Add(DL({{2, "DL2AA"}, {12, "E"}}));
+    Sub(DL({{2, "DL2AA"}, {12, "E"}}));
+    EXPECT_EQ(Zaehlteil(Zeilen("X"))[0], "1|1|LE|1|1");
+    EXPECT_TRUE(boxen.empty());
+    logbuch->setStatversion(versionAlt);
 }
 
 TEST_F(StatistikTest, ValuesReachTheTableAsThemselves) {

@@ -5,6 +5,7 @@
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_felder.h"
@@ -202,6 +203,7 @@ bool ToDatStatistik::Open(TdbProjectBase* dbProjectFest, enumsetStatistik was, T
         // The number of a new row is given by Add: the field lies unaligned in the record, so it
         // is not handed to the indexed files as their automatic key.
         if (TreiberTyp == eTreiberIsam) PruefeNummerierung(*s.Treiber);
+        if (TreiberTyp == eTreiberSQLite && TreiberLocal) ZeichenSpalteSichern(*TreiberLocal, dbProjectFest);
         Korrektur(eDBKorrekturStartImmer, StatistikSet(eStatistikKV), dbProjectFest, TreiberTyp, TreiberLocal);
     }
     return true;
@@ -223,6 +225,36 @@ void ToDatStatistik::PruefeNummerierung(TdbTreiber& tr) {
     for (bool ok = tr.trErste(1, eDBLimitAll, String()); ok; ok = tr.trNaechste(1)) {
         rec->autore = ++neu;
         tr.trChange(eDBChangeStd, 0);
+    }
+}
+
+void ToDatStatistik::ZeichenSpalteSichern(TdbTreiber& tr, TdbProjectBase* dbProjectFest) {
+    TSqLiteDriver* d = tr.SqLiteTreiber;
+    if (!d || !d->FDConnection) return;
+    TFDConnection& c = *d->FDConnection;
+    const String tab = d->TabelleName;
+    const String plan = u"counts per letter " + tab;
+    try {
+        // Known on this connection while the file's schema is unchanged.
+        Int64 stand = c.ExecSQLScalar(u"PRAGMA schema_version").AsLargeInt();
+        if (oSQLiteDriverListe && oSQLiteDriverListe->SchemaGemacht(&c, plan, stand)) return;
+        const bool da = c.ExecSQLScalar(u"SELECT COUNT(*) FROM pragma_table_info(:t) WHERE name=:n COLLATE NOCASE",
+                                        {TDBValue(tab), TDBValue(String(kStatistikZeichenSpalte))})
+                            .AsLargeInt() > 0;
+        if (!da) {
+            const bool zeilen = c.ExecSQLScalar(u"SELECT EXISTS (SELECT 1 FROM " + tab + u")").AsLargeInt() != 0;
+            c.ExecSQL(u"ALTER TABLE " + tab + u" ADD COLUMN " + kStatistikZeichenSpalte + u" VARCHAR");
+            if (zeilen && dbProjectFest && !dbProjectFest->statversion().empty()) {
+                dbProjectFest->setStatversion(String());
+                dbProjectFest->Change(eDBChangeStd);
+            }
+            stand = c.ExecSQLScalar(u"PRAGMA schema_version").AsLargeInt();
+        }
+        if (oSQLiteDriverListe) oSQLiteDriverListe->MerkeSchema(&c, plan, stand);
+    } catch (const std::exception&) {
+        // A database that refuses the column (read-only, locked) keeps the table as it is; the
+        // counters then report their failure at their first write.
+        ProtokolliereAusnahme(u"ToDatStatistik.ZeichenSpalteSichern");
     }
 }
 

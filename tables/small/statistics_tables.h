@@ -38,6 +38,13 @@ struct TStatistik {
 #pragma pack(pop)
 static_assert(sizeof(TStatistik) == 72);
 
+// Beside the 14 columns of the layout every SQLite counter table has the column "confirmsAnzahl":
+// how many of the row's confirmed QSOs carry each of its "confirms" letters, so that removing a QSO
+// drops exactly the letters no other QSO of the row holds. Only the counters write it; a row
+// without it (NULL: written before the counts were kept, or by the record writes of this class)
+// keeps its letters until its last confirmation goes.
+inline constexpr const char16_t* kStatistikZeichenSpalte = u"confirmsAnzahl";
+
 // Services of later layers. Default: no counter repair. The repair is skipped while the update
 // setting Datenbankenschnellschliessen is on.
 struct TStatistikHooks {
@@ -84,6 +91,10 @@ public:
 
 private:
     void PruefeNummerierung(TdbTreiber& tr);
+    // Gives a table of the SQLite driver its column kStatistikZeichenSpalte (see there); when the
+    // table held rows without it, the logbook's statistics version is cleared, so that the
+    // statistics window offers its rebuild.
+    void ZeichenSpalteSichern(TdbTreiber& tr, TdbProjectBase* dbProjectFest);
 };
 
 extern ToDatStatistik* oDatStatistik;

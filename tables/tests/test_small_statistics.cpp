@@ -86,6 +86,8 @@ TEST_F(StatisticsTablesTest, RowsHoldTheirFieldsAsColumns) {
     EXPECT_EQ(Text(u"SELECT ModecodeModeS FROM KVST0007 WHERE STyp='D'"), u"JT65");
     EXPECT_EQ(Text(u"SELECT SName FROM KVST0007 WHERE STyp='D'"), u"DL-Distrikt-Nor");
     EXPECT_EQ(Text(u"SELECT confirms FROM KVST0007 WHERE STyp='D'"), u"LEPQR");
+    // The record writes leave the counts per letter unknown (the counters keep them).
+    EXPECT_EQ(Text(u"SELECT confirmsAnzahl IS NULL FROM KVST0007 WHERE STyp='D'"), u"1");
     EXPECT_EQ(Text(u"SELECT amcs FROM KVST0007 WHERE STyp='C'"), u"0");
     EXPECT_EQ(Text(u"SELECT ModecodeModeS FROM KVST0007 WHERE STyp='C'"), u"");
     EXPECT_EQ(Text(u"SELECT Modecode FROM KVST0007 WHERE STyp='C'"), u"");

@@ -2,6 +2,7 @@
 
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/db_funktion.h"
 #include "platform/db/db_query.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,50 @@ TEST(Connection, UCaseUpperCasesAsciiAndLatin1Letters) {
     c.ExecSQL(u"INSERT INTO q VALUES ('dl1abc', 'le'), ('DL2XYZ', 'q'), ('Dl1Abc', 'E')");
     EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM q WHERE ((UCASE(CALL) = 'DL1ABC') OR  (UCASE(CALL) = 'B'))").AsInteger(), 2);
     EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM q WHERE ( instr(UCASE(confirms),'E')>0 )").AsInteger(), 2);
+}
+
+TEST(Connection, RegisteredFunctionsRunInStatementsAndSurviveAReopen) {
+    TempDir dir;
+    TFDConnection c;
+    using TArgs = std::span<const std::optional<std::string_view>>;
+    int aufrufe = 0;
+    RegisterSQLTextFunction(c, u"kvtest_zwei", 2, [&](TArgs a, std::string& out) {
+        ++aufrufe;
+        if (!a[0]) return false;
+        if (*a[0] == "fehler") throw Exception(u"kein Wert");
+        out = std::string(*a[0]) + "|" + std::string(a[1].value_or("NULL"));
+        return true;
+    });
+    // A second function under the same name and count is not taken.
+    RegisterSQLTextFunction(c, u"KVTEST_ZWEI", 2, [](TArgs, std::string& out) {
+        out = "anders";
+        return true;
+    });
+    OpenDb(c, dir.File("f.db"));
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT kvtest_zwei(?, 7)", {TDBValue(String(u"ä'b"))}).AsString(), u"ä'b|7");
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT kvtest_zwei('x', NULL)").AsString(), u"x|NULL");
+    EXPECT_TRUE(c.ExecSQLScalar(u"SELECT kvtest_zwei(NULL, 1)").IsNull());
+    EXPECT_EQ(aufrufe, 3);
+    // An exception fails the statement with its message and leaves the table as it was.
+    c.ExecSQL(u"CREATE TABLE t (a VARCHAR)");
+    c.ExecSQL(u"INSERT INTO t VALUES ('x'), ('fehler')");
+    try {
+        c.ExecSQL(u"UPDATE t SET a=kvtest_zwei(a, 1)");
+        ADD_FAILURE() << "no error";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_NE(e.Message().find(u"kein Wert"), String::npos) << StringToUtf8(e.Message());
+    }
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT group_concat(a, ',') FROM t").AsString(), u"x,fehler");
+
+    c.Close();
+    c.Open();
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT kvtest_zwei('b', 'c')").AsString(), u"b|c");
+    // Registered while open: offered at once.
+    RegisterSQLTextFunction(c, u"kvtest_eins", 1, [](TArgs a, std::string& out) {
+        out = std::string(a[0].value_or("")) + "!";
+        return true;
+    });
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT kvtest_eins(41)").AsString(), u"41!");
 }
 
 TEST(Connection, InMemoryDatabasesArePrivate) {

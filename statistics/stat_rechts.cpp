@@ -117,6 +117,13 @@ TCheckListBox* TStatControlRechtsCtrl::ModiListe() const {
     return w ? w->checkmodi__ : nullptr;
 }
 
+void TStatControlRechtsCtrl::Beschrifte(Integer id, const String& s) {
+    TRechtsCtrlBasis* r = Rechts();
+    if (!r || id <= 0 || id >= Integer(r->arr.size())) return;
+    r->ChangeCaption(id, s, true);
+    r->arr[size_t(id)].Caption = s;
+}
+
 String TStatControlRechtsCtrl::Kuerze(const String& s) { return s.size() > 30 ? s.substr(0, 30) + u"..." : s; }
 
 String TStatControlRechtsCtrl::InfoZeitraumQSLr() const {
@@ -247,7 +254,7 @@ void TStatControlRechtsCtrl::QSLFarbenBearbeiten(TObject*) {
         const bool da = !Setups().getQSL()->QSLart[static_cast<size_t>(k)].empty();
         r->VisibleElementByID(ids[k - 2], da, true);
         r->UpdateElement(&D.pqslfarbe_gc[size_t(k)]);
-        r->ChangeCaption(ids[k - 2], FarbCaption(k), true);
+        Beschrifte(ids[k - 2], FarbCaption(k));
     }
     r->UpdateElement(&D.StatGearbeitetPanel_gc);
     DiagrammeZuruecksetzen(nullptr);

@@ -181,4 +181,6 @@ public:
 private:
     // The link that counts or draws the tab shown again (none on the first map tab and others).
     void AddAktualisierenLink();
+    // Renews an element's caption, also while it has no control (during the build, panel closed).
+    void Beschrifte(Integer id, const String& s);
 };

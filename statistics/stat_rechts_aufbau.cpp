@@ -264,8 +264,8 @@ void TStatControlRechtsCtrl::BaueBaenderModi() {
     else AddAktualisierenLink();
     r->AddStdEndGruppe();
     // The group captions were made before the lists held their ticks.
-    r->ChangeCaption(IDRec.ID_GruppeBtn_Baender, InfoBaenderAuswahl(), false);
-    r->ChangeCaption(IDRec.ID_GruppeBtn_Modi, InfoModiAuswahl(), false);
+    Beschrifte(IDRec.ID_GruppeBtn_Baender, InfoBaenderAuswahl());
+    Beschrifte(IDRec.ID_GruppeBtn_Modi, InfoModiAuswahl());
 }
 
 void TStatControlRechtsCtrl::ModiAuswahlAufbauen(bool aufbauen) {

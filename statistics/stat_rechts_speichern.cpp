@@ -236,7 +236,7 @@ void TStatControlRechtsCtrl::RechtsAnpassen(TObject* Sender) {
         }
         if (V == &D.DiagrammZeitAlle_b) r->VisibleElement(&D.DiagrammZeitablaufZeitraum_i, D.DiagrammZeitAlle_b);
         if (V == &D.DiagrammZeitraum_b) r->VisibleElement(&D.DiagrammZeitraumZeitraum_i, D.DiagrammZeitraum_b);
-        if (IDRec.ID_GruppeBtn_ZeitraumQSL) r->ChangeCaption(IDRec.ID_GruppeBtn_ZeitraumQSL, InfoZeitraumQSLr(), true);
+        if (IDRec.ID_GruppeBtn_ZeitraumQSL) Beschrifte(IDRec.ID_GruppeBtn_ZeitraumQSL, InfoZeitraumQSLr());
         const void* farben[] = {&D.DHintergrund_gc,  &D.DRahmen_gc,       &D.DAchsenSchrift_gc, &D.DBalkenSchrift_gc,
                                 &D.pqslfarbe_gc[1],  &D.pqslfarbe_gc[2],  &D.pqslfarbe_gc[3],   &D.pqslfarbe_gc[4],
                                 &D.pqslfarbe_gc[5],  &D.StatGearbeitetPanel_gc, &R.DiagrammLinien_b};
@@ -254,8 +254,8 @@ void TStatControlRechtsCtrl::RechtsAnpassen(TObject* Sender) {
     try {
         SpeichereRechts(komplett);
         if (w && (Aktiv(w->TabKarte2) || Aktiv(w->tabDiagrammneu) || Aktiv(w->TabStandard))) {
-            if (IDRec.ID_GruppeBtn_Baender) r->ChangeCaption(IDRec.ID_GruppeBtn_Baender, InfoBaenderAuswahl(), true);
-            if (IDRec.ID_GruppeBtn_Modi) r->ChangeCaption(IDRec.ID_GruppeBtn_Modi, InfoModiAuswahl(), true);
+            if (IDRec.ID_GruppeBtn_Baender) Beschrifte(IDRec.ID_GruppeBtn_Baender, InfoBaenderAuswahl());
+            if (IDRec.ID_GruppeBtn_Modi) Beschrifte(IDRec.ID_GruppeBtn_Modi, InfoModiAuswahl());
         }
         if (V && V == &R.Uebersicht_DiagrammCallQSO_b) ProgrammFkt().HauptwinPostMessage(WMReopenRechts, 0, 0);
         if (auto nach = std::move(nachReaktion)) {
@@ -354,8 +354,8 @@ void TStatControlRechtsCtrl::AnpassenEigeneListe(void* V) {
             frei({&L.enichtgearbeitet_b, &L.enurnichtbestaetigt_b, &L.enurnichtgearbeitet_b}, true);
         }
     }
-    if (IDRec.ID_GruppeBtn_SLBaender) r->ChangeCaption(IDRec.ID_GruppeBtn_SLBaender, InfoBaender(), true);
-    if (IDRec.ID_GruppeBtn_SLModi) r->ChangeCaption(IDRec.ID_GruppeBtn_SLModi, InfoModi(), true);
+    if (IDRec.ID_GruppeBtn_SLBaender) Beschrifte(IDRec.ID_GruppeBtn_SLBaender, InfoBaender());
+    if (IDRec.ID_GruppeBtn_SLModi) Beschrifte(IDRec.ID_GruppeBtn_SLModi, InfoModi());
 }
 
 void TStatControlRechtsCtrl::AnpassenDXCCAward(void* V) {

@@ -716,7 +716,11 @@ TqkForm* TStatistiken::GetSkalForm() {
 }
 
 void TStatistiken::DoFormInitRechtsCtrl() {
-    if (!KV7Fkt(eKV7FktRechts) || !StatControlRechtsCtrl) return;
+    if (!KV7Fkt(eKV7FktRechts)) return;
+    // A window made while the colour scheme had no right-hand panel gets its panel now.
+    if (!StatControlRechtsCtrl)
+        StatControlRechtsCtrl =
+            std::make_unique<TStatControlRechtsCtrl>(this, false, [this] { AktualisiereListeVonRechts(); });
     Spur(u"TStatistiken.DoFormInitRechtsCtrl in", 1);
     StatControlRechtsCtrl->EinstellungenRechts();
     Spur(u"TStatistiken.DoFormInitRechtsCtrl out", 2);

@@ -13,6 +13,7 @@
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/controllist.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/smallctrls.h"
@@ -244,10 +245,11 @@ TEST_F(StatRechtsWeg, TheChartTabsSwitchesListsAndSaves) {
     // A chart switch is a plain save: the dashboard follows, the period is not stored.
     EXPECT_NE(St().DiagrammDashboard.find(u'A'), String::npos);
     EXPECT_TRUE(f->DiagrammDashboardHatPanel(f->statcontrolDiagramm->Diagrammtyp2Nr(eDiagrammTypZeitAlle)));
-    Text(&D.eDiagrammNeuvontext_s, u"2024-13-01");
+    Text(&D.eDiagrammNeuvontext_s, u"2024-01-02");
     EXPECT_EQ(St().DatumVon, 0);
     EXPECT_EQ(St().KarteDashboard, u"W");
     // The line switch ends in a complete save: a month 13 is no date, a real date is kept.
+    Text(&D.eDiagrammNeuvontext_s, u"2024-13-01");
     Text(&D.eDiagrammNeubistext_s, u"2024-06-30");
     Schalte(&p->RechtsRec.DiagrammLinien_b, true);
     EXPECT_TRUE(St().DiagrammLinien);
@@ -385,7 +387,6 @@ TEST_F(StatRechtsWeg, TheDxccAwardChoiceIsStoredInTheLogbook) {
     award->TimerDXCCAwardZFAktualisieren->SetEnabled(false);
     Wahl(&p->RechtsRec.DXCCAWard_ZFArt_i, 2);
     EXPECT_EQ(award->TimerDXCCAwardZFAktualisieren->Tag(), 2);
-    EXPECT_TRUE(award->TimerDXCCAwardZFAktualisieren->Enabled() || award->TimerDXCCAwardZFAktualisieren->Tag() == 2);
     // Read back after a restart.
     Neustart();
     TDxccawardSetupCtrl c2;
@@ -426,7 +427,6 @@ TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored)
     EXPECT_TRUE(Box(Element(&L.eDatum_b))->Enabled());
     EXPECT_FALSE(L.eDatum_b);
     // A template list takes the values, is not stored, and is evaluated again.
-    const String name = tab->dbStatListe->Name();
     TdbStatListe t(eStatListe, eTreiberSQLite);
     const Integer vorher = t.RecordCount();
     Klicke(u"Liste jetzt aktualisieren");
@@ -436,7 +436,6 @@ TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored)
     // A new title alone starts no evaluation.
     Text(&L.eName_s, u"Neuer Titel");
     EXPECT_FALSE(p->EigListeNeuaufbauen);
-    (void)name;
 }
 
 TEST_F(StatRechtsWeg, TheCallQsoSwitchReopensThePanelThroughTheMainWindow) {
@@ -458,7 +457,7 @@ TEST_F(StatRechtsWeg, OverviewTicksGoToTheWindowsBoxes) {
     ASSERT_GT(id, 0);
     TCheckBox* box = nullptr;
     for (const TStatUebersichtZeile& z : f->Uebersicht)
-        if (z.typ == stDOK) box = z.box;
+        if (!box && z.typ != stDXCC && z.box->Enabled()) box = z.box;
     ASSERT_NE(box, nullptr);
     Haken(id, box->Caption(), true);
     EXPECT_TRUE(box->Checked());

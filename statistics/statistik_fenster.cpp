@@ -670,6 +670,11 @@ void TStatistiken::StarttimerTimer() {
     TimerAktualisiereRechts->SetEnabled(true);
     TimerAktualisiereRechtsTimer();
     if (eNebenFkt == eNebenFkt_OeffneRechts) {
+        // The function search asked for the right-hand panel, or one of its groups.
+        if (TqkForm* s = KV7Fkt(eKV7FktRechts) ? GetSkalForm() : nullptr) {
+            if (sNebenFktParam.empty()) s->OeffneRechts(0, 0);
+            else s->OeffneRechts(sNebenFktParam);
+        }
         eNebenFkt = static_cast<enumNebenFkt>(0);
         sNebenFktParam.clear();
     }

@@ -1,46 +1,65 @@
-// TStatControlRechtsCtrl: the right-hand panel of the statistics window. Here its captions that
-// sum up the chosen period and confirmation mark, the window's bands and modes and the own list's
-// bands and modes, and the handlers of its print, picture, colour and refresh links. The panel's
-// groups, their storing and its reactions to changes complete the class elsewhere. UI thread.
+// TStatControlRechtsCtrl: the right-hand settings panel of the statistics window. Each build
+// describes the panel anew for the active tab of the window (EinstellungenRechts): the overview's
+// value list, the parts, bands, modes, period and colours of the one-kind, map, list and chart
+// tabs, the matrix bands, the DXCC award setup and the settings of the own list shown, then the
+// links to further evaluations and the help. A change runs RechtsAnpassen, which keeps dependent
+// elements in line and ends in SpeichereRechts: a plain save takes over what shows or hides parts
+// of the window and the band and mode choice, a complete save also stores every other value and
+// has the window count or draw its tab again. Everything runs on the UI thread.
 #pragma once
 
+#include "awards/manage/dxcc_award_setup.h"
 #include "platform/gfx/graphics.h"
+#include "statistics/stat_diagramm_einstellung.h"
+#include "statistics/stat_eigen_eingabe.h"
 #include "ui/rightpanel/rechts_seitenpanel.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TCheckListBox;
 class TObject;
+class TStatistiken;
+class TTabSheet;
 
-// The chart settings as the panel edits them: the period, the confirmation marks and the colours.
-struct TStatRechtsDiagrammRec {
-    String eDiagrammNeuvontext_s, eDiagrammNeubistext_s;
-    String statbestaetigtzeichen_s;
-    String GlobBestaetigtZeichen_s;
-    TColor pqslfarbe1_gc = 0, pqslfarbe2_gc = 0, pqslfarbe3_gc = 0, pqslfarbe4_gc = 0, pqslfarbe5_gc = 0;
-    TColor StatGearbeitetPanel_gc = 0;
-};
+// The refresh of the window's list after a change of the list look (UI thread).
+using TListeRechtsAktualisierenproc = std::function<void()>;
 
-// The own list's band and mode choice as the panel shows it.
-struct TStatRechtsListeRec {
-    bool eballe_b = false, emalle_b = false;
-    bool e0p6c_b = false, e1p2c_b = false, e3c_b = false, e6c_b = false, e9c_b = false, e13c_b = false, e23c_b = false,
-         e33c_b = false, e70c_b_ = false, e1p25m_b = false, e2m_b = false, e4m_b = false, e6m_b = false, e10m_b = false,
-         e12m_b = false, e15m_b = false, e17m_b = false, e20m_b = false, e30m_b = false, e40m_b = false, e60m_b = false,
-         e630m_b = false, e80m_b = false, e160m_b = false, e2189m_b = false;
-    bool ecw_b = false, essb_b = false, eam_b = false, efm_b = false, ertty_b = false, eamtor_b = false, epactor_b = false,
-         efax_b = false, eatv_b = false, esstv_b = false, esat_b = false, epsk_b = false, epacket_b = false;
-    String eRTTYcaption_s, eAmtorcaption_s, ePactorcaption_s, efaxcaption_s, eatvcaption_s, esstvcaption_s;
-};
-
+// Every value the panel's elements are bound to.
 struct TStatRechtsRec {
-    TStatRechtsDiagrammRec Diagramm;
+    TStatistikEinstellungDiagrammCtrlRec Diagramm;
+    TDxccawardSetupRec DXCCAward;
+    TStatEigListenEingabeCtrlRec StatListe;
+    TColor StatKarteColor_gc = 0;
+    TColor StatKarteLocColor_gc = 0;
+    TColor StatKarteBestaetigtColor_gc = 0, StatKarteBestaetigtColor_sik = 0;
+    TColor StatKarteGearbeitetColor_sik = 0, StatKarteGearbeitetColor_gc = 0;
+    bool KarteWelt_b = false, Karte10000_b = false, Karte6000_b = false, Karte3000_b = false, Karte1000_b = false,
+         Karte500_b = false;
+    bool MitDeleted_b = false;
+    bool MitSDOK_b = false;
     String varBaender_s, varModi_s;
-    TStatRechtsListeRec StatListe;
+    String varUebersicht_s;
+    String varSLBaender_s, varSLModichecked_s;
+    String varMatrixBaender_s;
+    bool DXCCAWardZFListe_b = false;
+    Integer DXCCAWard_ZFArt_i = 0;
+    bool DiagrammLinien_b = false;
+    bool nurbestaetigtIOTA_b = false, nurbestaetigtDOK_b = false, nurbestaetigtLDK_b = false;
+    bool StatKreise_b = false;
+    Integer StatKreise_i = 0;
+    bool Uebersicht_DiagrammCallQSO_b = false;
 };
 
+// The IDs of the elements later code finds again; 0: not built on this tab.
 struct TStatRechtsIDRec {
-    Integer ID_Farbfeld_QSL1 = 0, ID_Farbfeld_QSL2 = 0, ID_Farbfeld_QSL3 = 0, ID_Farbfeld_QSL4 = 0, ID_Farbfeld_QSL5 = 0;
+    Integer ID_Checklistbox_Baender = 0, ID_Checklistbox_Modi = 0, ID_Internlink_Modegruppen = 0,
+            ID_Internlink_Einzelmodi = 0, ID_Checklistbox_Uebersicht = 0, ID_GruppeBtn_Modi = 0,
+            ID_GruppeBtn_Baender = 0, ID_GruppeBtn_SLBaender = 0, ID_GruppeBtn_SLModi = 0, ID_Farbfeld_QSL1 = 0,
+            ID_Farbfeld_QSL2 = 0, ID_Farbfeld_QSL3 = 0, ID_Farbfeld_QSL4 = 0, ID_Farbfeld_QSL5 = 0,
+            ID_Checklistbox_SLBaender = 0, ID_Checklistbox_MatrixBaender = 0, ID_Label_StatListe = 0,
+            ID_GruppeBtn_ZeitraumQSL = 0, ID_Checklistbox_SLModi = 0, ID_Gruppe_DXCCAwardBandMode = 0;
 };
 
 // A group caption: "<b>" heading "</b>aktuell: " detail (heading and "aktuell" translated).
@@ -48,32 +67,71 @@ String StatRechtsCaption(const String& heading, const String& detail);
 
 class TStatControlRechtsCtrl : public TControlRechtsCtrlCustom {
 public:
-    explicit TStatControlRechtsCtrl(TqkForm* RechtsOwner, bool InUnterEbene = false);
+    // The window makes the panel in its creation while the right-hand panel feature is on.
+    explicit TStatControlRechtsCtrl(TqkForm* Owner, bool InUnterEbene = false,
+                                    TListeRechtsAktualisierenproc AktualisiereListe = {});
+    ~TStatControlRechtsCtrl() override;
 
+    void EinstellungenRechts() override;
+    void SpeichereRechts(bool onclose_oder_neuaufbau) override;
+    void RechtsAnpassen(TObject* Sender) override;
+    // Builds (aufbauen) or refreshes the mode check list of the map, chart and list tabs.
+    void ModiAuswahlAufbauen(bool aufbauen);
+
+    // Captions of the groups that show the current choice.
     String InfoZeitraumQSLr() const;
     String InfoBaenderAuswahl() const;
     String InfoModiAuswahl() const;
     String InfoBaender() const;
     String InfoModi() const;
 
-    void KarteDruckenClick(TObject* Sender);
-    void DiagrammBildClick(TObject* Sender);
-    void DiagrammDruckenClick(TObject* Sender);
-    void QSLFarbenClick(TObject* Sender);
-    void ListeAktualisierenClick(TObject* Sender);
-    // Reads the chart settings (period, marks, QSL colours) into RechtsRec.Diagramm.
+    // Link handlers (the sender is the link clicked).
+    void AwardListeAktualisieren(TObject* Sender);
+    void ZusammenfassungAktualisieren(TObject* Sender);
+    void ZFListeUmschalten(TObject* Sender);
+    void ModegruppenAuflisten(TObject* Sender);
+    void EinzelmodiAuflisten(TObject* Sender);
+    void ProfiAuswahlOeffnen(TObject* Sender);
+    void CallSuffixAusschliessen(TObject* Sender);
+    void DiagrammFarbenZuruecksetzen(TObject* Sender);
+    void KarteFarbenZuruecksetzen(TObject* Sender);
+    void DiagrammeZuruecksetzen(TObject* Sender);
+    void KarteAktualisieren(TObject* Sender);
+    void CFDMenueZeigen(TObject* Sender);
+    void UebersichtDrucken(TObject* Sender);
+    void UebersichtHTML(TObject* Sender);
+    void KarteAlsBildSpeichern(TObject* Sender);
+    void KarteDrucken(TObject* Sender);
+    void DiagrammAlsBildSpeichern(TObject* Sender);
+    void DiagrammDrucken(TObject* Sender);
+    void QSLFarbenBearbeiten(TObject* Sender);
+    void EigeneListeAktualisieren(TObject* Sender);
+    void StrukturZeigen(TObject* Sender);
+    // Reads the chart settings into RechtsRec.Diagramm through the chart settings controller.
     void LadeDiagrammRec();
 
     // The window's band and mode check lists (its checkBaender__ and checkmodi__ by default).
     TCheckListBox* BaenderListe() const;
     TCheckListBox* ModiListe() const;
+    // The owner as statistics window, or none.
+    TStatistiken* Fenster() const;
+    // True when the owner is a statistics window and t is its active page.
+    bool Aktiv(TTabSheet* t) const;
 
     TStatRechtsRec RechtsRec;
     TStatRechtsIDRec IDRec;
+    std::unique_ptr<TStatistikEinstellungDiagrammCtrl> StatistikEinstellungDiagrammCtrlRechts;
+    std::unique_ptr<TDxccawardSetupCtrl> StatistikEinstellungDXCCAwardCtrlRechts;
+    std::unique_ptr<TStatEigListenEingabeCtrl> StatEigListenEingabeCtrlRechts;
+    std::unique_ptr<TControlRechtsCtrlCustom> ListenControlRechtsCtrl;
+    TListeRechtsAktualisierenproc AktualisiereListe;
+    // An option of the own list changed: the list is evaluated again at the next complete save.
     bool EigListeNeuaufbauen = false;
-    // The translated band labels of the own list's choice.
-    String sc_0_6cm, sc_1_2cm, sc_3cm, sc_6cm, sc_9cm, sc_13cm, sc_23cm, sc_33cm, sc_70cm, sc_1_25m, sc_2m, sc_4m, sc_6m,
-        sc_10m, sc_12m, sc_15m, sc_17m, sc_20m, sc_30m, sc_40m, sc_60m, sc_80m, sc_160m, sc_630m, sc_2189m;
+    // The translated band names, renewed at every build.
+    String sc_0_6cm, sc_1_2cm, sc_33cm, sc_1_25m, sc_630m, sc_2189m, sc_160m, sc_80m, sc_60m, sc_40m, sc_30m, sc_20m,
+        sc_17m, sc_15m, sc_12m, sc_10m, sc_6m, sc_4m, sc_2m, sc_70cm, sc_23cm, sc_13cm, sc_9cm, sc_6cm, sc_3cm;
+    // The statistic nouns of the last build (singular, plural).
+    String sEinzahl, sMehrzahl;
     // Test and embedding seam for the check lists; unset, the statistics window's.
     std::function<TCheckListBox*()> baenderListe, modiListe;
 
@@ -84,4 +142,45 @@ private:
     // The detail cut to 30 characters and "..." when longer.
     static String Kuerze(const String& s);
     String FarbCaption(Integer art) const;
+    void UebersetzeBaender();
+    void LadeWerte();
+    // The sections of the build.
+    void BaueUebersicht();
+    void BaueTabTeile();
+    void BaueBaenderModi();
+    void BaueZeitraum();
+    void BaueDiagrammFarben();
+    void BaueKartenFarben();
+    void BaueWeitere();
+    void BaueMatrix();
+    void BaueDXCCAward();
+    void BaueErweitert();
+    void BaueEigeneListe();
+    void BaueListenGruppe();
+    void BaueSchluss();
+    // Branches of the reaction.
+    void AnpassenUebersicht();
+    void AnpassenAlle(void* V, TObject* Sender);
+    void AnpassenEigeneListe(void* V);
+    void AnpassenDXCCAward(void* V);
+    void BaueMatrixBandString();
+    // The complete part of a save (step 8), and the panel's own switches copied into the chart record.
+    void SpeichereKomplett();
+    void UebernimmPanelWerte();
+    // What a reaction runs after its save, with the builder unlocked (a link handler's own save).
+    std::function<void()> nachReaktion;
+    // The own list's band name and list band number pairs, short to long, as shown.
+    std::vector<std::pair<const String*, Integer>> ListenBaender(bool nurBekannte) const;
+    // The own list's mode captions and list mode numbers (1..13), as shown.
+    std::vector<std::pair<String, Integer>> ListenModi() const;
+
+public:
+    // The band names and band codes of the matrix band list, in its order.
+    std::vector<std::pair<const String*, Char>> MatrixBaender(bool dok) const;
+
+private:
+    // The link that counts or draws the tab shown again (none on the first map tab and others).
+    void AddAktualisierenLink();
+    // Renews an element's caption, also while it has no control (during the build, panel closed).
+    void Beschrifte(Integer id, const String& s);
 };

@@ -38,6 +38,7 @@
 #include "ui/widgets/qk_nachbarn.h"
 #include "ui/widgets/qk_panel.h"
 #include "statistics/stat_standard_form.h"
+#include "statistics/stat_rechts.h"
 
 #include <algorithm>
 #include <memory>
@@ -181,6 +182,7 @@ TStatistiken::~TStatistiken() {
     // The controls outlive this part of the window: they no longer call back into it.
     if (Pages) Pages->WindowProc = FOldTabProc;
     LoeseKartenUndDashboards();
+    StatControlRechtsCtrl.reset();
     OnResize = nullptr;
     OnMouseMove = nullptr;
     if (panelAufgaben) panelAufgaben->OnResize = nullptr;
@@ -245,6 +247,9 @@ void TStatistiken::FormCreate() {
     tabDXCCaward->SetTabVisible(false);
     BaueTimer();
     BaueKartenUndDashboards();
+    if (KV7Fkt(eKV7FktRechts))
+        StatControlRechtsCtrl =
+            std::make_unique<TStatControlRechtsCtrl>(this, false, [this] { AktualisiereListeVonRechts(); });
     sStatDXCC = Setups()._GlobDOKDXCC;
     lCall->SetCaption(Setups().GetGlobCall(false, false, nullptr));
     if (dbProjectFest) {
@@ -665,6 +670,11 @@ void TStatistiken::StarttimerTimer() {
     TimerAktualisiereRechts->SetEnabled(true);
     TimerAktualisiereRechtsTimer();
     if (eNebenFkt == eNebenFkt_OeffneRechts) {
+        // The function search asked for the right-hand panel, or one of its groups.
+        if (TqkForm* s = KV7Fkt(eKV7FktRechts) ? GetSkalForm() : nullptr) {
+            if (sNebenFktParam.empty()) s->OeffneRechts(0, 0);
+            else s->OeffneRechts(sNebenFktParam);
+        }
         eNebenFkt = static_cast<enumNebenFkt>(0);
         sNebenFktParam.clear();
     }
@@ -672,7 +682,9 @@ void TStatistiken::StarttimerTimer() {
 
 void TStatistiken::TimerAktualisiereRechtsTimer() {
     if (!TimerLauf(TimerAktualisiereRechts)) return;
-    if (KV7Fkt(eKV7FktRechts)) AktualisiereRechtsCtrl();
+    // On the main tab the main window's panel builder shows the panel.
+    if (KV7Fkt(eKV7FktRechts))
+        if (TqkForm* s = GetSkalForm()) s->AktualisiereRechtsCtrl();
 }
 
 void TStatistiken::AufbauListboxBaender() {
@@ -708,8 +720,33 @@ TqkForm* TStatistiken::GetSkalForm() {
     return this;
 }
 
-void TStatistiken::DoFormInitRechtsCtrl() {}
-void TStatistiken::DoFormSpeichereRechtsCtrl(bool) {}
+void TStatistiken::DoFormInitRechtsCtrl() {
+    if (!KV7Fkt(eKV7FktRechts)) return;
+    // A window made while the colour scheme had no right-hand panel gets its panel now.
+    if (!StatControlRechtsCtrl)
+        StatControlRechtsCtrl =
+            std::make_unique<TStatControlRechtsCtrl>(this, false, [this] { AktualisiereListeVonRechts(); });
+    Spur(u"TStatistiken.DoFormInitRechtsCtrl in", 1);
+    StatControlRechtsCtrl->EinstellungenRechts();
+    Spur(u"TStatistiken.DoFormInitRechtsCtrl out", 2);
+}
+
+void TStatistiken::DoFormSpeichereRechtsCtrl(bool onclose_oder_neuaufbau) {
+    if (!KV7Fkt(eKV7FktRechts) || !StatControlRechtsCtrl) return;
+    Spur(u"TStatistiken.DoFormSpeichereRechtsCtrl in", 1);
+    StatControlRechtsCtrl->SpeichereRechts(onclose_oder_neuaufbau);
+    Spur(u"TStatistiken.DoFormSpeichereRechtsCtrl out", 2);
+}
+
+void TStatistiken::AktualisiereListeVonRechts() {
+    if (Pages && Pages->ActivePage() == tabDXCCaward) {
+        if (auto* f = dynamic_cast<TStatistiken_DXCCAwardForm*>(Form_DXCCAward)) f->AktualisiereListeVonRechts(true);
+    } else if (Pages && Pages->ActivePage() == TabStatEigListenErgebnis) {
+        if (auto* f = dynamic_cast<TStatistiken_EigListenForm*>(Form_EigListen)) f->AktualisiereListeVonRechts(true);
+    } else if (auto* f = dynamic_cast<TStatistiken_StandardlisteForm*>(Form_Standardliste)) {
+        f->AktualisiereListeVonRechts(true);
+    }
+}
 
 void TStatistiken::AnpassungNachZoom(bool erzwingen) {
     Spur(u"TStatistiken.AnpassungNachZoom in", 1);

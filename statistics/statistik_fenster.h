@@ -49,6 +49,7 @@ class TScrollBox;
 class TVirtualImage;
 class TTabSheet;
 class TStatistiken_StandardlisteForm;
+class TStatControlRechtsCtrl;
 class TTimer;
 class TWinControl;
 
@@ -232,6 +233,10 @@ public:
     TqkForm* Form_EigListen = nullptr;
     TqkForm* Form_Matrix = nullptr;
     TqkForm* Form_DXCCAward = nullptr;
+    // The right-hand settings panel (made with the window while the right-hand panel feature is on).
+    std::unique_ptr<TStatControlRechtsCtrl> StatControlRechtsCtrl;
+    // The list of the active tab refits itself after a change of the list look in the panel.
+    void AktualisiereListeVonRechts();
     // The chart pane (made on first use by InitDiagramm, owned here; none before) and the
     // chart tab's six dashboard panels, index 1..6 by chart number (none until the tab is built).
     std::unique_ptr<IStatDiagrammPane> statcontrolDiagramm;

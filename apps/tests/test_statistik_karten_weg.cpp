@@ -346,7 +346,7 @@ TEST_F(StatistikKartenWeg, TheWorldMapIsExportedAsPictureAndPrintedOnOnePage) {
     // The right-hand panel's "Karte ausdrucken" is the window's map print.
     hinweise.clear();
     TStatControlRechtsCtrl rechts(f);
-    rechts.KarteDruckenClick(nullptr);
+    rechts.KarteDrucken(nullptr);
     EXPECT_EQ(hinweise, (std::vector<std::string>{T(u"Diese Funktion bei US-Staaten nicht verfügbar")}));
 }
 

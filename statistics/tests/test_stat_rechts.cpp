@@ -55,7 +55,7 @@ TEST_F(StatRechts, ThePeriodCaptionNamesTheRestrictionAndTheMark) {
                           Fall{u"2024-01-01", u"", u"", Uebersetze(u"Zeitraum eingeschränkt")}}) {
         ctrl->RechtsRec.Diagramm.eDiagrammNeuvontext_s = f.von;
         ctrl->RechtsRec.Diagramm.statbestaetigtzeichen_s = f.mark;
-        ctrl->RechtsRec.Diagramm.GlobBestaetigtZeichen_s = f.glob;
+        ctrl->RechtsRec.Diagramm.GlobBestaetigtZeichen_s = StringToAnsi(f.glob);
         EXPECT_EQ(U8(ctrl->InfoZeitraumQSLr()), Caption(u"Zeitraum && QSLr", f.detail)) << U8(f.von) << U8(f.mark);
     }
 }
@@ -90,14 +90,14 @@ TEST_F(StatRechts, TheWindowsBandCaptionShortensTheChoice) {
 }
 
 TEST_F(StatRechts, TheOwnListsCaptionsFollowItsFlags) {
-    TStatRechtsListeRec& L = ctrl->RechtsRec.StatListe;
+    TStatEigListenEingabeCtrlRec& L = ctrl->RechtsRec.StatListe;
     L.eballe_b = true;
-    L.e20m_b = true;
+    L.band[5] = true;  // 20 m
     EXPECT_EQ(U8(ctrl->InfoBaender()), Caption(u"Bänder", Uebersetze(u"alle ausgewählt")));
     L.eballe_b = false;
     const String erwartet = Baender().VerkuerzeBandliste(u" \"" + Uebersetze(u"20 m") + u"\"", true);
     EXPECT_EQ(U8(ctrl->InfoBaender()), Caption(u"Bänder", erwartet));
-    L.ecw_b = L.epsk_b = L.ertty_b = true;
+    L.mode[1] = L.mode[12] = L.mode[5] = true;  // CW, PSK, RTTY
     L.eRTTYcaption_s = u"RTTY";
     EXPECT_EQ(U8(ctrl->InfoModi()), Caption(u"Modi", u" CW, RTTY, PSK"));
     L.emalle_b = true;
@@ -106,7 +106,7 @@ TEST_F(StatRechts, TheOwnListsCaptionsFollowItsFlags) {
 
 TEST_F(StatRechts, RefreshingTheListMarksTheOwnListForANewEvaluation) {
     EXPECT_FALSE(ctrl->EigListeNeuaufbauen);
-    ctrl->ListeAktualisierenClick(nullptr);
+    ctrl->EigeneListeAktualisieren(nullptr);
     EXPECT_TRUE(ctrl->EigListeNeuaufbauen);
 }
 
@@ -124,11 +124,11 @@ TEST_F(StatRechts, TheColourLinkReadsTheChangedQslSettingsBack) {
         return c;
     };
     SetMessageDialogHooks(h);
-    ctrl->QSLFarbenClick(nullptr);
+    ctrl->QSLFarbenBearbeiten(nullptr);
     SetMessageDialogHooks(vorher);
     Setups().setQSL(alt);
-    EXPECT_EQ(ctrl->RechtsRec.Diagramm.pqslfarbe2_gc, TColor(0x123456));
-    EXPECT_EQ(U8(ctrl->RechtsRec.Diagramm.GlobBestaetigtZeichen_s), "JQ");
+    EXPECT_EQ(ctrl->RechtsRec.Diagramm.pqslfarbe_gc[2], TColor(0x123456));
+    EXPECT_EQ(U8(AnsiToString(ctrl->RechtsRec.Diagramm.GlobBestaetigtZeichen_s)), "JQ");
 }
 
 }  // namespace

@@ -204,6 +204,8 @@ void TStatistiken::BaueKartenUndDashboards() {
         statKarte[1] = StatKartenRolle()().ErzeugeKarte(this, panelStatKarteUG);
         statKarte[1]->SetInteraktiv(true, interaktiv(1));
         statKarte[1]->SetHintCallbacks(hintZeigen, hintAus);
+        // The content block follows the tab's size.
+        TabEinzeln->OnResize = [this](TObject* s) { PanelEinzelnResize(s); };
         return;
     }
 

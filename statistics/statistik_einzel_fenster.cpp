@@ -295,8 +295,15 @@ void TStatistiken::PanelEinzelnResize(TObject*) { PanelEinzelnResizePrim(); }
 void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
     if (!paneleinzelnInhalt || !TabEinzeln) return;
     TqkPanel& inhalt = *paneleinzelnInhalt;
-    // A scaling of the last layout is undone first, so that each layout starts from the design.
-    if (controlsscaledUebEinM > 0 && controlsscaledUebEinD > 0) inhalt.ChangeScale_(controlsscaledUebEinD, controlsscaledUebEinM);
+    // A scaling of the last layout is undone first, so that each layout starts from the design;
+    // the fixed rows take their design heights again, so that rounding does not add up.
+    if (controlsscaledUebEinM > 0 && controlsscaledUebEinD > 0) {
+        inhalt.ChangeScale_(controlsscaledUebEinD, controlsscaledUebEinM);
+        auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"));
+        if (ergebnis) ergebnis->SetHeight(57);
+        if (paneleinzelnDXCCAuswahl) paneleinzelnDXCCAuswahl->SetHeight(30);
+        if (panelEinzelnLinks) panelEinzelnLinks->SetHeight(24);
+    }
     controlsscaledUebEinM = controlsscaledUebEinD = 0;
     const Integer W = TabEinzeln->ClientWidth(), H = TabEinzeln->ClientHeight();
     if (W <= 0 || H <= 0) return;
@@ -307,8 +314,7 @@ void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
         c = H - (lKarteverbergen ? lKarteverbergen->Height() : 0);
     } else {
         c = Wert2ScreenX(20, eFontFaktorHeight) + Wert2ScreenX(230, eFontFaktorHeight);
-        if (TComponent* r = FindComponent(u"panelEinzelnErgebnis"))
-            if (auto* p = dynamic_cast<TControl*>(r)) c += p->Height();
+        if (auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"))) c += ergebnis->Height();
         if (paneleinzelnDXCCAuswahl && paneleinzelnDXCCAuswahl->Visible()) c += paneleinzelnDXCCAuswahl->Height();
         if (panelEinzelnLinks && panelEinzelnLinks->Visible()) c += panelEinzelnLinks->Height();
     }

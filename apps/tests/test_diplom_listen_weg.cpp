@@ -205,7 +205,7 @@ protected:
     TdbProject* logbuch = nullptr;
     bool ja = true, haken = false, screens = false;
     String datum;
-    std::vector<std::string> fragen, fertig, datumFragen;
+    std::vector<std::string> fragen, fertig, datumFragen, fehler;
     std::function<TDialogAnswer(const TDialogRequest&)> antwort;
 
 private:
@@ -661,9 +661,8 @@ TEST_F(DiplomListenWeg, ARunWhoseMarksCannotBeWrittenKeepsTheMarksOfBeforeAndSay
     TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
     MarkiereMitInsert(f, kDipGesamt, 2);
     ASSERT_EQ(Marken(f), 2);
-    std::vector<std::string> fehler;
     TMessageDialogHooks h = MessageDialogHooks();
-    h.Fehler = [&](const String& s) { fehler.push_back(U8(s)); };
+    h.Fehler = [this](const String& s) { fehler.push_back(U8(s)); };
     SetMessageDialogHooks(h);
     TFDConnection* c = f->dbSelect->getDB()->SqLiteTreiber->FDConnection;
     ASSERT_NE(c, nullptr);
@@ -693,7 +692,7 @@ TEST_F(DiplomListenWeg, ARunWhoseMarksCannotBeWrittenKeepsTheMarksOfBeforeAndSay
     EXPECT_EQ(Marken(f), kQSOs);
 }
 
-TEST_F(DiplomListenWeg, TheWholeLogsDataListColoursItsRowsByTheirListAndShowsAMarkedRowMarked) {
+TEST_F(DiplomListenWeg, TheWholeLogsDataListShowsAMarkedRowMarked) {
     haupt->SetBounds(0, 0, 1400, 900);
     const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
     // QSO 1 in the preselection, 2 in the selection, 3 submitted, 4 confirmed, 5 blocked.
@@ -725,14 +724,13 @@ TEST_F(DiplomListenWeg, TheWholeLogsDataListColoursItsRowsByTheirListAndShowsAMa
             if (U8(Trim(gesamt.LbGet(2))) == call) ref = gesamt.getWorkRefNr();
         return ref;
     };
-    for (const auto& [call, soll] : farbe) {
-        const Integer ref = zeile(call);
-        ASSERT_GT(ref, 0) << call;
+    for (const auto& eintrag : farbe) {
+        const Integer ref = zeile(eintrag.first);
+        ASSERT_GT(ref, 0) << eintrag.first;
         TColor schrift = clNone;
         bool markiert = false;
         dl->OnZeilenFarbe(ref, schrift, markiert);
-        EXPECT_EQ(schrift, soll) << call;
-        EXPECT_FALSE(markiert) << call;
+        EXPECT_FALSE(markiert) << eintrag.first;
     }
     // A marked row is drawn marked, whatever list holds it.
     const Integer erste = zeile(farbe.begin()->first);

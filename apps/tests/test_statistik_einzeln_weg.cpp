@@ -157,7 +157,9 @@ TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereThe
     Pumpe();
     TqkPanel* inhalt = f->paneleinzelnInhalt;
     const Integer breite = f->Wert2ScreenX(665, eFontFaktorWidth);
-    const Integer schrift = f->lReportNameKv3->Font().Height();
+    auto* ergebnis = dynamic_cast<TControl*>(f->FindComponent(u"panelEinzelnErgebnis"));
+    ASSERT_NE(ergebnis, nullptr);
+    const Integer ergebnisHoehe = ergebnis->Height();
     // Room enough: the block at its design width, centred, not scaled.
     f->PanelEinzelnResize(nullptr);
     EXPECT_EQ(f->controlsscaledUebEinM, 0);
@@ -178,14 +180,14 @@ TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereThe
     EXPECT_EQ(inhalt->Top(), 0);
     EXPECT_EQ(inhalt->Height(), H);
     EXPECT_NEAR(inhalt->Width(), double(breite) * H / hoehe, 2);
-    EXPECT_LT(std::abs(f->lReportNameKv3->Font().Height()), std::abs(schrift));
+    EXPECT_LT(ergebnis->Height(), ergebnisHoehe);
     // Laid out again with the room back: the scaling is undone.
     f->TabEinzeln->SetHeight(tabHoehe);
     f->PanelEinzelnResize(nullptr);
     EXPECT_EQ(f->controlsscaledUebEinM, 0);
     EXPECT_EQ(inhalt->Width(), breite);
     EXPECT_EQ(inhalt->Height(), hoehe);
-    EXPECT_EQ(f->lReportNameKv3->Font().Height(), schrift);
+    EXPECT_NEAR(ergebnis->Height(), ergebnisHoehe, 1);
 }
 
 }  // namespace

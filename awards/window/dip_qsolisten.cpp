@@ -257,7 +257,7 @@ Char TDipQSOListen::ListenBuchstabe(Integer aref) {
     static const char16_t buchstaben[] = u"VAEBG";
     for (Integer k = kDipVorauswahl; k <= kDipGesperrt; ++k) {
         TdbQSO t(&f_.dbAuswertungEig->QSOSicht(), DipListenArt(k), eDBFlushNein, eTreiberSQLite);
-        if (t.getAnzQSO() > 0 && t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) return buchstaben[k - 1];
+        if (t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) return buchstaben[k - 1];
     }
     return u' ';
 }

@@ -16,6 +16,7 @@
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
+#include "statistics/stat_diagramm_pane.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
@@ -203,6 +204,8 @@ void TStatistiken::BaueKartenUndDashboards() {
         statKarte[1] = StatKartenRolle()().ErzeugeKarte(this, panelStatKarteUG);
         statKarte[1]->SetInteraktiv(true, interaktiv(1));
         statKarte[1]->SetHintCallbacks(hintZeigen, hintAus);
+        // The content block follows the tab's size.
+        TabEinzeln->OnResize = [this](TObject* s) { PanelEinzelnResize(s); };
         return;
     }
 
@@ -238,6 +241,39 @@ void TStatistiken::BaueKartenUndDashboards() {
     }
     pAllDashBoardKarte->OnResize = [this](TObject* s) { pAllDashBoardKarteResize(s); };
     pAllDashBoardDiagramm->OnResize = [this](TObject* s) { pAllDashBoardDiagrammResize(s); };
+    // The time chart on its dashboard: the first run in the window's life draws it empty and the
+    // chart with its values follows one interval later; later runs draw it with its values.
+    TimerZeigeAllDashboardDiagramm->SetTag(0);
+    TimerZeigeAllDashboardDiagramm->OnTimer = [this](TObject*) {
+        if (!TimerLauf(TimerZeigeAllDashboardDiagramm) || !statcontrolDiagramm) return;
+        const bool leer = TimerZeigeAllDashboardDiagramm->Tag() == 0;
+        statcontrolDiagramm->GUI_Resize(statcontrolDiagramm->Diagrammtyp2Nr(eDiagrammTypZeitAlle), leer);
+        if (leer) {
+            TimerZeigeAllDashboardDiagramm->SetTag(1);
+            TimerZeigeAllDashboardDiagramm->SetEnabled(true);
+        }
+    };
+    TimerResizeDiagramm->OnTimer = [this](TObject*) {
+        if (TimerLauf(TimerResizeDiagramm) && statcontrolDiagramm)
+            statcontrolDiagramm->GUI_Resize(statcontrolDiagramm->Diagrammtyp2Nr(eDiagrammTypZeitAlle), false);
+    };
+    // The six chart cells of the chart tab: in its flow, on the page colour, each picture inside
+    // a small margin.
+    for (Byte i = 1; i <= 6; ++i) {
+        TqkPaintPanel* z = pDiagrammDashBoard[i];
+        if (!z) continue;
+        if (flowDiagrammDashBoard) z->SetParent(flowDiagrammDashBoard);
+        z->SetParentColor(false);
+        z->SetColor(seite);
+        z->SetBevelOuter(bvNone);
+        z->SetBevelInner(bvNone);
+        for (Integer k = 0; k < z->ControlCount(); ++k)
+            if (auto* bild = dynamic_cast<TImage*>(z->Controls(k))) {
+                bild->SetAlignWithMargins(true);
+                bild->Margins().SetBounds(Wert2ScreenX(5, eFontFaktorWidth), Wert2ScreenX(4, eFontFaktorHeight),
+                                          Wert2ScreenX(5, eFontFaktorWidth), Wert2ScreenX(4, eFontFaktorHeight));
+            }
+    }
     TabEinzeln->OnResize = [this](TObject* s) { PanelEinzelnResize(s); };
 
     // The map tab: six map cells in a scrolled flow.
@@ -307,7 +343,8 @@ void TStatistiken::LoeseKartenUndDashboards() {
         if (c) c->OnResize = nullptr;
     for (TqkPaintScrollBox* s : {scrollAllDashBoard, scrollKarteDashBoard})
         if (s) s->OnMouseWheel = nullptr;
-    for (TTimer* t : {statkartetimer, statkartetimer2, statkartetimer3, TimerResizeKarteDashboard})
+    for (TTimer* t : {statkartetimer, statkartetimer2, statkartetimer3, TimerResizeKarteDashboard,
+                      TimerZeigeAllDashboardDiagramm, TimerResizeDiagramm})
         if (t) t->OnTimer = nullptr;
     for (TTimer* t : KarteZoomInOutTimer)
         if (t) {

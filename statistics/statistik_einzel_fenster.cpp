@@ -187,7 +187,8 @@ Byte ZeitNr(const IStatDiagrammPane* p) { return p ? p->Diagrammtyp2Nr(eDiagramm
 
 void TStatistiken::AllDashboardSetDiagramm(bool b) {
     Spur(u"TStatistiken.AllDashboardSetDiagramm in", 1);
-    // The chart pane and its panels come with the chart tab; without them no chart is shown.
+    // The chart pane is made on first use; its cells come with the window.
+    if (b && Neu7()) InitDiagramm();
     const Byte nr = ZeitNr(statcontrolDiagramm.get());
     TqkPaintPanel* p = nr >= 1 && nr <= 6 ? pDiagrammDashBoard[nr] : nullptr;
     if (statcontrolDiagramm && p && pAllDashBoardDiagramm) {
@@ -200,12 +201,13 @@ void TStatistiken::AllDashboardSetDiagramm(bool b) {
             TimerZeigeAllDashboardDiagramm->SetEnabled(true);
         } else if (p->Parent() == pAllDashBoardDiagramm) {
             keinDiagrammResize = true;
-            if (TComponent* f = FindComponent(u"flowDiagrammDashBoard"))
-                if (auto* w = dynamic_cast<TWinControl*>(f)) p->SetParent(w);
+            p->SetParent(flowDiagrammDashBoard);
             p->SetAlign(alNone);
             p->SetAlignWithMargins(false);
             p->Margins().SetBounds(0, 0, 0, 0);
             keinDiagrammResize = false;
+            // The chart tab lays its dashboard out again (only while it is the page on show).
+            panelDiagrammNeuUntergrundMitteResize(nullptr);
         }
     }
     Spur(u"TStatistiken.AllDashboardSetDiagramm out", 2);
@@ -290,6 +292,59 @@ void TStatistiken::EinzelnSeiteAktiv() {
 
 void TStatistiken::PanelEinzelnResize(TObject*) { PanelEinzelnResizePrim(); }
 
+void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
+    if (!paneleinzelnInhalt || !TabEinzeln) return;
+    TqkPanel& inhalt = *paneleinzelnInhalt;
+    // A scaling of the last layout is undone first, so that each layout starts from the design;
+    // the fixed rows take their design heights again, so that rounding does not add up.
+    if (controlsscaledUebEinM > 0 && controlsscaledUebEinD > 0) {
+        inhalt.ChangeScale_(controlsscaledUebEinD, controlsscaledUebEinM);
+        auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"));
+        if (ergebnis) ergebnis->SetHeight(57);
+        if (paneleinzelnDXCCAuswahl) paneleinzelnDXCCAuswahl->SetHeight(30);
+        if (panelEinzelnLinks) panelEinzelnLinks->SetHeight(24);
+    }
+    controlsscaledUebEinM = controlsscaledUebEinD = 0;
+    const Integer W = TabEinzeln->ClientWidth(), H = TabEinzeln->ClientHeight();
+    if (W <= 0 || H <= 0) return;
+    const Integer breite = Wert2ScreenX(665, eFontFaktorWidth);
+    Integer c = 0;
+    if (mitKleinerAnzeige) {
+        // The small map or list takes the tab's height below the selection.
+        c = H - (lKarteverbergen ? lKarteverbergen->Height() : 0);
+    } else {
+        c = Wert2ScreenX(20, eFontFaktorHeight) + Wert2ScreenX(230, eFontFaktorHeight);
+        if (auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"))) c += ergebnis->Height();
+        if (paneleinzelnDXCCAuswahl && paneleinzelnDXCCAuswahl->Visible()) c += paneleinzelnDXCCAuswahl->Height();
+        if (panelEinzelnLinks && panelEinzelnLinks->Visible()) c += panelEinzelnLinks->Height();
+    }
+    c = std::max<Integer>(c, 1);
+    Integer w = breite;
+    inhalt.SetAlign(alNone);
+    inhalt.SetBounds(0, 0, w, c);
+    // Too high: scaled by the tab's height to the block's; too wide: by the tab's width instead.
+    if (c > H) {
+        controlsscaledUebEinM = H;
+        controlsscaledUebEinD = c;
+        inhalt.ChangeScale_(H, c);
+        w = Integer(std::lround(double(w) * H / c));
+        c = H;
+    }
+    if (w > W) {
+        if (controlsscaledUebEinM > 0) {
+            inhalt.ChangeScale_(controlsscaledUebEinD, controlsscaledUebEinM);
+            c = Integer(std::lround(double(c) * controlsscaledUebEinD / controlsscaledUebEinM));
+        }
+        const Integer wDesign = breite;
+        controlsscaledUebEinM = W;
+        controlsscaledUebEinD = wDesign;
+        inhalt.ChangeScale_(W, wDesign);
+        c = Integer(std::lround(double(c) * W / wDesign));
+        w = W;
+    }
+    inhalt.SetBounds(std::max<Integer>(0, (W - w) / 2), std::max<Integer>(0, (H - c) / 2), w, c);
+}
+
 void TStatistiken::PanelEinzelnResizePrim() {
     if (!pFormStatistik || pFormStatistik->Parent() == this || keinresize_) return;
     if (TabEinzeln->Height() != Pages->Height() && QkFarbschema() != eFarbschemaKV2 && Pages->ActivePage() != TabEinzeln)
@@ -367,6 +422,9 @@ void TStatistiken::PanelEinzelnResizePrim() {
         } else {
             // The classic layout: the small map inside the content block, else on its page.
             const bool klein = karteklein_alt && MitKarteKlein(StatWas);
+            const bool listeGeplant =
+                listeklein_alt && !klein && !StatIn(stUebersicht, StatWas) && Form_Standardliste != nullptr;
+            LegeInhaltKlassischAn(klein || listeGeplant);
             TWinControl* karte = StatIn(stState, StatWas) ? static_cast<TWinControl*>(PanelKarteUS) : panelStatKarteUG;
             // With the small map the selection keeps its own height and the map takes the rest.
             if (panelBandModeAuswahl && panelBandModeAuswahl->Parent() == paneleinzelnInhalt) {

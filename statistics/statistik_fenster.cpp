@@ -855,6 +855,8 @@ void TStatistiken::PagesChange(TObject* Sender) {
             keinDiagrammResize = true;
             InitDiagramm();
             keinDiagrammResize = false;
+            // The chart of the single-statistics dashboard comes home to its tab.
+            if (Neu7()) AllDashboardSetDiagramm(false);
             PanelDiagrammNeuResize(Sender);
             panelDiagrammNeuUntergrundMitteResize(Sender);
         } else if (seite == TabMatrixUebersicht || seite == TabMatrix) {

@@ -345,6 +345,9 @@ public:
     // statistik_dashboard.cpp, statistik_karte_tab.cpp).
     // The map of the classic small map, the list and the chart shown inside the content block.
     bool karteklein_alt = false, listeklein_alt = false;
+    // Classic layout: the ratio (multiplier : divisor) by which the single-statistics content block
+    // is scaled down to fit its tab; 0 when it is not scaled.
+    Integer controlsscaledUebEinM = 0, controlsscaledUebEinD = 0;
     // Locator statistics start in the Europe view; "Europa" / "Welt" switch it (not stored).
     static bool KarteLocEuropa;
     TqkPaintScrollBox* scrollAllDashBoard = nullptr;
@@ -405,6 +408,9 @@ public:
     void pAllDashBoardDiagrammResize(TObject* Sender);
     void PanelEinzelnResize(TObject* Sender);
     void PanelEinzelnResizePrim();
+    // Classic layout: the content block of the single-statistics tab centred on the tab, scaled
+    // down where it does not fit; with a small map or list it takes the tab's height.
+    void LegeInhaltKlassischAn(bool mitKleinerAnzeige);
     bool DiagrammDashboardHatPanel(Integer Nr) const;
     bool KarteDashboardHatPanel(Integer Nr) const;
     bool DiagrammDashboardSichtbar(Byte Nr) const;

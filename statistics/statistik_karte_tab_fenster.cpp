@@ -78,6 +78,8 @@ void TStatistiken::btnReportKarteClick(TObject*) {
 }
 
 void TStatistiken::KarteSeiteAktiv() {
+    // The strip shows the map page as the current one.
+    resetltabs();
     const bool loc = StatIn(stLoc4, StatWas);
     // The window's title names the page; only the oldest scheme shows the page's own title bar.
     PanelKarte2oben->SetVisible(QkFarbschema() == eFarbschemaKV2);

@@ -22,6 +22,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/rollen.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_connection.h"
 #include "platform/gfx/printers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -31,12 +32,14 @@
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/project/project_records.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
+#include "ui/lists/dbliste.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -44,6 +47,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace {
@@ -201,7 +205,7 @@ protected:
     TdbProject* logbuch = nullptr;
     bool ja = true, haken = false, screens = false;
     String datum;
-    std::vector<std::string> fragen, fertig, datumFragen;
+    std::vector<std::string> fragen, fertig, datumFragen, fehler;
     std::function<TDialogAnswer(const TDialogRequest&)> antwort;
 
 private:
@@ -647,6 +651,108 @@ TEST_F(DiplomListenWeg, TheRunMarksAllInvertsClearsFindsByAFilterWithoutRulesAnd
     ASSERT_EQ(lauf.mProtokoll->Lines().Count(), 8);
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[1]), T(u"Protokoll Auswahl für") + " WAE 2024");
     EXPECT_EQ(U8(lauf.mProtokoll->Lines()[3]), T(u"Filter") + ": WAE Filter");
+}
+
+TEST_F(DiplomListenWeg, ARunWhoseMarksCannotBeWrittenKeepsTheMarksOfBeforeAndSaysSo) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TDipAuswahlLauf& lauf = *f->QSOListen->Lauf;
+    MarkiereMitInsert(f, kDipGesamt, 2);
+    ASSERT_EQ(Marken(f), 2);
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Fehler = [this](const String& s) { fehler.push_back(U8(s)); };
+    SetMessageDialogHooks(h);
+    TFDConnection* c = f->dbSelect->getDB()->SqLiteTreiber->FDConnection;
+    ASSERT_NE(c, nullptr);
+    // The mark table refuses to add ("alle markieren" adds) or to delete ("alle Markierungen
+    // umkehren" first deletes the two marks).
+    struct TFall {
+        const char* wann;
+        TRadioButton* wahl;
+    };
+    for (const TFall& fall : {TFall{"INSERT", lauf.rAuswahlalle}, TFall{"DELETE", lauf.rAuswahlalleumkehren}}) {
+        SCOPED_TRACE(fall.wann);
+        fehler.clear();
+        c->ExecSQL(Utf8ToString(std::string("CREATE TRIGGER kvtest_sperre BEFORE ") + fall.wann +
+                                " ON KVSELECT BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+        fall.wahl->SetChecked(true);
+        lauf.FuehreAuswahlDurch(kDipGesamt);
+        c->ExecSQL(u"DROP TRIGGER kvtest_sperre");
+        EXPECT_EQ(Marken(f), 2);
+        for (TLabel* l : f->lMarkiert) EXPECT_EQ(U8(l->Caption()), "2");
+        EXPECT_FALSE(f->InFilter);
+        EXPECT_EQ(lauf.btnAuswahlStart->Caption(), Uebersetze(u"Auswahl starten"));
+        EXPECT_FALSE(fehler.empty());
+    }
+    // Writable again: the same run marks every QSO of the log (none is in a list).
+    lauf.rAuswahlalle->SetChecked(true);
+    lauf.FuehreAuswahlDurch(kDipGesamt);
+    EXPECT_EQ(Marken(f), kQSOs);
+}
+
+TEST_F(DiplomListenWeg, TheWholeLogsDataListShowsAMarkedRowMarked) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer wae = Auswertung(u"WAE 2024", Filter(u"WAE Filter", 4713));
+    // QSO 1 in the preselection, 2 in the selection, 3 submitted, 4 confirmed, 5 blocked.
+    const enumLbWas arten[] = {eLbFiVorauswahl, eLbFiAuswahl, eLbFiEingereicht, eLbFiBestaetigt, eLbFiGesperrt};
+    for (Integer k = 0; k < 5; ++k) InListe(wae, arten[k], {k + 1});
+    TFilterDipForm* f = Oeffne(wae);
+    ASSERT_NE(f, nullptr);
+    TqkBrow* b = f->Logs[kDipGesamt].brow;
+    b->ChangebrLayout(ebrLayoutListe1, 0, 0, false);
+    Pumpe();
+    auto* dl = dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get());
+    ASSERT_NE(dl, nullptr);
+    ASSERT_EQ(b->getBrowTyp(), eBrowTypDBliste);
+    ASSERT_TRUE(dl->OnZeilenFarbe);
+    // The call of each list's QSO and of one QSO in no list.
+    std::map<std::string, TColor> farbe;
+    {
+        TdbQSO log(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        const TColor soll[] = {clYellow, clBlue, clRed, clGreen, clGray, clNone};
+        Integer n = 0;
+        for (bool ok = log.Erste(eKAll, eDBLimitAll, String()); ok && n < 6; ok = log.Naechste(false, true))
+            farbe[U8(Trim(log.LbGet(2)))] = soll[n++];
+    }
+    // The row of a QSO as the data list shows it: its row id and its colour of text.
+    TdbQSO gesamt(&f->dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+    auto zeile = [&](const std::string& call) {
+        Integer ref = -1;
+        for (bool ok = gesamt.Erste(eKAll, eDBLimitAll, String()); ok; ok = gesamt.Naechste(false, true))
+            if (U8(Trim(gesamt.LbGet(2))) == call) ref = gesamt.getWorkRefNr();
+        return ref;
+    };
+    for (const auto& eintrag : farbe) {
+        const Integer ref = zeile(eintrag.first);
+        ASSERT_GT(ref, 0) << eintrag.first;
+        TColor schrift = clNone;
+        bool markiert = false;
+        dl->OnZeilenFarbe(ref, schrift, markiert);
+        EXPECT_FALSE(markiert) << eintrag.first;
+    }
+    // A marked row is drawn marked, whatever list holds it.
+    const Integer erste = zeile(farbe.begin()->first);
+    f->dbSelect->Clear();
+    f->dbSelect->SetRef(erste);
+    ASSERT_TRUE(f->dbSelect->Add(eDBAddFast));
+    TColor schrift = clNone;
+    bool markiert = false;
+    dl->OnZeilenFarbe(erste, schrift, markiert);
+    EXPECT_TRUE(markiert);
+    EXPECT_EQ(schrift, clNone);
+    // The other lists colour nothing.
+    Seite(f, kDipVorauswahl);
+    if (auto* v = dynamic_cast<TqkBrowDBListe*>(f->Logs[kDipVorauswahl].brow->BrowDBListeCtrl.get());
+        v && v->OnZeilenFarbe) {
+        schrift = clNone;
+        markiert = false;
+        v->OnZeilenFarbe(zeile(farbe.rbegin()->first), schrift, markiert);
+        EXPECT_EQ(schrift, clNone);
+    }
+    Seite(f, kDipGesamt);
+    Bild(u"dip_listen_gesamt_datenliste");
 }
 
 TEST_F(DiplomListenWeg, WithoutTheFilterTheRunMarksTheQSOsOfTheStoredConditionsThatAreInNoList) {

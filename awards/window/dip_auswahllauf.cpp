@@ -630,24 +630,31 @@ void TDipAuswahlLauf::FuehreAuswahlDurch(Integer liste) {
         progress->SetPosition(k);
         Application->ProcessMessages();
 
-        // The marks written in one bracket: a failure keeps the marks of before.
+        // The marks written in one bracket: a failed write (the table said so) discards the
+        // bracket, so the marks of before stay; the run then ends as after an exception.
         std::set<Integer> neuM;
         for (Integer i = 0; i < marken.Anzahl(); ++i) neuM.insert(marken.Ref(i));
         TCacheKlammer klammer(*f_.dbSelect, true, true);
+        bool geschrieben = true;
         try {
             for (Integer r : alt)
-                if (!neuM.count(r) && f_.dbSelect->FindeRef(r)) f_.dbSelect->Loesche();
+                if (geschrieben && !neuM.count(r) && f_.dbSelect->FindeRef(r)) geschrieben = f_.dbSelect->Loesche();
             for (Integer r : neuM)
-                if (!alt.count(r)) {
+                if (geschrieben && !alt.count(r)) {
                     f_.dbSelect->Clear();
                     f_.dbSelect->SetRef(r);
-                    f_.dbSelect->Add(eDBAddFast);
+                    geschrieben = f_.dbSelect->Add(eDBAddFast);
                 }
         } catch (...) {
             klammer.Ende(false);
             throw;
         }
-        klammer.Ende(true);
+        if (!geschrieben) {
+            klammer.Ende(false);
+            throw Exception(u"KVSELECT: the marks were not written");
+        }
+        if (!klammer.Ende(true))
+            throw Exception(u"KVSELECT: the marks were not written");
         brow->RefreshBrow(true);
     } catch (const Exception&) {
         ProtokolliereAusnahme(u"TFilterDipForm.FuehreAuswahlDurch");

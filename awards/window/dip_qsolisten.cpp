@@ -39,6 +39,7 @@
 #include "ui/layout/layout_popups.h"
 #include "ui/menus/fortschritt.h"
 #include "ui/lists/brow_marken.h"
+#include "ui/lists/dbliste.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
@@ -146,6 +147,7 @@ TDipQSOListen::~TDipQSOListen() {
         ctrl_[i].reset();
         if (TqkBrow* b = Brow(i)) {
             if (TDBGrid* g = b->DatenGrid(); g && g == gitter_[i]) g->OnDrawColumnCell = nullptr;
+            if (auto* dl = dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get())) dl->OnZeilenFarbe = nullptr;
             b->OnBuildRow = nullptr;
             b->OnSetHeaderFooter = nullptr;
             b->OnInitSortList = nullptr;
@@ -230,8 +232,45 @@ void TDipQSOListen::BerechneMarkierung(Integer i, TFDQuery* ds) {
     marke->SetAsString(wert);
 }
 
+namespace {
+
+TColor DipZeilenFarbe(Char liste) {
+    switch (liste) {
+    case u'V': return clYellow;
+    case u'A': return clBlue;
+    case u'E': return clRed;
+    case u'B': return clGreen;
+    case u'G': return clGray;
+    default: return clNone;
+    }
+}
+
+}  // namespace
+
+Char TDipQSOListen::ListenBuchstabe(Integer aref) {
+    // The QSO is looked up in the five lists by its main key, on table objects of this lookup's
+    // own, so that no list loses its position.
+    if (!f_.dbAuswertungEig) return u' ';
+    TdbQSO log(&f_.dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
+    if (!log.FindByRef(aref)) return u' ';
+    const String hk = log.getHauptKeyStr();
+    static const char16_t buchstaben[] = u"VAEBG";
+    for (Integer k = kDipVorauswahl; k <= kDipGesperrt; ++k) {
+        TdbQSO t(&f_.dbAuswertungEig->QSOSicht(), DipListenArt(k), eDBFlushNein, eTreiberSQLite);
+        if (t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) return buchstaben[k - 1];
+    }
+    return u' ';
+}
+
 void TDipQSOListen::ZeichneZellen(Integer i) {
     TqkBrow* b = Brow(i);
+    // The list layouts: a marked row is drawn marked, and the whole log's rows take the colour
+    // of the list holding their QSO.
+    if (auto* dl = b ? dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()) : nullptr)
+        dl->OnZeilenFarbe = [this, i](Integer aref, TColor& schrift, bool& markiert) {
+            markiert = f_.dbSelect && f_.dbSelect->FindeRef(aref);
+            if (!markiert && i == kDipGesamt) schrift = DipZeilenFarbe(ListenBuchstabe(aref));
+        };
     TDBGrid* g = b ? b->DatenGrid() : nullptr;
     if (!g || gitter_[i] == g) return;
     gitter_[i] = g;
@@ -248,14 +287,7 @@ void TDipQSOListen::ZeichneZellen(Integer i) {
         if (!markiert && i == kDipGesamt)
             if (TField* l = ds->FindField(u"_")) {
                 const String z = Trim(l->AsString());
-                switch (z.empty() ? u' ' : z[0]) {
-                case u'V': text = clYellow; break;
-                case u'A': text = clBlue; break;
-                case u'E': text = clRed; break;
-                case u'B': text = clGreen; break;
-                case u'G': text = clGray; break;
-                default: break;
-                }
+                text = DipZeilenFarbe(z.empty() ? u' ' : z[0]);
             }
         if (!markiert && text == clNone) return;
         TCanvas& c = g->Canvas();

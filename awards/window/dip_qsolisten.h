@@ -108,8 +108,12 @@ private:
     Integer SortList2Key(Integer liste, Integer i, TKeyStr& l, TKeyStr& h);
     void BerechneMarkierung(Integer liste, TFDQuery* ds);
     void ZeichneReiter(TPageControl* c, Integer tab, const TRect& r, bool aktiv);
-    // The cell painter of the list's data grid (marks, the whole log's list colours).
+    // The cell painter of the list's data grid and the row colours of its list layouts (marks,
+    // the whole log's list colours).
     void ZeichneZellen(Integer liste);
+    // The letter of the list that holds the whole log's QSO of row aref ("V", "A", "E", "B",
+    // "G"; blank for none).
+    Char ListenBuchstabe(Integer aref);
 
     TFilterDipForm& f_;
     std::array<std::unique_ptr<TDatenQSOBrowCtrl>, kDipListen> ctrl_;

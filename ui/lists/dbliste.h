@@ -16,6 +16,7 @@
 #include "ui/browser/brow_anzeige.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,11 @@ public:
     void ShowHint(bool vis);
     // The sort-menu index of a heading (-1 no sort menu or key, -2 none found).
     Integer SortMenuIndex(Integer heading);
+
+    // Row colours chosen by the list's owner in the list layouts: called on the UI thread while
+    // row aref is painted (the data set stands on that row) with clNone and false; the owner may
+    // give the row's text colour and have the row drawn marked. Unset: the list's own colours.
+    std::function<void(Integer aref, TColor& schrift, bool& markiert)> OnZeilenFarbe;
 
     // --- query state
     TDataSource* DataSourceDB = nullptr;

@@ -124,7 +124,10 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
     z.mark = (GState & gdSelected) != 0;
     aktindexzellen = pos;
     const TRect panel = Grid->GetPanelRect(index);
-    const bool marked = Owner->internselect_istmarkiert_FindRef(aref);
+    TColor zeilenSchrift = clNone;
+    bool zeilenMarke = false;
+    if (OnZeilenFarbe && aref >= 0) OnZeilenFarbe(aref, zeilenSchrift, zeilenMarke);
+    const bool marked = Owner->internselect_istmarkiert_FindRef(aref) || zeilenMarke;
     const bool highlighted = ((GState & (gdSelected | gdFocused)) || marked) && aref >= 0;
 
     TCanvas& cv = Leinwand();
@@ -232,6 +235,8 @@ bool TqkBrowDBListe::PaintPanelVorTextout(Integer aref, TGridDrawState GState, T
                 mark();
         }
     }
+    // The owner's text colour of the row; a highlighted row keeps the highlight's.
+    if (!highlighted && zeilenSchrift != clNone) cv.Font().SetColor(zeilenSchrift);
     cv.FillRect(fuellen);
     const enumThemaMusterID muster = Owner->brThemaMusterID;
     const bool musterErlaubt = muster != eThemaMusterIDNone && schema != eFarbschemaKV2 && schema != eFarbschemaNachtKV5 &&

@@ -9,6 +9,9 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <iterator>
+#include <map>
+
 using namespace dblistetest;
 
 namespace {
@@ -74,6 +77,55 @@ TEST_F(DBListeMalenTest, AControllerPaintsItsRowsAndTheCellTextsServeTheHint) {
     EXPECT_EQ(D().lastHintX, l1);
     // The header carries the definition's sections.
     EXPECT_EQ(D().HeaderControl->Sections().Count(), 5);
+}
+
+TEST_F(DBListeMalenTest, TheOwnersRowColourAndMarkAreWhatTheRowIsPaintedWith) {
+    Fuelle(6);
+    TqkBrow* b = Liste(1, 700, 360);
+    b->brLayoutListe1Ueberschrift = u" ,4,50;Rufzeichen,30,150,5;Name,30,150;";
+    std::array<TColor, 25> farben{};
+    farben.fill(static_cast<TColor>(0xC0C0C0));
+    farben[0] = farben[5] = static_cast<TColor>(0xFFFFFF);  // allg1, allg2 brush
+    farben[20] = static_cast<TColor>(0x804000);              // mark brush
+    farben[4] = farben[9] = clBlack;                         // allg1, allg2 font
+    farben[24] = clWhite;                                    // mark font
+    D().SetDBListeColor(farben, true, true, false);
+    // Font and brush of each row as the controller's texts are drawn with them.
+    std::map<Integer, std::pair<TColor, TColor>> gesehen;
+    D().Grid->OnPaintPanel = [&](TDBCtrlGrid*, Integer i) {
+        Integer aref = -1, t1 = 0, t2 = 0, tm = 0;
+        TColor mc = 0;
+        TGridDrawState st = 0;
+        TRect r{};
+        if (!D().VorbereitungPaintPanel(false, i, aref, mc, st, r, t1, t2, tm)) return;
+        if (!D().PaintPanelVorTextout(aref, st, mc, r, -1, i)) return;
+        if (i != D().Grid->PanelIndex()) gesehen[aref] = {D().Grid->Canvas().Font().Color(), D().Grid->Canvas().Brush().Color()};
+    };
+    Zeige();
+    ASSERT_GE(gesehen.size(), 3u);
+    const Integer rot = gesehen.begin()->first, marke = std::next(gesehen.begin())->first,
+                  frei = std::next(gesehen.begin(), 2)->first;
+    EXPECT_EQ(gesehen[rot].first, clBlack);
+    // The owner colours one row's text and marks another; the third keeps the list's colours.
+    D().OnZeilenFarbe = [&](Integer aref, TColor& schrift, bool& markiert) {
+        if (aref == rot) schrift = clRed;
+        if (aref == marke) {
+            schrift = clRed;  // a marked row keeps the mark's colours
+            markiert = true;
+        }
+    };
+    gesehen.clear();
+    D().Grid->Repaint();
+    Pumpe();
+    ASSERT_TRUE(gesehen.count(rot) && gesehen.count(marke) && gesehen.count(frei));
+    EXPECT_EQ(gesehen[rot].first, clRed);
+    EXPECT_EQ(gesehen[rot].second, static_cast<TColor>(0xFFFFFF));
+    EXPECT_EQ(gesehen[marke].first, clWhite);
+    EXPECT_EQ(gesehen[marke].second, static_cast<TColor>(0x804000));
+    EXPECT_EQ(gesehen[frei].first, clBlack);
+    EXPECT_EQ(gesehen[frei].second, static_cast<TColor>(0xFFFFFF));
+    SaveFormScreenshot(form.get(), u"dbliste_zeilenfarben");
+    D().OnZeilenFarbe = nullptr;
 }
 
 TEST_F(DBListeMalenTest, TheRowUnderAPoint) {

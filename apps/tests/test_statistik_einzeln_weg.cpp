@@ -1,0 +1,193 @@
+// The single-statistics tab of the statistics window in the running program, new layout: the
+// time chart on its dashboard beside the content block (made with the chart pane on first use,
+// drawn empty first and with its values one interval later), its return to the chart tab, the six
+// chart cells of the chart tab, and the tab strip that shows the map page as the current page.
+#include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/statistik_fenster_weg.h"
+
+#include "core/settings/general_switches.h"
+#include "core/settings/setups.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "statistics/db_statistik.h"
+#include "statistics/stat_diagramm_ctrl.h"
+#include "statistics/statistik_fenster.h"
+#include "tables/qso/qso_tabelle.h"
+#include "ui/widgets/qk_flowpanel.h"
+#include "ui/widgets/qk_panel.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace {
+
+std::string U8(const String& s) { return StringToUtf8(s); }
+
+class StatistikEinzelnWeg : public kvtest::TStatistikFensterWeg {
+protected:
+    void SetUp() override {
+        StarteStatistik("kv_stateinzeln_");
+        Setups().ResetAllgStatistikDiagramm();
+        const struct {
+            const char16_t *call, *dxcc, *datum, *freq;
+        } qsos[] = {{u"DL1AA", u"DL", u"2019-03-02", u"14.200"},
+                    {u"F5AA", u"F", u"2020-05-03", u"14.210"},
+                    {u"G4AA", u"G", u"2021-06-04", u"7.100"},
+                    {u"I1AA", u"I", u"2022-07-05", u"7.110"}};
+        for (const auto& x : qsos) {
+            TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            q.Clear();
+            q.LbSet(2, x.call);
+            q.LbSet(3, x.dxcc);
+            q.LbSet(1, x.datum);
+            q.LbSet(28, u"10:00");
+            q.LbSet(16, u"SSB");
+            q.LbSet(18, x.freq);
+            ASSERT_TRUE(q.Add(eDBChangeStd, true));
+            TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+            s.AddStatistik2(&q);
+        }
+    }
+    // Lets the window's timers run until bis holds, for at most about four seconds.
+    static bool Warte(const std::function<bool()>& bis) {
+        for (int i = 0; i < 80; ++i) {
+            if (bis()) return true;
+            Pumpe(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return bis();
+    }
+    static TRect Rahmen(TControl* c) { return Bounds(c->Left(), c->Top(), c->Width(), c->Height()); }
+};
+
+TEST_F(StatistikEinzelnWeg, TheTimeChartSitsOnItsDashboardIsDrawnEmptyThenWithValuesAndGoesBackToTheChartTab) {
+    Schema(eFarbschemaBuntKV7);
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    {
+        ToSetupStatistik st = *Setups().getStatistik();
+        st.AllDashboardDiagramm = true;
+        st.AllDashboardKarte = false;
+        st.AllDashboardListe = false;
+        st.DiagrammDashboard = u"BMA";
+        Setups().setStatistik(st);
+    }
+    haupt->SetBounds(0, 0, 2200, 1200);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+
+    // The six cells of the chart tab with their letters, in the chart tab's flow unless shown
+    // on the dashboard.
+    const char* buchstaben[] = {"", "B", "M", "A", "N", "K", "Z"};
+    for (Byte n = 1; n <= 6; ++n) {
+        ASSERT_NE(f->pDiagrammDashBoard[n], nullptr) << int(n);
+        EXPECT_EQ(U8(f->pDiagrammDashBoard[n]->Caption()), buchstaben[n]);
+        if (n != 3) EXPECT_EQ(f->pDiagrammDashBoard[n]->Parent(), f->flowDiagrammDashBoard) << int(n);
+    }
+    // The chart pane was made for the dashboard; the time chart's cell fills it beside the
+    // content block.
+    ASSERT_NE(f->statcontrolDiagramm, nullptr);
+    EXPECT_TRUE(f->AllDashboardHatDiagramm());
+    EXPECT_EQ(f->pDiagrammDashBoard[3]->Parent(), f->pAllDashBoardDiagramm);
+    EXPECT_TRUE(f->pAllDashBoardDiagramm->Visible());
+    EXPECT_TRUE(f->DiagrammDashboardSichtbar(3));
+    EXPECT_FALSE(f->DiagrammDashboardSichtbar(1));
+    TRect x;
+    EXPECT_FALSE(IntersectRect(x, Rahmen(f->paneleinzelnInhaltAll), Rahmen(f->pAllDashBoardDiagramm)));
+    EXPECT_GT(f->pAllDashBoardDiagramm->Width(), 0);
+
+    // The first run draws the chart empty and starts itself once more; the second draws it with
+    // its values.
+    auto* pane = dynamic_cast<TStatControlDiagrammCtrl*>(f->statcontrolDiagramm.get());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(Warte([&] { return f->TimerZeigeAllDashboardDiagramm->Tag() == 1; }));
+    ASSERT_TRUE(Warte([&] { return !pane->R[3].Balken.empty(); }));
+    TImage* bild = pane->DiagrammImage(3);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Parent(), f->pDiagrammDashBoard[3]);
+    EXPECT_GT(bild->Picture().Bitmap().Width(), 100);
+    Bild(haupt, u"statistik_einzeln_neu_diagramm");
+
+    // The chart tab takes its cell back: "BMA" shows all three there.
+    f->ShowTab(f->ltabsdiagramm_, f->tabDiagrammneu);
+    Pumpe();
+    EXPECT_FALSE(f->AllDashboardHatDiagramm());
+    EXPECT_EQ(f->pDiagrammDashBoard[3]->Parent(), f->flowDiagrammDashBoard);
+    for (Byte n : {1, 2, 3}) EXPECT_TRUE(f->DiagrammDashboardHatPanel(n)) << int(n);
+    // Back on the single-statistics tab the chart returns to the dashboard.
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    EXPECT_TRUE(f->AllDashboardHatDiagramm());
+    EXPECT_EQ(f->pDiagrammDashBoard[1]->Parent(), f->flowDiagrammDashBoard);
+}
+
+TEST_F(StatistikEinzelnWeg, TheTabStripShowsTheMapPageAsTheCurrentPage) {
+    Schema(eFarbschemaBuntKV7);
+    haupt->SetBounds(0, 0, 1600, 1000);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    EXPECT_FALSE(f->lTabsUebersicht_->Transparent());
+    EXPECT_TRUE(f->ltabskarte_->Transparent());
+    // The map label opens the map page: it is the highlighted tab now, "Übersicht" is not.
+    f->ltabskarte_->OnClick(f->ltabskarte_);
+    Pumpe();
+    ASSERT_EQ(f->Pages->ActivePage(), f->TabKarte2);
+    EXPECT_EQ(f->AktuellesTabLabel(), f->ltabskarte_);
+    EXPECT_FALSE(f->ltabskarte_->Transparent());
+    EXPECT_TRUE(f->lTabsUebersicht_->Transparent());
+    Bild(haupt, u"statistik_karte_reiter");
+}
+
+TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereTheTabIsTooLow) {
+    Schema(eFarbschemaKontrastKV5);
+    haupt->SetBounds(0, 0, 1600, 1000);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    TqkPanel* inhalt = f->paneleinzelnInhalt;
+    const Integer breite = f->Wert2ScreenX(665, eFontFaktorWidth);
+    auto* ergebnis = dynamic_cast<TControl*>(f->FindComponent(u"panelEinzelnErgebnis"));
+    ASSERT_NE(ergebnis, nullptr);
+    const Integer ergebnisHoehe = ergebnis->Height();
+    // Room enough: the block at its design width, centred, not scaled.
+    f->PanelEinzelnResize(nullptr);
+    EXPECT_EQ(f->controlsscaledUebEinM, 0);
+    EXPECT_EQ(inhalt->Width(), breite);
+    EXPECT_EQ(inhalt->Left(), (f->TabEinzeln->ClientWidth() - breite) / 2);
+    EXPECT_GT(inhalt->Top(), 0);
+    const Integer hoehe = inhalt->Height();
+    Bild(haupt, u"statistik_einzeln_klassisch");
+    // A tab lower than the block: scaled by the tab's height to the block's, at the top.
+    const Integer tabHoehe = f->TabEinzeln->Height();
+    f->TabEinzeln->SetHeight(hoehe / 2);
+    f->PanelEinzelnResize(nullptr);
+    Bild(haupt, u"statistik_einzeln_klassisch_skaliert");
+    const Integer H = f->TabEinzeln->ClientHeight();
+    ASSERT_LT(H, hoehe);
+    EXPECT_EQ(f->controlsscaledUebEinM, H);
+    EXPECT_EQ(f->controlsscaledUebEinD, hoehe);
+    EXPECT_EQ(inhalt->Top(), 0);
+    EXPECT_EQ(inhalt->Height(), H);
+    EXPECT_NEAR(inhalt->Width(), double(breite) * H / hoehe, 2);
+    EXPECT_LT(ergebnis->Height(), ergebnisHoehe);
+    // Laid out again with the room back: the scaling is undone.
+    f->TabEinzeln->SetHeight(tabHoehe);
+    f->PanelEinzelnResize(nullptr);
+    EXPECT_EQ(f->controlsscaledUebEinM, 0);
+    EXPECT_EQ(inhalt->Width(), breite);
+    EXPECT_EQ(inhalt->Height(), hoehe);
+    EXPECT_NEAR(ergebnis->Height(), ergebnisHoehe, 1);
+}
+
+}  // namespace

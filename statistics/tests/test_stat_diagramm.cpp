@@ -26,6 +26,7 @@
 #include "tables/qso/qso_matcher.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_form.h"
@@ -819,10 +820,10 @@ TEST_F(StatDiagramm, TheDialogsLooksOfferTheMenuTheTabsOrTheConditionsAlone) {
         EXPECT_EQ(f.taberweitert->TabVisible(), fall.tabs);
         if (fall.blind)
             for (TPanel* m : f.menue) EXPECT_FALSE(m->TabStop());
-        if (fall.nurErweitert) {
-            EXPECT_EQ(f.pages->ActivePage(), f.taberweitert);
-            // The logbook of the current generation gets the grouped field list.
-            ASSERT_EQ(logbuch->DateiTyp(), 9);
+        if (fall.nurErweitert) EXPECT_EQ(f.pages->ActivePage(), f.taberweitert);
+        // In the version-7 layouts the logbook of the current generation gets the grouped field list.
+        ASSERT_EQ(logbuch->DateiTyp(), 9);
+        if (fall.schema == eFarbschemaBuntKV7) {
             EXPECT_EQ(f.tLCF->Style(), lbOwnerDrawFixed);
             EXPECT_TRUE(f.tLCF->OnDrawItem);
         } else {

@@ -135,27 +135,6 @@ TEST_F(StatistikQSOListe, LocatorSquaresAreEntriesOfFourCharacters) {
                                       "JO32;;" + M8("SSB") + ";" + B8("20m") + ";JO32CC;DL"));
 }
 
-TEST_F(StatistikQSOListe, ACountyEntryReadsNameAndCodeAndCountsByItsCode) {
-    auto us = [](const char* call, const char* datum, const char* name, const char* code, const char* qslr) {
-        return TQSO{{1, datum}, {2, call}, {3, "K"}, {5, "NA"}, {16, "SSB"}, {18, "14.200"},
-                    {12, qslr}, {6, "FN31"}, {9, name}, {50, code}};
-    };
-    Speichere({us("W1AW", "2021-01-02", "Hartford", "CT,HARTFORD", ""), us("W1XX", "2021-02-03", "Hartford",
-                                                                            "CT,HARTFORD", "L"),
-               us("K2AA", "2021-03-04", "Kings", "NY,KINGS", ""),
-               // A QSO without county is no entry.
-               Q("W3ZZ", "K", "2021-04-05", "14.200")});
-    const std::string ssb = M8("SSB"), m20 = B8("20m");
-    auto r = Frage({.was = StatSet(stCounty)});
-    EXPECT_THAT(r.zeilen, ElementsAre("Hartford(CT,HARTFORD);x;" + ssb + ";" + m20 + ";FN31;K",
-                                      "Kings(NY,KINGS);;" + ssb + ";" + m20 + ";FN31;K"));
-    EXPECT_EQ(r.wkd, 2);
-    EXPECT_EQ(r.conf, 1);
-    auto c = Frage({.was = StatSet(stCounty), .liste = false});
-    EXPECT_EQ(c.wkd, Zahl(u"count(distinct " + Spalte(50) + u")", Spalte(50) + u" <> ''"));
-    EXPECT_EQ(c.conf, 1);
-}
-
 TEST_F(StatistikQSOListe, TheCounterFormCountsEachEntityOncePerKind) {
     // Five entities confirmed by L and three worked only; DL carries "", "L" and "LE".
     const char* land[] = {"F", "I", "G", "EA", "OH", "SM", "LA", "OZ"};

@@ -238,6 +238,9 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
     knopf(btnstandard, u"btnstandard", bkGOption, 150);
     knopf(btnabbruchkv4, u"btnabbruchkv4", bkCancel, 610);
     knopf(btnendekv4, u"btnendekv4", bkOK, 750);
+    // OK and Cancel stay at the right edge when the window is fitted to the screen.
+    btnabbruchkv4->SetAnchors(akRight | akTop);
+    btnendekv4->SetAnchors(akRight | akTop);
     btnabbruchkv4->SetCancel(false);
     btnabbruchkv4->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     btnendekv4->OnClick = [this](TObject*) { SetModalResult(mrOk); };
@@ -259,8 +262,14 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
         if (oLayout) LayoutObjekt().pagesMenueMouseMove(this, nullptr);
     };
     const char16_t* menueText[] = {u"    Zählen, Druck, Karte", u"    Diagramme", u"    Diagrammfarben", u"    Erweitert"};
+    // One menu group holds the entries, as the page layout arranges them.
+    auto* gruppe = Neu<TPanel>(this, panelmenue, u"panelmenuegruppe");
+    gruppe->SetBounds(0, 10, 200, 20 + 4 * 30);
+    gruppe->SetBevelOuter(bvNone);
+    gruppe->SetCaption(String());
+    gruppe->SetTag(10006);
     for (Integer i = 0; i < 4; ++i) {
-        auto* p = Neu<TPanel>(this, panelmenue, u"menue" + IntToStr(1001 + i));
+        auto* p = Neu<TPanel>(this, gruppe, u"menue" + IntToStr(1001 + i));
         p->SetCaption(Uebersetze(menueText[i]));
         p->SetAlignment(taLeftJustify);
         p->SetBevelOuter(bvNone);
@@ -404,9 +413,9 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
         if (oLayout) LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, m, erledigt);
     };
     TScrollBox* grid = ScrollBoxErweitert;
-    text(grid, Uebersetze(u"Feld"), 20, 6, 200);
-    text(grid, Uebersetze(u"Bedingung"), 230, 6, 150);
-    text(grid, Uebersetze(u"Wert"), 390, 6, 200);
+    text(grid, Uebersetze(u"Feld"), 10, 6, 160);
+    text(grid, Uebersetze(u"Bedingung"), 180, 6, 130);
+    text(grid, Uebersetze(u"Wert"), 320, 6, 200);
     for (Integer k = 1; k <= 14; ++k) {
         const Integer t = 28 + (k - 1) * 28;
         auto edit = [&](const String& name, Integer l, Integer w) {
@@ -414,9 +423,9 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
             e->SetBounds(l, t, w, 24);
             return e;
         };
-        eF[k] = edit(u"eF" + IntToStr(k), 20, 200);
-        eO[k] = edit(u"eO" + IntToStr(k), 230, 150);
-        eLCW[k] = edit(u"eLCW" + IntToStr(k), 390, 260);
+        eF[k] = edit(u"eF" + IntToStr(k), 10, 160);
+        eO[k] = edit(u"eO" + IntToStr(k), 180, 130);
+        eLCW[k] = edit(u"eLCW" + IntToStr(k), 320, 190);
         eLCW[k]->SetMaxLength(255);
         eF[k]->SetReadOnly(true);
         eO[k]->SetReadOnly(true);
@@ -459,6 +468,8 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
     if (oLayout) {
         SetScaled(Winskal().Skal10(this, false));
         LayoutObjekt().FormLayoutPages(this, true, true, false);
+        if (!panelmenue->Visible())
+            if (auto* sb = dynamic_cast<TControl*>(Form_scrollboxMenue)) sb->SetVisible(false);
     }
     SeiteGezeigt();
 }

@@ -98,8 +98,9 @@ String TStatControlDiagrammCtrl::WebAdresse() {
     return w;
 }
 
+// Whether the time chart sits on the overview page: the window knows where it placed it.
 bool TStatControlDiagrammCtrl::ZeitAufUebersicht() const {
-    return Neu() && Setups().getStatistik()->AllDashboardDiagramm;
+    return Neu() && StatOwner && StatOwner->AllDashboardHatDiagramm();
 }
 
 bool TStatControlDiagrammCtrl::GetAuswertungQSOCall() const {

@@ -527,6 +527,54 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammZeit(TStatDiagrammRec& R, TdbQ
     Statistiken().LoescheKummulativ();
     std::unique_ptr<TStringList> tsErgebnis;
     const bool stunden = Ist(R.Zeitraum, u"Stunden");
+    // The series of all entries counted by periods: one grouped query over the whole range gives
+    // every period's numbers (the same rows as one query per period would count).
+    if (R.DiagrammTyp == eDiagrammTypZeitAlle && !R.NurBestaetigtIOTADOK) {
+        Integer ab = 0, bisTag = 0, v = 0, b = 0;
+        // The days of the first and the last period bound the query, as the periods' own days do.
+        for (Integer i = R.erstzeit; i <= R.letztzeit && !ab; ++i)
+            if (SlotTage(R.Zeitraum, i, v, b)) ab = v;
+        for (Integer i = R.letztzeit; i >= R.erstzeit && !bisTag; --i)
+            if (SlotTage(R.Zeitraum, i, v, b)) bisTag = b;
+        Spur(u"TStatControlDiagrammFkt.VorbereitungDiagrammZeit " + Z(R.erstzeit) + u"/" + Z(R.letztzeit));
+        std::vector<ToStatistiken::TZeitreihenZeile> zeilen;
+        if (ab > 0 && bisTag >= ab && Fortschritt(R, 1, -1, Z(1) + u"/" + Z(anz), RNr) &&
+            Statistiken().getZeitreiheFromQSO(was, R.DiagrammStatDXCC, R.Diagrammbaender, R.Diagrammmodi,
+                                              R.Diagrammbestaetigtzeichen, R.dbProjectFest, R.RecLogCheckValues, ab,
+                                              bisTag, R.MitEinzelmodi, R.Diagrammeinzelmodi, R.MitDeleted_, stunden, &q,
+                                              zeilen)) {
+            const bool qsos = StatIn(stUebersicht, was) && !StatIn(stCall, was);
+            // Rows come by value and day, so a value's periods rise: it counts once per period.
+            const String* wert = nullptr;
+            Integer letzterW = -1, letzterC = -1;
+            for (const auto& z : zeilen) {
+                const Integer slot = ZeitSlot(R.Zeitraum, z.tag, std::max<Integer>(z.stunde, 0));
+                if (slot < R.erstzeit || slot > R.letztzeit) continue;
+                const Integer k = slot - R.erstzeit;
+                if (qsos) {
+                    e[k * 2] += z.qsos;
+                    e[k * 2 + 1] += z.qsosConf;
+                    continue;
+                }
+                if (!wert || *wert != z.wert) {
+                    wert = &z.wert;
+                    letzterW = letzterC = -1;
+                }
+                if (letzterW != slot) {
+                    ++e[k * 2];
+                    letzterW = slot;
+                }
+                if (z.bestaetigt && letzterC != slot) {
+                    ++e[k * 2 + 1];
+                    letzterC = slot;
+                }
+            }
+        }
+        Statistiken().LoescheKummulativ();
+        R.geswert = DiagrammGesWert(e.data(), 0, anz - 1, 2, 1);
+        R.anzwert = anz;
+        return;
+    }
     for (Integer i = R.erstzeit; i <= R.letztzeit; ++i) {
         const Integer k = i - R.erstzeit;
         Spur(u"TStatControlDiagrammFkt.VorbereitungDiagrammZeit " + Z(i) + u"/" + Z(R.letztzeit));

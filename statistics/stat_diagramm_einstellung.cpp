@@ -5,6 +5,7 @@
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/modul_fehlt.h"
+#include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "foundation/system_dialogs.h"
 #include "platform/rtl/classes.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 #include "ui/widgets/qk_edit.h"
+#include "ui/widgets/winskal.h"
 
 #include <algorithm>
 
@@ -236,6 +238,9 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
     knopf(btnstandard, u"btnstandard", bkGOption, 150);
     knopf(btnabbruchkv4, u"btnabbruchkv4", bkCancel, 610);
     knopf(btnendekv4, u"btnendekv4", bkOK, 750);
+    // OK and Cancel stay at the right edge when the window is fitted to the screen.
+    btnabbruchkv4->SetAnchors(akRight | akTop);
+    btnendekv4->SetAnchors(akRight | akTop);
     btnabbruchkv4->SetCancel(false);
     btnabbruchkv4->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     btnendekv4->OnClick = [this](TObject*) { SetModalResult(mrOk); };
@@ -243,21 +248,44 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
         if (!Application->HelpContext(kDiagrammEinstellungHilfe)) ZeigeModulFehlt(Uebersetze(u"Hilfe"));
     };
     btnstandard->OnClick = [this](TObject*) { StandardClick(); };
-    // The menu on the left chooses the page.
-    auto* links = Neu<TPanel>(this, this, u"panelmenue");
-    links->SetAlign(alLeft);
-    links->SetWidth(200);
-    links->SetBevelOuter(bvNone);
-    links->SetCaption(String());
+    // The menu on the left chooses the page; the layout engine highlights and colours its entries.
+    panelmenue = Neu<TPanel>(this, this, u"panelmenue");
+    panelmenue->SetAlign(alLeft);
+    panelmenue->SetWidth(200);
+    panelmenue->SetBevelOuter(bvNone);
+    panelmenue->SetCaption(String());
+    panelmenue->SetTag(10008);
+    panelmenue->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
+        if (oLayout) LayoutObjekt().pagesMenueMouseMove(this, s);
+    };
+    panelmenue->OnMouseLeave = [this](TObject*) {
+        if (oLayout) LayoutObjekt().pagesMenueMouseMove(this, nullptr);
+    };
     const char16_t* menueText[] = {u"    Zählen, Druck, Karte", u"    Diagramme", u"    Diagrammfarben", u"    Erweitert"};
+    // One menu group holds the entries, as the page layout arranges them.
+    auto* gruppe = Neu<TPanel>(this, panelmenue, u"panelmenuegruppe");
+    gruppe->SetBounds(0, 10, 200, 20 + 4 * 30);
+    gruppe->SetBevelOuter(bvNone);
+    gruppe->SetCaption(String());
+    gruppe->SetTag(10006);
     for (Integer i = 0; i < 4; ++i) {
-        auto* l = Neu<TLabel>(this, links, u"menue" + IntToStr(1001 + i));
-        l->SetCaption(Uebersetze(menueText[i]));
-        l->SetBounds(0, 20 + i * 30, 200, 22);
-        l->SetTag(1001 + i);
-        l->SetCursor(crHandPoint);
-        l->OnClick = [this, i](TObject*) { ZeigeSeite(1001 + i); };
-        menue[i] = l;
+        auto* p = Neu<TPanel>(this, gruppe, u"menue" + IntToStr(1001 + i));
+        p->SetCaption(Uebersetze(menueText[i]));
+        p->SetAlignment(taLeftJustify);
+        p->SetBevelOuter(bvNone);
+        p->SetBounds(6, 20 + i * 30, 188, 26);
+        p->SetTag(1001 + i);
+        p->SetCursor(crHandPoint);
+        p->SetTabStop(true);
+        p->OnClick = [this](TObject* s) { MenueClick(s); };
+        p->OnEnter = [this](TObject* s) {
+            if (oLayout) LayoutObjekt().pagesMenueMouseMove(this, s);
+            MenueClick(s);
+        };
+        p->OnMouseMove = [this](TObject* s, TShiftState, Integer, Integer) {
+            if (oLayout) LayoutObjekt().pagesMenueMouseMove(this, s);
+        };
+        menue[i] = p;
     }
     pages = Neu<TPageControl>(this, this, u"pages");
     pages->SetAlign(alClient);
@@ -272,7 +300,7 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
     seite(taballgemein, u"taballgemein", u"allgemein");
     seite(tabfarben, u"tabfarben", u"Farben");
     seite(taberweitert, u"taberweitert", u"erweitert");
-    pages->OnChange = [this](TObject*) { ZeigeSeite(pages->ActivePage() ? pages->ActivePage()->Tag() : 1001); };
+    pages->OnChange = [this](TObject*) { SeiteGezeigt(); };
     taballgemeinalle->SetTag(1001);
     taballgemein->SetTag(1002);
     tabfarben->SetTag(1003);
@@ -377,20 +405,27 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
         text(tabfarben, Uebersetze(fe.caption), 70, y + 4, 300);
         y += 36;
     }
-    // Extended conditions.
-    text(taberweitert, Uebersetze(u"Feld"), 20, 6, 200);
-    text(taberweitert, Uebersetze(u"Bedingung"), 230, 6, 150);
-    text(taberweitert, Uebersetze(u"Wert"), 390, 6, 200);
+    // Extended conditions, in a scroll box that follows the mouse wheel.
+    ScrollBoxErweitert = Neu<TScrollBox>(this, taberweitert, u"ScrollBoxErweitert");
+    ScrollBoxErweitert->SetAlign(alClient);
+    ScrollBoxErweitert->SetBorderStyle(bsNone);
+    ScrollBoxErweitert->OnMouseWheel = [](TObject* s, TShiftState sh, Integer d, TPoint m, bool& erledigt) {
+        if (oLayout) LayoutObjekt().ScrollBoxMouseWheel(s, sh, d, m, erledigt);
+    };
+    TScrollBox* grid = ScrollBoxErweitert;
+    text(grid, Uebersetze(u"Feld"), 10, 6, 160);
+    text(grid, Uebersetze(u"Bedingung"), 180, 6, 130);
+    text(grid, Uebersetze(u"Wert"), 320, 6, 200);
     for (Integer k = 1; k <= 14; ++k) {
         const Integer t = 28 + (k - 1) * 28;
         auto edit = [&](const String& name, Integer l, Integer w) {
-            auto* e = Neu<TqkEdit>(this, taberweitert, name);
+            auto* e = Neu<TqkEdit>(this, grid, name);
             e->SetBounds(l, t, w, 24);
             return e;
         };
-        eF[k] = edit(u"eF" + IntToStr(k), 20, 200);
-        eO[k] = edit(u"eO" + IntToStr(k), 230, 150);
-        eLCW[k] = edit(u"eLCW" + IntToStr(k), 390, 260);
+        eF[k] = edit(u"eF" + IntToStr(k), 10, 160);
+        eO[k] = edit(u"eO" + IntToStr(k), 180, 130);
+        eLCW[k] = edit(u"eLCW" + IntToStr(k), 320, 190);
         eLCW[k]->SetMaxLength(255);
         eF[k]->SetReadOnly(true);
         eO[k]->SetReadOnly(true);
@@ -399,21 +434,76 @@ TStatistikEinstellungDiagrammForm::TStatistikEinstellungDiagrammForm(TComponent*
         eF[k]->OnEnter = [this, ef](TObject*) { FeldEnter(ef, false); };
         eO[k]->OnEnter = [this, eo](TObject*) { FeldEnter(eo, true); };
     }
-    tLCF = Neu<TListBox>(this, taberweitert, u"tLCF");
+    tLCF = Neu<TListBox>(this, grid, u"tLCF");
     tLCF->SetVisible(false);
     tLCF->OnClick = [this](TObject*) { ListeGewaehlt(tLCF); };
-    tLCO = Neu<TListBox>(this, taberweitert, u"tLCO");
+    tLCO = Neu<TListBox>(this, grid, u"tLCO");
     tLCO->SetVisible(false);
     for (const char16_t* o : kDiagrammOperatoren) tLCO->Items().Add(Uebersetze(o));
     tLCO->OnClick = [this](TObject*) { ListeGewaehlt(tLCO); };
+
+    // The window's look: scaling, background and the page layout. For screen readers the page
+    // tabs stand instead of the menu, whose entries leave the tab order. The version-7 layouts
+    // edit the other settings in the statistics window's right-hand panel: the dialog offers the
+    // extended conditions alone (unless the tabs are shown), the menu hidden.
+    const bool blind = oSetups && Setups().getLayout()->Blinde;
+    const bool rechts = oSetups && KV7Fkt(eKV7FktRechts);
+    for (TTabSheet* t : {taballgemeinalle, taballgemein, tabfarben, taberweitert}) t->SetTabVisible(blind);
+    if (blind)
+        for (TPanel* m : menue) m->SetTabStop(false);
+    panelmenue->SetVisible(!blind && !rechts);
+    if (rechts) {
+        if (!blind)
+            for (TTabSheet* t : {taballgemeinalle, taballgemein, tabfarben}) t->SetTabVisible(false);
+        pages->SetActivePage(taberweitert);
+    }
+    // The field list of a current logbook shows its groups as the layout draws them.
+    if (rechts && Ctrl && Ctrl->Logbuch() && Ctrl->Logbuch()->DateiTyp() == 9) {
+        tLCF->SetStyle(lbOwnerDrawFixed);
+        tLCF->SetItemHeight(Wert2ScreenX(18, eFontFaktorHeight));
+        tLCF->OnDrawItem = [](TWinControl* c, Integer i, const TRect& r, TOwnerDrawState st) {
+            if (oLayout) LayoutObjekt().GruppenFeldOnDrawItem(c, i, r, st);
+        };
+    }
+    if (oLayout) {
+        SetScaled(Winskal().Skal10(this, false));
+        LayoutObjekt().FormLayoutPages(this, true, true, false);
+        if (!panelmenue->Visible())
+            if (auto* sb = dynamic_cast<TControl*>(Form_scrollboxMenue)) sb->SetVisible(false);
+    }
+    SeiteGezeigt();
+}
+
+void TStatistikEinstellungDiagrammForm::MenueClick(TObject* Sender) {
+    auto* c = dynamic_cast<TControl*>(Sender);
+    if (!c || c->Tag() < 1001 || c->Tag() > 1004) return;
+    const bool gesperrt = oScreenSS && ScreenSS().Lockwindow(pages, u"TStatistikEinstellungDiagrammForm.MenueClick");
+    struct TEnde {
+        TPageControl* p;
+        bool gesperrt;
+        ~TEnde() {
+            if (gesperrt) ScreenSS().Unlockwindow(p, u"TStatistikEinstellungDiagrammForm.MenueClick");
+        }
+    } ende{pages, gesperrt};
+    if (oLayout)
+        LayoutObjekt().pagesMenueClick(this, pages, Sender);
+    else
+        ZeigeSeite(c->Tag());
+    SeiteGezeigt();
+}
+
+void TStatistikEinstellungDiagrammForm::SeiteGezeigt() {
+    TTabSheet* t = pages->ActivePage();
+    if (!t) return;
+    if (oLayout) LayoutObjekt().PagesSetMenueColor(this, t, menuechanged);
+    btnstandard->SetVisible(t == tabfarben || t == taberweitert);
+    btnstandard->SetCaption(Uebersetze(t == taberweitert ? u"Leeren" : u"Standard"));
 }
 
 void TStatistikEinstellungDiagrammForm::ZeigeSeite(Integer tag) {
     TTabSheet* t = tag == 1002 ? taballgemein : tag == 1003 ? tabfarben : tag == 1004 ? taberweitert : taballgemeinalle;
     if (pages->ActivePage() != t) pages->SetActivePage(t);
-    for (TLabel* l : menue) l->Font().SetStyle(l->Tag() == tag ? fsBold : 0);
-    btnstandard->SetVisible(t == tabfarben || t == taberweitert);
-    btnstandard->SetCaption(Uebersetze(t == taberweitert ? u"Leeren" : u"Standard"));
+    SeiteGezeigt();
 }
 
 void TStatistikEinstellungDiagrammForm::DatenInForm(const TStatistikEinstellungDiagrammCtrlRec& R) {

@@ -21,6 +21,7 @@ class TComboBox;
 class TListBox;
 class TPageControl;
 class TPanel;
+class TScrollBox;
 class TTabSheet;
 class TqkBitBtn;
 class TqkDatum;
@@ -81,6 +82,10 @@ public:
     void DatenAusForm(TStatistikEinstellungDiagrammCtrlRec& R);
     // Shows page 1001 … 1004.
     void ZeigeSeite(Integer tag);
+    // A menu entry clicked or entered with the keyboard: its page, drawn once.
+    void MenueClick(TObject* Sender);
+    // A page was shown: its menu entry coloured, the "Standard"/"Leeren" button set.
+    void SeiteGezeigt();
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void StandardClick();
     void FarbeWaehlen(TPanel* p);
@@ -94,7 +99,10 @@ public:
     AnsiString GlobBestaetigtZeichen;
     TPageControl* pages = nullptr;
     TTabSheet *taballgemeinalle = nullptr, *taballgemein = nullptr, *tabfarben = nullptr, *taberweitert = nullptr;
-    std::array<TLabel*, 4> menue{};
+    TPanel* panelmenue = nullptr;
+    std::array<TPanel*, 4> menue{};  // the page menu's entries, tags 1001 … 1004
+    TScrollBox* ScrollBoxErweitert = nullptr;
+    bool menuechanged = false;
     TqkDatum *eeinzelmodivon = nullptr, *eeinzelmodibis = nullptr, *eDiagrammNeuvon = nullptr, *eDiagrammNeubis = nullptr;
     TqkEdit *eeinzelmodiqslr = nullptr, *eDiagrammNeuQSLr = nullptr;
     TLabel *lStandard1 = nullptr, *lStandard2 = nullptr, *lDiagrammNeuQSLr = nullptr;

@@ -1,6 +1,7 @@
 #include "statistics/statistics_modules.h"
 
 #include "core/store/setup_store.h"
+#include "foundation/string_toolkit.h"
 #include "foundation/lifetime.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_diagramm_daten.h"
@@ -11,6 +12,8 @@
 #include "statistics/statistik_dienste.h"
 #include "statistics/statistiken.h"
 #include "statistics/statistik_modul.h"
+#include "storage/storage_hooks.h"
+#include "tables/qso/qso_matcher.h"
 #include "tables/small/statistics_tables.h"
 
 TModulListe StatisticsModule() {
@@ -30,6 +33,11 @@ TModulListe StatisticsModule() {
         TSetupStoreDienste& d = SetupStoreDienste();
         d.I2Zeitraum = [](Byte code, Byte art) { return ToStatistiken::i2Zeitraum(code, art == 1); };
         d.Zeitraum2I = [](const String& s) { return Byte(ToStatistiken::Zeitraum2i(s)); };
+        // The SQL face of the extended condition "ähnlich": the per-QSO test's own comparison.
+        StorageHooks().Aehnlich = [](const String& feldwert, const String& bedingung, Integer feldnr) {
+            return oMatchQSO && oMatchQSO->ExecuteVergleich(Strings().trim(feldwert), bedingung, feldnr,
+                                                            eMatchAehnlich, nullptr);
+        };
         StatistikDiensteRegistrieren();
         StatTabellenRegistrieren();
         StatMatrixRegistrieren();
@@ -45,6 +53,7 @@ TModulListe StatisticsModule() {
         SetupStoreDienste().I2Zeitraum = vorgabe.I2Zeitraum;
         SetupStoreDienste().Zeitraum2I = vorgabe.Zeitraum2I;
         SetStatistikHooks(TStatistikHooks{});
+        StorageHooks().Aehnlich = nullptr;
         delete oStatEigListenFkt;
         oStatEigListenFkt = nullptr;
         delete oStatistiken;

@@ -9,6 +9,7 @@
 #include "foundation/dates.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
@@ -51,6 +52,18 @@ enumMatchOperator SQLOperator(Byte o) {
     case 10: return eMatchEndetMit;
     default: return eMatchUndef;
     }
+}
+
+// "ähnlich": the matcher's similarity test has no SQL of its own; the connection's function
+// AEHNLICH asks the matcher for every row (filled by this module's start), so that the counts
+// by SQL select the QSOs the per-QSO test lets through. An empty condition or a field without
+// a column sets no condition, as with the other operators.
+constexpr Byte kCodeAehnlich = 11;
+String AehnlichSQL(const TQSOProjekt& p, Integer feld, const String& wert) {
+    if (!oMatchQSO || Strings().trim(oMatchQSO->NormalisiereBedingungen(wert, feld)).empty()) return {};
+    const String spalte = p.GlobCNr2Feldname(feld == 20 ? 47 : feld);
+    if (spalte.empty()) return {};
+    return u"(AEHNLICH(" + spalte + u"," + Q(wert) + u"," + IntToStr(feld) + u")=1)";
 }
 
 // The text before the first ";" of a list line (the whole line without one).
@@ -134,9 +147,14 @@ String ToStatistiken::ErstelleSQLZusatzQSO(const String& suchbaender, const Stri
         String erw;
         for (std::size_t i = 1; i <= RecLogCheckValues.size(); ++i) {
             const TRecLogCheckValue& v = RecLogCheckValues[i];
-            const enumMatchOperator op = SQLOperator(v.o);
-            if (v.f == 0 || op == eMatchUndef) continue;
+            if (v.f == 0) continue;
             const Integer feld = dbProjectFest->Matchliste2GlobCNr(v.f, false, false);
+            if (v.o == kCodeAehnlich) {
+                UndAn(erw, AehnlichSQL(*p, feld, AnsiToString(v.w)));
+                continue;
+            }
+            const enumMatchOperator op = SQLOperator(v.o);
+            if (op == eMatchUndef) continue;
             UndAn(erw, sql(feld, op, AnsiToString(v.w)));
         }
         if (!erw.empty()) erw = u"(" + erw + u")";

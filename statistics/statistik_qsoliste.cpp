@@ -383,3 +383,74 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
         }
     }
 }
+
+bool ToStatistiken::getZeitreiheFromQSO(enumsetStatTyp was, String statdxcc, const String& suchbaender,
+                                        const String& suchmodi, const String& statbestaetigtzeichen,
+                                        TdbProject* dbProjectFest, const TStatCheckValues14& RecLogCheckValues,
+                                        Integer DatumVon, Integer DatumBis, bool reporteinzelmodi,
+                                        const String& sEinzelmodi, bool MitDeleted, bool stunden, TdbQSO* dbQSO,
+                                        std::vector<TZeitreihenZeile>& zeilen) {
+    zeilen.clear();
+    if (CloseVerlangt() || !dbProjectFest) return false;
+    if (!StatIn(stDOK, was) && !StatIn(stLDK, was)) statdxcc.clear();
+    TQSOProjekt* p = &dbProjectFest->QSOSicht();
+    const TArt art = ArtVon(was);
+    std::optional<TdbQSO> eigeneQSO;
+    if (!dbQSO) dbQSO = &eigeneQSO.emplace(p, eLbLog, eDBFlushNein, eTreiberSQLite);
+    TSqLiteDriver* d = dbQSO->getDB() ? dbQSO->getDB()->SqLiteTreiber : nullptr;
+    if (!d) return false;
+    const String feldSpalte = p->GlobCNr2Feldname(art.feld);
+    const String datumSpalte = p->GlobCNr2Feldname(1);
+    const String zeitSpalte = p->GlobCNr2Feldname(28);
+    const String qslSpalte = p->GlobCNr2Feldname(12);
+    if (datumSpalte.empty() || (stunden && zeitSpalte.empty())) return false;
+    const String wertAusdruck = StatIn(stLoc4, was) ? u"SUBSTR(" + feldSpalte + u",1,4)" : feldSpalte;
+    const String marken = statbestaetigtzeichen.empty() ? Setups().getQSL()->BestaetigtZeichen : statbestaetigtzeichen;
+    // The same rows as one period of the counter form: the view of a time chart and the query
+    // over it in one condition.
+    const String filterBaender = Hat(suchbaender, u'0') ? String() : suchbaender;
+    const String filterModi = Hat(suchmodi, u'0') ? String() : suchmodi;
+    auto filter = [&](enumsetStatViewMode s) {
+        return ErstelleSQLZusatzQSO(filterBaender, filterModi, true, RecLogCheckValues, dbProjectFest, DatumVon,
+                                    DatumBis, statdxcc, was, String(), art.feld, reporteinzelmodi, sEinzelmodi, false,
+                                    MitDeleted, s);
+    };
+    String f = Und(StatOhneEndUnd(filter(StatViewSet(eStatView_View) | StatViewSet(eStatViewZeit))),
+                   filter(StatViewSet(eStatView_Abfrage) | StatViewSet(eStatViewZeit)));
+    const bool qsos = StatIn(stUebersicht, was) && !StatIn(stCall, was);
+    const String spalte = StatIn(stUebersicht, was) ? p->GlobCNr2Feldname(2) : wertAusdruck;
+    if (spalte.empty()) return false;
+    // A NULL value is no entry (count(distinct) leaves it out).
+    if (!qsos) f = Und(f, spalte + u" IS NOT NULL");
+    const String mt = StatMarkenTest(qslSpalte, marken);
+    const String bestaetigt = mt.empty() ? String(u"0") : u"max(CASE WHEN " + mt + u" THEN 1 ELSE 0 END)";
+    const String bestaetigtQSOs = mt.empty() ? String(u"0") : u"count(CASE WHEN " + mt + u" THEN 1 END)";
+    const String stunde = stunden ? u"substr(" + zeitSpalte + u",1,2)" : String(u"''");
+    const String wert = qsos ? String(u"''") : spalte;
+    String gruppe = datumSpalte + (stunden ? u", " + stunde : String()) + (qsos ? String() : u", " + wert);
+    const String sql = u"SELECT " + datumSpalte + u", " + stunde + u", " + wert + u", " + bestaetigt + u", count(*), " +
+                       bestaetigtQSOs + u" FROM " + d->TabelleName + Wo(f) + u" GROUP BY " + gruppe + u" ORDER BY " +
+                       (qsos ? String() : wert + u", ") + datumSpalte + (stunden ? u", " + stunde : String());
+    const auto z = StatZeilen(d, sql);
+    if (CloseVerlangt()) return false;
+    zeilen.reserve(z.size());
+    for (const auto& r : z) {
+        if (r.size() < 6) continue;
+        TZeitreihenZeile l;
+        l.tag = TagVon(r[0]);
+        if (l.tag == 0x7fffffff) continue;
+        if (stunden) {
+            // The hour as the period conditions compare it: the first two digits of TIME_ON.
+            const String h = r[1];
+            if (h.size() != 2 || h[0] < u'0' || h[0] > u'2' || h[1] < u'0' || h[1] > u'9') continue;
+            l.stunde = (h[0] - u'0') * 10 + (h[1] - u'0');
+            if (l.stunde > 23) continue;
+        }
+        l.wert = r[2];
+        l.bestaetigt = r[3] == u"1";
+        l.qsos = StrToIntDef(r[4], 0);
+        l.qsosConf = StrToIntDef(r[5], 0);
+        zeilen.push_back(std::move(l));
+    }
+    return true;
+}

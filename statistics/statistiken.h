@@ -8,6 +8,7 @@
 #include "tables/small/statistik_typen.h"
 
 #include <memory>
+#include <vector>
 
 class TCheckListBox;
 class TControl;
@@ -100,6 +101,27 @@ public:
                          const String& sqlzusatz2, bool nurConf, bool MitDeleted, bool nurbestaetigtIOTADOK,
                          enumStatViewMode eStatView, TdbQSO* dbQSO, TdbCall* dbCall, TdbCall* dbCallNotiz,
                          bool einzelqslrs, TStringList* tscountergebnis);
+
+    // One row of a time series read in one query: a day (with stunden also an hour, else −1), a
+    // value (empty when QSOs are counted, the overview without calls), whether one of its QSOs
+    // of that day (hour) is confirmed, and the numbers of QSOs and of confirmed QSOs.
+    struct TZeitreihenZeile {
+        Integer tag = 0, stunde = -1;
+        String wert;
+        bool bestaetigt = false;
+        Integer qsos = 0, qsosConf = 0;
+    };
+    // The counts of a whole time series in one query, as getListeFromQSO counts each of its
+    // periods in the counter form (eStatViewZeit): the rows over DatumVon..DatumBis, grouped by
+    // day (and hour) and value, ordered by value and day. A period's worked (confirmed) number
+    // is the count of the values of its rows (of its confirmed rows), or, when QSOs are counted,
+    // the sum of their QSOs (confirmed QSOs). Rows without a valid day are left out; false when
+    // the program is to close or no query could be run.
+    bool getZeitreiheFromQSO(enumsetStatTyp was, String statdxcc, const String& suchbaender, const String& suchmodi,
+                             const String& statbestaetigtzeichen, TdbProject* dbProjectFest,
+                             const TStatCheckValues14& RecLogCheckValues, Integer DatumVon, Integer DatumBis,
+                             bool reporteinzelmodi, const String& sEinzelmodi, bool MitDeleted, bool stunden,
+                             TdbQSO* dbQSO, std::vector<TZeitreihenZeile>& zeilen);
 
     // --- whether the current QSO of dbQSO takes part in a statistic: date range (inclusive),
     // extended conditions (up to the first empty field), DXCC of a district statistic, the

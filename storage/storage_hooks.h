@@ -27,6 +27,11 @@ struct TStorageHooks {
     // files are being taken over, so that record routines run during the copy can use it; none
     // afterwards. Unset: nothing is noted.
     std::function<void(TObject* tabelle)> IsamProject;
+    // statistics.zaehler: the answer of the SQL function AEHNLICH(feldwert, bedingung, feldnr)
+    // that every connection of the connection list offers: whether the field value is similar to
+    // the condition (the QSO matcher's "ähnlich" test of the QSO field number). Called on the
+    // thread that runs the statement. Unset: no value is similar (the function answers 0).
+    std::function<bool(const String& feldwert, const String& bedingung, Integer feldnr)> Aehnlich;
 };
 
 TStorageHooks& StorageHooks();

@@ -12,7 +12,7 @@
 namespace {
 
 void StorageHooksListe(THookListe& l) {
-    static_assert(sizeof(TStorageHooks) == 6 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TStorageHooks) == 7 * kHookGroesse, "every member listed");
     const TStorageHooks& h = StorageHooks();
     l.Von("core.facade", "TStorageHooks.SQLMonitor", h.SQLMonitor);
     l.Von("mainwin.window", "TStorageHooks.Startfenster", h.Startfenster);
@@ -20,6 +20,7 @@ void StorageHooksListe(THookListe& l) {
     l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchliessen", h.FortschrittSchliessen);
     l.Von("tables.projects", "TStorageHooks.IsamProject", h.IsamProject);
+    l.Von("statistics.zaehler", "TStorageHooks.Aehnlich", h.Aehnlich);
 
     static_assert(sizeof(TStrDriverFabrik) == 2 * kHookGroesse, "every member listed");
     l.Von("tables.qso", "TStrDriverFabrik.create", StrDriverFabrik().create);

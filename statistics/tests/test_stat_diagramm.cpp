@@ -6,9 +6,15 @@
 
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "platform/db/db_query.h"
+#include "tables/qso/qso_tabelle.h"
+#include "platform/rtl/sysutils.h"
+#include "foundation/string_toolkit.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/classes.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_diagramm_bitmap.h"
 #include "statistics/stat_diagramm_ctrl.h"
@@ -20,10 +26,12 @@
 #include "tables/qso/qso_matcher.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
 #include "ui/widgets/qk_edit.h"
 #include "ui/widgets/qk_form.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace sttest {
@@ -275,6 +283,72 @@ TEST_F(StatDiagramm, TheMonthlyTimeSeriesHasItsSlotsAndTheCumulativeOneNeverDecr
     }
     EXPECT_EQ(summe, 3);  // DL, F and G are new once each
     EXPECT_EQ(kumm.Zeit(5, 0), 3);
+}
+
+// The series of all entries is read in one grouped query; every slot holds what a recount of the
+// slot's own days (and hour) by plain SQL gives: distinct entities worked and confirmed, or QSOs.
+TEST_F(StatDiagramm, EachResolutionsSeriesEqualsARecountOfEverySlot) {
+    Speichere({Q("DL1A", "DL", "2023-12-28", "14.200", "L", "08:15"), Q("DL2A", "DL", "2023-12-28", "7.100", "", "08:40"),
+               Q("F1A", "F", "2023-12-31", "14.200", "", "23:59"), Q("F2A", "F", "2024-01-01", "14.200", "L", "00:00"),
+               Q("G1A", "G", "2024-01-03", "14.200", "", "12:00"), Q("DL1A", "DL", "2024-01-04", "14.200", "", "12:30"),
+               Q("I1A", "I", "2024-04-01", "14.200", "L", "06:00"), Q("G2A", "G", "2025-07-15", "21.200", "L", "18:00")});
+    struct TZeile {
+        Integer tag, stunde;
+        std::string call, dxcc;
+        bool conf;
+    };
+    std::vector<TZeile> qsos;
+    {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        const TQSOProjekt& p = logbuch->QSOSicht();
+        TFDQuery a(q.getDB()->SqLiteTreiber->FDConnection);
+        a.SQL().SetText(u"SELECT " + p.GlobCNr2Feldname(1) + u", " + p.GlobCNr2Feldname(28) + u", " +
+                        p.GlobCNr2Feldname(2) + u", " + p.GlobCNr2Feldname(3) + u", " + p.GlobCNr2Feldname(12) +
+                        u" FROM " + q.getDB()->SqLiteTreiber->TabelleName);
+        a.Open();
+        for (; !a.Eof(); a.Next()) {
+            const String d = Strings().trim(a.Fields(0).AsString());
+            const Integer tag = Dates().DateStringToDate(d, d.find(u'-') == String::npos ? u"yyyymmdd" : u"yyyy-mm-dd");
+            qsos.push_back({tag, StrToIntDef(a.Fields(1).AsString().substr(0, 2), -1), U8(a.Fields(2).AsString()),
+                            U8(a.Fields(3).AsString()), a.Fields(4).AsString().find(u'L') != String::npos});
+        }
+    }
+    ASSERT_EQ(qsos.size(), 8u);
+    struct TArt {
+        const char* name;
+        enumsetStatTyp was;
+        bool qsoCall;
+    };
+    const TArt arten[] = {{"DXCC", StatSet(stDXCC), false},
+                          {"QSOs", StatSet(stUebersicht), true},
+                          {"calls", StatSet(stUebersicht), false}};
+    for (const char16_t* zeitraum : {u"Stunden", u"Tage", u"Wochen", u"Monate", u"Vierteljahre", u"Jahre"})
+        for (const TArt& art : arten) {
+            SCOPED_TRACE(U8(String(zeitraum)) + " " + art.name);
+            TStatDiagrammRec r;
+            Bereite(r, eDiagrammTypZeitAlle, T(zeitraum), 0, 0, art.was, art.qsoCall);
+            ASSERT_EQ(r.Zeitraum, T(zeitraum));
+            Integer summe = 0;
+            for (Integer i = r.erstzeit; i <= r.letztzeit; ++i) {
+                Integer von = 0, bis = 0;
+                std::set<std::string> w, c;
+                Integer n = 0, nc = 0;
+                if (TStatControlDiagrammFkt::SlotTage(T(zeitraum), i, von, bis))
+                    for (const TZeile& z : qsos) {
+                        if (z.tag < von || z.tag > bis) continue;
+                        if (String(zeitraum) == u"Stunden" && z.stunde != i % 24) continue;
+                        const std::string wert = art.was == StatSet(stDXCC) ? z.dxcc : z.call;
+                        w.insert(wert);
+                        ++n;
+                        if (z.conf) c.insert(wert), ++nc;
+                    }
+                const Integer k = i - r.erstzeit;
+                EXPECT_EQ(r.Zeit(k, 0), art.qsoCall ? n : Integer(w.size())) << i;
+                EXPECT_EQ(r.Zeit(k, 1), art.qsoCall ? nc : Integer(c.size())) << i;
+                summe += r.Zeit(k, 0);
+            }
+            EXPECT_GT(summe, 0);
+        }
 }
 
 TEST_F(StatDiagramm, SlotsOfEachResolutionCoverTheirDays) {
@@ -711,6 +785,79 @@ TEST_F(StatDiagramm, TheFormsConditionRowsKeepWhatMakesAConditionAndFiftyCharact
         EXPECT_EQ(f.eF[k]->Tag(), -1);
     }
     c.FreigebenDatenRec(r);
+}
+
+// The dialog's looks: the page menu of the older looks, the page tabs for screen readers, and in
+// the version-7 layouts the extended conditions alone with the logbook's grouped field list.
+TEST_F(StatDiagramm, TheDialogsLooksOfferTheMenuTheTabsOrTheConditionsAlone) {
+    const enumFarbschema altSchema = Setups().getLayout()->FarbschemaIntern;
+    const bool altBlind = Setups().getLayout()->Blinde;
+    struct Fall {
+        const char* name;
+        enumFarbschema schema;
+        bool blind;
+        bool menue, tabs, nurErweitert;
+    };
+    const Fall faelle[] = {
+        {"stat_diagramm_optionen_alt", eFarbschemaKV2, false, true, false, false},
+        {"stat_diagramm_optionen_blind", eFarbschemaKV2, true, false, true, false},
+        {"stat_diagramm_optionen_kv7", eFarbschemaBuntKV7, false, false, false, true},
+        {"stat_diagramm_optionen_kv7_blind", eFarbschemaBuntKV7, true, false, true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Setups().getLayout()->FarbschemaIntern = fall.schema;
+        Setups().getLayout()->Blinde = fall.blind;
+        TStatistikEinstellungDiagrammCtrl c;
+        c.Init(nullptr, logbuch, true, false);
+        TStatistikEinstellungDiagrammForm f(nullptr, &c);
+        TStatistikEinstellungDiagrammCtrlRec r;
+        c.InitDatenRec(r);
+        f.DatenInForm(r);
+        EXPECT_EQ(f.panelmenue->Visible(), fall.menue);
+        for (TTabSheet* t : {f.taballgemeinalle, f.taballgemein, f.tabfarben})
+            EXPECT_EQ(t->TabVisible(), fall.tabs) << U8(t->Caption());
+        EXPECT_EQ(f.taberweitert->TabVisible(), fall.tabs);
+        if (fall.blind)
+            for (TPanel* m : f.menue) EXPECT_FALSE(m->TabStop());
+        if (fall.nurErweitert) EXPECT_EQ(f.pages->ActivePage(), f.taberweitert);
+        // In the version-7 layouts the logbook of the current generation gets the grouped field list.
+        ASSERT_EQ(logbuch->DateiTyp(), 9);
+        if (fall.schema == eFarbschemaBuntKV7) {
+            EXPECT_EQ(f.tLCF->Style(), lbOwnerDrawFixed);
+            EXPECT_TRUE(f.tLCF->OnDrawItem);
+        } else {
+            EXPECT_EQ(f.tLCF->Style(), lbStandard);
+        }
+        if (fall.menue) {
+            // A click on a menu entry shows its page and sets the button of that page.
+            f.MenueClick(f.menue[2]);
+            EXPECT_EQ(f.pages->ActivePage(), f.tabfarben);
+            EXPECT_TRUE(f.btnstandard->Visible());
+            EXPECT_EQ(U8(f.btnstandard->Caption()), U8(Uebersetze(u"Standard")));
+            f.MenueClick(f.menue[0]);
+            EXPECT_EQ(f.pages->ActivePage(), f.taballgemeinalle);
+            EXPECT_FALSE(f.btnstandard->Visible());
+            f.MenueClick(f.menue[3]);
+            EXPECT_EQ(f.pages->ActivePage(), f.taberweitert);
+            EXPECT_EQ(U8(f.btnstandard->Caption()), U8(Uebersetze(u"Leeren")));
+        }
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) {
+            f.Show();
+            if (fall.menue) {
+                for (Integer i = 0; i < 4; ++i) {
+                    f.MenueClick(f.menue[size_t(i)]);
+                    EXPECT_TRUE(SaveFormScreenshot(&f, S16(fall.name) + u"_" + IntToStr(1001 + i)));
+                }
+            } else {
+                EXPECT_TRUE(SaveFormScreenshot(&f, S16(fall.name)));
+            }
+            f.Hide();
+        }
+        c.FreigebenDatenRec(r);
+    }
+    Setups().getLayout()->FarbschemaIntern = altSchema;
+    Setups().getLayout()->Blinde = altBlind;
 }
 
 }  // namespace

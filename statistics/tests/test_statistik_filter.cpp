@@ -12,6 +12,7 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
+#include <algorithm>
 #include <set>
 
 namespace sttest {
@@ -157,6 +158,46 @@ TEST_F(StatistikFilter, ExtendedConditionsTakeTheirOperatorsAndQuoteTheirValues)
     pruef[9] = {Byte(callFeld), 9, "F"};
     EXPECT_THAT(Calls(QSOFilter(Baender().alleBaender(), Modi().alleModi(), 0, 0, u"", false, StatSet(stCall), 2)),
                 ElementsAre("F2BB"));
+}
+
+// "ähnlich" has an SQL form: the filter lets through exactly the QSOs the per-QSO test passes,
+// so that counts (SQL) and lists (the walk) agree.
+TEST_F(StatistikFilter, SimilarSelectsInSQLWhatThePerQSOTestPasses) {
+    Integer callFeld = 0;
+    for (Integer m = 1; m <= 100 && !callFeld; ++m)
+        if (logbuch->Matchliste2GlobCNr(m, false, false) == 2) callFeld = m;
+    ASSERT_GT(callFeld, 0);
+    Speichere(Q("DL1AB", "DL", "2024-06-01", "SSB", "14.250"));
+    Speichere(Q("DK1AA", "DL", "2024-06-02", "SSB", "14.250"));
+    const char* calls[] = {"DL1AA", "DL2BB", "F1AA", "F2BB", "I1CC", "XX1XX", "OK1QT", "DL1AB", "DK1AA"};
+    for (const char* wert : {"DL1AA", "dl1a", "F2BB,I1CC", "D'L1AA", "ZZ9ZZ"}) {
+        pruef = {};
+        pruef[1] = {Byte(callFeld), 11, wert};
+        std::vector<std::string> erwartet;
+        for (const char* c : calls) {
+            auto q = QSO({{2, c}, {3, "DL"}});
+            String qsls, w;
+            if (Statistiken().TestQSOStatEinstellungen(false, pruef, logbuch, q.get(), nullptr, nullptr, 0, 0, String(),
+                                                       StatSet(stCall), nullptr, qsls, String(), 2, w))
+                erwartet.push_back(c);
+        }
+        std::sort(erwartet.begin(), erwartet.end());
+        const String filter =
+            QSOFilter(Baender().alleBaender(), Modi().alleModi(), 0, 0, u"", false, StatSet(stCall), 2);
+        EXPECT_NE(filter.find(u"AEHNLICH"), String::npos) << wert;
+        EXPECT_EQ(Calls(filter), erwartet) << wert;
+        if (std::string(wert) == "DL1AA") {
+            // Some calls are similar, some are not.
+            EXPECT_THAT(erwartet, ::testing::Contains("DL1AA"));
+            EXPECT_THAT(erwartet, ::testing::Not(::testing::Contains("I1CC")));
+        }
+        if (std::string(wert) == "ZZ9ZZ") EXPECT_THAT(erwartet, IsEmpty());
+    }
+    // An empty value sets no condition, as with the other operators.
+    pruef = {};
+    pruef[1] = {Byte(callFeld), 11, ""};
+    EXPECT_EQ(Calls(QSOFilter(Baender().alleBaender(), Modi().alleModi(), 0, 0, u"", false, StatSet(stCall), 2)).size(),
+              9u);
 }
 
 TEST_F(StatistikFilter, TheCounterFilterSelectsRowsByKindBandModeMarksAndEntities) {

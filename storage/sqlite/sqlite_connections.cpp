@@ -10,6 +10,8 @@
 #include "platform/sys/paths.h"
 #include "storage/storage_hooks.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 ToSQLiteDriverListe* oSQLiteDriverListe = nullptr;
@@ -34,6 +36,34 @@ constexpr KindInfo kKinds[] = {
 std::array<String, kAnzahlTreiberTabellen>& DateiNamen() {
     static std::array<String, kAnzahlTreiberTabellen> n;
     return n;
+}
+
+// AEHNLICH(feldwert, bedingung, feldnr): 1 when the hook finds the field value similar to the
+// condition, else 0; NULL texts read as empty.
+void AehnlichFunktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto& frage = StorageHooks().Aehnlich;
+    if (!frage) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    auto text = [](sqlite3_value* v) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return p ? Utf8ToString(std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v)))) : String();
+    };
+    try {
+        sqlite3_result_int(ctx, frage(text(argv[0]), text(argv[1]), sqlite3_value_int(argv[2])) ? 1 : 0);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(ctx, "AEHNLICH", -1);
+    }
+}
+
+void RegistriereFunktionen(TFDConnection& c) {
+    if (!c.Handle()) return;
+    const int rc = sqlite3_create_function_v2(c.Handle(), "AEHNLICH", 3, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
+                                              AehnlichFunktion, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) StorageProtokoll(u"AEHNLICH " + Utf8ToString(sqlite3_errstr(rc)));
 }
 
 bool IstFest(int k) {
@@ -163,6 +193,7 @@ void ToSQLiteDriverListe::InitConnection(enumTreiberTabelleGruppe TreiberTab, co
         slot->Params().SetValues(u"LockingMode", u"Normal");
         try {
             slot->Open();
+            RegistriereFunktionen(*slot);
         } catch (const EFDDBEngineException& e) {
             ProtokolliereAusnahme(u"ToSqLiteDriverListe.InitConnection", voll + u" " + e.Message());
             StorageMeldung(voll + u" " + e.Message());

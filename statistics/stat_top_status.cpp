@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
@@ -31,6 +32,11 @@
 #include <memory>
 
 namespace {
+
+// The help page of the context; without a help file that knows it, the notice says so.
+void Hilfe(Integer kontext) {
+    if (!Application->HelpContext(kontext)) ZeigeModulFehlt(u"Hilfe");
+}
 
 constexpr Integer kHilfeTopStatus = 300100006;
 constexpr Integer kMaxEingabe = 255;
@@ -160,7 +166,7 @@ TStatWin_::TStatWin_(TComponent* owner, TdbProject* logbuch) : TqkForm(owner, fa
     btnEnde->SetCancel(true);
     btnEnde->OnClick = [this](TObject*) { Close(); };
     btnHilfe = knopf(u"btnHilfe", u"Hilfe", bkCustom);
-    btnHilfe->OnClick = [](TObject*) { Application->HelpContext(kHilfeTopStatus); };
+    btnHilfe->OnClick = [](TObject*) { Hilfe(kHilfeTopStatus); };
     OnResize = [this](TObject*) { FormResize(); };
     InitForm();
     if (oWinskal) SetScaled(Winskal().Skal10(this, false));
@@ -331,6 +337,8 @@ void TStatWin_::DrawTabelle() {
     cv.Font().SetStyle({});
     cw = std::max<Integer>(1, cv.TextWidth(u"8"));
     th = std::max<Integer>(1, cv.TextHeight(u"8"));
+    // Mini mode: every tab as narrow as its longest short caption; otherwise by caption.
+    pc->SetTabWidth(Mini ? cv.TextWidth(u"iota") + 4 : 0);
     if (Mini) {
         m = 0;
         p = 0;

@@ -30,11 +30,16 @@ protected:
     QSize tabSizeHint(int index) const override {
         QSize s = QTabBar::tabSizeHint(index);
         if (Eigen() && pc_->TabHeight() > 0) s.setHeight(pc_->TabHeight());
+        if (pc_->TabWidth() > 0) s.setWidth(pc_->TabWidth());
         return s;
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        return pc_->TabWidth() > 0 ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!Eigen()) {
             QTabBar::paintEvent(e);
+            if (pc_->TabWidth() > 0) Beschriften();
             return;
         }
         // The handler draws in the page control's co-ordinates.
@@ -51,6 +56,19 @@ protected:
     }
 
 private:
+    // Fixed-width tabs carry no text of their own: the captions go centred over the whole tab.
+    void Beschriften() {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        int i = 0;
+        for (Integer k = 0; k < pc_->PageCount() && i < count(); ++k) {
+            TTabSheet* s = pc_->Pages(k);
+            if (!s->TabVisible()) continue;
+            p.drawText(tabRect(i), Qt::AlignCenter | Qt::TextDontClip | Qt::TextHideMnemonic, ToQString(s->Caption()));
+            ++i;
+        }
+    }
     TPageControl* pc_;
 };
 }  // namespace
@@ -192,6 +210,13 @@ void TPageControl::SetTabHeight(Integer v) {
     PlacePages();
 }
 
+void TPageControl::SetTabWidth(Integer v) {
+    v = std::max<Integer>(0, v);
+    if (v == tabWidth_) return;
+    tabWidth_ = v;
+    UpdateTabs();
+}
+
 void TPageControl::PlacePages() {
     const TRect r = DisplayRect();
     for (TTabSheet* p : pages_) p->SetBoundsRect(r);
@@ -210,7 +235,7 @@ void TPageControl::UpdateTabs() {
     updating_ = true;
     while (bar->count() > 0) bar->removeTab(0);
     for (TTabSheet* p : pages_)
-        if (p->tabVisible_) bar->addTab(ToQString(p->Caption()));
+        if (p->tabVisible_) bar->addTab(tabWidth_ > 0 ? QString() : ToQString(p->Caption()));
     if (activePage_) bar->setCurrentIndex(activePage_->TabIndex());
     bar->setVisible(bar->count() > 0);
     updating_ = false;

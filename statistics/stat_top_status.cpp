@@ -11,6 +11,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -338,7 +339,7 @@ void TStatWin_::DrawTabelle() {
     cw = std::max<Integer>(1, cv.TextWidth(u"8"));
     th = std::max<Integer>(1, cv.TextHeight(u"8"));
     // Mini mode: every tab as narrow as its longest short caption; otherwise by caption.
-    pc->SetTabWidth(Mini ? cv.TextWidth(u"iota") + 4 : 0);
+    SetPageControlTabWidth(pc, Mini ? cv.TextWidth(u"iota") + 4 : 0);
     if (Mini) {
         m = 0;
         p = 0;

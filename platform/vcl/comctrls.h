@@ -64,10 +64,6 @@ public:
     TRect DisplayRect() const;
     Integer TabHeight() const { return tabHeight_; }
     void SetTabHeight(Integer v);
-    // With a width above 0 every tab is that wide, its caption centred over the whole tab (a
-    // narrow width leaves no room for the style's margins); 0 sizes each tab by its caption.
-    Integer TabWidth() const { return tabWidth_; }
-    void SetTabWidth(Integer v);
     // With the page frame (at first) the pages keep the frame's margin; without it they fill the
     // control below the tab row, the whole control while no tab is shown.
     bool PageFrame() const { return pageFrame_; }
@@ -101,7 +97,6 @@ protected:
     std::vector<TTabSheet*> pages_;
     TTabSheet* activePage_ = nullptr;
     Integer tabHeight_ = 0;
-    Integer tabWidth_ = 0;
     bool pageFrame_ = true;
     bool updating_ = false;
     bool ownerDraw_ = false;

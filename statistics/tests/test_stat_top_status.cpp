@@ -7,6 +7,7 @@
 #include "foundation/dictionary.h"
 #include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -190,10 +191,10 @@ TEST_F(TopStatus, MiniModeDrawsSmallWithShortTabsAndStoresItsOwnPosition) {
     Integer reiterNormal = -1, reiterMini = 0, iota = 0;
     std::vector<Integer> reiterBreiten;
     Oeffne([&](TStatWin_& w) {
-        reiterNormal = w.pc->TabWidth();
+        reiterNormal = PageControlTabWidth(w.pc);
         w.btnMini->Click();
         // Every tab as wide as "iota" in the small print and 4 pixels.
-        reiterMini = w.pc->TabWidth();
+        reiterMini = PageControlTabWidth(w.pc);
         iota = w.bild->Canvas().TextWidth(u"iota") + 4;
         Application->ProcessMessages();
         for (TTabSheet* s : w.seiten)

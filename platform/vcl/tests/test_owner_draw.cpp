@@ -3,6 +3,7 @@
 #include "common/vcl_test_support.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
@@ -401,8 +402,8 @@ TEST_F(OwnerDrawTest, FixedWidthTabsAreAllThatWideWithTheirCaptionInside) {
     kv::test::Pump(10);
     EXPECT_GT(pc->TabRect(2).Width(), pc->TabRect(1).Width());  // by caption: "Locator" wider than "l"
     const int breite = QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("iota")) + 4;
-    pc->SetTabWidth(breite);
-    EXPECT_EQ(pc->TabWidth(), breite);
+    SetPageControlTabWidth(pc, breite);
+    EXPECT_EQ(PageControlTabWidth(pc), breite);
     kv::test::Pump(10);
     for (Integer i = 0; i < 3; ++i) EXPECT_EQ(pc->TabRect(i).Width(), breite) << i;
     // The hidden tab stays hidden; the captions of the shown ones are drawn in their tabs.
@@ -417,7 +418,7 @@ TEST_F(OwnerDrawTest, FixedWidthTabsAreAllThatWideWithTheirCaptionInside) {
     };
     EXPECT_GT(dunkel(pc->TabRect(0)), 10);
     EXPECT_GT(dunkel(pc->TabRect(2)), 10);
-    pc->SetTabWidth(0);
+    SetPageControlTabWidth(pc, 0);
     kv::test::Pump(10);
     EXPECT_GT(pc->TabRect(2).Width(), breite);
     EXPECT_GT(pc->TabRect(2).Width(), pc->TabRect(1).Width());

@@ -29,6 +29,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/winskal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -338,8 +339,12 @@ void TStatWin_::DrawTabelle() {
     cv.Font().SetStyle({});
     cw = std::max<Integer>(1, cv.TextWidth(u"8"));
     th = std::max<Integer>(1, cv.TextHeight(u"8"));
-    // Mini mode: every tab as narrow as its longest short caption; otherwise by caption.
-    SetPageControlTabWidth(pc, Mini ? cv.TextWidth(u"iota") + 4 : 0);
+    // Mini mode: every tab as wide as "iota" and 4 pixels, or as the widest short caption where
+    // that is wider ("dxcc" in most fonts), so that no caption is cut; otherwise by caption.
+    Integer reiter = cv.TextWidth(u"iota");
+    if (Mini)
+        for (TTabSheet* s : seiten) reiter = std::max<Integer>(reiter, cv.TextWidth(s->Caption()));
+    SetPageControlTabWidth(pc, Mini ? reiter + 4 : 0);
     if (Mini) {
         m = 0;
         p = 0;

@@ -17,6 +17,7 @@
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace sttest {
@@ -193,9 +194,11 @@ TEST_F(TopStatus, MiniModeDrawsSmallWithShortTabsAndStoresItsOwnPosition) {
     Oeffne([&](TStatWin_& w) {
         reiterNormal = PageControlTabWidth(w.pc);
         w.btnMini->Click();
-        // Every tab as wide as "iota" in the small print and 4 pixels.
+        // Every tab as wide as "iota" in the small print and 4 pixels, or the widest short caption.
         reiterMini = PageControlTabWidth(w.pc);
-        iota = w.bild->Canvas().TextWidth(u"iota") + 4;
+        iota = w.bild->Canvas().TextWidth(u"iota");
+        for (TTabSheet* s : w.seiten) iota = std::max<Integer>(iota, w.bild->Canvas().TextWidth(s->Caption()));
+        iota += 4;
         Application->ProcessMessages();
         for (TTabSheet* s : w.seiten)
             if (s->TabVisible()) reiterBreiten.push_back(w.pc->TabRect(s->TabIndex()).Width());

@@ -496,10 +496,13 @@ void TStatistiken_EigListenForm::AnpassungNachZoom(bool erzwingen) {
     }
     lStatEigListenErgebnisanzkv7->Font().SetSize(RemFontX(1, nullptr));
     L.changebtn(this, panelbuttonsStatListrechtsKv4, 32, false, 0);
+    // The headings in black or white against what they stand on: their panel's colour (the
+    // program's background colour only where the panel has none of its own).
     const TColor hg = oSetups ? Setups().HintergrundColor_gc(true, L.Farbschema()) : clBtnFace;
     for (TLabel* l : {lueberschriftTemplates, lUeberschriftEigene}) {
         l->Font().SetSize(RemFontX(1.5, nullptr));
-        l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(hg, 0));
+        auto* unter = dynamic_cast<TPanel*>(l->Parent());
+        l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(unter ? unter->Color() : hg, 0));
     }
     if (!panelErweitertUntergrund->Visible()) panelErweitertUntergrund->SetVisible(true);
     if (!panelStatEigListenErgebnis->Visible()) panelStatEigListenErgebnis->SetVisible(true);

@@ -1,5 +1,7 @@
 #include "statistics/stat_eigen_tab.h"
 
+#include "core/facade/program_facade.h"
+#include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
@@ -22,6 +24,7 @@
 #include "ui/menus/fortschritt.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_kleine_controls.h"
 #include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
@@ -29,6 +32,10 @@
 #include <cmath>
 
 namespace {
+
+void Spur(const String& s, Integer einaus) {
+    if (oProgrammFkt) oProgrammFkt->SQLMonitor(s, einaus);
+}
 
 TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const char16_t* name, TqkBitBtnKind k, const String& caption) {
     auto* b = Neu<TqkBitBtn>(owner, parent, name);
@@ -103,7 +110,7 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     panelErweitertUntergrund = Neu<TqkPanel>(this, this, u"panelErweitertUntergrund");
     panelErweitertUntergrund->SetAlign(alClient);
     panelErweitertUntergrund->SetBevelOuter(bvNone);
-    auto* knoepfe = Neu<TqkPanel>(this, panelErweitertUntergrund, u"panelbuttonsStatListrechtsKv4");
+    auto* knoepfe = panelbuttonsStatListrechtsKv4 = Neu<TqkPanel>(this, panelErweitertUntergrund, u"panelbuttonsStatListrechtsKv4");
     knoepfe->SetAlign(alBottom);
     knoepfe->SetHeight(40);
     knoepfe->SetBevelOuter(bvNone);
@@ -119,7 +126,7 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     links->SetAlign(alLeft);
     links->SetWidth(240);
     links->SetBevelOuter(bvNone);
-    auto* lv = Neu<TLabel>(this, links, u"lueberschriftTemplates");
+    auto* lv = lueberschriftTemplates = Neu<TLabel>(this, links, u"lueberschriftTemplates");
     lv->SetAlign(alTop);
     lv->SetCaption(Uebersetze(u"Vorgefertigte Listen"));
     lv->Font().SetStyle({fsBold});
@@ -132,7 +139,7 @@ TStatistiken_EigListenForm::TStatistiken_EigListenForm(TqkForm* aowner) : TqkFor
     auto* rechts = Neu<TqkPanel>(this, panelErweitertUntergrund, u"panelErweitertMitte");
     rechts->SetAlign(alClient);
     rechts->SetBevelOuter(bvNone);
-    auto* le = Neu<TLabel>(this, rechts, u"lUeberschriftEigene");
+    auto* le = lUeberschriftEigene = Neu<TLabel>(this, rechts, u"lUeberschriftEigene");
     le->SetAlign(alTop);
     le->SetCaption(Uebersetze(u"Eigene Listen"));
     le->Font().SetStyle({fsBold});
@@ -448,6 +455,60 @@ void TStatistiken_EigListenForm::AktualisiereListeVonRechts(bool update) {
     StatEigListenErgebnisBrowCtrl->AktualisiereListenVonRechts(false, false, false, update, p ? &p->QSOSicht() : nullptr);
 }
 
+TqkForm* TStatistiken_EigListenForm::GetSkalForm() { return Statowner ? Statowner->GetSkalForm() : TqkForm::GetSkalForm(); }
+
+void TStatistiken_EigListenForm::AnpassungNachZoom(bool erzwingen) {
+    Spur(u"TStatistiken_EigListenForm.AnpassungNachZoom in", 1);
+    TqkForm::AnpassungNachZoom(erzwingen);
+    Form_anpassungnachzoomvorgemerkt = false;
+    ToLayoutBasis& L = LayoutObjekt();
+    L.AnpassungFontsizeNachZoom(this, panelErweitertUntergrund, nullptr, false);
+    auto x = [this](Integer i) { return TqkForm::Wert2ScreenX(i, false, eFontFaktorWidth); };
+    auto y = [this](Integer i) { return TqkForm::Wert2ScreenX(i, false, eFontFaktorHeight); };
+    // A tile: its frame as large as the tile, the start button at the foot with its margins (20
+    // left and right, 10 below), title and description above it.
+    const Integer bw = x(150), bh = y(150);
+    struct TKachel {
+        TControlList* cl;
+        TLabel *titel, *text;
+        TShape* rahmen;
+        TqkControlListButton* start;
+    };
+    for (const TKachel& k : {TKachel{ControlListTemplates, lTemplatesTitel, lTemplatesText, shapeTemplates, btnControlListTemplatesStart},
+                             TKachel{ControlListEigene, lEigeneTitel, lEigeneText, shapeEigene, btnControlListEigeneStart}}) {
+        k.cl->SetItemWidth(bw);
+        k.cl->SetItemHeight(bh);
+        k.rahmen->SetBounds(0, 0, bw, bh);
+        const Integer knopfOben = bh - y(10) - y(25);
+        k.start->SetBounds(x(20), knopfOben, std::max<Integer>(1, bw - x(40)), y(25));
+        for (TLabel* l : {k.titel, k.text}) l->Font().SetName(Font().Name());
+        k.start->Font().SetName(Font().Name());
+        k.titel->Font().SetSize(RemFontX(1.1, nullptr));
+        k.text->Font().SetSize(RemFontX(1, nullptr));
+        k.start->Font().SetSize(RemFontX(1, nullptr));
+        for (TLabel* l : {k.titel, k.text}) L.CheckStyleKontrast(l->Font(), false);
+        L.CheckStyleKontrast(k.start->Font(), false);
+        const Integer th = std::max<Integer>(y(20), k.titel->Canvas().TextHeight(u"X") + 2);
+        k.titel->SetBounds(x(10), y(8), std::max<Integer>(1, bw - x(20)), th);
+        const Integer textOben = k.titel->Top() + th + y(4);
+        k.text->SetBounds(x(10), textOben, std::max<Integer>(1, bw - x(20)), std::max<Integer>(1, knopfOben - textOben - y(4)));
+        k.cl->Invalidate();
+    }
+    lStatEigListenErgebnisanzkv7->Font().SetSize(RemFontX(1, nullptr));
+    L.changebtn(this, panelbuttonsStatListrechtsKv4, 32, false, 0);
+    // The headings in black or white against what they stand on: their panel's colour (the
+    // program's background colour only where the panel has none of its own).
+    const TColor hg = oSetups ? Setups().HintergrundColor_gc(true, L.Farbschema()) : clBtnFace;
+    for (TLabel* l : {lueberschriftTemplates, lUeberschriftEigene}) {
+        l->Font().SetSize(RemFontX(1.5, nullptr));
+        auto* unter = dynamic_cast<TPanel*>(l->Parent());
+        l->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(unter ? unter->Color() : hg, 0));
+    }
+    if (!panelErweitertUntergrund->Visible()) panelErweitertUntergrund->SetVisible(true);
+    if (!panelStatEigListenErgebnis->Visible()) panelStatEigListenErgebnis->SetVisible(true);
+    Spur(u"TStatistiken_EigListenForm.AnpassungNachZoom out", 2);
+}
+
 void TStatistiken_EigListenForm::DoFormCloseOderHide() {
     if (StatEigListenErgebnisBrowCtrl) StatEigListenErgebnisBrowCtrl->SchreibeSpalten();
     FortschrittWinCtrl.reset();
@@ -464,6 +525,7 @@ TStatistiken_EigListenForm* Form(TqkForm* owner, TqkForm*& slot, TWinControl* ta
         slot = f;
         f->panelErweitertUntergrund->SetParent(tabListe);
         f->panelStatEigListenErgebnis->SetParent(tabErgebnis);
+        f->AnpassungNachZoom(false);
     }
     return f;
 }

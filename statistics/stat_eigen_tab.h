@@ -44,6 +44,11 @@ public:
     // After a change in the right-hand panel: the result list refits itself to the current font
     // and, with update, reads its lines again.
     void AktualisiereListeVonRechts(bool update);
+    // After a zoom change: fonts, tiles, their frames and start buttons at the new scale; the
+    // statistics window calls it when the form is made and after each zoom of its own.
+    void AnpassungNachZoom(bool erzwingen) override;
+    // The scale of the statistics window.
+    TqkForm* GetSkalForm() override;
 
     void btnStatListNeuKv4Click();
     void btnStatListaendernKv4Click();
@@ -59,6 +64,8 @@ public:
     std::unique_ptr<TFortschrittWinCtrl> FortschrittWinCtrl;
 
     TqkPanel* panelErweitertUntergrund = nullptr;
+    TqkPanel* panelbuttonsStatListrechtsKv4 = nullptr;
+    TLabel *lueberschriftTemplates = nullptr, *lUeberschriftEigene = nullptr;
     TqkPanel* panelStatEigListenErgebnis = nullptr;
     TqkBitBtn *btnStatListNeuKv4 = nullptr, *btnStatListaendernKv4 = nullptr, *btnStatListLoeschenKv4 = nullptr;
     TControlList *ControlListTemplates = nullptr, *ControlListEigene = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/ssobject.h"
@@ -21,6 +22,11 @@
 #include <memory>
 
 namespace {
+
+// The help page of the context; without a help file that knows it, the notice says so.
+void Hilfe(Integer kontext) {
+    if (!Application->HelpContext(kontext)) ZeigeModulFehlt(u"Hilfe");
+}
 
 constexpr Integer kHilfeStatTab = 300100005;
 
@@ -174,7 +180,7 @@ TSetupStatTab_::TSetupStatTab_(TComponent* owner, TdbProject* logbuch) : TqkForm
     cbSchrift = Box(this, this, u"cbSchrift",
                     Uebersetze(u"Schriftgröße automatisch verkleinern, wenn zu wenig Platz vorhanden ist"), 8, 436, 640);
     BitBtn3 = Knopf(this, u"BitBtn3", bkHelp, Uebersetze(u"Hilfe"), 8, 480);
-    BitBtn3->OnClick = [](TObject*) { Application->HelpContext(kHilfeStatTab); };
+    BitBtn3->OnClick = [](TObject*) { Hilfe(kHilfeStatTab); };
     BitBtn1 = Knopf(this, u"BitBtn1", bkOK, u"OK", 440, 480);
     BitBtn1->SetModalResult(mrNone);
     BitBtn1->OnClick = [this](TObject*) {
@@ -366,7 +372,7 @@ TSetupStatTabCluster_::TSetupStatTabCluster_(TComponent* owner, TdbProject* logb
     eCall = art(u"eCall", u"Call");
     eLoc = art(u"eLoc", u"Locator");
     BitBtn3 = Knopf(this, u"BitBtn3", bkHelp, Uebersetze(u"Hilfe"), 8, 320);
-    BitBtn3->OnClick = [](TObject*) { Application->HelpContext(kHilfeStatTab); };
+    BitBtn3->OnClick = [](TObject*) { Hilfe(kHilfeStatTab); };
     BitBtn1 = Knopf(this, u"BitBtn1", bkOK, u"OK", 412, 320);
     BitBtn1->SetModalResult(mrNone);
     BitBtn1->OnClick = [this](TObject*) {
@@ -423,7 +429,7 @@ void TSetupStatTabCluster_::BitBtn1Click() {
 void TSetupStatTabCluster_::FormKeyDown(Word& key) {
     if (key == VK_F1) {
         key = 0;
-        Application->HelpContext(kHilfeStatTab);
+        Hilfe(kHilfeStatTab);
         return;
     }
     if (key != VK_ESCAPE) return;

@@ -3,6 +3,7 @@
 
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
+#include "foundation/modul_fehlt.h"
 #include "foundation/lifetime.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
@@ -10,6 +11,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -27,10 +29,16 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/winskal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace {
+
+// The help page of the context; without a help file that knows it, the notice says so.
+void Hilfe(Integer kontext) {
+    if (!Application->HelpContext(kontext)) ZeigeModulFehlt(u"Hilfe");
+}
 
 constexpr Integer kHilfeTopStatus = 300100006;
 constexpr Integer kMaxEingabe = 255;
@@ -160,7 +168,7 @@ TStatWin_::TStatWin_(TComponent* owner, TdbProject* logbuch) : TqkForm(owner, fa
     btnEnde->SetCancel(true);
     btnEnde->OnClick = [this](TObject*) { Close(); };
     btnHilfe = knopf(u"btnHilfe", u"Hilfe", bkCustom);
-    btnHilfe->OnClick = [](TObject*) { Application->HelpContext(kHilfeTopStatus); };
+    btnHilfe->OnClick = [](TObject*) { Hilfe(kHilfeTopStatus); };
     OnResize = [this](TObject*) { FormResize(); };
     InitForm();
     if (oWinskal) SetScaled(Winskal().Skal10(this, false));
@@ -331,6 +339,12 @@ void TStatWin_::DrawTabelle() {
     cv.Font().SetStyle({});
     cw = std::max<Integer>(1, cv.TextWidth(u"8"));
     th = std::max<Integer>(1, cv.TextHeight(u"8"));
+    // Mini mode: every tab as wide as "iota" and 4 pixels, or as the widest short caption where
+    // that is wider ("dxcc" in most fonts), so that no caption is cut; otherwise by caption.
+    Integer reiter = cv.TextWidth(u"iota");
+    if (Mini)
+        for (TTabSheet* s : seiten) reiter = std::max<Integer>(reiter, cv.TextWidth(s->Caption()));
+    SetPageControlTabWidth(pc, Mini ? reiter + 4 : 0);
     if (Mini) {
         m = 0;
         p = 0;

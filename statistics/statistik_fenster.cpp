@@ -759,6 +759,8 @@ void TStatistiken::AnpassungNachZoom(bool erzwingen) {
     keinresize_ = true;
     TqkForm::AnpassungNachZoom(erzwingen);
     Form_anpassungnachzoomvorgemerkt = false;
+    // The embedded own-lists form follows with its own step.
+    if (Form_EigListen) Form_EigListen->AnpassungNachZoom(false);
     keinresize_ = alt;
     Spur(u"TStatistiken.AnpassungNachZoom out", 2);
 }

@@ -15,6 +15,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controllist.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_eigen_eingabe.h"
 #include "statistics/stat_eigen_ergebnis.h"
@@ -361,6 +362,52 @@ TEST_F(StatEigenListenWeg, TheTaskLabelsOfTheOwnListsAreReachedThroughTheFacade)
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(U8(tab->lStatEigListenErgebnisBrowCaption->Caption()),
               U8(Uebersetze(u"Auswertung") + u": " + F.StatAlle_GetAufgabenErweitertCaption(f, 3)));
+}
+
+}  // namespace
+
+namespace {
+
+// The tab's tiles at the window's scale, and again after the main window's zoom steps: frame as
+// large as a tile, the start button at its foot within its margins, the texts above it.
+TEST_F(StatEigenListenWeg, TheTilesFollowTheZoomOfTheMainWindow) {
+    haupt->StatistikAnzeigen(StatSet(stDXCC));
+    Pumpe();
+    TStatistiken* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(nullptr, f->TabErweitert);
+    Pumpe();
+    auto* tab = dynamic_cast<TStatistiken_EigListenForm*>(f->Form_EigListen);
+    ASSERT_NE(tab, nullptr);
+    auto pruefe = [tab](const char* wann) {
+        SCOPED_TRACE(wann);
+        const Integer bw = tab->Wert2ScreenX(150, false, eFontFaktorWidth), bh = tab->Wert2ScreenX(150, false, eFontFaktorHeight);
+        for (TControlList* cl : {tab->ControlListTemplates, tab->ControlListEigene}) {
+            EXPECT_EQ(cl->ItemWidth(), bw);
+            EXPECT_EQ(cl->ItemHeight(), bh);
+        }
+        for (TShape* s : {tab->shapeTemplates, tab->shapeEigene}) EXPECT_EQ(s->BoundsRect(), Rect(0, 0, bw, bh));
+        for (TqkControlListButton* b : {tab->btnControlListTemplatesStart, tab->btnControlListEigeneStart}) {
+            EXPECT_EQ(b->Left(), tab->Wert2ScreenX(20, false, eFontFaktorWidth));
+            EXPECT_EQ(b->Left() + b->Width(), bw - tab->Wert2ScreenX(20, false, eFontFaktorWidth));
+            EXPECT_EQ(b->Top() + b->Height(), bh - tab->Wert2ScreenX(10, false, eFontFaktorHeight));
+        }
+        for (TLabel* l : {tab->lTemplatesTitel, tab->lTemplatesText, tab->lEigeneTitel, tab->lEigeneText}) {
+            EXPECT_GE(l->Left(), 0);
+            EXPECT_LE(l->Left() + l->Width(), bw);
+            EXPECT_LE(l->Top() + l->Height(), tab->btnControlListTemplatesStart->Top());
+        }
+        return bw;
+    };
+    const Integer vorher = pruefe("opened");
+    Bild(haupt, u"stat_eigen_tab_zoom100");
+    haupt->ltitlebarzoomplusClick(nullptr);
+    Pumpe();
+    pruefe("after the zoom step");
+    Bild(haupt, u"stat_eigen_tab_zoom_plus");
+    haupt->ltitlebarzoomminusClick(nullptr);
+    Pumpe();
+    EXPECT_EQ(pruefe("after the step back"), vorher);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // QSO list, and the tab chosen comes back after a restart.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "entry/panes/logpane_form.h"
 #include "entry/panes/stat_pane.h"
+#include "entry/settings/logpane_ctrl.h"
+#include "core/settings/setups.h"
+#include "tables/qso/qso_tabelle.h"
 #include "foundation/dictionary.h"
 #include "log/list/show_qsos.h"
 #include "platform/rtl/sysutils.h"
@@ -22,6 +26,9 @@
 #include "tables/ref/band_table.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <random>
 
 namespace {
 
@@ -193,6 +200,135 @@ TEST_F(StatTabelleWeg, TheMainMenusTopStatusMinimisesTheMainWindowAndShowsTheTop
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(minimiert);
     EXPECT_EQ(haupt->WindowState(), vorher);
+}
+
+}  // namespace
+
+namespace {
+
+// After a random run of QSOs saved with F10, changed through the log pane's change and F10 and
+// deleted through the log pane, the panel's cells for every entity on the DXCC tab and every call
+// on the call tab equal a recount of the QSO table: 0 not worked, 1 worked, 100 + the bits of the
+// confirmation kinds present.
+TEST_F(StatTabelleWeg, AfterRandomSavesChangesAndDeletesThePanelAgreesWithARecountOfTheQSOs) {
+    ToSetupQSL& qsl = *Setups().getQSL();
+    qsl.BestaetigtZeichen = u"JE";
+    qsl.QSLbestaetigt[1] = u'J';
+    qsl.QSLbestaetigt[2] = u'E';
+    for (size_t k = 3; k <= 5; ++k) qsl.QSLbestaetigt[k] = 0;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrYes); };
+    SetMessageDialogHooks(h);
+    TLogEingabeAM& le = OeffneEingabe();
+    Warte(le);
+    TqkStatTabelle* t = Panel(le);
+    ASSERT_NE(t, nullptr);
+    auto* log = dynamic_cast<TLEControlLog*>(le.LEControlLog.get());
+    ASSERT_TRUE(log && log->LogForm);
+    TdbProject* p = Projecte().getAktProject();
+
+    const char16_t* const calls[] = {u"DL1ABC", u"DL2XY", u"F5ABC", u"OE3ABC", u"G4ABC"};
+    struct TArt {
+        const char16_t *mode, *freq;
+    };
+    const TArt arten[] = {{u"CW", u"14,025"}, {u"CW", u"7,020"}, {u"SSB", u"14,200"}, {u"SSB", u"21,300"}, {u"FM", u"29,600"}};
+    const char16_t* const qsls[] = {u"", u"N", u"J", u"E"};
+    std::mt19937 zufall(137);
+    auto felder = [&] {
+        const TArt& a = arten[zufall() % 5];
+        Tippe(le.Felder.eMode, a.mode);
+        Tippe(le.Felder.efreq1, a.freq);
+        le.Felder.eqslr->SetText(qsls[zufall() % 4]);
+    };
+    auto speichere = [&](TEdit* feld) {
+        kv::test::DrueckeTaste(feld, VK_F10);
+        Pumpe();
+        le.TimerSpeichern->SetEnabled(false);
+        Warte(le);
+    };
+    auto refs = [&] {
+        std::vector<Integer> r;
+        TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = q.Erste(eKDatum, eDBLimitAll, String()); ok; ok = q.Naechste(false, true)) r.push_back(q.getWorkRefNr());
+        return r;
+    };
+    int neu = 0, geaendert = 0, geloescht = 0;
+    for (int i = 0; i < 24; ++i) {
+        const std::vector<Integer> da = refs();
+        const unsigned art = da.size() < 3 ? 0 : zufall() % 3;
+        if (art == 0) {
+            Call(le, calls[zufall() % 5]);
+            felder();
+            speichere(le.Felder.eMode);
+            ++neu;
+            continue;
+        }
+        const Integer ref = da[zufall() % da.size()];
+        Call(le, u"");  // the pane lists every QSO again, not only those of the last call
+        log->LogForm->BrowZuvuzev->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
+        Pumpe();
+        ASSERT_EQ(log->LogForm->GetCurrent(), ref);
+        if (art == 1) {
+            log->LogForm->btnZuvuzevAendernKv3Click(nullptr);
+            Pumpe();
+            felder();
+            speichere(le.Felder.eMode);
+            ++geaendert;
+        } else {
+            log->LogForm->Loeschen();
+            Pumpe();
+            ++geloescht;
+        }
+    }
+    ASSERT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_GT(neu, 0);
+    EXPECT_GT(geaendert, 0);
+    EXPECT_GT(geloescht, 0);
+
+    // The recount from the QSO table, by entity and by call.
+    std::map<std::string, TStatGitter> proDXCC, proCall;
+    std::map<std::string, std::string> dxccVonCall;
+    {
+        TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (bool ok = q.Erste(eKDatum, eDBLimitAll, String()); ok; ok = q.Naechste(false, true)) {
+            const String bc = q.LbGet(15), mc = q.LbGet(14), r = q.LbGet(12);
+            ASSERT_FALSE(bc.empty() || mc.empty());
+            const Integer b = Baender().BandC2Index(bc[0]), m = Integer(mc[0] - u'a');
+            ASSERT_TRUE(b >= 0 && b < 26 && m >= 0 && m < 13) << U8(bc) << U8(mc);
+            const Byte arten = Byte((r.find(u'J') != String::npos ? 2 : 0) | (r.find(u'E') != String::npos ? 4 : 0));
+            const std::string dx = U8(Trim(q.LbGet(3))), call = U8(Trim(q.LbGet(2)));
+            dxccVonCall[call] = dx;
+            for (TStatGitter* g : {&proDXCC[dx], &proCall[call]}) {
+                Byte& z = (*g)[size_t(b)][size_t(m)];
+                const Byte alt = z > 100 ? Byte(z - 100) : 0;
+                z = (alt | arten) ? Byte(100 + (alt | arten)) : Byte(1);
+            }
+        }
+    }
+    auto vergleiche = [](const TStatGitter& ist, const TStatGitter& soll, const std::string& was) {
+        int falsch = 0;
+        for (Integer b = 0; b < 26; ++b)
+            for (Integer m = 0; m < 13; ++m)
+                if (ist[size_t(b)][size_t(m)] != soll[size_t(b)][size_t(m)] && ++falsch <= 5)
+                    ADD_FAILURE() << was << " " << U8(Baender().Index2Bandname(b, eBandnameMin)) << "/" << m << ": "
+                                  << int(ist[size_t(b)][size_t(m)]) << " statt " << int(soll[size_t(b)][size_t(m)]);
+        return falsch;
+    };
+    // Each call typed into the entry: its entity on the DXCC tab, the call itself on the call tab.
+    const TStatGitter leer{};
+    for (const char16_t* c : calls) {
+        const std::string call = U8(c);
+        t->setactivepagename(u"ptabDXCC");
+        Call(le, c);
+        for (int i = 0; i < 1000 && t->aktdaten.dxcc.empty(); ++i) Pumpe(1);
+        const std::string dx = U8(Trim(t->aktdaten.dxcc));
+        if (dxccVonCall.count(call)) EXPECT_EQ(dx, dxccVonCall[call]) << call;
+        EXPECT_EQ(vergleiche(t->LEStatBA[0], proDXCC.count(dx) ? proDXCC[dx] : leer, "DXCC " + dx), 0);
+        t->setactivepagename(u"ptabCall");
+        Warte(le);
+        EXPECT_EQ(vergleiche(t->LEStatBA[21], proCall.count(call) ? proCall[call] : leer, "Call " + call), 0);
+    }
+    t->setactivepagename(u"ptabDXCC");
 }
 
 }  // namespace

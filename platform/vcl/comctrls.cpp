@@ -1,5 +1,6 @@
 // Page controls, progress bars and status bars.
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/page_messages.h"
@@ -24,17 +25,24 @@ QTabBar* TabBarOf(const TPageControl* pc) { return pc->impl().widget->findChild<
 class PageTabBar : public QTabBar {
 public:
     PageTabBar(TPageControl* pc, QWidget* parent) : QTabBar(parent), pc_(pc) {}
+    int Breite() const { return breite_; }
+    void SetBreite(int b) { breite_ = b; }
 
 protected:
     bool Eigen() const { return pc_->OwnerDraw() && pc_->OnDrawTab; }
     QSize tabSizeHint(int index) const override {
         QSize s = QTabBar::tabSizeHint(index);
         if (Eigen() && pc_->TabHeight() > 0) s.setHeight(pc_->TabHeight());
+        if (breite_ > 0) s.setWidth(breite_);
         return s;
+    }
+    QSize minimumTabSizeHint(int index) const override {
+        return breite_ > 0 ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!Eigen()) {
             QTabBar::paintEvent(e);
+            if (breite_ > 0) Beschriften();
             return;
         }
         // The handler draws in the page control's co-ordinates.
@@ -51,9 +59,39 @@ protected:
     }
 
 private:
+    // Fixed-width tabs carry no text of their own: the captions go centred over the whole tab.
+    void Beschriften() {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        int i = 0;
+        for (Integer k = 0; k < pc_->PageCount() && i < count(); ++k) {
+            TTabSheet* s = pc_->Pages(k);
+            if (!s->TabVisible()) continue;
+            p.drawText(tabRect(i), Qt::AlignCenter | Qt::TextDontClip | Qt::TextHideMnemonic, ToQString(s->Caption()));
+            ++i;
+        }
+    }
     TPageControl* pc_;
+    int breite_ = 0;
 };
+
+PageTabBar* PageBarOf(const TPageControl* pc) { return dynamic_cast<PageTabBar*>(TabBarOf(pc)); }
 }  // namespace
+
+void SetPageControlTabWidth(TPageControl* pc, Integer width) {
+    PageTabBar* bar = pc ? PageBarOf(pc) : nullptr;
+    if (!bar) return;
+    width = std::max<Integer>(0, width);
+    if (width == bar->Breite()) return;
+    bar->SetBreite(int(width));
+    pc->UpdateTabs();
+}
+
+Integer PageControlTabWidth(const TPageControl* pc) {
+    const PageTabBar* bar = pc ? PageBarOf(pc) : nullptr;
+    return bar ? bar->Breite() : 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TTabSheet
@@ -210,7 +248,7 @@ void TPageControl::UpdateTabs() {
     updating_ = true;
     while (bar->count() > 0) bar->removeTab(0);
     for (TTabSheet* p : pages_)
-        if (p->tabVisible_) bar->addTab(ToQString(p->Caption()));
+        if (p->tabVisible_) bar->addTab(PageControlTabWidth(this) > 0 ? QString() : ToQString(p->Caption()));
     if (activePage_) bar->setCurrentIndex(activePage_->TabIndex());
     bar->setVisible(bar->count() > 0);
     updating_ = false;

@@ -4,6 +4,7 @@
 // 10 ms); one drawing of the full grid of 26 bands by 30 single modes at 1920 x 1080 (goal 15 ms).
 #include "entry/window/tests/common/le_programm.h"
 #include "statistics/bench/common/stat_bench_programm.h"
+#include "core/settings/setups.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -106,9 +107,12 @@ void BM_Call(benchmark::State& state) {
 }
 
 void BM_Zeichnen(benchmark::State& state) {
-    // All 26 bands and 30 single modes.
+    // All 26 bands and 30 single modes. 33 cm and 1.25 m are bands only under the band limits of
+    // IARU region 2, so the drawing runs there.
     TdbProjectBase& p = *g_logbuch;
     const TRecProject alt = p.neuRecProject();
+    const Byte regionAlt = Setups().getWeitere()->BandgrenzenIARU;
+    Setups().getWeitere()->BandgrenzenIARU = 2;
     p.setStab0p6c(true);
     p.set_stab1p2c(true);
     p.setStab8m(true);
@@ -130,6 +134,7 @@ void BM_Zeichnen(benchmark::State& state) {
     state.counters["spalten"] = a.panel->GesAnzSpalten;
     state.counters["zeilen"] = a.panel->GesAnzZeilen;
     p.neuRecProject() = alt;
+    Setups().getWeitere()->BandgrenzenIARU = regionAlt;
 }
 
 }  // namespace

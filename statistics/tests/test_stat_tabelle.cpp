@@ -232,6 +232,30 @@ TEST_F(StatTabelle, BandColumnsAndModeRowsFollowTheLogbookSwitchesAndTheOwnersLi
     EXPECT_EQ(eg.spalten, 2);
     EXPECT_EQ(WaehleStatSpaltenZeilen(p, eStatTabLE, false, String(), u"ab").zeilen, 2);
 
+    // Every band switched on: 33 cm and 1.25 m are bands only under the limits of IARU region 2.
+    alleAus();
+    for (auto setze : {&TdbProjectBase::setStabn3c, &TdbProjectBase::setStabn6c, &TdbProjectBase::setStabn9c,
+                       &TdbProjectBase::setStabn13c, &TdbProjectBase::setStabn23c, &TdbProjectBase::setStabn33c,
+                       &TdbProjectBase::setStabn70c_, &TdbProjectBase::setStabn1p25m, &TdbProjectBase::setStabn2m,
+                       &TdbProjectBase::setStabn4m, &TdbProjectBase::setStabn6m, &TdbProjectBase::setStabn10m,
+                       &TdbProjectBase::setStabn12m, &TdbProjectBase::setStabn15m, &TdbProjectBase::setStabn17m,
+                       &TdbProjectBase::setStabn20m, &TdbProjectBase::setStabn30m, &TdbProjectBase::setStabn40m,
+                       &TdbProjectBase::setStabn60m, &TdbProjectBase::setStabn80m, &TdbProjectBase::setStabn160m,
+                       &TdbProjectBase::setStabn630m, &TdbProjectBase::setStabn2189m})
+        (p.*setze)(false);
+    p.setStab0p6c(true);
+    p.set_stab1p2c(true);
+    p.setStab8m(true);
+    const Byte region = Setups().getWeitere()->BandgrenzenIARU;
+    for (const auto& [r, spalten] : {std::pair<Byte, Integer>{1, 24}, {2, 26}}) {
+        Setups().getWeitere()->BandgrenzenIARU = r;
+        const TStatSpaltenZeilen a = WaehleStatSpaltenZeilen(p, eStatTabLE, false, String(), String());
+        EXPECT_EQ(a.spalten, spalten) << int(r);
+        EXPECT_EQ(a.bb[size_t(Baender().BandC2Index(u'x'))], r == 2);
+    }
+    Setups().getWeitere()->BandgrenzenIARU = region;
+    p.neuRecProject() = neu;
+
     // The cluster kinds never show 0.6 cm, 1.2 cm and 8 m only by their own switches.
     p.setStab0p6c(true);
     p.set_stab1p2c(true);

@@ -4,12 +4,15 @@
 #include "test_statistik_zaehler_fixture.h"
 
 #include "foundation/dictionary.h"
+#include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_tabelle.h"
 #include "statistics/stat_tabelle_setup.h"
 #include "tables/ref/band_table.h"
 #include "ui/widgets/qk_buttons.h"
+
+#include <fstream>
 
 namespace sttest {
 namespace {
@@ -228,6 +231,48 @@ TEST_F(StatTabelleSetup, TheOptionButtonGreysTheStripOpensTheDialogAndCancelStil
     t->btnStatSetupClick(nullptr);
     EXPECT_EQ(titel, U8(Uebersetze(u"Einstellungen Statistik-Tabelle im Cluster-Modul")));
     EXPECT_TRUE(t->tabs[7]->TabVisible());
+}
+
+// Both dialogs open the help page of context 300100005 from their help button and from F1 of the
+// cluster dialog.
+TEST_F(StatTabelleSetup, BothDialogsOpenTheirHelpPage) {
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& t, bool, bool) {
+        hinweise.push_back(U8(t));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    std::vector<std::string> geoeffnet;
+    SetHelpOpener([&](const String& url) {
+        geoeffnet.push_back(U8(url));
+        return true;
+    });
+    const String altDatei = Application->HelpFile();
+    kvtest::TempFolder dir;
+    {
+        std::ofstream map(dir / "helpmap.txt");
+        map << "300100005=stat_tabelle_optionen.html\n";
+    }
+    Application->SetHelpFile(Utf8ToString(dir / "kv.chm"));
+    {
+        TSetupStatTab_ d(nullptr, logbuch);
+        EXPECT_EQ(d.HelpContext(), 300100005);
+        d.BitBtn3->Click();
+    }
+    {
+        TSetupStatTabCluster_ d(nullptr, logbuch);
+        EXPECT_EQ(d.HelpContext(), 300100005);
+        d.BitBtn3->Click();
+        Word key = VK_F1;
+        d.FormKeyDown(key);
+        EXPECT_EQ(key, 0);
+    }
+    Application->SetHelpFile(altDatei);
+    SetHelpOpener({});
+    ASSERT_EQ(geoeffnet.size(), 3u);
+    for (const std::string& u : geoeffnet) EXPECT_NE(u.find("stat_tabelle_optionen.html"), std::string::npos) << u;
+    EXPECT_TRUE(hinweise.empty());
 }
 
 }  // namespace

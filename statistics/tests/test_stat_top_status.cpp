@@ -3,8 +3,11 @@
 // mode and the state it stores when it closes.
 #include "test_statistik_zaehler_fixture.h"
 
+#include "foundation/dates.h"
 #include "foundation/dictionary.h"
+#include "platform/sys/tests/common/temp_folder.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -13,6 +16,9 @@
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_buttons.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace sttest {
 namespace {
@@ -183,8 +189,19 @@ TEST_F(TopStatus, MiniModeDrawsSmallWithShortTabsAndStoresItsOwnPosition) {
     Integer groesse = 0;
     bool unten = true;
     TFormBorderStyle rahmen = bsNone;
+    Integer reiterNormal = -1, reiterMini = 0, iota = 0;
+    std::vector<Integer> reiterBreiten;
     Oeffne([&](TStatWin_& w) {
+        reiterNormal = PageControlTabWidth(w.pc);
         w.btnMini->Click();
+        // Every tab as wide as "iota" in the small print and 4 pixels, or the widest short caption.
+        reiterMini = PageControlTabWidth(w.pc);
+        iota = w.bild->Canvas().TextWidth(u"iota");
+        for (TTabSheet* s : w.seiten) iota = std::max<Integer>(iota, w.bild->Canvas().TextWidth(s->Caption()));
+        iota += 4;
+        Application->ProcessMessages();
+        for (TTabSheet* s : w.seiten)
+            if (s->TabVisible()) reiterBreiten.push_back(w.pc->TabRect(s->TabIndex()).Width());
         for (TTabSheet* s : w.seiten) tabs.push_back(U8(s->Caption()));
         schrift = U8(w.Font().Name());
         groesse = w.Font().Size();
@@ -194,6 +211,10 @@ TEST_F(TopStatus, MiniModeDrawsSmallWithShortTabsAndStoresItsOwnPosition) {
         w.SetBounds(120, 80, w.Width(), w.Height());
     });
     EXPECT_EQ(tabs, (std::vector<std::string>{"dxcc", "dok", "wae", "cq", "iota", "us", "loc"}));
+    EXPECT_EQ(reiterNormal, 0);
+    EXPECT_EQ(reiterMini, iota);
+    EXPECT_EQ(reiterBreiten, std::vector<Integer>(reiterBreiten.size(), iota));
+    EXPECT_FALSE(reiterBreiten.empty());
     EXPECT_EQ(schrift, "Small Fonts");
     EXPECT_EQ(groesse, 7);
     EXPECT_FALSE(unten);
@@ -202,6 +223,72 @@ TEST_F(TopStatus, MiniModeDrawsSmallWithShortTabsAndStoresItsOwnPosition) {
     ASSERT_TRUE(p.FindeNr(logbuch->autore()));
     EXPECT_EQ(p.stab3posx(), 120);
     EXPECT_EQ(p.stab3posy(), 80);
+}
+
+// A call of an entity that has ended resolves to it and names it "(deleted)"; the help button
+// opens the window's help page, and without a help file it says that help is not there.
+TEST_F(TopStatus, ADeletedEntityIsNamedDeletedAndTheHelpButtonOpensTheWindowsPage) {
+    Integer bisAlt = 0;
+    {
+        TdbPrefix p(ePrefix);
+        ASSERT_EQ(p.FindeDXCC(u"OE", false), 0);
+        bisAlt = p.bis();
+        p.SetBis(Dates().Today() - 10);
+        ASSERT_TRUE(p.Change(eDBChangeStd));
+    }
+    Speichere(Q("OE1AB", "OE", "CW", "14.025"));
+    std::string name;
+    Byte zelle = 0;
+    {
+        TStatWin_ w(nullptr, logbuch);
+        w.Show();
+        w.pc->SetActivePage(w.seiten[0]);
+        w.edits[0]->SetText(u"OE1XY");
+        w.Anzeigen(0);
+        name = U8(w.namen[0]->Caption());
+        zelle = w.BA[0][size_t(Baender().BandC2Index(u'e'))][0];
+    }
+    {
+        TdbPrefix p(ePrefix);
+        ASSERT_EQ(p.FindeDXCC(u"OE", false), 0);
+        p.SetBis(bisAlt);
+        ASSERT_TRUE(p.Change(eDBChangeStd));
+        EXPECT_EQ(name, U8(p.Country() + u" (deleted)"));
+    }
+    EXPECT_EQ(zelle, 1);  // the grid of the entity's code "OE"
+
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& t, bool, bool) {
+        hinweise.push_back(U8(t));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    std::vector<String> geoeffnet;
+    SetHelpOpener([&](const String& url) {
+        geoeffnet.push_back(url);
+        return true;
+    });
+    const String altDatei = Application->HelpFile();
+    kvtest::TempFolder dir;
+    {
+        std::ofstream map(dir / "helpmap.txt");
+        map << "300100006=top_status.html\n";
+    }
+    {
+        TStatWin_ w(nullptr, logbuch);
+        EXPECT_EQ(w.HelpContext(), 300100006);
+        Application->SetHelpFile(Utf8ToString(dir / "kv.chm"));
+        w.btnHilfe->Click();
+        Application->SetHelpFile(u"");
+        w.btnHilfe->Click();
+    }
+    Application->SetHelpFile(altDatei);
+    SetHelpOpener({});
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_NE(U8(geoeffnet[0]).find("top_status.html"), std::string::npos) << U8(geoeffnet[0]);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find(U8(Uebersetze(u"Hilfe"))), std::string::npos) << hinweise[0];
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <vector>
+
 using kv::detail::LeereUeberschrift;
 using kv::detail::Naechste;
 
@@ -26,6 +28,20 @@ namespace {
 Integer Zahl(const String& s) { return oStrings ? oStrings->StrToInt_(Trim(s)) : StrToIntDef(Trim(s), 0); }
 const char16_t kPfeilAktiv[] = u"   \x25BC";
 const char16_t kPfeil[] = u"   \x25BD";
+
+// The lines of a caption, split at CR LF (or a lone LF or CR); at least one.
+std::vector<String> KopfZeilen(const String& s) {
+    std::vector<String> r(1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\r' || s[i] == u'\n') {
+            if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ++i;
+            r.emplace_back();
+        } else {
+            r.back() += s[i];
+        }
+    }
+    return r;
+}
 }  // namespace
 
 double TqkBrowDBListe::HeadingFontFaktor() const {
@@ -256,14 +272,21 @@ void TqkBrowDBListe::HeaderSectionMalen(THeaderControl* hc, THeaderSection* s, c
     TqkForm* f = Owner->GetSkalForm();
     if (f) cv.Font().SetSize(f->RemFontX(u.fontsize, &cv));
     cv.Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(hg, 0));
-    const Integer tw = cv.TextWidth(u.caption), th = cv.TextHeight(u"X");
-    const Integer x = r.Left + w(5), y = r.Top + (r.Height() - th) / 2;
+    // A caption with a line break ("40m" CR LF "CW") stands on two lines, the block centred.
+    const std::vector<String> zeilen = KopfZeilen(u.caption);
+    const Integer th = cv.TextHeight(u"X");
+    const Integer x = r.Left + w(5);
+    Integer y = r.Top + (r.Height() - th * Integer(zeilen.size())) / 2;
     cv.SetBkMode(TRANSPARENT);
-    cv.TextRect(r, x, y, u.caption);
+    for (const String& z : zeilen) {
+        cv.TextRect(r, x, y, z);
+        y += th;
+    }
     if (!u.pfeilcaption.empty()) {
+        const Integer tw = cv.TextWidth(zeilen.back());
         const Integer gr = cv.Font().Size();
         cv.Font().SetSize(std::max<Integer>(1, Naechste(gr * 0.8)));
-        cv.TextRect(r, x + tw, y, u.pfeilcaption);
+        cv.TextRect(r, x + tw, y - th, u.pfeilcaption);
         cv.Font().SetSize(gr);
     }
     bool spaeter = false;

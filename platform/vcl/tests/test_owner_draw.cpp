@@ -3,6 +3,7 @@
 #include "common/vcl_test_support.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/comctrls_tabs.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
@@ -14,12 +15,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QTabBar>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -380,6 +383,45 @@ TEST_F(OwnerDrawTest, WithoutThePageFrameThePagesFillTheControlBelowTheTabs) {
     // The pages follow a resize.
     pc->SetBounds(0, 0, 300, 200);
     EXPECT_EQ(a->BoundsRect(), Rect(0, 0, 300, 200));
+}
+
+// Fixed-width tabs: every tab as wide as set, its caption drawn inside it even where the width
+// leaves the style no room for its margins; back to 0 each tab takes its caption's width again.
+TEST_F(OwnerDrawTest, FixedWidthTabsAreAllThatWideWithTheirCaptionInside) {
+    auto* pc = new TPageControl(form.get());
+    pc->SetParent(form.get());
+    pc->SetBounds(0, 0, 280, 120);
+    std::vector<TTabSheet*> s;
+    for (const char16_t* t : {u"dxcc", u"iota", u"l", u"Locator"}) {
+        s.push_back(new TTabSheet(form.get()));
+        s.back()->SetPageControl(pc);
+        s.back()->SetCaption(t);
+    }
+    s[1]->SetTabVisible(false);
+    QTabBar* bar = pc->impl().widget->findChild<QTabBar*>();
+    kv::test::Pump(10);
+    EXPECT_GT(pc->TabRect(2).Width(), pc->TabRect(1).Width());  // by caption: "Locator" wider than "l"
+    const int breite = QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("iota")) + 4;
+    SetPageControlTabWidth(pc, breite);
+    EXPECT_EQ(PageControlTabWidth(pc), breite);
+    kv::test::Pump(10);
+    for (Integer i = 0; i < 3; ++i) EXPECT_EQ(pc->TabRect(i).Width(), breite) << i;
+    // The hidden tab stays hidden; the captions of the shown ones are drawn in their tabs.
+    QImage img(pc->Width(), pc->Height(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    bar->render(&img, bar->pos());
+    auto dunkel = [&](const TRect& r) {
+        int n = 0;
+        for (int x = r.Left + 1; x < r.Right - 1; ++x)
+            for (int y = r.Top + 3; y < r.Bottom - 3; ++y) n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(dunkel(pc->TabRect(0)), 10);
+    EXPECT_GT(dunkel(pc->TabRect(2)), 10);
+    SetPageControlTabWidth(pc, 0);
+    kv::test::Pump(10);
+    EXPECT_GT(pc->TabRect(2).Width(), breite);
+    EXPECT_GT(pc->TabRect(2).Width(), pc->TabRect(1).Width());
 }
 
 }  // namespace

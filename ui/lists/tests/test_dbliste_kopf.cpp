@@ -5,8 +5,11 @@
 
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/headerctrl.h"
+#include "platform/vcl/window_effects.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 using namespace dblistetest;
 
@@ -187,6 +190,50 @@ TEST_F(DBListeKopfTest, HeaderHeightFollowsTheSmallModeAndTheRowHeight) {
     const Integer px = h(30);
     const Integer erwartet = D().RowheightScale > 0.1 ? static_cast<Integer>(std::nearbyint(px * D().RowheightScale)) : px;
     EXPECT_EQ(b->DBListeHeaderPanel->Height(), erwartet);
+}
+
+// A caption with a line break is painted on two lines, one without it on one; both within the
+// header.
+TEST_F(DBListeKopfTest, ACaptionWithALineBreakIsPaintedOnTwoLines) {
+    Fuelle(3);
+    TqkBrow* b = Liste(1, 860);
+    D().Grid->SetPanelWidth(800);
+    b->brLayoutListe1Ueberschrift = u" ,4,50;Call,20,150,1;40m\r\nCW,20,150;Name,50,400;";
+    D().AnpassungUeberschriften();
+    ASSERT_EQ(Sections().Count(), 4);
+    form->Show();
+    Pumpe();
+    TBitmap bild;
+    THeaderControl* hc = D().HeaderControl;
+    ASSERT_TRUE(GrabControl(hc, Rect(0, 0, hc->Width(), hc->Height()), bild));
+    // The rows of a section that hold text: runs of rows with a pixel far from the background.
+    auto laeufe = [&](THeaderSection* sec) {
+        const TColor hg = bild.Canvas().Pixels(sec->Left() + 1, 1);
+        auto weit = [hg](TColor c) {
+            auto k = [](TColor x, int s) { return int((x >> s) & 0xFF); };
+            return std::abs(k(c, 0) - k(hg, 0)) + std::abs(k(c, 8) - k(hg, 8)) + std::abs(k(c, 16) - k(hg, 16)) > 200;
+        };
+        std::vector<std::pair<Integer, Integer>> r;
+        bool drin = false;
+        for (Integer y = 0; y < bild.Height(); ++y) {
+            bool text = false;
+            for (Integer x = sec->Left() + 2; x < sec->Right() - 2 && !text; ++x) text = weit(bild.Canvas().Pixels(x, y));
+            if (text && !drin) r.push_back({y, y});
+            if (text) r.back().second = y;
+            drin = text;
+        }
+        return r;
+    };
+    const auto eins = laeufe(Sections()[1]), zwei = laeufe(Sections()[2]);
+    ASSERT_EQ(eins.size(), 1u) << "Call";
+    ASSERT_EQ(zwei.size(), 2u) << "40m / CW";
+    EXPECT_GT(zwei[1].first, zwei[0].second + 1);
+    EXPECT_GT(zwei[0].first, 0);
+    EXPECT_LT(zwei[1].second, bild.Height() - 1);
+    // The single line stands in the middle, the two lines around it.
+    EXPECT_LT(zwei[0].first, eins[0].first);
+    EXPECT_GT(zwei[1].second, eins[0].second);
+    SaveFormScreenshot(form.get(), u"dbliste_kopf_zweizeilig");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ String AehnlichSQL(const TQSOProjekt& p, Integer feld, const String& wert) {
     if (!oMatchQSO || Strings().trim(oMatchQSO->NormalisiereBedingungen(wert, feld)).empty()) return {};
     const String spalte = p.GlobCNr2Feldname(feld == 20 ? 47 : feld);
     if (spalte.empty()) return {};
-    return u"(AEHNLICH(" + spalte + u"," + Q(wert) + u"," + IntToStr(feld) + u")=1)";
+    return u"(AEHNLICH(" + spalte + u"," + Q(wert) + u"," + IntToStr(feld) + u")='1')";
 }
 
 // The text before the first ";" of a list line (the whole line without one).

@@ -5,12 +5,12 @@
 #include "foundation/ssobject.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/db_funktion.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "storage/storage_hooks.h"
 
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -38,32 +38,24 @@ std::array<String, kAnzahlTreiberTabellen>& DateiNamen() {
     return n;
 }
 
-// AEHNLICH(feldwert, bedingung, feldnr): 1 when the hook finds the field value similar to the
-// condition, else 0; NULL texts read as empty.
-void AehnlichFunktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const auto& frage = StorageHooks().Aehnlich;
-    if (!frage) {
-        sqlite3_result_int(ctx, 0);
-        return;
-    }
-    auto text = [](sqlite3_value* v) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return p ? Utf8ToString(std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v)))) : String();
-    };
-    try {
-        sqlite3_result_int(ctx, frage(text(argv[0]), text(argv[1]), sqlite3_value_int(argv[2])) ? 1 : 0);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    } catch (...) {
-        sqlite3_result_error(ctx, "AEHNLICH", -1);
-    }
-}
-
+// AEHNLICH(feldwert, bedingung, feldnr): "1" when the hook finds the field value similar to the
+// condition, else "0"; NULL texts read as empty.
 void RegistriereFunktionen(TFDConnection& c) {
     if (!c.Handle()) return;
-    const int rc = sqlite3_create_function_v2(c.Handle(), "AEHNLICH", 3, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
-                                              AehnlichFunktion, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) StorageProtokoll(u"AEHNLICH " + Utf8ToString(sqlite3_errstr(rc)));
+    try {
+        RegisterSQLTextFunction(c, u"AEHNLICH", 3,
+                                [](std::span<const std::optional<std::string_view>> a, std::string& out) {
+                                    const auto& frage = StorageHooks().Aehnlich;
+                                    auto text = [](const std::optional<std::string_view>& v) {
+                                        return v ? Utf8ToString(*v) : String();
+                                    };
+                                    const Integer feld = a[2] ? StrToIntDef(text(a[2]), 0) : 0;
+                                    out = frage && frage(text(a[0]), text(a[1]), feld) ? "1" : "0";
+                                    return true;
+                                });
+    } catch (const EFDDBEngineException& e) {
+        StorageProtokoll(u"AEHNLICH " + e.Message());
+    }
 }
 
 bool IstFest(int k) {

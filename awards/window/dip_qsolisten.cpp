@@ -247,29 +247,12 @@ TColor DipZeilenFarbe(Char liste) {
 
 }  // namespace
 
-Char TDipQSOListen::ListenBuchstabe(Integer aref) {
-    // The QSO is looked up in the five lists by its main key, on table objects of this lookup's
-    // own, so that no list loses its position.
-    if (!f_.dbAuswertungEig) return u' ';
-    TdbQSO log(&f_.dbAuswertungEig->QSOSicht(), eLbFiGesamt, eDBFlushNein, eTreiberSQLite);
-    if (!log.FindByRef(aref)) return u' ';
-    const String hk = log.getHauptKeyStr();
-    static const char16_t buchstaben[] = u"VAEBG";
-    for (Integer k = kDipVorauswahl; k <= kDipGesperrt; ++k) {
-        TdbQSO t(&f_.dbAuswertungEig->QSOSicht(), DipListenArt(k), eDBFlushNein, eTreiberSQLite);
-        if (t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) return buchstaben[k - 1];
-    }
-    return u' ';
-}
-
 void TDipQSOListen::ZeichneZellen(Integer i) {
     TqkBrow* b = Brow(i);
-    // The list layouts: a marked row is drawn marked, and the whole log's rows take the colour
-    // of the list holding their QSO.
+    // The list layouts: a marked row is drawn marked.
     if (auto* dl = b ? dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()) : nullptr)
-        dl->OnZeilenFarbe = [this, i](Integer aref, TColor& schrift, bool& markiert) {
+        dl->OnZeilenFarbe = [this](Integer aref, TColor&, bool& markiert) {
             markiert = f_.dbSelect && f_.dbSelect->FindeRef(aref);
-            if (!markiert && i == kDipGesamt) schrift = DipZeilenFarbe(ListenBuchstabe(aref));
         };
     TDBGrid* g = b ? b->DatenGrid() : nullptr;
     if (!g || gitter_[i] == g) return;

@@ -111,9 +111,6 @@ private:
     // The cell painter of the list's data grid and the row colours of its list layouts (marks,
     // the whole log's list colours).
     void ZeichneZellen(Integer liste);
-    // The letter of the list that holds the whole log's QSO of row aref ("V", "A", "E", "B",
-    // "G"; blank for none).
-    Char ListenBuchstabe(Integer aref);
 
     TFilterDipForm& f_;
     std::array<std::unique_ptr<TDatenQSOBrowCtrl>, kDipListen> ctrl_;

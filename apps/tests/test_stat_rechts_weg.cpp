@@ -377,10 +377,7 @@ TEST_F(StatRechtsWeg, TheDxccAwardChoiceIsStoredInTheLogbook) {
     EXPECT_EQ(R2.cStandard_i_rechts, 9);
 }
 
-// Switched off until mended: on the merged program, removing the tick of "only entries not
-// worked" leaves "Datum des ersten QSOs auflisten" ticked (the panel's reaction clears it; something
-// sets it again afterwards, not yet found).
-TEST_F(StatRechtsWeg, DISABLED_TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored) {
+TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored) {
     Oeffne(StatSet(stDXCC));
     f->ShowTab(nullptr, f->TabErweitert);
     Pumpe();

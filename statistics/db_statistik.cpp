@@ -651,6 +651,25 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
     }
 }
 
+bool TdbStatistik::GleichGezaehlt(TdbQSO& a, TdbQSO& b) {
+    if (!IstKV()) return true;
+    TQSOWerte wa, wb;
+    const bool ca = LiesQSO(a, wa), cb = LiesQSO(b, wb);
+    if (ca != cb) return false;
+    if (!ca) return true;
+    if (wa.mc != wb.mc || wa.bc != wb.bc || wa.modeName != wb.modeName || wa.confirmed != wb.confirmed ||
+        wa.eu != wb.eu || wa.letters != wb.letters || wa.dxcc != wb.dxcc || wa.flags != wb.flags ||
+        wa.zeilen.size() != wb.zeilen.size())
+        return false;
+    for (size_t i = 0; i < wa.zeilen.size(); ++i) {
+        const TZeile &x = wa.zeilen[i], &y = wb.zeilen[i];
+        if (x.typ != y.typ || x.name != y.name || x.dxcc != y.dxcc || x.dxccAlle != y.dxccAlle ||
+            x.zaehler != y.zaehler)
+            return false;
+    }
+    return true;
+}
+
 void TdbStatistik::AddStatistik2(TdbQSO* dbQSO) {
     Integer a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0, i = 0, j = 0;
     AddStatistik(dbQSO, a, b, c, d, e, f, g, h, i, j);

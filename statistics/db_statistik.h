@@ -88,6 +88,9 @@ public:
     void Korrektur();
 
     enumDBFlushMode flush;
+    // Whether the counters read the same values from both QSOs (or count neither): taking the one
+    // out and adding the other would change no row.
+    bool GleichGezaehlt(TdbQSO& a, TdbQSO& b);
     // Whether a counter change failed since the bracket began (the error was shown then).
     bool StatistikFehler() const { return fehlerGemeldet_; }
 

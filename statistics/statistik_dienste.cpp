@@ -60,6 +60,13 @@ public:
     void StatistikAdd(TdbProject* p, TdbQSO& q) override {
         Mit(p, [&](TdbStatistik& s) { s.AddStatistik2(&q); });
     }
+    void StatistikErsetze(TdbProject* p, TdbQSO& alt, TdbQSO& neu) override {
+        Mit(p, [&](TdbStatistik& s) {
+            if (s.GleichGezaehlt(alt, neu)) return;
+            s.SubStatistik(&alt);
+            s.AddStatistik2(&neu);
+        });
+    }
 
     bool Leer() const { return offen_.empty(); }
 

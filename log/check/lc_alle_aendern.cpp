@@ -215,10 +215,10 @@ Integer TLCAlleAendernFkt::Aendern(const TLCalleAendernCtrlRec& r, TdbProject* p
             bool imLog = false;
             if (!key.empty() && log.FindWithHauptKeyStr(key)) {
                 TdbQSO& alt = vorher.Von(log);
-                Statistik().StatistikSub(p, log);
                 Regel(r, wert, station, log);
                 imLog = log.Change(eDBChangeFast);
-                Statistik().StatistikAdd(p, imLog ? log : alt);
+                // The QSO leaves the counters as it was and comes back as it is now.
+                if (imLog) Statistik().StatistikErsetze(p, alt, log);
                 if (imLog) {
                     ++geaendert;
                     OnlineLog().QSOSenden(alt, eExternSendenDelete);
@@ -334,9 +334,8 @@ Integer TLCAlleAendernFkt::SWLVerschieben(TdbProject* p, const PFortschrittLCall
             if (log.FindWithHauptKeyStr(key)) {
                 // The QSO leaves the counters as it was and comes back as it is now.
                 TdbQSO& alt = vorher.Von(log);
-                Statistik().StatistikSub(p, log);
                 const bool ok = verschiebe(log);
-                Statistik().StatistikAdd(p, ok ? log : alt);
+                if (ok) Statistik().StatistikErsetze(p, alt, log);
                 if (ok) ++verschoben;
             }
             if (kopien.FindWithHauptKeyStr(key)) verschiebe(kopien);

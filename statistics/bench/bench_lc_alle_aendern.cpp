@@ -36,15 +36,23 @@ void Pumpe(int ms) {
     while (std::chrono::steady_clock::now() < ende) Application->ProcessMessages();
 }
 
-// n QSOs with calls of 20 prefixes, as the window's benchmark writes them.
+// n QSOs with calls of 20 prefixes, as the window's benchmark writes them, each with its country,
+// zone, continent, locator and DOK, so that the counters have rows to keep.
 void Schreibe(Integer von, Integer bis) {
     TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     TCacheKlammer cache(q, false, true);
     static const char16_t* const praefix[] = {u"DL", u"F",  u"G",  u"OE", u"HB9", u"I",  u"EA", u"ON", u"PA", u"OK",
                                               u"SP", u"OH", u"SM", u"LA", u"OZ",  u"YU", u"S5", u"9A", u"HA", u"YO"};
+    static const char16_t* const land[] = {u"DL", u"F",  u"G",  u"OE", u"HB", u"I",  u"EA", u"ON", u"PA", u"OK",
+                                           u"SP", u"OH", u"SM", u"LA", u"OZ", u"YU", u"S5", u"9A", u"HA", u"YO"};
     for (Integer i = von; i < bis; ++i) {
         q.Clear();
         q.LbSet(2, String(praefix[i % 20]) + IntToStr(1 + i % 9) + u"A" + IntToStr(i));
+        q.LbSet(3, land[i % 20]);
+        q.LbSet(4, IntToStr(14 + i % 3));
+        q.LbSet(5, u"EU");
+        q.LbSet(6, u"JO" + IntToStr(i % 10) + IntToStr(i / 10 % 10) + u"AB");
+        q.LbSet(7, u"D" + IntToStr(i % 1000));
         q.LbSet(1, u"2023-" + String(i % 12 < 9 ? u"0" : u"") + IntToStr(1 + i % 12) + u"-1" + IntToStr(i % 9));
         q.LbSet(28, u"12:" + String(i % 60 < 10 ? u"0" : u"") + IntToStr(i % 60));
         q.LbSet(16, i % 3 ? u"SSB" : u"CW");

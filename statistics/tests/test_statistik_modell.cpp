@@ -112,12 +112,24 @@ TEST_F(StatistikTest, RandomChangesThroughTheRoleLeaveTheRowsOfARebuild) {
             const size_t i = zufall() % refs.size();
             TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
             ASSERT_TRUE(q.FindByRef(refs[i]));
-            rolle.StatistikSub(logbuch, q);
-            if (art == 1) {
+            if (art == 1 && zufall() % 2) {
+                // A change as the bulk commands make it: the QSO as it was, then as it is now;
+                // every other one changes only the name, which no counter reads.
+                TdbQSO alt(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                alt.CopyFrom(&q, eDBcopyPrim, false, String(), false);
+                if (zufall() % 2)
+                    felder(q);
+                else
+                    q.LbSet(19, u"Name" + IntToStr(schritt));
+                ASSERT_TRUE(q.Change(eDBChangeStd));
+                rolle.StatistikErsetze(logbuch, alt, q);
+            } else if (art == 1) {
+                rolle.StatistikSub(logbuch, q);
                 felder(q);
                 ASSERT_TRUE(q.Change(eDBChangeStd));
                 rolle.StatistikAdd(logbuch, q);
             } else {
+                rolle.StatistikSub(logbuch, q);
                 ASSERT_TRUE(q.Loesche());
                 refs.erase(refs.begin() + long(i));
             }

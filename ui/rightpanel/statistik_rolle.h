@@ -22,6 +22,12 @@ public:
     // the saved one. UI thread.
     virtual void StatistikSub(TdbProject* logbuch, TdbQSO& qso) = 0;
     virtual void StatistikAdd(TdbProject* logbuch, TdbQSO& qso) = 0;
+    // A changed QSO: takes it out as it was (alt) and adds it as it is now (neu); a change that
+    // leaves every counted value as it was writes nothing. UI thread.
+    virtual void StatistikErsetze(TdbProject* logbuch, TdbQSO& alt, TdbQSO& neu) {
+        StatistikSub(logbuch, alt);
+        StatistikAdd(logbuch, neu);
+    }
 };
 
 // Until the statistics are there: no table (a plain panel) and no counters.

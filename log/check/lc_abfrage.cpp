@@ -73,7 +73,7 @@ void Reihe(TqkPanel* p) {
 
 // The design width of a date edit in the date range cell, with room for its picture and its two
 // buttons, and the width of each half of that cell.
-constexpr Integer kDatumBreite = 120, kDatumHaelfte = 220;
+constexpr Integer kDatumBreite = 136, kDatumHaelfte = 236;
 
 const char16_t* kSchnellCaption =
     u"schnelle Suche ( Export, Aktion für alle Einträge, Druck und Karte in Ergebnisliste deaktiviert)";

@@ -3,6 +3,8 @@
 #include "test_lc_abfrage_fixture.h"
 
 #include "platform/vcl/extctrls.h"
+#include "platform/gfx/graphics.h"
+#include "ui/widgets/qk_datum.h"
 
 namespace {
 
@@ -337,9 +339,16 @@ TEST_F(LCAbfrage, AZoomWaitsWhileInactiveAndThenSizesTheSearchPageAnew) {
         EXPECT_GT(f.btnHoleBand->Left(), f.eBand->Left() + f.eBand->Width());
         EXPECT_LE(f.btnHoleBand->Left() + f.btnHoleBand->Width(), band->Width());
         EXPECT_EQ(f.dDatumvon->Left(), W(100));
-        EXPECT_EQ(f.dDatumbis->Left(), W(320));
-        EXPECT_EQ(f.dDatumvon->Width(), W(120));
-        EXPECT_EQ(f.dDatumvon->Parent()->Width(), W(440));
+        EXPECT_EQ(f.dDatumbis->Left(), W(336));
+        EXPECT_EQ(f.dDatumvon->Width(), W(136));
+        EXPECT_EQ(f.dDatumvon->Parent()->Width(), W(472));
+        // The date picture fits beside the arrows and the calendar button.
+        for (TqkDatum* d : {f.dDatumvon, f.dDatumbis}) {
+            TBitmap bild;
+            bild.Canvas().Font().Assign(d->Font());
+            ASSERT_TRUE(d->UpDown && d->btn_);
+            EXPECT_GE(d->Width() - d->UpDown->Width() - d->btn_->Width() - 8, bild.Canvas().TextWidth(u"yyyy-mm-dd"));
+        }
         EXPECT_GT(f.Layoutlaeufe, laeufe);
     }
     f.btnErweiternKlassischClick();

@@ -295,6 +295,15 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
             ll.DBBlock[i].s = spalten[i];
             ll.DBBlock[i].anz = 12;
         }
+        ll.RufZNr = 1;
+        ll.ModeNr = 2;
+        ll.NameNr = 3;
+        ll.QTHNr = 4;
+        ll.RSTsNr = 5;
+        ll.RSTrNr = 6;
+        ll.FreqNr = 7;
+        ll.BandNr = 8;
+        ll.DatumNr = 17;
         ll.DBBlock[16].formattyp = 'D';
         ll.DBBlock[16].anz = 8;
         std::memset(ll._LBSchluessel, 0, sizeof ll._LBSchluessel);
@@ -303,18 +312,9 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
         alt.setLL(ll);
         ASSERT_TRUE(alt.Change(eDBChangeStd, u"test"));
     }
-    w.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, &alt));
-    w->SetBounds(0, 0, 1300, 860);
-    w->Show();
-    kv::test::CheckWarte(30);
-    w->imgschalterKomfortsucheClick();
-    w->eCall->SetText(u"DL");
-    Starte();
-    ASSERT_FALSE(w->IstDirektMode());
-    // The hits as copies in the scratch table, written in another order than their dates.
+    // The QSOs in the logbook, written in another order than their dates.
     {
-        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
-        ASSERT_TRUE(q.istOffen());
+        TdbQSO q(&alt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         for (const std::string z : {"DL3CC;CW", "DL1AA;SSB", "F5XY;CW", "DL2BB;CW"}) {
             static const std::map<std::string, std::string> datum = {
                 {"DL3CC", "20240301"}, {"DL1AA", "20220101"}, {"F5XY", "20210101"}, {"DL2BB", "20230101"}};
@@ -325,6 +325,20 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
             r.LBLaenge = static_cast<Integer>(zeile.size());
             ASSERT_TRUE(q.Add(eDBChangeStd, false));
         }
+    }
+    w.reset(TLogCheckForm_Abfrage::initDirekt(nullptr, false, &alt));
+    w->SetBounds(0, 0, 1300, 860);
+    w->Show();
+    kv::test::CheckWarte(30);
+    w->imgschalterKomfortsucheClick();
+    w->eCall->SetText(u"DL");
+    Starte();
+    ASSERT_FALSE(w->IstDirektMode());
+    // The search finds the three DL calls by the layout's call column and copies them.
+    {
+        TdbQSO q(&alt.QSOSicht(), eLbQSO, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.istOffen());
+        EXPECT_EQ(q.Zaehle(String(), u"*"), 3);
     }
     TqkBrow* b = w->BrowZuvuzevLC;
     b->RefreshBrow(true);
@@ -341,7 +355,7 @@ TEST_F(LCErgebnis, AnOlderLayoutsDateOrderReadsTheHitsByKey18) {
     TDataSet* ds = b->GetDataSet();
     ASSERT_TRUE(ds && ds->Active());
     for (ds->First(); !ds->Eof(); ds->Next()) calls.push_back(U8(Trim(ds->FieldByName(u"CALL").AsString())));
-    EXPECT_EQ(calls, (std::vector<std::string>{"F5XY", "DL1AA", "DL2BB", "DL3CC"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"DL1AA", "DL2BB", "DL3CC"}));
     Bild(w.get(), u"lc_ergebnis_altes_layout");
     w.reset();
     {

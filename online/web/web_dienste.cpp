@@ -2,6 +2,8 @@
 // download, download and unpack, and the FTP download.
 #include "online/web/web_ss.h"
 
+#include "platform/rtl/variants.h"
+
 #include "foundation/dictionary.h"
 #include "foundation/registry_strings.h"
 #include "foundation/string_toolkit.h"
@@ -10,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/rtl/threads.h"
+#include "platform/rtl/variants.h"
 #include "platform/sys/credentials.h"
 #include "platform/sys/ftp_abruf.h"
 #include "platform/sys/paths.h"
@@ -112,6 +115,18 @@ void TWebSS::Go2Internet(const String& s) {
         String fehler;
         if (!kv::sys::OeffneMitProgramm(t, &fehler)) ssProt(u"Go2Internet " + t + u": " + fehler);
     } catch (...) {
+    }
+}
+
+bool TWebSS::VarIsLeer(const Variant& V) { return VarIsNull(V) || VarIsEmpty(V); }
+
+void TWebSS::webbrowser_actions_alt(IWebBrowserAlt* browser, Integer Query_cmdID, const Variant& vaIn, Variant& vaOut) {
+    try {
+        if (!browser || !browser->HatDokument()) return;
+        bool aktiv = false;
+        if (browser->BefehlStatus(Query_cmdID, aktiv) && aktiv) browser->BefehlAusfuehren(Query_cmdID, 1, vaIn, vaOut);
+    } catch (...) {
+        // A command the document refuses changes nothing.
     }
 }
 

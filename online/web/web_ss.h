@@ -63,6 +63,21 @@ String OhnePasswort(const String& url);
 class TFortschrittWinCtrl;
 class TLabel;
 class TProgressBar;
+class Variant;
+
+// The command interface of the older browser control with its own document model. This system's
+// browser panel has no such engine, so nothing hands one out; a panel that had one would give it
+// here. UI thread.
+class IWebBrowserAlt {
+public:
+    virtual ~IWebBrowserAlt() = default;
+    virtual bool HatDokument() const = 0;
+    // The document's answer for one command of no command group: whether the question succeeded,
+    // and whether the command is enabled.
+    virtual bool BefehlStatus(Integer cmdID, bool& aktiv) = 0;
+    // Runs the command with an execution option (1: ask the user).
+    virtual void BefehlAusfuehren(Integer cmdID, Integer option, const Variant& vaIn, Variant& vaOut) = 0;
+};
 
 // The download account of the FTP download: host and account name are the stored settings
 // "FTPDownloadHost" and "FTPDownloadKonto" (empty: none); its password of 12 characters lies in
@@ -120,6 +135,11 @@ public:
     // file manager. Size and place of the window are the desktop's. 0 when nothing started, else
     // a positive number. UI thread.
     Int64 Go2InternetWin(const String& ACommandLine, Integer AWidth, Integer AHeight);
+    // True when the variant is null or unassigned.
+    static bool VarIsLeer(const Variant& V);
+    // Runs a command of the older browser control when the control is given, has a document and
+    // reports the command enabled; with the user asked (option 1). Never raises. UI thread.
+    static void webbrowser_actions_alt(IWebBrowserAlt* browser, Integer Query_cmdID, const Variant& vaIn, Variant& vaOut);
 
     // GET of FileOnNet into LocalFileName on a worker thread: Enddownload runs on the UI thread when
     // it ended (FAsync_Status, FAsync_Fehler tell how), ReceiveData is queued there as bytes arrive.

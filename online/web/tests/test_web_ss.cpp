@@ -3,6 +3,7 @@
 #include "core/settings/setups.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
+#include "platform/rtl/variants.h"
 #include "platform/sys/tests/common/http_server.h"
 #include "platform/sys/tests/common/temp_folder.h"
 
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,57 @@ TEST(WebSS, TextsForAddressesAndTheScheme) {
     EXPECT_EQ(WebSS().gethttps(), String(u"https://"));
     Setups().getExtern()->Web.https_alle = false;
     EXPECT_EQ(WebSS().gethttps(), String(u"http://"));
+}
+
+// A control of the older kind as a page with a document would answer: the commands it reports
+// and the ones it ran.
+class TAlterBrowser : public IWebBrowserAlt {
+public:
+    bool dokument = true, frageGeht = true, aktiv = true, wirft = false;
+    std::vector<std::pair<Integer, Integer>> gelaufen;
+    bool HatDokument() const override { return dokument; }
+    bool BefehlStatus(Integer, bool& a) override {
+        if (wirft) throw Exception(u"Zugriff verweigert");
+        a = aktiv;
+        return frageGeht;
+    }
+    void BefehlAusfuehren(Integer cmd, Integer option, const Variant& ein, Variant& aus) override {
+        gelaufen.emplace_back(cmd, option);
+        aus = ein;
+    }
+};
+
+TEST(WebSS, EmptyVariantsAndTheOlderControlsCommands) {
+    EXPECT_TRUE(TWebSS::VarIsLeer(Variant()));
+    EXPECT_TRUE(TWebSS::VarIsLeer(Variant::Null()));
+    for (const Variant& v : {Variant(u""), Variant(Integer(0)), Variant(false)}) EXPECT_FALSE(TWebSS::VarIsLeer(v));
+
+    Variant aus;
+    TWebSS::webbrowser_actions_alt(nullptr, 6, Variant(u"x"), aus);
+    EXPECT_TRUE(TWebSS::VarIsLeer(aus));
+    struct Fall {
+        bool dokument, frageGeht, aktiv, wirft, laeuft;
+    } faelle[] = {{true, true, true, false, true},
+                  {false, true, true, false, false},
+                  {true, false, true, false, false},
+                  {true, true, false, false, false},
+                  {true, true, true, true, false}};
+    for (const Fall& f : faelle) {
+        TAlterBrowser b;
+        b.dokument = f.dokument;
+        b.frageGeht = f.frageGeht;
+        b.aktiv = f.aktiv;
+        b.wirft = f.wirft;
+        Variant raus;
+        TWebSS::webbrowser_actions_alt(&b, 6, Variant(u"ein"), raus);
+        if (f.laeuft) {
+            ASSERT_EQ(b.gelaufen.size(), 1u);
+            EXPECT_EQ(b.gelaufen[0], std::make_pair(Integer(6), Integer(1)));
+            EXPECT_EQ(raus.AsString(), String(u"ein"));
+        } else {
+            EXPECT_TRUE(b.gelaufen.empty());
+        }
+    }
 }
 
 TEST(WebSS, ReadFileRemembersItsLastReadAndCountsCallBookUse) {

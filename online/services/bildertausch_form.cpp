@@ -228,19 +228,12 @@ TBildertauschForm::TBildertauschForm(TComponent* aowner, TBildertauschCtrl* ctrl
 
     panelrechts = Flaeche(this, this, u"panelrechts");
     panelrechts->SetAlign(alClient);
-    panelbuttons = Flaeche(this, panelrechts, u"panelbuttons");
-    panelbuttons->SetTag(10010);
-    panelbuttons->SetAlign(alBottom);
-    panelbuttons->SetHeight(42);
-    btnhilfekv4 = Knopf(this, panelbuttons, u"btnhilfekv4", Tr(u"Hilfe"), 330, 7, 100);
-    btnhilfekv4->SetqkKind(bkHelp);
-    btnhilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfe); };
-    btnabbruchkv4 = Knopf(this, panelbuttons, u"btnabbruchkv4", String(), 440, 7, 112);
-    btnabbruchkv4->SetqkKind(bkCancel);
-    btnabbruchkv4->SetCaption(Tr(u"Beenden"));
-    btnabbruchkv4->SetModalResult(mrNone);
-    btnabbruchkv4->SetCancel(false);
-    btnabbruchkv4->OnClick = [this](TObject*) { btnabbruchkv4Click(); };
+    {
+        const TKnopfLeiste l = KnopfLeiste(this, panelrechts, u"btnhilfekv4", u"btnabbruchkv4", kHilfe, [this] { btnabbruchkv4Click(); });
+        panelbuttons = l.leiste;
+        btnhilfekv4 = l.hilfe;
+        btnabbruchkv4 = l.beenden;
+    }
 
     pagesBildertausch = Neu<TPageControl>(this, panelrechts, u"pagesBildertausch");
     pagesBildertausch->SetTag(10011);

@@ -93,6 +93,27 @@ TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const String& name, con
     return k;
 }
 
+TKnopfLeiste KnopfLeiste(TComponent* owner, TWinControl* parent, const String& hilfeName, const String& beendenName,
+                         Integer hilfe, std::function<void()> beenden) {
+    TKnopfLeiste l{};
+    l.leiste = Flaeche(owner, parent, u"panelbuttons");
+    l.leiste->SetTag(10010);
+    l.leiste->SetAlign(alBottom);
+    l.leiste->SetHeight(42);
+    l.hilfe = Knopf(owner, l.leiste, hilfeName, Uebersetze(u"Hilfe"), 330, 7, 100);
+    l.hilfe->SetqkKind(bkHelp);
+    l.hilfe->OnClick = [hilfe](TObject*) { Application->HelpContext(hilfe); };
+    l.beenden = Knopf(owner, l.leiste, beendenName, String(), 440, 7, 112);
+    l.beenden->SetqkKind(bkCancel);
+    l.beenden->SetCaption(Uebersetze(u"Beenden"));
+    l.beenden->SetModalResult(mrNone);
+    l.beenden->SetCancel(false);
+    l.beenden->OnClick = [beenden = std::move(beenden)](TObject*) {
+        if (beenden) beenden();
+    };
+    return l;
+}
+
 TqkMousePanel* MenuePanel(TqkForm* f, Integer breite) {
     auto* m = Neu<TqkMousePanel>(f, f, u"panelmenue");
     m->SetBevelOuter(bvNone);

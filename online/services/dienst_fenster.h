@@ -42,6 +42,16 @@ TEdit* Feld(TComponent* owner, TWinControl* parent, const String& name, Integer 
 TqkBitBtn* Knopf(TComponent* owner, TWinControl* parent, const String& name, const String& text, Integer x, Integer y,
                  Integer w);
 
+// The bottom button panel "panelbuttons" of a service window (layout tag 10010, 42 high) with its
+// help button (opens the help page `hilfe`) and its "Beenden" button (`beenden` on its click).
+struct TKnopfLeiste {
+    TPanel* leiste;
+    TqkBitBtn* hilfe;
+    TqkBitBtn* beenden;
+};
+TKnopfLeiste KnopfLeiste(TComponent* owner, TWinControl* parent, const String& hilfeName, const String& beendenName,
+                         Integer hilfe, std::function<void()> beenden);
+
 // One entry of a window's left menu: its component name, caption (translated here, four blanks
 // before it) and the tag of the page it shows.
 struct TMenueEintrag {

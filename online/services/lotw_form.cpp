@@ -379,19 +379,12 @@ TLotWForm::TLotWForm(TComponent* aowner, TLotWCtrl* ctrl) : TqkForm(aowner, fals
 
     panelrechts = Flaeche(this, this, u"panelrechts");
     panelrechts->SetAlign(alClient);
-    panelbuttons = Flaeche(this, panelrechts, u"panelbuttons");
-    panelbuttons->SetTag(10010);
-    panelbuttons->SetAlign(alBottom);
-    panelbuttons->SetHeight(42);
-    btnlotw_hilfekv4 = Knopf(this, panelbuttons, u"btnlotw_hilfekv4", Tr(u"Hilfe"), 330, 7, 100);
-    btnlotw_hilfekv4->SetqkKind(bkHelp);
-    btnlotw_hilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfe); };
-    btnlotw_abbruchkv4 = Knopf(this, panelbuttons, u"btnlotw_abbruchkv4", String(), 440, 7, 112);
-    btnlotw_abbruchkv4->SetqkKind(bkCancel);
-    btnlotw_abbruchkv4->SetCaption(Tr(u"Beenden"));
-    btnlotw_abbruchkv4->SetModalResult(mrNone);
-    btnlotw_abbruchkv4->SetCancel(false);
-    btnlotw_abbruchkv4->OnClick = [this](TObject*) { btnlotw_abbruchkv4Click(); };
+    {
+        const TKnopfLeiste l = KnopfLeiste(this, panelrechts, u"btnlotw_hilfekv4", u"btnlotw_abbruchkv4", kHilfe, [this] { btnlotw_abbruchkv4Click(); });
+        panelbuttons = l.leiste;
+        btnlotw_hilfekv4 = l.hilfe;
+        btnlotw_abbruchkv4 = l.beenden;
+    }
     BaueSeiten();
 
     OnResize = [this](TObject*) { FormResize(); };

@@ -298,22 +298,16 @@ TOnlineLogForm::TOnlineLogForm(TComponent* aowner, TOnlineLogCtrl* ctrl, bool st
 
     panelrechts = Flaeche(this, this, u"panelrechts");
     panelrechts->SetAlign(alClient);
-    panelbuttons = Flaeche(this, panelrechts, u"panelbuttons");
-    panelbuttons->SetTag(10010);
-    panelbuttons->SetAlign(alBottom);
-    panelbuttons->SetHeight(42);
+    {
+        const TKnopfLeiste l = KnopfLeiste(this, panelrechts, u"btnhilfekv4", u"btnabbruchkv4", kHilfe, [this] { btnabbruchkv4Click(); });
+        panelbuttons = l.leiste;
+        btnhilfekv4 = l.hilfe;
+        btnabbruchkv4 = l.beenden;
+    }
     btnzurueck = Knopf(this, panelbuttons, u"btnzurueck", Tr(u"zur InBox"), 8, 7, 120);
     btnzurueck->SetVisible(false);
+    btnzurueck->SetTabOrder(0);
     btnzurueck->OnClick = [this](TObject*) { ZeigeBrowserseite(1011); };
-    btnhilfekv4 = Knopf(this, panelbuttons, u"btnhilfekv4", Tr(u"Hilfe"), 330, 7, 100);
-    btnhilfekv4->SetqkKind(bkHelp);
-    btnhilfekv4->OnClick = [](TObject*) { Application->HelpContext(kHilfe); };
-    btnabbruchkv4 = Knopf(this, panelbuttons, u"btnabbruchkv4", String(), 440, 7, 112);
-    btnabbruchkv4->SetqkKind(bkCancel);
-    btnabbruchkv4->SetCaption(Tr(u"Beenden"));
-    btnabbruchkv4->SetModalResult(mrNone);
-    btnabbruchkv4->SetCancel(false);
-    btnabbruchkv4->OnClick = [this](TObject*) { btnabbruchkv4Click(); };
     BaueSeiten();
 
     OnResize = [this](TObject*) { FormResize(); };

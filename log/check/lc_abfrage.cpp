@@ -130,23 +130,15 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
     pFormLogcheck->OnResize = [this](TObject*) {
         if (!keinResize && LinksMenue) LinksMenue->DoResize();
     };
-    container = Neu<TPageControl>(this, pFormLogcheck, u"container");
-    container->SetAlign(alClient);
-    auto seite = [this](TPageControl* pc, const char16_t* name, const String& caption) {
-        auto* s = new TTabSheet(this);
-        s->TComponent::SetName(name);
-        s->SetPageControl(pc);
-        s->SetCaption(caption);
-        return s;
-    };
-    tababfrage = seite(container, u"tababfrage", u"Abfrage");
-    tablogbuch = seite(container, u"tablogbuch", u"Log");
-    tabweitere = seite(container, u"tabweitere", u"Weitere");
-    tabaktuell = seite(container, u"tabaktuell", u"Aktuell");
-    for (TTabSheet* s : {tababfrage, tablogbuch, tabweitere, tabaktuell}) s->SetTabVisible(false);
-    container->SetPageFrame(false);
-    container->SetActivePage(tabaktuell);
-    pUntergrund = Malfeld(this, tabaktuell, u"pUntergrund", alClient);
+    {
+        const lcbau::TLCSeiten s = lcbau::Seiten(this, pFormLogcheck);
+        container = s.container;
+        tababfrage = s.abfrage;
+        tablogbuch = s.logbuch;
+        tabweitere = s.weitere;
+        tabaktuell = s.aktuell;
+        pUntergrund = s.untergrund;
+    }
 
     // Search page: title bar and inner panel.
     panelReportTitelAbfrage = Malfeld(this, tababfrage, u"panelReportTitelAbfrage", alTop);
@@ -185,8 +177,8 @@ TLogCheckForm_Abfrage::TLogCheckForm_Abfrage(TComponent* aowner, bool vonLabel, 
 
     pcLC = Neu<TPageControl>(this, panelLogCheckAbfrageInnen, u"pcLC");
     pcLC->SetAlign(alClient);
-    psklassisch = seite(pcLC, u"psklassisch", Uebersetze(u"Suchfelder"));
-    psFrei = seite(pcLC, u"psFrei", Uebersetze(u"Suchkombinationen"));
+    psklassisch = Seite(this, pcLC, u"psklassisch", Uebersetze(u"Suchfelder"));
+    psFrei = Seite(this, pcLC, u"psFrei", Uebersetze(u"Suchkombinationen"));
     pcLC->OnChange = [this](TObject*) { pcLCChange(); };
     pcLC->SetPageFrame(false);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/dictionary.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/widgets/control_bau.h"
@@ -47,6 +48,41 @@ inline void Raender(TControl* c, Integer l, Integer t, Integer r, Integer b) {
     m.SetTop(t);
     m.SetRight(r);
     m.SetBottom(b);
+}
+
+// A named page of the page control.
+inline TTabSheet* Seite(TComponent* owner, TPageControl* pc, const char16_t* name, const String& caption) {
+    auto* t = new TTabSheet(owner);
+    t->TComponent::SetName(name);
+    t->SetPageControl(pc);
+    t->SetCaption(caption);
+    return t;
+}
+
+// The page container of both search windows: the search, log, further and current pages without
+// tabs or frame, the current page shown with its painted background `untergrund`.
+struct TLCSeiten {
+    TPageControl* container;
+    TTabSheet *abfrage, *logbuch, *weitere, *aktuell;
+    TqkPaintPanel* untergrund;
+};
+inline TLCSeiten Seiten(TComponent* owner, TWinControl* parent) {
+    TLCSeiten s{};
+    s.container = Neu<TPageControl>(owner, parent, u"container");
+    s.container->SetAlign(alClient);
+    auto seite = [&](const char16_t* name, const char16_t* caption) {
+        TTabSheet* t = Seite(owner, s.container, name, caption);
+        t->SetTabVisible(false);
+        return t;
+    };
+    s.abfrage = seite(u"tababfrage", u"Abfrage");
+    s.logbuch = seite(u"tablogbuch", u"Log");
+    s.weitere = seite(u"tabweitere", u"Weitere");
+    s.aktuell = seite(u"tabaktuell", u"Aktuell");
+    s.container->SetPageFrame(false);
+    s.container->SetActivePage(s.aktuell);
+    s.untergrund = Malfeld(owner, s.aktuell, u"pUntergrund", alClient);
+    return s;
 }
 
 }  // namespace lcbau

@@ -108,23 +108,15 @@ TLogCheckForm_::TLogCheckForm_(TComponent* aowner, TdbProject* logbuch) : TLogCh
         for (TqkDatum* d : {dDatumvon, dDatumbis})
             if (d && d->KalenderOderZeitpickerSichtbar()) d->HideKalenderOderZeitpicker();
     };
-    container = Neu<TPageControl>(this, pFormLogcheck, u"container");
-    container->SetAlign(alClient);
-    auto seite = [this](TPageControl* pc, const char16_t* name, const String& caption) {
-        auto* s = new TTabSheet(this);
-        s->TComponent::SetName(name);
-        s->SetPageControl(pc);
-        s->SetCaption(caption);
-        return s;
-    };
-    tababfrage = seite(container, u"tababfrage", u"Abfrage");
-    tablogbuch = seite(container, u"tablogbuch", u"Log");
-    tabweitere = seite(container, u"tabweitere", u"Weitere");
-    tabaktuell = seite(container, u"tabaktuell", u"Aktuell");
-    for (TTabSheet* s : {tababfrage, tablogbuch, tabweitere, tabaktuell}) s->SetTabVisible(false);
-    container->SetPageFrame(false);
-    container->SetActivePage(tabaktuell);
-    pUntergrund = Malfeld(this, tabaktuell, u"pUntergrund", alClient);
+    {
+        const lcbau::TLCSeiten s = lcbau::Seiten(this, pFormLogcheck);
+        container = s.container;
+        tababfrage = s.abfrage;
+        tablogbuch = s.logbuch;
+        tabweitere = s.weitere;
+        tabaktuell = s.aktuell;
+        pUntergrund = s.untergrund;
+    }
     pUntergrund->SetColor(Setups().HintergrundColor_gc(false, Setups().AktFarbschema()));
 
     // Title bar.
@@ -179,8 +171,8 @@ TLogCheckForm_::TLogCheckForm_(TComponent* aowner, TdbProject* logbuch) : TLogCh
 
     pcLC = Neu<TPageControl>(this, panelLogCheckAbfrageInnen, u"pcLC");
     pcLC->SetAlign(alClient);
-    psFrei = seite(pcLC, u"psFrei", Uebersetze(kv2 ? u"Suchkombinationen" : u"Erweitert"));
-    psklassisch = seite(pcLC, u"psklassisch", Uebersetze(u"Klassisch"));
+    psFrei = Seite(this, pcLC, u"psFrei", Uebersetze(kv2 ? u"Suchkombinationen" : u"Erweitert"));
+    psklassisch = Seite(this, pcLC, u"psklassisch", Uebersetze(u"Klassisch"));
     pcLC->OnChange = [this](TObject*) { pcLCChange(); };
 
     // Search combinations.

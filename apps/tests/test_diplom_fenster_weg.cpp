@@ -1127,4 +1127,30 @@ TEST_F(DiplomFensterWeg, InTheNewLookEveryButtonRowIsOfOnePieceWithItsPatternedP
     EXPECT_TRUE(boxen.empty()) << boxen.front();
 }
 
+TEST_F(DiplomFensterWeg, TheButtonRowsTakeThePagePatternInTheCurrentLookTheLightOneInTheFifthAndNoneInTheClassic) {
+    // Scheme: the pattern of the small panels and rows, of the pages (classic: none at all).
+    const struct {
+        enumFarbschema schema;
+        enumPaintPanelMuster klein, seite;
+    } faelle[] = {{eFarbschemaBuntKV7, ePaintPSeiten, ePaintPSeiten},
+                  {eFarbschemaBuntKV5, ePaintPSeitenHell, ePaintPSeiten},
+                  {eFarbschemaKV2, ePaintPNone, ePaintPNone}};
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    for (const auto& fall : faelle) {
+        Setups().getLayout()->FarbschemaIntern = fall.schema;
+        Menue(u"Diplomauswertungen");
+        TFilterDipForm* f = Fenster();
+        ASSERT_NE(f, nullptr) << int(fall.schema);
+        for (TqkPaintPanel* p : f->PanelsBeiDenKnoepfen()) EXPECT_EQ(p->Muster(), fall.klein) << int(fall.schema) << U8(p->Name());
+        for (TFilterDipForm::TListenSeite* s : f->Seiten()) {
+            EXPECT_EQ(s->buttons->Muster(), fall.klein) << int(fall.schema) << U8(s->buttons->Name());
+            EXPECT_EQ(s->seite->Muster(), fall.seite) << int(fall.schema) << U8(s->seite->Name());
+        }
+        ASSERT_TRUE(haupt->hideall_(false, false));
+        Pumpe();
+        oKVModulDiplomFkt->EntfernePreloads();
+    }
+    Setups().getLayout()->FarbschemaIntern = alt;
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include "awards/manage/dip_listen.h"
 #include "awards/tables/dip_filter.h"
 #include "awards/tables/dip_katalog.h"
+#include "awards/window/dip_auswahllauf.h"
 #include "awards/window/dip_modul.h"
+#include "awards/window/dip_qsolisten.h"
 #include "awards/window/filter_dip_form.h"
 #include "core/facade/controllers.h"
 #include "core/facade/program_facade.h"
@@ -32,6 +34,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
 #include "storage/record_text.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -1048,6 +1051,106 @@ TEST_F(DiplomFensterWeg, TheNoteOfASuppliedFilterGoesToTheSuppliedNotesAndKeepsI
     ASSERT_TRUE(w.FindeEigDipNr(u'H', kvNr));
     EXPECT_EQ(w.RefNotiz(), notiz);
     EXPECT_EQ(U8(Trim(w.getNotiz(true))), "Geliefert notiert");
+}
+
+// How many of every second pixel (in both directions) of what the control shows are the bare
+// panel face.
+int Kahl(TControl* c) {
+    TBitmap bild;
+    if (!c || !GrabControl(c, TRect{0, 0, c->Width(), c->Height()}, bild)) return -1;
+    const TColor kahl = static_cast<TColor>(ColorToRGB(clBtnFace));
+    int n = 0;
+    for (Integer y = 0; y < bild.Height(); y += 2)
+        for (Integer x = 0; x < bild.Width(); x += 2)
+            if (bild.Canvas().Pixels(x, y) == kahl) ++n;
+    return n;
+}
+
+TEST_F(DiplomFensterWeg, InTheNewLookEveryButtonRowIsOfOnePieceWithItsPatternedPage) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    const Integer filter = Filter(u"WAE", u"CW", 7);
+    (void)filter;
+    const Integer wae = Auswertung(u"WAE 2024", 507);
+    Menue(u"Diplomauswertungen");
+    TFilterDipForm* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    // The pages, their spacers and the award tabs' bottom panels carry the page pattern; the
+    // button rows and the small panels beside them one pattern with them.
+    for (TFilterDipForm::TListenSeite* s : f->Seiten()) {
+        const std::string n = U8(s->seite->Name());
+        EXPECT_EQ(s->seite->Muster(), ePaintPSeiten) << n;
+        EXPECT_EQ(s->abstand->Muster(), ePaintPSeiten) << n;
+        EXPECT_EQ(s->buttons->Muster(), ePaintPSeiten) << n;
+        EXPECT_EQ(s->rechts->Muster(), ePaintPSeiten) << n;
+        if (s->status) EXPECT_EQ(s->status->Muster(), ePaintPSeiten) << n;
+    }
+    EXPECT_EQ(f->PanelsBeiDenKnoepfen().size(), 15u);
+    for (auto* s : {&f->Diplome, &f->Filter, &f->Auswertungen}) {
+        EXPECT_EQ(s->unten->Muster(), ePaintPSeiten);
+        EXPECT_FALSE(s->oben->Visible());
+    }
+    // What the operator sees of each award tab's bottom: no bare panel face anywhere in the row.
+    for (auto [tab, s] : {std::pair{&TFilterDipForm::ltabsdiplomeClick, &f->Diplome},
+                          std::pair{&TFilterDipForm::lTabsFilterClick, &f->Filter},
+                          std::pair{&TFilterDipForm::ltabsAuswertungenClick, &f->Auswertungen}}) {
+        (f->*tab)();
+        Pumpe();
+        ASSERT_TRUE(s->unten->Showing());
+        EXPECT_EQ(Kahl(s->unten), 0) << U8(s->unten->Name());
+    }
+    Bild(haupt, u"weg_diplome_knopfzeile");
+
+    // The QSO lists of an opened evaluation: the same, with the status line at the row's foot,
+    // its texts whole and on the pattern.
+    Auf(f->Auswertungen.brow, wae);
+    f->btnLogCheckStartKv4->Click();
+    Pumpe();
+    ASSERT_TRUE(f->isVisibleP(f->pcLogs_));
+    f->QSOListen->Lauf->lpanelstartloggesamt->SetChecked(true);
+    f->QSOListen->Lauf->btnStartWeiter->Click();
+    Pumpe();
+    for (Integer i : {0, 3}) {
+        TFilterDipForm::TListenSeite& s = f->Logs[i];
+        f->pcLogs_->SetActivePage(s.sheet);
+        f->QSOListen->ListeGewechselt();
+        Pumpe();
+        ASSERT_TRUE(s.unten->Showing()) << i;
+        EXPECT_EQ(s.status->Top() + s.status->Height(), s.unten->ClientHeight()) << i;
+        for (Integer k = 0; k < s.status->ControlCount(); ++k) {
+            TControl* l = s.status->Controls(k);
+            EXPECT_LE(l->Top() + l->Height(), s.status->Height()) << U8(l->Name());
+            if (auto* t = dynamic_cast<TLabel*>(l)) EXPECT_TRUE(t->Transparent()) << U8(l->Name());
+        }
+        EXPECT_EQ(Kahl(s.unten), 0) << i;
+    }
+    Bild(haupt, u"weg_diplome_knopfzeile_listen");
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+}
+
+TEST_F(DiplomFensterWeg, TheButtonRowsTakeThePagePatternInTheCurrentLookTheLightOneInTheFifthAndNoneInTheClassic) {
+    // Scheme: the pattern of the small panels and rows, of the pages (classic: none at all).
+    const struct {
+        enumFarbschema schema;
+        enumPaintPanelMuster klein, seite;
+    } faelle[] = {{eFarbschemaBuntKV7, ePaintPSeiten, ePaintPSeiten},
+                  {eFarbschemaBuntKV5, ePaintPSeitenHell, ePaintPSeiten},
+                  {eFarbschemaKV2, ePaintPNone, ePaintPNone}};
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    for (const auto& fall : faelle) {
+        Setups().getLayout()->FarbschemaIntern = fall.schema;
+        Menue(u"Diplomauswertungen");
+        TFilterDipForm* f = Fenster();
+        ASSERT_NE(f, nullptr) << int(fall.schema);
+        for (TqkPaintPanel* p : f->PanelsBeiDenKnoepfen()) EXPECT_EQ(p->Muster(), fall.klein) << int(fall.schema) << U8(p->Name());
+        for (TFilterDipForm::TListenSeite* s : f->Seiten()) {
+            EXPECT_EQ(s->buttons->Muster(), fall.klein) << int(fall.schema) << U8(s->buttons->Name());
+            EXPECT_EQ(s->seite->Muster(), fall.seite) << int(fall.schema) << U8(s->seite->Name());
+        }
+        ASSERT_TRUE(haupt->hideall_(false, false));
+        Pumpe();
+        oKVModulDiplomFkt->EntfernePreloads();
+    }
+    Setups().getLayout()->FarbschemaIntern = alt;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
 #include "storage/project/project_records.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
@@ -40,6 +41,7 @@
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 #include "ui/menus/memo_dialog.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_datum.h"
@@ -724,13 +726,32 @@ TEST_F(DiplomListenWeg, TheWholeLogsDataListShowsAMarkedRowMarked) {
             if (U8(Trim(gesamt.LbGet(2))) == call) ref = gesamt.getWorkRefNr();
         return ref;
     };
+    // What the list paints: each row's text in its list's colour, the row in no list in none of
+    // them (the cursor stands on that row: the current row is drawn highlighted).
+    Seite(f, kDipGesamt);
+    for (const auto& eintrag : farbe)
+        if (eintrag.second == clNone) b->SetAndUpdateBrowser(zeile(eintrag.first), eBrowRefExakt, true, String());
+    Pumpe();
+    TBitmap bild;
+    ASSERT_TRUE(GrabControl(dl->Grid, TRect{0, 0, dl->Grid->Width(), dl->Grid->Height()}, bild));
+    auto pixel = [&](const TRect& r, TColor c) {
+        int n = 0;
+        for (Integer y = std::max<Integer>(0, r.Top); y < std::min<Integer>(bild.Height(), r.Bottom); ++y)
+            for (Integer x = std::max<Integer>(0, r.Left); x < std::min<Integer>(bild.Width(), r.Right); ++x)
+                if (bild.Canvas().Pixels(x, y) == c) ++n;
+        return n;
+    };
     for (const auto& eintrag : farbe) {
         const Integer ref = zeile(eintrag.first);
         ASSERT_GT(ref, 0) << eintrag.first;
-        TColor schrift = clNone;
-        bool markiert = false;
-        dl->OnZeilenFarbe(ref, schrift, markiert);
-        EXPECT_FALSE(markiert) << eintrag.first;
+        Integer index = -1;
+        for (const auto& z : dl->arrZellen)
+            if (z.hrowID == ref) index = z.index;
+        ASSERT_GE(index, 0) << eintrag.first << " is not painted";
+        const TRect r = dl->Grid->GetPanelRect(index);
+        for (TColor c : {clYellow, clBlue, clRed, clGreen, clGray})
+            if (c == eintrag.second) EXPECT_GT(pixel(r, c), 10) << eintrag.first;
+            else EXPECT_EQ(pixel(r, c), 0) << eintrag.first << " " << std::hex << c;
     }
     // A marked row is drawn marked, whatever list holds it.
     const Integer erste = zeile(farbe.begin()->first);

@@ -249,10 +249,18 @@ TColor DipZeilenFarbe(Char liste) {
 
 void TDipQSOListen::ZeichneZellen(Integer i) {
     TqkBrow* b = Brow(i);
-    // The list layouts: a marked row is drawn marked.
+    // The list layouts: a marked row is drawn marked; the whole log colours its rows' text by the
+    // list holding the QSO, read from the row's "_" field as the grid does (the data set stands
+    // on the painted row).
     if (auto* dl = b ? dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get()) : nullptr)
-        dl->OnZeilenFarbe = [this](Integer aref, TColor&, bool& markiert) {
+        dl->OnZeilenFarbe = [this, i, b](Integer aref, TColor& schrift, bool& markiert) {
             markiert = f_.dbSelect && f_.dbSelect->FindeRef(aref);
+            if (markiert || i != kDipGesamt) return;
+            if (TDataSet* ds = b->GetDataSet())
+                if (TField* l = ds->FindField(u"_")) {
+                    const String z = Trim(l->AsString());
+                    if (!z.empty()) schrift = DipZeilenFarbe(z[0]);
+                }
         };
     TDBGrid* g = b ? b->DatenGrid() : nullptr;
     if (!g || gitter_[i] == g) return;

@@ -353,6 +353,23 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
             for (Integer i = 0; i < pc->PageCount(); ++i) pc->Pages(i)->SetTabVisible(false);
         }
         for (TqkPaintPanel* p : {pFormFilter_, pUntergrund, panelTabsDipAuswertung, panelTabsLogs}) p->SetMuster(ePaintPSeiten);
+        // The small panels beside the button rows, and the rows themselves, so that a row reads
+        // as one strip of the page.
+        const enumPaintPanelMuster klein = neu ? ePaintPSeiten : ePaintPSeitenHell;
+        const TColor schrift = Grafik().GetColorSchwarzWeiss_gc(hg, 0);
+        for (TqkPaintPanel* p : PanelsBeiDenKnoepfen()) {
+            p->SetMuster(klein);
+            // The status line's texts stand on the pattern.
+            for (Integer i = 0; i < p->ControlCount(); ++i)
+                if (auto* l = dynamic_cast<TLabel*>(p->Controls(i))) {
+                    l->SetTransparent(true);
+                    l->Font().SetColor(schrift);
+                }
+        }
+        for (TListenSeite* s : Seiten()) {
+            s->buttons->SetMuster(klein);
+            LayoutObjekt().changebtn(this, s->buttons, 32, true, 0);
+        }
     } else if (allg) {
         for (Integer i = 0; i < pcLC->PageCount(); ++i) pcLC->Pages(i)->SetTabVisible(false);
     }
@@ -362,6 +379,16 @@ TFilterDipForm::TFilterDipForm(TComponent* aowner, Integer) : TqkForm(aowner, fa
         LinksMenue->Add(0, true, Uebersetze(u"Diplome"), false, u"diplome-diplom", false);
         LinksMenue->Add(1, true, Uebersetze(u"Filter"), false, u"diplome-filter", false);
         LinksMenue->Add(2, true, Uebersetze(u"Auswertungen"), false, u"diplome-auswertung", false);
+        // The nine list pages and the bottom panels of the award tabs.
+        if (!Klassisch()) {
+            for (TListenSeite* s : Seiten())
+                for (TqkPaintPanel* p : {s->seite, s->abstand}) p->SetMuster(ePaintPSeiten);
+            // The award tabs' titles stand in the window's title bar above.
+            for (TListenSeite* s : {&Diplome, &Filter, &Auswertungen}) {
+                s->unten->SetMuster(ePaintPSeiten);
+                s->oben->SetVisible(false);
+            }
+        }
         if (neu) LinksMenue->Add(3, true, Uebersetze(u"Diplomauswertungen - Übersicht"), false, u"Pfeile\\pfeil_nav_links", true);
         LinksMenue->InitLayout(ImageCollection1, eFarbNrLogCheck, 0, false, false, [this](TObject*) { LinksMenueClick(); }, 0,
                                Uebersetze(u"Auswahl der Liste:"), Uebersetze(u"Liste:"));
@@ -407,6 +434,21 @@ TFilterDipForm::~TFilterDipForm() {
     dbAuswertungEig.reset();
     // The content panel comes home from the main window, so that its controls go with the form.
     if (pFormFilter_ && pFormFilter_->Parent() != this) pFormFilter_->SetParent(this);
+}
+
+std::vector<TFilterDipForm::TListenSeite*> TFilterDipForm::Seiten() {
+    std::vector<TListenSeite*> r{&Diplome, &Filter, &Auswertungen};
+    for (TListenSeite& s : Logs) r.push_back(&s);
+    return r;
+}
+
+std::vector<TqkPaintPanel*> TFilterDipForm::PanelsBeiDenKnoepfen() {
+    // Every page's right-hand button group, and each QSO list's status panel.
+    std::vector<TqkPaintPanel*> r;
+    for (TListenSeite* s : Seiten())
+        for (TqkPaintPanel* p : {s->rechts, s->status})
+            if (p) r.push_back(p);
+    return r;
 }
 
 void TFilterDipForm::BaueSeite(TListenSeite& s, TWinControl* parent, const String& name, const String& titel) {
@@ -1417,6 +1459,11 @@ void TFilterDipForm::resizePanelButtons() {
         s.unten->SetHeight(s.unten->Height() + plus);
         s.buttons->SetHeight(s.buttons->Height() + plus);
         s.buttons->SetTop(s.unten->Height() - s.buttons->Height());
+        // The status line takes the strip the row grew by, at its foot, over the buttons.
+        if (s.status) {
+            s.status->SetTop(s.unten->Height() - s.status->Height());
+            s.status->BringToFront();
+        }
     }
     for (TListenSeite* s : {&Diplome, &Filter, &Auswertungen}) LayoutObjekt().AnpassungPanelUnten(this, h120, s->unten, s->buttons);
 }

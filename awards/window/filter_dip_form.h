@@ -251,6 +251,11 @@ public:
     TTabSheet *psDiplome = nullptr, *psFilter = nullptr, *psAuswertungen = nullptr;
     TListenSeite Diplome, Filter, Auswertungen;
     std::array<TListenSeite, 6> Logs;
+    // The nine list pages: the three award lists, then the six QSO lists.
+    std::vector<TListenSeite*> Seiten();
+    // The small panels beside the button rows: every page's right-hand button group and each
+    // QSO list's status panel.
+    std::vector<TqkPaintPanel*> PanelsBeiDenKnoepfen();
     // The label tab bars: spacer, then (label, separator) pairs.
     std::vector<TLabel*> TabsDipAuswertung, TabsLogs;
     TLabel *ltabsdiplome = nullptr, *lTabsFilter = nullptr, *ltabsAuswertungen = nullptr;

@@ -521,7 +521,8 @@ void TDatenQSOBrowPrimCtrl::DoBrowCalcFields(TDataSet* DataSet) {
     }
     for (Integer i = 0; i < DataSet->FieldCount(); ++i) {
         TField& f = DataSet->Fields(i);
-        if (f.FieldKind() != fkCalculated || f.FieldName() == u".") continue;
+        // The list letter "_" is set below.
+        if (f.FieldKind() != fkCalculated || f.FieldName() == u"." || f.FieldName() == u"_") continue;
         try {
             const String t = DoBrowGetCalcField(f.FieldName(), q, pf, cb);
             if (f.AsString() != t) f.SetAsString(t);
@@ -538,7 +539,7 @@ void TDatenQSOBrowPrimCtrl::DoBrowCalcFields(TDataSet* DataSet) {
         static const char16_t buchstaben[] = u"VAEBG";
         for (int a = 0; a < 5; ++a) {
             TdbQSO t(&dbProjectFest->QSOSicht(), arten[a], eDBFlushNein, eTreiberSQLite);
-            if (t.getAnzQSO() > 0 && t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) {
+            if (t.getAnzQSO() > 0 && t.FindWithHauptKeyStr(hk)) {
                 z = String(1, buchstaben[a]);
                 break;
             }
@@ -582,7 +583,7 @@ void TDatenQSOBrowPrimCtrl::DoBrowBuildRow(RowRec& RR) {
                 z = u" ";
                 break;
             }
-            if (t.SearchPrim(hk, 0, eDBLimit1, eDBSearchGleich, String())) {
+            if (t.FindWithHauptKeyStr(hk)) {
                 z = String(1, buchstaben[a]);
                 break;
             }

@@ -198,7 +198,12 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
         }
     }
     if (flaggen) kopf = u".  ;" + kopf;
-    if (gesamt) kopf = u" ;" + kopf;
+    if (gesamt) {
+        // The first column of an evaluation's whole log shows the letter of the list that holds
+        // the row's QSO: the calculated field "_" under a blank title.
+        kopf = u" ;" + kopf;
+        felder = u":_;" + felder;
+    }
     if (MitBCMC) kopf += u"BC;MC;";
     if (brow->brLayout == ebrLayoutKurz) {
         const String d = Uebersetze(u"Datum"), u = Uebersetze(u"UTC"), c = Uebersetze(u"Call");

@@ -278,7 +278,10 @@ void TLogCheckFormBasis::VerbindeZellen() {
 void TLogCheckFormBasis::BrowZuvuzevLCDrawColumnCell(TObject* Sender, const TRect& Rect, Integer DataCol, TColumn* Column,
                                                      TGridDrawState State) {
     if (!BrowZuvuzevLC) return;
-    const TDrawColumnCellEvent& zeichne = BrowZuvuzevLC->brLayout == ebrLayoutIcons ? standardKarten_ : standardZellen_;
+    // The data grid's cells go to the grid's painter; every view the data list paints (cards and
+    // bars) to the list's.
+    const bool imGrid = Sender && Sender == static_cast<TObject*>(BrowZuvuzevLC->DatenGrid());
+    const TDrawColumnCellEvent& zeichne = imGrid ? standardZellen_ : standardKarten_;
     try {
         if (zeichne) zeichne(Sender, Rect, DataCol, Column, State);
     } catch (const std::exception& e) {

@@ -141,12 +141,15 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
     TLZuvuzev llb = ll;
     void* breiten = Breiten(llb);
     const bool grid = brow->getBrowTyp() == eBrowTypDBGrid;
+    // The data list's fields stand one after the other from 1, whatever layout slots stay empty
+    // (its painter ends at the first empty one).
+    size_t feldNr = 0;
     for (Integer pos = 1; pos <= 52; ++pos) {
         Integer g = dbProjectFest->SpaltenNr2GlobCNr(pos, eLbWas, true);
         if (typ == 6) g = pos;
         if (KV7Fkt(eKV7FktAllg) && g <= 0) continue;
         if (g <= 0) continue;
-        String cap, feld;
+        String cap, feld, feldKey;
         if (typ == 9) {
             feld = Trim(dbProjectFest->QSOSicht().GlobCNr2Feldname(g));
             if (feld.empty()) feld = Trim(dbProjectFest->GlobCNr2Feldname(g, false, kFnAustausch, false, false));
@@ -157,7 +160,7 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
             const Integer k = idx >= 0 ? dbProjectFest->SortlistIndex2KeyNr(idx, eLbWas, neuS, lc, egb) : 0;
             const size_t slot = (flaggen || gesamt) ? static_cast<size_t>(pos) : static_cast<size_t>(pos - 1);
             if (k > 0 && slot < keys.size() && ((flaggen || gesamt) ? pos <= 49 : pos <= 50)) keys[slot] = static_cast<Word>(k);
-            if (dl && k > 0 && pos <= 100) dl->DBListeFelder[pos].key = k == kKeyDatum ? u"6-36" : IntToStr(k);
+            if (k > 0) feldKey = k == kKeyDatum ? u"6-36" : IntToStr(k);
         } else {
             cap = Trim(dbProjectFest->GlobCNr2Feldname(g, false, 0, false, false));
             feld = cap;
@@ -183,10 +186,12 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
         const String zelle = laenge > 0 ? Pad(cap, laenge) : cap;
         if (cap.empty()) continue;
         kopf += zelle + u";";
-        if (dl && pos <= 100) {
-            dl->DBListeFelder[pos].globcindex = g;
-            dl->DBListeFelder[pos].Feldname = feld;
-            dl->DBListeFelder[pos].OptAnzeigeName = cap;
+        if (dl && feldNr < 100) {
+            TBrowDBListeFelderRec& f = dl->DBListeFelder[++feldNr];
+            f.globcindex = g;
+            f.Feldname = feld;
+            f.OptAnzeigeName = cap;
+            f.key = feldKey;
         }
         const bool berechnet = feld == u"QSO_DATE" || feld == u"TIME_ON" || feld == u"CALL" || feld == u"FREQ" ||
                                feld == u"FREQ_RX" || feld == u"Nummer" || (feld == u"DXCC" && land) ||
@@ -197,6 +202,8 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
             felder += cap + u":" + cap.substr(0, cap.size() - 1) + u";";
         }
     }
+    if (dl)
+        for (size_t i = feldNr + 1; i < dl->DBListeFelder.size(); ++i) dl->DBListeFelder[i].globcindex = 0;
     if (flaggen) kopf = u".  ;" + kopf;
     if (gesamt) {
         // The first column of an evaluation's whole log shows the letter of the list that holds

@@ -10,6 +10,8 @@
 #include "storage/db_treiber.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "tables/projects/project_defaults.h"
+#include "ui/lists/dbliste.h"
+#include "ui/widgets/qk_paintdbctrlgrid.h"
 
 #include <algorithm>
 #include <cstring>
@@ -230,6 +232,25 @@ TEST_F(LCErgebnis, TheIconViewShowsTheHitsAsCards) {
     ASSERT_EQ(b->brLayout, ebrLayoutIcons);
     EXPECT_GT(navy(), 20);  // the calls on the cards
     Bild(&f, u"lc_ergebnis_karten");
+    // The bar view writes the hits too, though the list's first layout slot (the result column's)
+    // stays empty without a result column.
+    auto dunkel = [&] {
+        auto* dl = dynamic_cast<TqkBrowDBListe*>(b->BrowDBListeCtrl.get());
+        TBitmap bild;
+        EXPECT_TRUE(dl && dl->Grid && kv::test::ControlBild(dl->Grid, bild));
+        Integer n = 0;
+        for (Integer y = 0; y < bild.Height(); ++y)
+            for (Integer x = 0; x < bild.Width(); ++x) {
+                const TColor c = ColorToRGB(bild.Canvas().Pixels(x, y));
+                if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 200) ++n;
+            }
+        return n;
+    };
+    b->ChangebrLayout(ebrLayoutListe1, 0, b->BrowID, true);
+    kv::test::CheckWarte(50);
+    ASSERT_EQ(b->brLayout, ebrLayoutListe1);
+    EXPECT_GT(dunkel(), 100);
+    Bild(&f, u"lc_ergebnis_liste1");
     b->ChangebrLayout(ebrLayoutLang, 0, b->BrowID, true);
     kv::test::CheckWarte(20);
 }

@@ -613,7 +613,7 @@ void TStatControlRechtsCtrl::BaueDXCCAward() {
                               u"entsprechend Diplom für QSOs im gesamten Zuvuzev", u"Aufsplittung aller QSOs der QSO-Auswahlliste",
                               u"Aufsplittung aller QSOs im Zuvuzev"})
         arten += (arten.empty() ? u"\"" : u",\"") + T(a) + u"\"";
-    r->AddStdComboauswahlBreit(u"Auswahl:", arten, &RechtsRec.DXCCAWard_ZFArt_i, anp, kMitte);
+    r->AddStdComboauswahlBreit(T(u"Auswahl:"), arten, &RechtsRec.DXCCAWard_ZFArt_i, anp, kMitte);
     if (r->Expertenmodus()) {
         r->AddStdAbsatzEx(T(u"weitere Festlegungen"), String(), kMitte);
         r->AddStdCheckbox(T(u"QSOs für jedes DXCC aus Vorschlagsliste auswählen (empfohlen) anstatt automatisch"),

@@ -18,6 +18,7 @@
 #include "platform/vcl/controllist.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_eigen_eingabe.h"
 #include "statistics/stat_eigen_ergebnis.h"
@@ -418,6 +419,10 @@ TEST_F(StatEigenListenWeg, TheTilesFollowTheZoomOfTheMainWindow) {
         return bw;
     };
     const Integer vorher = pruefe("opened");
+    // The cursor away from the left edge, where it slides the tool bar in over the page.
+    kv::test::BewegeMaus(haupt, haupt->ClientWidth() / 2, haupt->ClientHeight() / 2);
+    haupt->SetHauptLinksVisible(0, false);
+    Pumpe();
     Bild(haupt, u"stat_eigen_tab_zoom100");
     haupt->ltitlebarzoomplusClick(nullptr);
     Pumpe();

@@ -190,7 +190,14 @@ protected:
         haupt->SetBounds(0, 0, 1800, 1000);
         haupt->SetRechtsCtrlAktiv();
     }
-    void Panelbild(const char16_t* name) { Bild(haupt, name); }
+    // The picture with the cursor away from the left edge, where it slides the tool bar in over
+    // the page (the offscreen cursor rests at 0,0).
+    void Panelbild(const char16_t* name) {
+        kv::test::BewegeMaus(haupt, haupt->ClientWidth() / 2, haupt->ClientHeight() / 2);
+        haupt->SetHauptLinksVisible(0, false);
+        Pumpe();
+        Bild(haupt, name);
+    }
     const ToSetupStatistik& St() const { return *Setups().getStatistik(); }
 
     TStatistiken* f = nullptr;

@@ -5,7 +5,6 @@
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "core/settings/general_switches.h"
-#include "mainwin/window/startseite_rolle.h"
 #include "core/settings/setup_services.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
@@ -13,6 +12,7 @@
 #include "platform/gfx/printers.h"
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "platform/rtl/classes.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controllist.h"

@@ -77,6 +77,8 @@ void BM_ReaktionSchalter(benchmark::State& state) {
         b->SetChecked(!b->Checked());  // its click runs the reaction and the plain save
         Pumpe(1);
     }
+    // The reaction read the box back into the panel's record.
+    if (*var != b->Checked()) state.SkipWithError("the click ran no reaction");
 }
 
 }  // namespace

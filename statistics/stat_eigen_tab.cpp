@@ -480,7 +480,7 @@ void TStatistiken_EigListenForm::AnpassungNachZoom(bool erzwingen) {
         k.cl->SetItemHeight(bh);
         k.rahmen->SetBounds(0, 0, bw, bh);
         const Integer knopfOben = bh - y(10) - y(25);
-        k.start->SetBounds(x(20), knopfOben, std::max<Integer>(1, bw - x(40)), y(25));
+        k.start->SetBounds(x(20), knopfOben, std::max<Integer>(1, bw - 2 * x(20)), y(25));
         for (TLabel* l : {k.titel, k.text}) l->Font().SetName(Font().Name());
         k.start->Font().SetName(Font().Name());
         k.titel->Font().SetSize(RemFontX(1.1, nullptr));

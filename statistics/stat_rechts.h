@@ -123,6 +123,9 @@ public:
     std::unique_ptr<TStatistikEinstellungDiagrammCtrl> StatistikEinstellungDiagrammCtrlRechts;
     std::unique_ptr<TDxccawardSetupCtrl> StatistikEinstellungDXCCAwardCtrlRechts;
     std::unique_ptr<TStatEigListenEingabeCtrl> StatEigListenEingabeCtrlRechts;
+    // The list the own-list controller was made for (its name when opened or last stored): a title
+    // typed in the panel does not make the list another one.
+    String EigListeRechtsName;
     std::unique_ptr<TControlRechtsCtrlCustom> ListenControlRechtsCtrl;
     TListeRechtsAktualisierenproc AktualisiereListe;
     // An option of the own list changed: the list is evaluated again at the next complete save.

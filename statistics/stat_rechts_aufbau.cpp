@@ -613,7 +613,7 @@ void TStatControlRechtsCtrl::BaueDXCCAward() {
                               u"entsprechend Diplom für QSOs im gesamten Zuvuzev", u"Aufsplittung aller QSOs der QSO-Auswahlliste",
                               u"Aufsplittung aller QSOs im Zuvuzev"})
         arten += (arten.empty() ? u"\"" : u",\"") + T(a) + u"\"";
-    r->AddStdComboauswahlBreit(u"Auswahl:", arten, &RechtsRec.DXCCAWard_ZFArt_i, anp, kMitte);
+    r->AddStdComboauswahlBreit(T(u"Auswahl:"), arten, &RechtsRec.DXCCAWard_ZFArt_i, anp, kMitte);
     if (r->Expertenmodus()) {
         r->AddStdAbsatzEx(T(u"weitere Festlegungen"), String(), kMitte);
         r->AddStdCheckbox(T(u"QSOs für jedes DXCC aus Vorschlagsliste auswählen (empfohlen) anstatt automatisch"),
@@ -651,13 +651,14 @@ void TStatControlRechtsCtrl::BaueEigeneListe() {
     TdbStatListe* liste = form ? form->dbStatListe.get() : nullptr;
     if (!liste) return;
     TStatEigListenEingabeCtrlRec& L = RechtsRec.StatListe;
-    if (StatEigListenEingabeCtrlRechts && liste->Name() != L.eName_s) StatEigListenEingabeCtrlRechts.reset();
+    if (StatEigListenEingabeCtrlRechts && liste->Name() != EigListeRechtsName) StatEigListenEingabeCtrlRechts.reset();
     // The values come from the list when it is opened; a rebuild of the panel for the same list
     // (after its evaluation) keeps what was chosen in the panel, which a template list never stores.
     if (!StatEigListenEingabeCtrlRechts) {
         StatEigListenEingabeCtrlRechts = std::make_unique<TStatEigListenEingabeCtrl>();
         StatEigListenEingabeCtrlRechts->Init(w, liste, w->StatWas, w->sStatDXCC);
         StatEigListenEingabeCtrlRechts->InitDatenRec(L);
+        EigListeRechtsName = liste->Name();
     }
     const TNotifyEvent anp = [this](TObject* o) { RechtsAnpassen(o); };
     const TNotifyEvent aktualisieren = [this](TObject* o) { EigeneListeAktualisieren(o); };

@@ -187,6 +187,7 @@ void TStatControlRechtsCtrl::SpeichereKomplett() {
         auto* form = dynamic_cast<TStatistiken_EigListenForm*>(w->Form_EigListen);
         if (TdbStatListe* liste = form ? form->dbStatListe.get() : nullptr) {
             StatEigListenEingabeCtrlRechts->SpeichereDatenRec(R.StatListe);
+            EigListeRechtsName = liste->Name();
             const bool templ = liste->Template();
             if (!templ) liste->Change();
             if (EigListeNeuaufbauen) {

@@ -4,6 +4,7 @@
 // "Erstes QSO"; the list is still there after the windows were made anew.
 #include "apps/tests/common/laufendes_programm.h"
 
+#include "core/settings/general_switches.h"
 #include "core/settings/setup_services.h"
 #include "foundation/folder_list.h"
 #include "foundation/message_boxes.h"
@@ -11,11 +12,13 @@
 #include "platform/gfx/printers.h"
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
+#include "mainwin/window/startseite_rolle.h"
 #include "platform/rtl/classes.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controllist.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_eigen_eingabe.h"
 #include "statistics/stat_eigen_ergebnis.h"
@@ -371,6 +374,22 @@ namespace {
 // The tab's tiles at the window's scale, and again after the main window's zoom steps: frame as
 // large as a tile, the start button at its foot within its margins, the texts above it.
 TEST_F(StatEigenListenWeg, TheTilesFollowTheZoomOfTheMainWindow) {
+    // The zoom is a feature of the new-layout schemes; in the classic one the step changes nothing.
+    const auto schemaAlt = SetupHooks().Farbschema;
+    SetupHooks().Farbschema = [] { return eFarbschemaBuntKV7; };
+    struct TZurueck {
+        std::function<enumFarbschema()> alt;
+        ~TZurueck() { SetupHooks().Farbschema = alt; }
+    } zurueck{schemaAlt};
+    ASSERT_TRUE(KV7Fkt(eKV7FktZoom));
+    // The start page (not part of the program yet) renews the main window's font factors at a
+    // zoom step; the windows on the main tab scale by them. Its stand-in does that much.
+    struct TStartseiteSchrift final : TStartseiteNull {
+        TkvHauptWin* w;
+        explicit TStartseiteSchrift(TkvHauptWin* h) : w(h) {}
+        void AnpassungFontsize() override { w->BerechneFontFaktor(true); }
+    } startseite(haupt);
+    TRolleEinsatz<IStartseite> startseiteEinsatz(StartseiteRolle(), startseite);
     haupt->StatistikAnzeigen(StatSet(stDXCC));
     Pumpe();
     TStatistiken* f = Fenster();
@@ -400,10 +419,14 @@ TEST_F(StatEigenListenWeg, TheTilesFollowTheZoomOfTheMainWindow) {
         return bw;
     };
     const Integer vorher = pruefe("opened");
+    // The cursor away from the left edge, where it slides the tool bar in over the page.
+    kv::test::BewegeMaus(haupt, haupt->ClientWidth() / 2, haupt->ClientHeight() / 2);
+    haupt->SetHauptLinksVisible(0, false);
+    Pumpe();
     Bild(haupt, u"stat_eigen_tab_zoom100");
     haupt->ltitlebarzoomplusClick(nullptr);
     Pumpe();
-    pruefe("after the zoom step");
+    EXPECT_GT(pruefe("after the zoom step"), vorher);
     Bild(haupt, u"stat_eigen_tab_zoom_plus");
     haupt->ltitlebarzoomminusClick(nullptr);
     Pumpe();

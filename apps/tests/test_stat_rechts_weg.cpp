@@ -16,6 +16,7 @@
 #include "platform/vcl/controllist.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/smallctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/stat_eigen_tab.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,30 +88,46 @@ protected:
             if (r->arr[j].varpointer == var) return Integer(j);
         return 0;
     }
-    // The control of an element, its group opened first.
+    // The control of an element (the element's row itself or a control within it), its group
+    // opened first.
+    template <class C>
+    static C* Darin(TControl* c) {
+        if (auto* x = dynamic_cast<C*>(c)) return x;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            for (Integer k = 0; k < w->ControlCount(); ++k)
+                if (C* x = Darin<C>(w->Controls(k))) return x;
+        return nullptr;
+    }
     template <class C>
     C* Control(Integer id) {
+        // A tagged control of the kind first, else one within a tagged row; what is shown before
+        // what is hidden (a panel left from an earlier build may still hold the same tag).
+        std::function<C*(TControl*, bool, bool)> suche = [&](TControl* c, bool zeile, bool sichtbar) -> C* {
+            if (sichtbar && !c->Visible()) return nullptr;
+            if (c->Tag() == id + 1)
+                if (C* x = zeile ? Darin<C>(c) : dynamic_cast<C*>(c)) return x;
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                for (Integer k = 0; k < w->ControlCount(); ++k)
+                    if (C* x = suche(w->Controls(k), zeile, sichtbar)) return x;
+            return nullptr;
+        };
         auto finde = [&]() -> C* {
-            for (TWinControl* box : {r->Form_ScrollboxRechtsEinstellungenBox, r->Form_PanelRechtsEinstellungenObenInner})
-                for (Integer k = 0; box && k < box->ComponentCount(); ++k)
-                    if (auto* c = dynamic_cast<C*>(box->Components(k)); c && c->Tag() == id + 1) return c;
+            for (bool sichtbar : {true, false})
+                for (bool zeile : {false, true})
+                    for (TWinControl* box : {r->Form_ScrollboxRechtsEinstellungenBox, r->Form_PanelRechtsEinstellungenObenInner})
+                        if (C* x = box ? suche(box, zeile, sichtbar) : nullptr) return x;
             return nullptr;
         };
         if (C* c = finde()) return c;
+        // The group's switch (the element before the group) opens it.
         Integer g = id;
         while (g >= 1 && r->arr[size_t(g)].Feldattribut != eRechtsCtrlGruppe) --g;
-        if (g >= 1) r->OeffneGruppeManuell(g);
+        if (g >= 1) r->OeffneGruppeManuell(r->arr[size_t(g - 1)].Feldattribut == eRechtsCtrlGruppeBtn ? g - 1 : g);
         Pumpe();
         return finde();
     }
     // The check box of an element (in its row grid when the box itself carries no tag).
-    TCheckBox* Box(Integer id) {
-        if (auto* c = Control<TCheckBox>(id)) return c;
-        if (auto* g = Control<TWinControl>(id))
-            for (Integer k = 0; k < g->ControlCount(); ++k)
-                if (auto* c = dynamic_cast<TCheckBox*>(g->Controls(k))) return c;
-        return nullptr;
-    }
+    TCheckBox* Box(Integer id) { return Control<TCheckBox>(id); }
     void Schalte(bool* var, bool an) {
         const Integer id = Element(var);
         ASSERT_GT(id, 0);
@@ -149,7 +167,37 @@ protected:
         r->arr[size_t(i)].OnClick(nullptr);
         Pumpe();
     }
-    void Panelbild(const char16_t* name) { Bild(haupt, name); }
+    // The text typed key by key into the panel's edit of `var`, over what it held (selected first).
+    void Tippe(String* var, const String& text) {
+        auto* e = Control<TEdit>(Element(var));
+        ASSERT_NE(e, nullptr);
+        e->SelectAll();
+        kv::test::TippeText(e, text);
+        Pumpe();
+        EXPECT_EQ(U8(e->Text()), U8(text));
+        ASSERT_EQ(U8(*var), U8(text));
+    }
+    // The program ended through "Beenden" as the user ends it (the statistics leave the main tab
+    // first), then started again on the same data.
+    void BeendeUndStarteNeu() {
+        for (int i = 0; i < 3 && !haupt->warformdestroy; ++i) {
+            haupt->MenueBeendenClick(nullptr);
+            Pumpe();
+        }
+        ASSERT_TRUE(haupt->warformdestroy);
+        Neustart();
+        Schema(eFarbschemaBuntKV7);
+        haupt->SetBounds(0, 0, 1800, 1000);
+        haupt->SetRechtsCtrlAktiv();
+    }
+    // The picture with the cursor away from the left edge, where it slides the tool bar in over
+    // the page (the offscreen cursor rests at 0,0).
+    void Panelbild(const char16_t* name) {
+        kv::test::BewegeMaus(haupt, haupt->ClientWidth() / 2, haupt->ClientHeight() / 2);
+        haupt->SetHauptLinksVisible(0, false);
+        Pumpe();
+        Bild(haupt, name);
+    }
     const ToSetupStatistik& St() const { return *Setups().getStatistik(); }
 
     TStatistiken* f = nullptr;
@@ -238,17 +286,13 @@ TEST_F(StatRechtsWeg, TheChartTabsSwitchesListsAndSaves) {
     EXPECT_NE(St().DiagrammDashboard.find(u'A'), String::npos);
     EXPECT_TRUE(f->DiagrammDashboardHatPanel(f->statcontrolDiagramm->Diagrammtyp2Nr(eDiagrammTypZeitAlle)));
     // Any other switch is a plain save: the period typed is not stored.
-    auto tippe = [&](String* v, const char16_t* text) {
-        *v = text;
-        r->UpdateElement(v);
-    };
-    tippe(&D.eDiagrammNeuvontext_s, u"2024-01-02");
+    Tippe(&D.eDiagrammNeuvontext_s, u"2024-01-02");
     Schalte(&D.cDiagrammNeuGearbeitetchecked_b, !D.cDiagrammNeuGearbeitetchecked_b);
     EXPECT_EQ(St().DatumVon, 0);
     EXPECT_EQ(St().KarteDashboard, u"W");
     // The line switch ends in a complete save: a month 13 is no date, a real date is kept.
-    tippe(&D.eDiagrammNeuvontext_s, u"2024-13-01");
-    tippe(&D.eDiagrammNeubistext_s, u"2024-06-30");
+    Tippe(&D.eDiagrammNeuvontext_s, u"2024-13-01");
+    Tippe(&D.eDiagrammNeubistext_s, u"2024-06-30");
     Schalte(&p->RechtsRec.DiagrammLinien_b, true);
     EXPECT_TRUE(St().DiagrammLinien);
     EXPECT_EQ(St().DatumVon, 0);
@@ -306,6 +350,23 @@ TEST_F(StatRechtsWeg, TheMapTabKeepsThe500KmMapAndWritesOnlyChangedColours) {
     EXPECT_EQ(St().KarteDashboard, u"15");
     Setups().FarbeStatBestaetigt_gc = vorher;
     Panelbild(u"stat_rechts_karte");
+    // The circle fill is stored with the map settings by the next complete save.
+    const bool voll = !p->RechtsRec.StatKreise_b;
+    Schalte(&p->RechtsRec.StatKreise_b, voll);
+    Klicke(u"Karte jetzt aktualisieren");
+    EXPECT_EQ(Setups().getKarten()->StatKreiseVoll, voll);
+
+    // After the program's end and a new start the panel shows the same values.
+    BeendeUndStarteNeu();
+    EXPECT_EQ(St().KarteDashboard, u"15");
+    Oeffne(StatSet(stDXCC));
+    Seite(f->TabKarte2);
+    EXPECT_EQ(St().KarteDashboard, u"15");
+    EXPECT_FALSE(p->RechtsRec.KarteWelt_b);
+    EXPECT_TRUE(p->RechtsRec.Karte1000_b);
+    EXPECT_TRUE(p->RechtsRec.Karte500_b);
+    EXPECT_EQ(p->RechtsRec.StatKreise_b, voll);
+    EXPECT_EQ(Setups().getKarten()->StatKreiseVoll, voll);
 }
 
 TEST_F(StatRechtsWeg, TheMatrixBandListAndItsStrings) {
@@ -414,6 +475,18 @@ TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored)
     EXPECT_FALSE(p->EigListeNeuaufbauen);
     EXPECT_EQ(t.RecordCount(), vorher);
     EXPECT_EQ(f->Pages->ActivePage(), f->TabStatEigListenErgebnis);
+    // A new title typed starts no evaluation: the result keeps its heading; the panel built again
+    // (as after the evaluation) keeps the title typed and the options chosen.
+    const String ueberschrift = tab->lStatEigListenErgebnisBrowCaption->Caption();
+    Tippe(&L.eName_s, u"Neuer Titel");
+    EXPECT_FALSE(p->EigListeNeuaufbauen);
+    Pumpe(20);
+    Baue();
+    EXPECT_EQ(U8(tab->lStatEigListenErgebnisBrowCaption->Caption()), U8(ueberschrift));
+    EXPECT_EQ(U8(L.eName_s), "Neuer Titel");
+    EXPECT_EQ(U8(Control<TEdit>(Element(&L.eName_s))->Text()), "Neuer Titel");
+    EXPECT_FALSE(L.eDatum_b);
+    EXPECT_EQ(t.RecordCount(), vorher);
 }
 
 TEST_F(StatRechtsWeg, TheCallQsoSwitchReopensThePanelThroughTheMainWindow) {

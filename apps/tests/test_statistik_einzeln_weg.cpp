@@ -9,6 +9,8 @@
 #include "core/settings/setups.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/messages.h"
+#include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_diagramm_ctrl.h"
@@ -111,6 +113,23 @@ TEST_F(StatistikEinzelnWeg, TheTimeChartSitsOnItsDashboardIsDrawnEmptyThenWithVa
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->Parent(), f->pDiagrammDashBoard[3]);
     EXPECT_GT(bild->Picture().Bitmap().Width(), 100);
+    // Two columns: the content block stands in the left one, whole inside the tab's visible
+    // area; the main window's tool bar slides in over it only while the cursor rests at the left
+    // edge and leaves again when it moves on.
+    const TPoint mitte = haupt->ClientToScreen(TPoint{haupt->ClientWidth() / 2, haupt->ClientHeight() / 2});
+    SetCursorPos(mitte.X, mitte.Y);
+    ASSERT_TRUE(Warte([&] { return !haupt->SplitViewLinks->Opened(); }));
+    auto aufSchirm = [](TControl* c) {
+        const TPoint a = c->ClientToScreen(TPoint{0, 0});
+        return Bounds(a.X, a.Y, c->Width(), c->Height());
+    };
+    const TRect sichtbar = aufSchirm(f->scrollAllDashBoard), block = aufSchirm(f->paneleinzelnInhaltAll),
+                diagramm = aufSchirm(f->pAllDashBoardDiagramm), reiter = aufSchirm(f->TabEinzeln);
+    EXPECT_GE(block.Left, sichtbar.Left);
+    EXPECT_GE(block.Left, reiter.Left);
+    EXPECT_LE(block.Right, diagramm.Left);
+    EXPECT_LE(diagramm.Right, sichtbar.Right);
+    EXPECT_EQ(block.Left - sichtbar.Left, sichtbar.Right - diagramm.Right);
     Bild(haupt, u"statistik_einzeln_neu_diagramm");
 
     // The chart tab takes its cell back: "BMA" shows all three there.

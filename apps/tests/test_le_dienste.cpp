@@ -16,6 +16,8 @@
 #include "mainwin/window/neuigkeiten.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -381,6 +383,10 @@ TEST_F(LEDienste, ThePanelSearchFillsTheOwlAreasTableWithTheCellsOfTheCall) {
     EXPECT_EQ(zelle(u"40m"), 0);
     EXPECT_EQ(t->Width(), t->Parent()->ClientWidth());
     EXPECT_GT(t->Width(), 100);
+    // The legend's rows all lie inside its inner panel, which its box scrolls to.
+    for (TLabel* l : t->legendeTexte)
+        if (l->Visible())
+            EXPECT_LE(l->Top() + l->Height(), t->panellegendeSinner->Height()) << StringToUtf8(l->Caption());
     SaveFormScreenshot(haupt, u"le_dienste_eule_stattabelle");
     // A call the log does not hold hides the table and leaves its contact as it was.
     sucheNach(u"K1XYZ");

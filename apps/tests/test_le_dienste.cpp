@@ -388,10 +388,16 @@ TEST_F(LEDienste, ThePanelSearchFillsTheOwlAreasTableWithTheCellsOfTheCall) {
         if (l->Visible())
             EXPECT_LE(l->Top() + l->Height(), t->panellegendeSinner->Height()) << StringToUtf8(l->Caption());
     SaveFormScreenshot(haupt, u"le_dienste_eule_stattabelle");
+    // An entity's prefix: the table turns to the DXCC page for it.
+    Schreibe(u"DL2CC", u"2024-03-01", u"DL");
+    sucheNach(u"DL");
+    ASSERT_TRUE(t->Parent()->Visible());
+    EXPECT_EQ(t->Reiter, stDXCC);
+    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL");
     // A call the log does not hold hides the table and leaves its contact as it was.
     sucheNach(u"K1XYZ");
     EXPECT_FALSE(t->Parent()->Visible());
-    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL1AB");
+    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL");
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ TEST_F(StatistikEinzelnWeg, WithoutDashboardsTheTextsStandBelowTheSelectionAndTh
     f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
     Pumpe();
     f->PanelEinzelnResize(nullptr);
+    // The bottom bar only where the right-hand panel does not take its buttons or the start
+    // switch asks for it.
+    EXPECT_EQ(f->panelEinzelnUnten->Visible(), !KV7Fkt(eKV7FktRechts) || KV7Fkt(eKV7FktStartschalter));
     ASSERT_TRUE(f->panelTextUnten->Visible());
     EXPECT_FALSE(f->panelTextLinks->Visible());
     EXPECT_FALSE(f->panelTextRechts->Visible());

@@ -408,10 +408,14 @@ void TqkStatTabelle::LegendeAufbau() {
     Integer x = x0, y = Skal(4, true);
     const Integer breite = panellegendeS->ClientWidth();
     if (breite < 2 * dx + x0 + Skal(20, false)) y = 0;
+    // The inner panel reaches down to the last row's text, so that a box too low for all rows
+    // scrolls to it.
+    Integer unten = 0;
     for (size_t i = 0; i < 6; ++i) {
         if (!legendeFelder[i]->Visible()) continue;
         legendeFelder[i]->SetBounds(x, y, kante, kante);
         legendeTexte[i]->SetBounds(x + Skal(16, false), y - Skal(2, true), dx - Skal(18, false), Skal(14, true));
+        unten = std::max(unten, legendeTexte[i]->Top() + legendeTexte[i]->Height());
         if (breite - Skal(20, false) < 2 * dx + x) {
             x = x0;
             y += Skal(14, true);
@@ -419,7 +423,8 @@ void TqkStatTabelle::LegendeAufbau() {
             x += dx;
         }
     }
-    panellegendeSinner->SetBounds(0, 0, panellegendeS->ClientWidth(), std::max(panellegendeS->ClientHeight(), y));
+    panellegendeSinner->SetBounds(0, 0, panellegendeS->ClientWidth(),
+                                  std::max({panellegendeS->ClientHeight(), y, unten}));
     inresize = false;
 }
 

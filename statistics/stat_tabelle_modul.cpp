@@ -7,6 +7,7 @@
 #include "entry/window/logeingabe.h"
 #include "foundation/lifetime.h"
 #include "foundation/modules.h"
+#include "log/list/eulen_stattabelle_rolle.h"
 #include "statistics/stat_tabelle.h"
 #include "tables/projects/project_list.h"
 
@@ -80,8 +81,17 @@ private:
     TqkStatTabelle* p_;
 };
 
-class TStatTabellen final : public ILEStatistik, public IClusterStatTabellenFabrik {
+class TStatTabellen final : public ILEStatistik, public IClusterStatTabellenFabrik, public IEulenStatTabelle {
 public:
+    // The log functions' search result: the contact, the kind of its page and the owl look (light
+    // grey squares on white, the minimal strip).
+    void Zeige(TWinControl* tabelle, const TaktStatRec& akt, enumStatTyp reiter, TdbProject* logbuch) override {
+        auto* t = dynamic_cast<TqkStatTabelle*>(tabelle);
+        if (!t) return;
+        t->setDatenManuell(akt);
+        t->Init(reiter, logbuch, eStatTabEule, TColor(48094685), clWhite, true);
+        t->UpdateLEStatWin(true, 0, eAktStatNone, false);
+    }
     std::unique_ptr<TLEStatTabelle> Erzeuge(TLogEingabeAM& w, TWinControl* parent) override {
         return ErzeugeLEStatTabelle(&w, parent);
     }
@@ -112,15 +122,22 @@ TWinControl* ErzeugeEulenStatTabelle(TComponent* owner, TWinControl* parent) {
     return t;
 }
 
+void ZeichneEulenStatTabelle(TWinControl* tabelle) {
+    NurUIThread("ZeichneEulenStatTabelle");
+    if (auto* t = dynamic_cast<TqkStatTabelle*>(tabelle)) t->UpdateLEStatWin(true, 0, eAktStatNone, false);
+}
+
 void StatTabellenRegistrieren() {
     g_tabellen = std::make_unique<TStatTabellen>();
     TModulLauf* l = LaufenderModulLauf();
+    l->Registriere(EulenStatTabelleRolle(), static_cast<IEulenStatTabelle&>(*g_tabellen));
     l->Registriere(LEStatistikRolle(), static_cast<ILEStatistik&>(*g_tabellen));
     l->Registriere(ClusterStatTabellenFabrikRolle(), static_cast<IClusterStatTabellenFabrik&>(*g_tabellen));
 }
 
 void StatTabellenAbmelden() {
     if (TModulLauf* l = LaufenderModulLauf()) {
+        l->Abmelden(EulenStatTabelleRolle());
         l->Abmelden(ClusterStatTabellenFabrikRolle());
         l->Abmelden(LEStatistikRolle());
     }

@@ -180,6 +180,8 @@ void TStatistiken::BaueKartenUndDashboards() {
 
     // The links of the content block.
     panelEinzelnLinks = Flach(this, paneleinzelnInhalt, u"panelEinzelnLinks", alBottom, 24);
+    // The links stay the block's lowest row, below the explanatory texts.
+    panelEinzelnLinks->SetTop(10000);
     Integer links = 10;
     auto link = [&](TLabel*& l, const char16_t* name, const char16_t* text, void (TStatistiken::*klick)(TObject*)) {
         l = Neu<TLabel>(this, panelEinzelnLinks, name);
@@ -369,8 +371,11 @@ void TStatistiken::SetzeNeuLayoutKnoepfe() {
                                                         btnDXCCAwardKv4, btnReportDruckalleKv4, btnReportHTMLalleKv4,
                                                         btnKarte2Export, btnKarte2Druck, btnCFDDatei})
         zeige(c, !rechts);
-    for (TControl* c : std::initializer_list<TControl*>{btnUebersichtEndeKv4, btnPrefixEigEndeKv4}) zeige(c, start);
+    for (TControl* c : std::initializer_list<TControl*>{btnEinzelnEinstellungen, btnEinzelnHilfekv4}) zeige(c, !rechts);
+    for (TControl* c : std::initializer_list<TControl*>{btnUebersichtEndeKv4, btnPrefixEigEndeKv4, btnPrefixEndekv4})
+        zeige(c, start);
     if (!start && rechts) zeige(panelUebersichtUnten, false);
+    zeige(panelEinzelnUnten, !rechts || start);
     for (TControl* c : std::initializer_list<TControl*>{btnLadenalle, btnspeichernalle, ltabsleft}) zeige(c, false);
     if (tabaufgaben) tabaufgaben->SetTabVisible(QkFarbschema() == eFarbschemaKV2);
     if (btnReportKarte) btnReportKarte->SetAlign(alBottom);

@@ -36,6 +36,7 @@ public:
     TWinControl* ErstelleStatTabelle(TComponent* owner, TWinControl* parent) override {
         return ErzeugeEulenStatTabelle(owner, parent);
     }
+    void ZeichneStatTabelle(TWinControl* tabelle) override { ZeichneEulenStatTabelle(tabelle); }
 
     void StatistikCache(TdbProject* p, bool start) override {
         if (!p) return;

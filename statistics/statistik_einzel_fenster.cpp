@@ -292,6 +292,49 @@ void TStatistiken::EinzelnSeiteAktiv() {
 
 void TStatistiken::PanelEinzelnResize(TObject*) { PanelEinzelnResizePrim(); }
 
+TRect TStatistiken::EinzelnRaum() const {
+    TRect r = Rect(0, 0, TabEinzeln->ClientWidth(), TabEinzeln->ClientHeight());
+    if (PanelEinzelnOben && PanelEinzelnOben->Visible()) r.Top = PanelEinzelnOben->Top() + PanelEinzelnOben->Height();
+    if (panelEinzelnUnten && panelEinzelnUnten->Visible()) r.Bottom = panelEinzelnUnten->Top();
+    if (r.Bottom < r.Top) r.Bottom = r.Top;
+    return r;
+}
+
+void TStatistiken::TexteUntereinander(Integer breite) {
+    // The new layout: the two texts one below the other in the text panel, their own panels hidden.
+    Integer oben = 0;
+    for (TLabel* l : {lreportTextLinks, lreportTextrechts}) {
+        l->SetParent(panelTextUnten);
+        l->SetAlign(alTop);
+        l->SetTop(oben);
+        const Integer h = TextUntenHoehe(breite, l);
+        l->SetHeight(std::max<Integer>(0, h - l->Margins().Top() - l->Margins().Bottom()));
+        oben += l->Height() + l->Margins().Top() + l->Margins().Bottom() + 1;
+    }
+    panelTextLinks->SetVisible(false);
+    panelTextRechts->SetVisible(false);
+    panelTextUnten->SetAlign(alBottom);
+    LinksZuUnterst();
+}
+
+void TStatistiken::LinksZuUnterst() {
+    // Bottom-aligned rows keep the order of their lower edges: the links stay below the texts.
+    if (panelEinzelnLinks) panelEinzelnLinks->SetTop(paneleinzelnInhalt->Height() + 10000);
+}
+
+void TStatistiken::TexteNebeneinander() {
+    // The classic layout: each text in its own half of the text panel.
+    for (auto [l, p] : {std::pair{lreportTextLinks, panelTextLinks}, std::pair{lreportTextrechts, panelTextRechts}}) {
+        p->SetVisible(true);
+        l->SetParent(p);
+        l->SetAlign(alClient);
+    }
+    panelTextUnten->Margins().SetBottom(0);
+    panelTextUnten->SetHeight(Wert2ScreenX(140, eFontFaktorHeight));
+    panelTextLinks->SetWidth(panelTextUnten->Width() / 2);
+    LinksZuUnterst();
+}
+
 void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
     if (!paneleinzelnInhalt || !TabEinzeln) return;
     TqkPanel& inhalt = *paneleinzelnInhalt;
@@ -303,30 +346,54 @@ void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
         if (ergebnis) ergebnis->SetHeight(57);
         if (paneleinzelnDXCCAuswahl) paneleinzelnDXCCAuswahl->SetHeight(30);
         if (panelEinzelnLinks) panelEinzelnLinks->SetHeight(24);
+        if (checkmodi__) checkmodi__->SetAlign(alClient);
     }
     controlsscaledUebEinM = controlsscaledUebEinD = 0;
-    const Integer W = TabEinzeln->ClientWidth(), H = TabEinzeln->ClientHeight();
+    if (PanelEinzelnOben) PanelEinzelnOben->SetVisible(false);
+    TexteNebeneinander();
+    // The room between the page's title and bottom panels.
+    const TRect raum = EinzelnRaum();
+    const Integer W = raum.Width(), H = raum.Height();
     if (W <= 0 || H <= 0) return;
     const Integer breite = Wert2ScreenX(665, eFontFaktorWidth);
+    auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"));
     Integer c = 0;
+    bool mitText = false;
     if (mitKleinerAnzeige) {
-        // The small map or list takes the tab's height below the selection.
+        // The small map or list takes the room below the selection.
         c = H - (lKarteverbergen ? lKarteverbergen->Height() : 0);
     } else {
         c = Wert2ScreenX(20, eFontFaktorHeight) + Wert2ScreenX(230, eFontFaktorHeight);
-        if (auto* ergebnis = dynamic_cast<TControl*>(FindComponent(u"panelEinzelnErgebnis"))) c += ergebnis->Height();
+        if (ergebnis) c += ergebnis->Height();
         if (paneleinzelnDXCCAuswahl && paneleinzelnDXCCAuswahl->Visible()) c += paneleinzelnDXCCAuswahl->Height();
         if (panelEinzelnLinks && panelEinzelnLinks->Visible()) c += panelEinzelnLinks->Height();
+        // The texts come along where the room holds them too.
+        const Integer mit = c + Wert2ScreenX(20, eFontFaktorHeight) + panelTextUnten->Height();
+        if (mit <= H) {
+            c = mit;
+            mitText = true;
+        }
     }
+    panelTextUnten->SetVisible(mitText);
+    if (ergebnis) c = std::max(c, ergebnis->Top() + ergebnis->Height());
     c = std::max<Integer>(c, 1);
     Integer w = breite;
     inhalt.SetAlign(alNone);
-    inhalt.SetBounds(0, 0, w, c);
-    // Too high: scaled by the tab's height to the block's; too wide: by the tab's width instead.
+    inhalt.SetBounds(raum.Left, raum.Top, w, c);
+    // The mode list of a scaled block ends where the band boxes from 0.6 cm to 70 cm end.
+    auto modeListe = [this] {
+        TControl* von = dynamic_cast<TControl*>(FindComponent(u"e0p6c__"));
+        TControl* bis = dynamic_cast<TControl*>(FindComponent(u"e70c_"));
+        if (!checkmodi__ || !von || !bis) return;
+        checkmodi__->SetAlign(alTop);
+        checkmodi__->SetHeight(std::max<Integer>(1, bis->Top() - von->Top()));
+    };
+    // Too high: scaled by the room's height to the block's; too wide: by the room's width instead.
     if (c > H) {
         controlsscaledUebEinM = H;
         controlsscaledUebEinD = c;
         inhalt.ChangeScale_(H, c);
+        modeListe();
         w = Integer(std::lround(double(w) * H / c));
         c = H;
     }
@@ -339,10 +406,11 @@ void TStatistiken::LegeInhaltKlassischAn(bool mitKleinerAnzeige) {
         controlsscaledUebEinM = W;
         controlsscaledUebEinD = wDesign;
         inhalt.ChangeScale_(W, wDesign);
+        modeListe();
         c = Integer(std::lround(double(c) * W / wDesign));
         w = W;
     }
-    inhalt.SetBounds(std::max<Integer>(0, (W - w) / 2), std::max<Integer>(0, (H - c) / 2), w, c);
+    inhalt.SetBounds(raum.Left + std::max<Integer>(0, (W - w) / 2), raum.Top + std::max<Integer>(0, (H - c) / 2), w, c);
 }
 
 void TStatistiken::PanelEinzelnResizePrim() {
@@ -370,8 +438,14 @@ void TStatistiken::PanelEinzelnResizePrim() {
                     }
                     const bool liste = AllDashboardHatListe(), karte = AllDashboardHatKarte(),
                                diagramm = AllDashboardHatDiagramm();
+                    const bool keinDashboard = !liste && !karte && !diagramm;
+                    // Without a dashboard the selection keeps a moderate height and the texts
+                    // stand below it.
+                    panelBandModeAuswahl->Constraints().MaxHeight =
+                        keinDashboard ? Wert2ScreenX(250, eFontFaktorHeight) : 0;
                     for (TqkPaintPanel* p : {pAllDashBoardKarte, pAllDashBoardListe, pAllDashBoardDiagramm})
                         p->SetVisible(false);
+                    panelTextUnten->SetVisible(keinDashboard);
                     TEinzelnEingabe e;
                     e.flowBreite = scrollAllDashBoard->ClientWidth();
                     e.scrollHoehe = scrollAllDashBoard->Height();
@@ -394,8 +468,34 @@ void TStatistiken::PanelEinzelnResizePrim() {
                     m.kartenrand = Wert2ScreenX(40, eFontFaktorHeight);
                     const TEinzelnLayout l = BerechneEinzelnLayout(e, m);
                     auto setze = [](TControl* p, const TRect& r) { p->SetBounds(r.Left, r.Top, r.Width(), r.Height()); };
-                    flowAllDashBoard->SetHeight(l.flowHoehe);
-                    setze(paneleinzelnInhaltAll, l.inhalt);
+                    TRect inhalt = l.inhalt;
+                    Integer flowHoehe = l.flowHoehe;
+                    const Integer textBreite =
+                        inhalt.Width() - paneleinzelnInhalt->Margins().Left() - paneleinzelnInhalt->Margins().Right();
+                    TexteUntereinander(textBreite);
+                    if (keinDashboard) {
+                        // The block takes the texts below the selection, as far as the flow
+                        // reaches.
+                        panelTextUnten->Margins().SetBottom(0);
+                        const Integer text = TextUntenHoehe(textBreite);
+                        panelTextUnten->SetHeight(text);
+                        LinksZuUnterst();
+                        inhalt.Bottom = inhalt.Top + std::min(flowHoehe - inhalt.Top, inhalt.Height() + text);
+                        flowHoehe = std::max(flowHoehe, inhalt.Bottom);
+                    }
+                    flowAllDashBoard->SetHeight(flowHoehe);
+                    setze(paneleinzelnInhaltAll, inhalt);
+                    if (keinDashboard) {
+                        // The texts stand in the middle of the room the selection leaves.
+                        const Integer frei = panelTextUnten->Top() -
+                                             (panelBandModeAuswahl->Top() + panelBandModeAuswahl->Height() +
+                                              (panelBandModeAuswahl->AlignWithMargins()
+                                                   ? panelBandModeAuswahl->Margins().Bottom()
+                                                   : 0));
+                        panelTextUnten->Margins().SetBottom(std::max<Integer>(0, frei / 2));
+                        LinksZuUnterst();
+                        paneleinzelnInhalt->Realign();
+                    }
                     if (liste) {
                         TqkBrow& b = *Standardliste()->BrowStat;
                         b.SetAlign(alClient);

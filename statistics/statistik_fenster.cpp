@@ -41,6 +41,7 @@
 #include "statistics/stat_rechts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 static_assert(eThemaMusterIDStatDXCC == 31 && eThemaMusterIDStatLoc == 41);
@@ -505,6 +506,30 @@ void TStatistiken::BaueUebersicht() {
 }
 
 void TStatistiken::BaueEinzeln() {
+    PanelEinzelnOben = Flach(this, TabEinzeln, u"PanelEinzelnOben", alTop, 40);
+    lEinzelnCaption = Beschrift(this, PanelEinzelnOben, u"lEinzelnCaption", String(), 20, 10, 600);
+    PanelEinzelnOben->SetVisible(false);
+    // The bottom bar: close, settings, print, HTML and help.
+    panelEinzelnUnten = Flach(this, TabEinzeln, u"panelEinzelnUnten", alBottom, 59);
+    panelbuttonsEinzeln = Flach(this, panelEinzelnUnten, u"panelbuttonsEinzeln", alClient, 0);
+    auto unterer = [this](TqkBitBtn*& b, const char16_t* name, const String& caption, TAlign a) {
+        b = Knopf(this, panelbuttonsEinzeln, name, caption, 0, 10, 120);
+        b->SetAlign(a);
+        b->SetAlignWithMargins(true);
+    };
+    unterer(btnEinzelnHilfekv4, u"btnEinzelnHilfekv4", Uebersetze(u"Hilfe"), alLeft);
+    unterer(btnPrefixEndekv4, u"btnPrefixEndekv4", Uebersetze(u"Schließen"), alRight);
+    unterer(btnEinzelnEinstellungen, u"btnEinzelnEinstellungen", Uebersetze(u"&Einstellungen"), alRight);
+    unterer(btnReportHTMLEinzelnKv4, u"btnReportHTMLEinzelnKv4", Uebersetze(u"HTML"), alRight);
+    unterer(btnreportdruckeinzelnkv4, u"btnreportdruckeinzelnkv4", Uebersetze(u"Drucken"), alRight);
+    btnEinzelnHilfekv4->OnClick = [](TObject*) {
+        if (!Application->HelpContext(kStatistikHilfe)) ZeigeModulFehlt(Uebersetze(u"Hilfe"));
+    };
+    btnPrefixEndekv4->OnClick = [this](TObject* s) { MenueBeendenClick(s); };
+    btnEinzelnEinstellungen->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"&Einstellungen")); };
+    // The print and page of a single kind belong to its list, which is not built yet.
+    btnreportdruckeinzelnkv4->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"Drucken")); };
+    btnReportHTMLEinzelnKv4->OnClick = [](TObject*) { ZeigeModulFehlt(Uebersetze(u"HTML")); };
     paneleinzelnInhalt = Flach(this, TabEinzeln, u"paneleinzelnInhalt", alClient, 0);
     auto* ergebnis = Flach(this, paneleinzelnInhalt, u"panelEinzelnErgebnis", alTop, 57);
     ergebnis->SetTop(400);
@@ -537,6 +562,44 @@ void TStatistiken::BaueEinzeln() {
     eintrag(u"DateiausderStandardStatistikerstellen1", u"Datei aus der Standard-Statistik erstellen", true);
     eintrag(u"DateiausdemDXCCAwardEintragungenerstellen1", u"Datei aus den DXCC-Award-Eintragungen erstellen", false);
     btnCFDDatei->SetqkMenue(popupcfd);
+    // The explanatory texts, below the selection and above the links.
+    panelTextUnten = Flach(this, paneleinzelnInhalt, u"panelTextUnten", alBottom, 140);
+    panelTextUnten->SetTop(321);
+    panelTextUnten->SetAlignWithMargins(true);
+    panelTextUnten->Margins().SetBounds(0, 0, 0, 0);
+    panelTextLinks = Flach(this, panelTextUnten, u"panelTextLinks", alLeft, 0);
+    panelTextRechts = Flach(this, panelTextUnten, u"panelTextRechts", alClient, 0);
+    auto text = [this](TLabel*& l, const char16_t* name, TWinControl* p) {
+        l = Neu<TLabel>(this, p, name);
+        l->SetAutoSize(false);
+        l->SetWordWrap(true);
+        l->SetAlign(alClient);
+        l->SetAlignWithMargins(true);
+        l->Margins().SetBounds(10, 5, 10, 5);
+    };
+    text(lreportTextLinks, u"lreportTextLinks", panelTextLinks);
+    text(lreportTextrechts, u"lreportTextrechts", panelTextRechts);
+    lreportTextLinksVorlage = lreportTextLinks->Caption();
+    panelTextUnten->OnResize = [this](TObject*) { panelTextUntenResize(); };
+}
+
+void TStatistiken::panelTextUntenResize() {
+    if (!KV7Fkt(eKV7FktAllg) || !panelTextLinks || !panelTextLinks->Visible()) return;
+    panelTextLinks->SetWidth(panelTextUnten->Width() / 2);
+}
+
+Integer TStatistiken::TextUntenHoehe(Integer breite, TLabel* nur) {
+    Integer h = 0;
+    for (TLabel* l : {lreportTextLinks, lreportTextrechts}) {
+        if (!l || (nur && l != nur) || Trim(l->Caption()).empty()) continue;
+        const Integer innen = std::max<Integer>(1, breite - l->Margins().Left() - l->Margins().Right());
+        TCanvas& cv = l->Canvas();
+        cv.SetFont(l->Font());
+        TRect r = Rect(0, 0, innen, 0);
+        DrawText(cv.Handle(), l->Caption(), -1, r, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
+        h += r.Height() + l->Margins().Top() + l->Margins().Bottom();
+    }
+    return h;
 }
 
 void TStatistiken::BaueBandModeAuswahl() {
@@ -963,11 +1026,17 @@ void TStatistiken::InitReport(enumsetStatTyp was, bool lockwin) {
         const String name = Statistiken().GetStatString(was, 6);
         SetzeTabsFuerArt();
         panelAufgabenResize(nullptr);
+        // The explanatory texts a little smaller than the links.
+        if (lZeigeStandardListe)
+            for (TLabel* l : {lreportTextLinks, lreportTextrechts})
+                l->Font().SetSize(Integer(std::lround(0.9 * lZeigeStandardListe->Font().Size())));
         Pages->SetActivePage(StatIn(stUebersicht, was) ? TabUebersicht : TabEinzeln);
         PagesChange(nullptr);
         lReportNameKv3->SetCaption(Uebersetze(u"Anzahl") + u" " + name + u" :");
         lUebersichtCaption->SetCaption(StatIn(stUebersicht, was) ? Uebersetze(u"alle Statistiken")
                                                                  : name + u" - " + Uebersetze(u"Statistiken"));
+        lreportTextLinks->SetCaption(Strings().strErsetze(
+            lreportTextLinksVorlage, u"xxxx", Uebersetze(u"für einzelne") + u" " + name + u" " + Uebersetze(u"gesamt")));
         lReportAnzGearbeitetKv3->SetCaption(u"0");
         lReportAnzBestaetigtKv3->SetCaption(u"0");
         const bool dokldk = (was & (StatSet(stDOK) | StatSet(stLDK))) != 0;

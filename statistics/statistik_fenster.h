@@ -341,6 +341,28 @@ public:
     TqkBitBtn* btnDXCCAwardKv4 = nullptr;
     TqkBitBtn* btnCFDDatei = nullptr;
     TPopupMenu* popupcfd = nullptr;
+    // The page's title panel (hidden: the window's common title names the page) and its bottom
+    // button panel.
+    TqkPanel* PanelEinzelnOben = nullptr;
+    TLabel* lEinzelnCaption = nullptr;
+    TqkPanel *panelEinzelnUnten = nullptr, *panelbuttonsEinzeln = nullptr;
+    TqkBitBtn *btnPrefixEndekv4 = nullptr, *btnEinzelnEinstellungen = nullptr, *btnreportdruckeinzelnkv4 = nullptr,
+              *btnReportHTMLEinzelnKv4 = nullptr, *btnEinzelnHilfekv4 = nullptr;
+    // The explanatory texts below the selection: side by side in the classic layout, one below
+    // the other under the new one's content block; the left one names the kind (its design text
+    // with "xxxx" replaced).
+    TqkPanel *panelTextUnten = nullptr, *panelTextLinks = nullptr, *panelTextRechts = nullptr;
+    TLabel *lreportTextLinks = nullptr, *lreportTextrechts = nullptr;
+    String lreportTextLinksVorlage;
+    void panelTextUntenResize();
+    // The height the explanatory texts (or only the label nur) need, margins included, at the
+    // width breite; an empty text needs none.
+    Integer TextUntenHoehe(Integer breite, TLabel* nur = nullptr);
+    // The room of the classic content block: the page between its title and bottom panels.
+    TRect EinzelnRaum() const;
+    void TexteUntereinander(Integer breite);
+    void TexteNebeneinander();
+    void LinksZuUnterst();
     // Single-statistics dashboards, the map tab and its export (statistik_einzel.cpp,
     // statistik_dashboard.cpp, statistik_karte_tab.cpp).
     // The map of the classic small map, the list and the chart shown inside the content block.

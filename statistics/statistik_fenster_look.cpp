@@ -160,6 +160,20 @@ void TStatistiken::initfarben() {
         panelersatzmenuerand->SetVisible(false);
     }
     AnpassungBereich(panelUebersichtUnten, panelbuttonsuebersicht);
+    AnpassungBereich(panelEinzelnUnten, panelbuttonsEinzeln);
     AnpassungBereich(panelAufgabenunten, panelbuttonsAufgaben);
+    // The explanatory texts on their parent's colour in black or white, as the contrast needs.
+    if (panelTextUnten && panelTextUnten->Parent()) {
+        const enumFarbschema f = Setups().AktFarbschema();
+        panelTextUnten->SetParentColor(true);
+        const TColor schrift = f == eFarbschemaKontrastKV5 ? TColor(7829367)
+                                                           : Grafik().GetColorSchwarzWeiss_gc(panelTextUnten->Parent()->Color(), 0);
+        panelTextUnten->Font().SetColor(schrift);
+        for (TLabel* l : {lreportTextLinks, lreportTextrechts}) {
+            l->SetTransparent(true);
+            l->Font().SetColor(schrift);
+        }
+        if (f != eFarbschemaKV2) panelTextUnten->Font().SetSize(RemFontX(1.2, nullptr));
+    }
     Spur(u"TStatistiken.initfarben out", 2);
 }

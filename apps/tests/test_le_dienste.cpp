@@ -16,12 +16,17 @@
 #include "mainwin/window/neuigkeiten.h"
 #include "platform/vcl/input_sim.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
 #include "ui/lists/such_panel.h"
 #include "ui/lists/such_regel_manager.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "statistics/stat_tabelle.h"
+#include "tables/ref/band_table.h"
+#include "tables/ref/mode_table.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <set>
@@ -331,6 +336,68 @@ TEST_F(LEDienste, AFunctionFoundByTheStartPagesSearchOpensItsModule) {
     rechts->OeffneSuchergebnis(0, 3);
     for (int i = 0; i < 20 && !KVModulLEFkt().SichtbarAufHaupttab(); ++i) Pumpe();
     EXPECT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+}
+
+// The start page's right-hand panel searches a call: the log functions give the owl area's
+// worked/confirmed table the call, and the area shows the call's worked cell once it is open.
+TEST_F(LEDienste, ThePanelSearchFillsTheOwlAreasTableWithTheCellsOfTheCall) {
+    Schreibe(u"DL1AB", u"2024-01-01");
+    Schreibe(u"DL1AB", u"2024-02-01");
+    haupt->SetRechtsCtrlAktiv();
+    auto* rechts = dynamic_cast<TRechtsCtrlBasis*>(haupt->TqkForm::RechtsCtrl());
+    ASSERT_NE(rechts, nullptr);
+    haupt->OeffneRechts(0, 0);
+    Pumpe();
+    auto* t = dynamic_cast<TqkStatTabelle*>(rechts->stattabelle);
+    ASSERT_NE(t, nullptr) << "the owl area holds the statistics' table";
+    EXPECT_EQ(t->eTyp, eStatTabEule);
+    rechts->BtnRechtsInfosClick(nullptr);
+    ASSERT_TRUE(rechts->Form_PanelRechtsInfos->Visible());
+    auto sucheNach = [&](const String& wort) {
+        rechts->Suchfeld = wort;
+        if (rechts->suchpaneltop) {
+            if (rechts->suchpaneltop->RegelMgr)
+                rechts->suchpaneltop->RegelMgr->SetSuchbegriff(wort);
+            else
+                rechts->suchpaneltop->SetEingabe(wort);
+        }
+        rechts->Suche(nullptr);
+        Pumpe();
+    };
+    sucheNach(u"DL1AB");
+    // The first search already shows the cells, although the table's container was hidden until then.
+    ASSERT_TRUE(t->Parent()->Visible());
+    EXPECT_EQ(t->Reiter, stCall);
+    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL1AB");
+    EXPECT_EQ(t->aktdaten.projectFest, logbuch);
+    Byte slot = 0;
+    for (const TStatReiter& r : StatReiterListe())
+        if (r.typ == stCall) slot = r.panel;
+    ASSERT_GT(slot, 0);
+    auto zelle = [&](const char16_t* band) {
+        const Integer b = Baender().BandC2Index(Baender().BandName2Code(band));
+        const Integer cw = StatModePosition(false, Modi().GetModeCode(u"CW"), String());
+        return b >= 0 && cw > 0 ? int(t->LEStatBA[size_t(slot - 1)][size_t(b)][size_t(cw - 1)]) : -1;
+    };
+    EXPECT_EQ(zelle(u"20m"), 1);
+    EXPECT_EQ(zelle(u"40m"), 0);
+    EXPECT_EQ(t->Width(), t->Parent()->ClientWidth());
+    EXPECT_GT(t->Width(), 100);
+    // The legend's rows all lie inside its inner panel, which its box scrolls to.
+    for (TLabel* l : t->legendeTexte)
+        if (l->Visible())
+            EXPECT_LE(l->Top() + l->Height(), t->panellegendeSinner->Height()) << StringToUtf8(l->Caption());
+    SaveFormScreenshot(haupt, u"le_dienste_eule_stattabelle");
+    // An entity's prefix: the table turns to the DXCC page for it.
+    Schreibe(u"DL2CC", u"2024-03-01", u"DL");
+    sucheNach(u"DL");
+    ASSERT_TRUE(t->Parent()->Visible());
+    EXPECT_EQ(t->Reiter, stDXCC);
+    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL");
+    // A call the log does not hold hides the table and leaves its contact as it was.
+    sucheNach(u"K1XYZ");
+    EXPECT_FALSE(t->Parent()->Visible());
+    EXPECT_EQ(StringToUtf8(t->aktdaten.statname), "DL");
 }
 
 }  // namespace

@@ -9,15 +9,21 @@
 #include "core/settings/setups.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/messages.h"
+#include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "statistics/db_statistik.h"
 #include "statistics/stat_diagramm_ctrl.h"
 #include "statistics/statistik_fenster.h"
+#include "statistics/statistiken.h"
+#include "foundation/dictionary.h"
 #include "tables/qso/qso_tabelle.h"
+#include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -111,6 +117,23 @@ TEST_F(StatistikEinzelnWeg, TheTimeChartSitsOnItsDashboardIsDrawnEmptyThenWithVa
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->Parent(), f->pDiagrammDashBoard[3]);
     EXPECT_GT(bild->Picture().Bitmap().Width(), 100);
+    // Two columns: the content block stands in the left one, whole inside the tab's visible
+    // area; the main window's tool bar slides in over it only while the cursor rests at the left
+    // edge and leaves again when it moves on.
+    const TPoint mitte = haupt->ClientToScreen(TPoint{haupt->ClientWidth() / 2, haupt->ClientHeight() / 2});
+    SetCursorPos(mitte.X, mitte.Y);
+    ASSERT_TRUE(Warte([&] { return !haupt->SplitViewLinks->Opened(); }));
+    auto aufSchirm = [](TControl* c) {
+        const TPoint a = c->ClientToScreen(TPoint{0, 0});
+        return Bounds(a.X, a.Y, c->Width(), c->Height());
+    };
+    const TRect sichtbar = aufSchirm(f->scrollAllDashBoard), block = aufSchirm(f->paneleinzelnInhaltAll),
+                diagramm = aufSchirm(f->pAllDashBoardDiagramm), reiter = aufSchirm(f->TabEinzeln);
+    EXPECT_GE(block.Left, sichtbar.Left);
+    EXPECT_GE(block.Left, reiter.Left);
+    EXPECT_LE(block.Right, diagramm.Left);
+    EXPECT_LE(diagramm.Right, sichtbar.Right);
+    EXPECT_EQ(block.Left - sichtbar.Left, sichtbar.Right - diagramm.Right);
     Bild(haupt, u"statistik_einzeln_neu_diagramm");
 
     // The chart tab takes its cell back: "BMA" shows all three there.
@@ -160,34 +183,117 @@ TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereThe
     auto* ergebnis = dynamic_cast<TControl*>(f->FindComponent(u"panelEinzelnErgebnis"));
     ASSERT_NE(ergebnis, nullptr);
     const Integer ergebnisHoehe = ergebnis->Height();
-    // Room enough: the block at its design width, centred, not scaled.
+    // The page's bottom bar with its five buttons, the hidden title panel; the block lives in the
+    // room between them.
+    ASSERT_TRUE(f->panelEinzelnUnten->Visible());
+    EXPECT_FALSE(f->PanelEinzelnOben->Visible());
+    for (TqkBitBtn* b : {f->btnEinzelnHilfekv4, f->btnPrefixEndekv4, f->btnEinzelnEinstellungen,
+                         f->btnReportHTMLEinzelnKv4, f->btnreportdruckeinzelnkv4})
+        EXPECT_EQ(b->Parent(), f->panelbuttonsEinzeln);
+    auto raum = [&] { return f->TabEinzeln->ClientHeight() - f->panelEinzelnUnten->Height(); };
+    // Room enough: the block at its design width, centred, not scaled, with the explanatory
+    // texts between the selection and the links.
     f->PanelEinzelnResize(nullptr);
     EXPECT_EQ(f->controlsscaledUebEinM, 0);
     EXPECT_EQ(inhalt->Width(), breite);
     EXPECT_EQ(inhalt->Left(), (f->TabEinzeln->ClientWidth() - breite) / 2);
-    EXPECT_GT(inhalt->Top(), 0);
     const Integer hoehe = inhalt->Height();
+    EXPECT_EQ(inhalt->Top(), (raum() - hoehe) / 2);
+    EXPECT_LE(inhalt->Top() + hoehe, f->panelEinzelnUnten->Top());
+    EXPECT_TRUE(f->panelTextUnten->Visible());
+    EXPECT_EQ(f->panelTextUnten->Height(), f->Wert2ScreenX(140, eFontFaktorHeight));
+    EXPECT_EQ(f->panelTextUnten->Top() + f->panelTextUnten->Height(), f->panelEinzelnLinks->Top());
+    EXPECT_EQ(f->panelTextLinks->Width(), f->panelTextUnten->Width() / 2);
+    EXPECT_EQ(f->lreportTextLinks->Parent(), f->panelTextLinks);
+    EXPECT_EQ(f->lreportTextrechts->Parent(), f->panelTextRechts);
     Bild(haupt, u"statistik_einzeln_klassisch");
-    // A tab lower than the block: scaled by the tab's height to the block's, at the top.
+    // A room lower than the block without its texts: the texts go, the block is scaled by the
+    // room's height to its own, at the top; the mode list ends with the band boxes' 70 cm row.
+    const Integer ohneText = hoehe - f->Wert2ScreenX(20, eFontFaktorHeight) - f->panelTextUnten->Height();
     const Integer tabHoehe = f->TabEinzeln->Height();
-    f->TabEinzeln->SetHeight(hoehe / 2);
+    f->TabEinzeln->SetHeight(ohneText / 2 + f->panelEinzelnUnten->Height());
     f->PanelEinzelnResize(nullptr);
     Bild(haupt, u"statistik_einzeln_klassisch_skaliert");
-    const Integer H = f->TabEinzeln->ClientHeight();
-    ASSERT_LT(H, hoehe);
+    const Integer H = raum();
+    ASSERT_LT(H, ohneText);
+    EXPECT_FALSE(f->panelTextUnten->Visible());
     EXPECT_EQ(f->controlsscaledUebEinM, H);
-    EXPECT_EQ(f->controlsscaledUebEinD, hoehe);
+    EXPECT_EQ(f->controlsscaledUebEinD, ohneText);
     EXPECT_EQ(inhalt->Top(), 0);
     EXPECT_EQ(inhalt->Height(), H);
-    EXPECT_NEAR(inhalt->Width(), double(breite) * H / hoehe, 2);
+    EXPECT_NEAR(inhalt->Width(), double(breite) * H / ohneText, 2);
     EXPECT_LT(ergebnis->Height(), ergebnisHoehe);
-    // Laid out again with the room back: the scaling is undone.
+    auto* von = dynamic_cast<TControl*>(f->FindComponent(u"e0p6c__"));
+    auto* bis = dynamic_cast<TControl*>(f->FindComponent(u"e70c_"));
+    ASSERT_TRUE(von && bis);
+    EXPECT_EQ(f->checkmodi__->Height(), bis->Top() - von->Top());
+    // Laid out again with the room back: the scaling is undone, the texts come back.
     f->TabEinzeln->SetHeight(tabHoehe);
     f->PanelEinzelnResize(nullptr);
     EXPECT_EQ(f->controlsscaledUebEinM, 0);
     EXPECT_EQ(inhalt->Width(), breite);
     EXPECT_EQ(inhalt->Height(), hoehe);
     EXPECT_NEAR(ergebnis->Height(), ergebnisHoehe, 1);
+    EXPECT_TRUE(f->panelTextUnten->Visible());
+    EXPECT_EQ(f->checkmodi__->Align(), alClient);
+}
+
+// The new layout without a dashboard: the two explanatory texts stand one below the other under
+// the selection, in the middle of the room it leaves; the left one names the kind after every
+// change of kind; a dashboard takes their place.
+TEST_F(StatistikEinzelnWeg, WithoutDashboardsTheTextsStandBelowTheSelectionAndTheLeftOneNamesTheKind) {
+    Schema(eFarbschemaBuntKV7);
+    {
+        ToSetupStatistik st = *Setups().getStatistik();
+        st.AllDashboardDiagramm = st.AllDashboardKarte = st.AllDashboardListe = false;
+        Setups().setStatistik(st);
+    }
+    haupt->SetBounds(0, 0, 1600, 1000);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    f->lreportTextLinksVorlage = u"Es werden xxxx gezählt.";
+    f->lreportTextrechts->SetCaption(u"Ein zweiter Satz, lang genug, um in der Spalte des Inhalts mehr als eine Zeile zu brauchen: "
+                                  u"er nennt die Bänder, die Modi und die Bestätigungen, die beim Zählen gelten, und "
+                                  u"wie man sie in den Einstellungen ändert.");
+    for (enumStatTyp t : {stDOK, stDXCC}) {
+        f->InitReport(StatSet(t), true);
+        Pumpe();
+        EXPECT_EQ(U8(f->lreportTextLinks->Caption()), "Es werden " + U8(Uebersetze(u"für einzelne")) + " " +
+                                                           U8(Statistiken().GetStatString(StatSet(t), 6)) + " " +
+                                                           U8(Uebersetze(u"gesamt")) + " gezählt.");
+    }
+    EXPECT_EQ(f->lreportTextLinks->Font().Size(), Integer(std::lround(0.9 * f->lZeigeStandardListe->Font().Size())));
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    f->PanelEinzelnResize(nullptr);
+    // The bottom bar only where the right-hand panel does not take its buttons or the start
+    // switch asks for it.
+    EXPECT_EQ(f->panelEinzelnUnten->Visible(), !KV7Fkt(eKV7FktRechts) || KV7Fkt(eKV7FktStartschalter));
+    ASSERT_TRUE(f->panelTextUnten->Visible());
+    EXPECT_FALSE(f->panelTextLinks->Visible());
+    EXPECT_FALSE(f->panelTextRechts->Visible());
+    TLabel *a = f->lreportTextLinks, *b = f->lreportTextrechts;
+    EXPECT_EQ(a->Parent(), f->panelTextUnten);
+    EXPECT_EQ(b->Parent(), f->panelTextUnten);
+    EXPECT_LE(a->Top() + a->Height(), b->Top());
+    EXPECT_GT(b->Height(), a->Height()) << "the longer sentence wraps";
+    EXPECT_LE(b->Top() + b->Height() + b->Margins().Bottom(), f->panelTextUnten->ClientHeight() + 1);
+    // The texts inside the block, below the selection, with as much room above as below.
+    TControl* auswahl = f->panelBandModeAuswahl;
+    const Integer textOben = f->panelTextUnten->Top(), textUnten = textOben + f->panelTextUnten->Height();
+    EXPECT_GE(textOben, auswahl->Top() + auswahl->Height());
+    EXPECT_LE(textUnten, f->panelEinzelnLinks->Top());
+    EXPECT_LE(f->paneleinzelnInhaltAll->Top() + f->paneleinzelnInhaltAll->Height(), f->flowAllDashBoard->Height());
+    const Integer rand = auswahl->AlignWithMargins() ? auswahl->Margins().Bottom() : 0;
+    const Integer frei = textOben - (auswahl->Top() + auswahl->Height() + rand);
+    EXPECT_NEAR(f->panelTextUnten->Margins().Bottom(), std::max<Integer>(0, frei), 1);
+    Bild(haupt, u"statistik_einzeln_neu_texte");
+    // A dashboard in use takes the texts' place.
+    f->AllDashboardSetDiagramm(true);
+    f->PanelEinzelnResize(nullptr);
+    EXPECT_FALSE(f->panelTextUnten->Visible());
+    EXPECT_EQ(f->panelBandModeAuswahl->Constraints().MaxHeight, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/lifetime.h"
 #include "foundation/modul_fehlt.h"
 #include "log/list/auswahl_qso_modul.h"
+#include "log/list/eulen_stattabelle_rolle.h"
 #include "log/list/lc_alle_aendern_rolle.h"
 #include "log/list/log_fkt.h"
 #include "log/list/log_modul.h"
@@ -66,6 +67,7 @@ TModulListe LogListModule() {
     m.Hooks = [](THookListe& l) {
         l.Rolle(LCalleAendernRolle());
         l.Rolle(StatWinAlleRolle());
+        l.Rolle(EulenStatTabelleRolle());
     };
     m.Lebt = [] { return g_leListe != nullptr || LogModulLebt(); };
     return {m, AuswahlQSOModul(), LogbuecherModul()};

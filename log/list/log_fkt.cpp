@@ -11,6 +11,7 @@
 #include "foundation/modul_fehlt.h"
 #include "foundation/ssobject.h"
 #include "foundation/string_toolkit.h"
+#include "log/list/eulen_stattabelle_rolle.h"
 #include "log/list/lc_alle_aendern_rolle.h"
 #include "log/list/qso_liste.h"
 #include "log/list/suchen_qso.h"
@@ -325,8 +326,23 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
     String text, karteLoc;
     Integer n = 0;
     std::unique_ptr<TdbQSO> letzt;
+    // The area's worked/confirmed table: the kind recognised, with the term as its contact once a
+    // QSO of it was found.
+    auto tabelle = [&](enumStatTyp typ) {
+        if (!d.stattabelle) return;
+        TaktStatRec r;
+        if (letzt) {
+            r.statname = a.term;
+            r.projectFest = p;
+            r.stattyp = typ;
+            if (typ == stCall) r.lecall = a.term;
+        }
+        EulenStatTabelle().Zeige(d.stattabelle, r, typ, p);
+    };
     if (kind != 0) {
         abfrage(a, text, karteLoc, n, letzt);
+        static constexpr enumStatTyp kArten[] = {stNone, stLoc6, stIOTA, stCont, stState};
+        tabelle(kind == 1 && a.term.size() == 4 ? stLoc4 : kArten[kind]);
         d.Ueberschrift = Uebersetze(a.wort) + u" " + a.term;
         // The reference's or the state's name from its table.
         if (kind == 2) {
@@ -347,6 +363,7 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
     if (Prefix().strTest(eStrDXCC3, term, norm, false) == 1) {
         a = {3, eMatchGleich, u"DXCC", u"DXCC " + norm, norm};
         abfrage(a, text, karteLoc, n, letzt);
+        tabelle(stDXCC);
         if (n > 0) {
             TdbPrefix pr(ePrefix);
             if (pr.FindeDXCC(norm, false) == 0) {
@@ -371,6 +388,7 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
     if (n > 0) {
         d.log = true;
         d.LinkLog = a.link;
+        tabelle(stCall);
     }
     // The picture of the call.
     if (const String bilddatei = SucheBild(term, letzt.get(), p); !bilddatei.empty() && bild) {
@@ -399,6 +417,10 @@ bool TLogFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEu
         r = !WebCallAbfrageQTH.empty();
     }
     // Nothing to show leaves the card's outputs as the caller cleared them.
-    if (!r) d = TEuleDaten{};
+    if (!r) {
+        TWinControl* t = d.stattabelle;
+        d = TEuleDaten{};
+        d.stattabelle = t;
+    }
     return r;
 }

@@ -459,7 +459,9 @@ void TPreloadsFkt::Entfernen() {
 
 bool TKVModulHauptFkt::GetDaten(TCustomForm* form, const String& wort, TBitmap* bild, TEuleDaten& d) {
     Trace(u"TKVModulHauptFkt.GetDaten in (ssuche:" + wort + u")", 1);
+    TWinControl* tabelle = d.stattabelle;
     d = TEuleDaten{};
+    d.stattabelle = tabelle;
     const bool da = LogFktSuche().GetDaten(form, wort, bild, d);
     Trace(u"TKVModulHauptFkt.GetDaten out", 2);
     return da;

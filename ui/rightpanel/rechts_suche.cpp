@@ -20,6 +20,7 @@
 #include "ui/rightpanel/webbrowser_rolle.h"
 #include "ui/rightpanel/rechts_intern.h"
 #include "ui/rightpanel/rechts_suche_dienste.h"
+#include "ui/rightpanel/statistik_rolle.h"
 #include "ui/rightpanel/lexikon_rolle.h"
 #include "ui/rightpanel/suche_datei.h"
 #include "ui/widgets/qk_form.h"
@@ -801,6 +802,7 @@ void TRechtsCtrlBasis::SucheLexikonUndEule() {
         if (b->Control()) b->Control()->SetVisible(lex);
     }
     TEuleDaten d;
+    d.stattabelle = stattabelle;
     const bool eule = RechtsSucheDienste().EuleGetDaten && RechtsSucheDienste().EuleGetDaten(ownerform, text, tbEule.get(), d);
     linkeuleLog = d.LinkLog;
     linkeuleBilder = d.LinkBilder;
@@ -825,6 +827,12 @@ void TRechtsCtrlBasis::SucheLexikonUndEule() {
     VisibleElementByID(ID_Link_EuleWeitere, eule && !linkeuleWeitere.empty(), false);
     VisibleElementByID(ID_Karte_Eule, eule && d.karte, false);
     VisibleElementByID(ID_Stattabelle_Eule, eule && d.log, false);
+    if (eule && d.log && stattabelle) {
+        // The table's container takes the panel's width less its own margins; the table fills it.
+        if (TWinControl* c = stattabelle->Parent())
+            c->SetWidth(std::max<Integer>(0, mwidth - c->Margins().Left() - c->Margins().Right()));
+        Statistik().ZeichneStatTabelle(stattabelle);
+    }
     auto ja = [](bool b) { return String(b ? u"ja" : u"nein"); };
     ProgrammFkt().SendeSuchabfrage(997, text, u"LogDa:" + ja(d.log) + u" KarteDa:" + ja(d.karte) + u" BildDa:" + ja(d.bild));
 }

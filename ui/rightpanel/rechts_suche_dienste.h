@@ -12,10 +12,14 @@
 class TBitmap;
 class TCustomForm;
 class TStringList;
+class TWinControl;
 
 struct TEuleDaten {
     bool bild = false, karte = false, log = false;
     String Ueberschrift, Text, LinkLog, LinkBilder, LinkWeitere;
+    // In: the area's worked/confirmed table (the statistics' control; none without them), which
+    // the look-up fills for the kind it recognised.
+    TWinControl* stattabelle = nullptr;
 };
 
 struct TRechtsSucheDienste {

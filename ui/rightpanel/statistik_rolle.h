@@ -15,6 +15,10 @@ public:
     // The owl area's worked/confirmed table (TqkStatTabelle of kind eStatTabEule, filling parent),
     // owned by owner; nullptr: the area stays a plain panel. UI thread.
     virtual TWinControl* ErstelleStatTabelle(TComponent* owner, TWinControl* parent) = 0;
+    // Draws that table once the area shows it, looking up again the contact the search gave it
+    // (the look-up waits while the table's container is hidden). Another control is left alone.
+    // UI thread.
+    virtual void ZeichneStatTabelle(TWinControl* tabelle) = 0;
     // TdbStatistik of the logbook: opens (true) or ends (false, keeping the writes) the counter
     // cache around one save or one command on the log's QSOs. UI thread.
     virtual void StatistikCache(TdbProject* logbuch, bool start) = 0;
@@ -34,6 +38,7 @@ public:
 class TStatistikNull : public IStatistik {
 public:
     TWinControl* ErstelleStatTabelle(TComponent*, TWinControl*) override { return nullptr; }
+    void ZeichneStatTabelle(TWinControl*) override {}
     void StatistikCache(TdbProject*, bool) override {}
     void StatistikSub(TdbProject*, TdbQSO&) override {}
     void StatistikAdd(TdbProject*, TdbQSO&) override {}

@@ -16,6 +16,7 @@
 #include "foundation/string_toolkit.h"
 #include "platform/gfx/imagecollection.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/datetime.h"
 #include "platform/sys/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -29,6 +30,7 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_grafik.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -440,6 +442,14 @@ void TClusterBrow::timerClusterUpdateTimer() {
         return;
     }
     if (!aktiv) return;
+    // Packet mode: at most one reload in 1.5 s, also when the timer fires a little early.
+    const UInt64 jetzt = GetTickCount64();
+    if (Setups().getCluster()->Anzeige.Paket && letzterReload_ != 0 && jetzt - letzterReload_ < 1500) {
+        timerClusterUpdate->SetInterval(Integer(1500 - (jetzt - letzterReload_)));
+        timerClusterUpdate->SetEnabled(true);
+        return;
+    }
+    letzterReload_ = jetzt;
     try {
         Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
         const Integer ref = Brow->GetCurrentDatRef();
@@ -650,7 +660,24 @@ void TClusterBrow::InitStatTabelle() {
     const TColor farbe = panelUntenrechts->Color();
     qkStatTabelle_->Init(stDXCC, oProjecte ? Projecte().getAktProject() : nullptr, eStatTabClusterHaupt, farbe, clSilver,
                          false);
+    StatTabellenFarben();
     if (KV7Fkt(eKV7FktRechts)) qkStatTabelle_->EinstellungenAusblenden();
+}
+
+void TClusterBrow::StatTabellenFarben() {
+    if (!qkStatTabelle_ || !oSetups) return;
+    // The strip in the colour of the statistics side, the rows in a shade of it and silver; the
+    // schemes after the oldest take the rows from the list's colour.
+    const TColor basis = panelUntenrechts->Color();
+    TColor zweite = Grafik().GetColorProzent_gc(basis, 20), dritte = clSilver;
+    if (Setups().AktFarbschema() != eFarbschemaKV2) {
+        TColor liste = Setups().getCluster()->Farben.FarbeUntergrund_gc;
+        if ((Cardinal(liste) >> 24) == 2) liste = TColor(Cardinal(liste) & 0x00FFFFFF);
+        if (liste == 0) liste = Brow->Color();
+        zweite = Grafik().GetColorProzent_gc(liste, 40);
+        dritte = liste;
+    }
+    qkStatTabelle_->SetColor(basis, zweite, dritte);
 }
 
 void TClusterBrow::ErneuereStatTabelle() {

@@ -21,6 +21,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <functional>
 #include <memory>
@@ -261,6 +262,8 @@ public:
     bool Breit() const;
     // Layout passes run so far (for the coalescing of resize bursts).
     Integer layoutdurchlaeufe = 0;
+    // List reloads of the refresh timer run so far (packet mode keeps them 1.5 s apart).
+    Integer listenneuladungen = 0;
 
     // --- spot map
     void createClusterKarte();
@@ -510,7 +513,7 @@ private:
     TqkSpeedButton* Ansicht(TWinControl* parent, const char16_t* name, const char16_t* caption, Integer gruppe);
     TMenuItem* Punkt(TMenu* m, const char16_t* name, const char16_t* caption, std::function<void()> aktion);
     Integer lampenTag_ = -1;
-    // When the list last reloaded (ms since start; 0 not yet).
-    UInt64 letzterReload_ = 0;
+    // When the list last reloaded (none yet: the clock's epoch).
+    std::chrono::steady_clock::time_point letzterReload_{};
     String monitorCaption_;
 };

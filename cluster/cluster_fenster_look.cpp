@@ -85,7 +85,7 @@ void TClusterBrow::AnpassungLayout() {
     if (!neu) {
         const TColor text = Grafik().GetColorSchwarzWeiss_gc(clBtnFace, 0);
         JederKnopf(panelButtons, [text](TqkBitBtn* b) { b->Font().SetColor(text); });
-        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX})
+        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX, btnStop, btnStart})
             if (auto* v = dynamic_cast<TqkSpeedButton*>(c)) v->Font().SetColor(text);
     }
     if (neu) {

@@ -16,7 +16,6 @@
 #include "foundation/string_toolkit.h"
 #include "platform/gfx/imagecollection.h"
 #include "platform/rtl/classes.h"
-#include "platform/rtl/datetime.h"
 #include "platform/sys/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -443,13 +442,17 @@ void TClusterBrow::timerClusterUpdateTimer() {
     }
     if (!aktiv) return;
     // Packet mode: at most one reload in 1.5 s, also when the timer fires a little early.
-    const UInt64 jetzt = GetTickCount64();
-    if (Setups().getCluster()->Anzeige.Paket && letzterReload_ != 0 && jetzt - letzterReload_ < 1500) {
-        timerClusterUpdate->SetInterval(Integer(1500 - (jetzt - letzterReload_)));
+    using namespace std::chrono;
+    const auto jetzt = steady_clock::now();
+    if (Setups().getCluster()->Anzeige.Paket && letzterReload_ != steady_clock::time_point{} &&
+        jetzt - letzterReload_ < milliseconds(1500)) {
+        const auto rest = duration_cast<milliseconds>(milliseconds(1500) - (jetzt - letzterReload_)).count() + 1;
+        timerClusterUpdate->SetInterval(Integer(rest));
         timerClusterUpdate->SetEnabled(true);
         return;
     }
     letzterReload_ = jetzt;
+    ++listenneuladungen;
     try {
         Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
         const Integer ref = Brow->GetCurrentDatRef();

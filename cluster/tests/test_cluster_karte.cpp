@@ -1107,6 +1107,7 @@ TEST_F(ClusterKarte, TheLookStepKeepsTheBarHeightAndColoursThePageInEveryLayout)
             EXPECT_EQ(fenster->btnStop->Left(), letzter->Left() + letzter->Width());
             EXPECT_EQ(fenster->btnStop->Top(), fenster->btnMonitor->Top());
             EXPECT_EQ(fenster->btnStart->BoundsRect(), fenster->btnStop->BoundsRect());
+            EXPECT_EQ(fenster->btnStop->Font().Color(), fenster->btnMonitor->Font().Color());
         }
         // Right after creation and after the zoom adaption the module runs at every show.
         for (bool zoom : {false, true}) {

@@ -153,8 +153,11 @@ void Last(benchmark::State& state, int proSekunde, int sekunden, double ziel) {
     std::vector<Uhr::time_point> reloads;
     auto altTimer = f->timerClusterUpdate->OnTimer;
     f->timerClusterUpdate->OnTimer = [&, altTimer](TObject* s) {
-        if (f->aktiv) reloads.push_back(Uhr::now());
+        // Only the ticks that reloaded the list count (a tick that came early waits for the rest).
+        const auto t = Uhr::now();
+        const Integer vorher = f->listenneuladungen;
         if (altTimer) altTimer(s);
+        if (f->aktiv && f->listenneuladungen != vorher) reloads.push_back(t);
     };
     for (auto _ : state) {
         latenzen.clear();

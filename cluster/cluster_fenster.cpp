@@ -122,6 +122,8 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
     SeitenbildArt = eSeitenbildFensterClusterBrow;
     panellinks = Leiste(this, this, u"panellinks", alLeft, 10);
     panellinks->SetVisible(false);
+    prandlinkskv4 = Leiste(this, this, u"prandlinkskv4", alLeft, Wert2ScreenX(20, eFontFaktorWidth));
+    prandrechtskv4_ = Leiste(this, this, u"prandrechtskv4_", alRight, Wert2ScreenX(20, eFontFaktorWidth));
     pFormCluster_ = Flaeche(this, this, u"pFormCluster_", alClient, 0);
     BaueOben();
     BaueUnten();
@@ -172,6 +174,11 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
         btnSetupkv4->SetVisible(!KV7Fkt(eKV7FktRechts));
         btnHilfekv4->SetVisible(!KV7Fkt(eKV7FktRechts));
         btnEndekv4->SetVisible(KV7Fkt(eKV7FktStartschalter));
+        for (TqkSpeedButton* b : {btnStop, btnStart}) {
+            b->SetParent(btnPauseUG);
+            b->SetAlign(alClient);
+            b->SetShowHint(true);
+        }
         btnStop->SetHint(Uebersetze(u"Liste anhalten. Alle Meldungen werden im Hintergrund weiterhin empfangen."));
         btnStart->SetHint(Uebersetze(
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
@@ -228,6 +235,16 @@ TClusterBrow::~TClusterBrow() {
 
 void TClusterBrow::BaueOben() {
     paneloben = Flaeche(this, pFormCluster_, u"paneloben", alClient, 0);
+    panelbrowobenkv4 = Leiste(this, paneloben, u"panelbrowobenkv4", alTop, 24);
+    lUtils = Neu<TLabel>(this, panelbrowobenkv4, u"lUtils");
+    lUtils->SetCaption(Uebersetze(u"Korvane für"));
+    lCall = Neu<TLabel>(this, panelbrowobenkv4, u"lCall");
+    lCall->Font().SetStyle(fsBold);
+    for (TLabel* l : {lUtils, lCall}) {
+        l->SetAutoSize(true);
+        l->SetTop(4);
+    }
+    panelbrowobenkv4->OnResize = [this](TObject*) { panelobenResize(); };
     panelbrowobenkv5 = Flaeche(this, paneloben, u"panelbrowobenkv5", alTop, 28);
     lUebersichtCaption = Neu<TLabel>(this, panelbrowobenkv5, u"lUebersichtCaption");
     lUebersichtCaption->SetBounds(10, 5, 400, 18);
@@ -237,6 +254,8 @@ void TClusterBrow::BaueOben() {
     // The button bar at the bottom; above it Panel2 with the list and the stack below the list.
     panelButtons = Flaeche(this, paneloben, u"panelButtons", alBottom, 64);
     BaueLeiste();
+    panelbrowlinks = Flaeche(this, paneloben, u"panelbrowlinks", alLeft, Wert2ScreenX(30, eFontFaktorWidth));
+    panelbrowrechts = Flaeche(this, paneloben, u"panelbrowrechts", alRight, Wert2ScreenX(30, eFontFaktorWidth));
     Panel2 = Flaeche(this, paneloben, u"Panel2", alClient, 0);
     StackPanel1 = Leiste(this, Panel2, u"StackPanel1", alBottom, 0);
     StackPanel1->SetAutoSize(true);
@@ -340,10 +359,9 @@ void TClusterBrow::BaueLeiste() {
     btnANNWWV->OnClick = [this](TObject*) { btnANNWWVClick(); };
     btnTX->OnClick = [this](TObject*) { btnTXClick(); };
     btnSucheunsichtbar->OnClick = [this](TObject*) { btnTXClick(); };
-    btnStop = Ansicht(btnPauseUG, u"btnStop", u"Stop", 2);
-    btnStart = Ansicht(btnPauseUG, u"btnStart", u"Stop", 2);
-    btnStop->SetAlign(alClient);
-    btnStart->SetAlign(alClient);
+    // Pause and resume beside the view buttons; the new layout moves them into the connection row.
+    btnStop = Ansicht(panelschalterlinks, u"btnStop", u"Stop", 2);
+    btnStart = Ansicht(panelschalterlinks, u"btnStart", u"Stop", 2);
     btnStart->SetDown(true);
     btnStart->SetVisible(false);
     btnStop->OnClick = [this](TObject*) { btnStopClick(); };

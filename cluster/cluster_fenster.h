@@ -21,6 +21,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <functional>
 #include <memory>
@@ -244,6 +245,11 @@ public:
     void ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen);
     // The view buttons in one row (centred above the function buttons in the new layout).
     void panelschalterlinksResize();
+    // The classic title's own call at the right edge of the upper area, "Korvane für" before it.
+    void panelobenResize();
+    // The classic coloured schemes: the button bar at its height for a device context of another
+    // resolution (called by the module when it shows the window on the main tab).
+    void resizePanelButtons();
     void Panel103MouseEnter(TControl* btn);
     void Panel103MouseLeave();
     void Panel40MouseEnter(TControl* zelle);
@@ -256,6 +262,8 @@ public:
     bool Breit() const;
     // Layout passes run so far (for the coalescing of resize bursts).
     Integer layoutdurchlaeufe = 0;
+    // List reloads of the refresh timer run so far (packet mode keeps them 1.5 s apart).
+    Integer listenneuladungen = 0;
 
     // --- spot map
     void createClusterKarte();
@@ -336,6 +344,8 @@ public:
     // --- statistics table
     void InitStatTabelle();
     void ErneuereStatTabelle();
+    // The table's strip and row colours by the colour scheme.
+    void StatTabellenFarben();
     void UpdateCLStatWin(bool start, Integer aref);
     void qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& akt, bool erzwingen);
 
@@ -381,7 +391,14 @@ public:
 
     // --- controls (names of the design)
     TPanel* panellinks = nullptr;
+    // The 20-unit side margins of the oldest scheme (beside the working area, hidden otherwise).
+    TPanel *prandlinkskv4 = nullptr, *prandrechtskv4_ = nullptr;
     TqkPaintPanel* pFormCluster_ = nullptr;
+    // The oldest scheme's title: "Korvane für" and the own call, right-aligned.
+    TPanel* panelbrowobenkv4 = nullptr;
+    TLabel *lUtils = nullptr, *lCall = nullptr;
+    // The side margins of the list (their width goes to the list's margins in the new layout).
+    TqkPaintPanel *panelbrowlinks = nullptr, *panelbrowrechts = nullptr;
     TqkPaintPanel *paneloben = nullptr, *panelbrowobenkv5 = nullptr, *Panel2 = nullptr;
     TLabel* lUebersichtCaption = nullptr;
     TqkBrow* Brow = nullptr;
@@ -496,5 +513,7 @@ private:
     TqkSpeedButton* Ansicht(TWinControl* parent, const char16_t* name, const char16_t* caption, Integer gruppe);
     TMenuItem* Punkt(TMenu* m, const char16_t* name, const char16_t* caption, std::function<void()> aktion);
     Integer lampenTag_ = -1;
+    // When the list last reloaded (none yet: the clock's epoch).
+    std::chrono::steady_clock::time_point letzterReload_{};
     String monitorCaption_;
 };

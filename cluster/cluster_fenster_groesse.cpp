@@ -8,6 +8,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/window/logeingabe.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
@@ -422,14 +423,18 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
 
 void TClusterBrow::panelschalterlinksResize() {
     if (!panelschalterrechtskv4 || !forminitok) return;  // still being built
-    const std::initializer_list<TControl*> reihe = {btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot, btnANNWWV,
-                                                    btnTX, btnSpotsendenAlt, btnSimulation};
     const bool neu = NeuLayout();
+    // The classic pause and resume share one place after the view buttons; the new layout has them
+    // in the connection row.
+    TControl* pause = neu ? nullptr : btnStart->Visible() ? btnStart : btnStop;
+    const std::initializer_list<TControl*> reihe = {btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot, btnANNWWV,
+                                                    btnTX, pause, btnSpotsendenAlt, btnSimulation};
     if (btnClustermonitorAnzeige2->Visible() && btnMonitor->Visible())
         btnClustermonitorAnzeige2->SetBounds(btnClustermonitorAnzeige2->Left(), btnClustermonitorAnzeige2->Top(), W(15),
                                              btnMonitor->Height());
     Integer breite = 0;
     for (TControl* c : reihe) {
+        if (!c) continue;
         if (c->Align() != alNone) c->SetAlign(alNone);
         if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible())) breite += c->Width();
     }
@@ -443,8 +448,13 @@ void TClusterBrow::panelschalterlinksResize() {
     // one is 20 units.
     const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
     for (TControl* c : reihe) {
-        if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
+        if (!c || !c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
         if (c->Left() != x || c->Top() != y || c->Height() != hoehe) c->SetBounds(x, y, c->Width(), hoehe);
+        if (c == pause) {
+            TControl* andere = pause == btnStart ? static_cast<TControl*>(btnStop) : btnStart;
+            if (andere->Align() != alNone) andere->SetAlign(alNone);
+            andere->SetBounds(x, y, c->Width(), hoehe);
+        }
         x += c->Width();
     }
     if (neu) return;
@@ -468,6 +478,19 @@ void TClusterBrow::panelschalterlinksResize() {
         paneltnctelnet_alt->Width() != rechts + W(10) || paneltnctelnet_alt->Height() != ziel.Bottom)
         paneltnctelnet_alt->SetBounds(ziel.Left, ziel.Top, rechts + W(10), ziel.Bottom);
     if (oLayout && !LayoutObjekt().UseThemes()) paneltnctelnet_alt->SetColor(clBtnFace);
+}
+
+void TClusterBrow::panelobenResize() {
+    const Integer rechts = panelbrowobenkv4->ClientWidth();
+    lCall->SetLeft(rechts - lCall->Width());
+    lUtils->SetLeft(lCall->Left() - W(20) - lUtils->Width());
+}
+
+void TClusterBrow::resizePanelButtons() {
+    if (NeuLayout() || !oLayout || LayoutObjekt().Farbschema() == eFarbschemaKV2) return;
+    const Integer h100 = H(100);
+    LayoutObjekt().AnpassungPanelUnten(this, (h100 == 100 ? 120 : h100) + H(30), panelButtons, panelButtons);
+    pFormCluster_Resize();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -706,8 +729,6 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
         }
         imgVerbindung_KV7->SetBounds(imgVerbindung_KV7->Left(), imgVerbindung_KV7->Top(), H(15), H(15));
     } else {
-        // Pause and resume fill their holder, which takes their width.
-        btnPauseUG->SetWidth(W(40));
         btnStop->SetWidth(W(40));
         btnStart->SetWidth(W(40));
         btnSimulation->SetWidth(W(82));
@@ -726,7 +747,8 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
                 b->resetqktextwidth();
                 b->SetqkautoWidth(W(16));
             }
-        ResizeUndInitBtnClusterBandplan(false, false);
+        // Laid out anew also when its width stayed: the bar's row gives the legend its height again.
+        ResizeUndInitBtnClusterBandplan(false, true);
         const std::pair<TqkBitBtn*, Integer> quellen[] = {
             {btnClusterCloud, 34}, {btnclusterTNC, 28}, {btnClusterTelnet1, 24}, {btnClusterTelnet2, 24}, {btnClusterDigi1, 34}};
         for (const auto& [b, w] : quellen) b->SetWidth(W(w));
@@ -744,8 +766,12 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
     }
     panellegendeKarte->SetBounds(panellegendeKarte->Left(), panellegendeKarte->Top(), rechts, H(16));
     panelAlarmursache->SetHeight(H(14));
-    if (oLayout)
+    if (oLayout) {
+        // The function buttons take the page's look, except in a QSO entry's classic window.
+        const bool muster = neu || !dynamic_cast<TLogEingabeAM*>(VonForm);
+        LayoutObjekt().changebtn(this, panelschalterrechtskv4, 32, muster, 0);
         for (TPanel* p : {pHintAktivitaetskarte, pHintBandPlan}) LayoutObjekt().SetColorHintPanel(this, p, 1, false);
+    }
     // One layout pass for the new scale, and the list sorted again at its new font.
     pFormCluster_Resize();
     Brow->Wechsle_Sortierung(true);
@@ -754,5 +780,7 @@ void TClusterBrow::AnpassungNachZoom(bool erzwingen) {
 
 void TClusterBrow::DoFormAfterMonitorDpiChanged(TObject* Sender, Integer OldDpi, Integer NewDpi) {
     TqkForm::DoFormAfterMonitorDpiChanged(Sender, OldDpi, NewDpi);
+    if (qkStatTabelle_)
+        if (TWinControl* t = qkStatTabelle_->Control()) t->Font().SetSize(RemFontX(1, nullptr));
     AnpassungNachZoom(false);
 }

@@ -64,7 +64,9 @@ void TClusterBrow::AnpassungLayout() {
 
     // The page colour for the window's panels; the lower area's text stays readable on it.
     const TColor seite = Setups().HintergrundColor_gc(true, eFarbschemaNo);
-    for (TPanel* p : std::initializer_list<TPanel*>{paneloben, Panel2, pFormCluster_, panelUnten, untergrund})
+    lCall->SetCaption(Setups().GetGlobCall(true, false, nullptr));
+    panelbrowobenkv4->SetVisible(true);
+    for (TPanel* p : std::initializer_list<TPanel*>{panelbrowobenkv4, paneloben, Panel2, pFormCluster_, panelUnten, untergrund})
         if (p) p->SetColor(seite);
     panelUnten->Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(seite, 0));
     if (untergrund) untergrund->SetBevelOuter(bvLowered);
@@ -83,7 +85,7 @@ void TClusterBrow::AnpassungLayout() {
     if (!neu) {
         const TColor text = Grafik().GetColorSchwarzWeiss_gc(clBtnFace, 0);
         JederKnopf(panelButtons, [text](TqkBitBtn* b) { b->Font().SetColor(text); });
-        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX})
+        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX, btnStop, btnStart})
             if (auto* v = dynamic_cast<TqkSpeedButton*>(c)) v->Font().SetColor(text);
     }
     if (neu) {
@@ -106,8 +108,11 @@ void TClusterBrow::AnpassungLayout() {
         if (TPanel* c = liste->CaptionPanel()) c->SetColor(a);
     if (kopf()) kopf()->SetVisible(false);
     if (fuss()) fuss()->SetVisible(false);
+    for (TPanel* p : {prandlinkskv4, prandrechtskv4_}) p->SetColor(pFormCluster_->Color());
 
     if (schema != eFarbschemaKV2) {
+        panelbrowobenkv4->SetVisible(false);
+        for (TPanel* p : {prandlinkskv4, prandrechtskv4_}) p->SetVisible(false);
         if (oProgrammFkt)
             if (TCustomForm* h = ProgrammFkt().GetHauptSkalForm(); h && h != this) SetColor(h->Color());
         panellinks->SetVisible(false);
@@ -126,6 +131,8 @@ void TClusterBrow::AnpassungLayout() {
             panelSatKv3Box->SetVisible(!L.UseThemes() && !neu);
         }
         if (liste) liste->GridSetDefaultdrawing(false);
+        StatTabellenFarben();
+        btnTrennen_alt->SetqkFlatround(true);
         btnTrennen_alt->SetHeight(Wert2ScreenX(22, eFontFaktorHeight));
         btnTrennen_alt->Font().SetColor(clBlack);
         setMusteralle(true);
@@ -135,11 +142,19 @@ void TClusterBrow::AnpassungLayout() {
         if (gehostet) pFormCluster_->SetStyleName(u"Windows");
         const Integer kopfhoehe = kopf() ? kopf()->Height() : 0;
         if (kopf()) kopf()->SetVisible(false);
+        // The list's side margins give their place to the list's own margins.
         Panel2->SetAlignWithMargins(true);
         Panel2->Margins().SetTop(kopfhoehe);
-        Panel2->Margins().SetLeft(Wert2ScreenX(10, eFontFaktorWidth));
+        Panel2->Margins().SetLeft(0);
         Panel2->Margins().SetRight(0);
         Panel2->Margins().SetBottom(0);
+        for (TqkPaintPanel* p : {panelbrowlinks, panelbrowrechts})
+            if (p->Visible()) {
+                p->SetVisible(false);
+                if (p == panelbrowlinks) Panel2->Margins().SetLeft(Wert2ScreenX(10, eFontFaktorWidth));
+                else Panel2->Margins().SetRight(Wert2ScreenX(10, eFontFaktorWidth));
+            }
+        panelUnten->Margins().SetBounds(Panel2->Margins().Left(), Panel2->Margins().Top(), Panel2->Margins().Right(), 0);
         panelButtons->SetAlignWithMargins(true);
         panelButtons->Margins().SetLeft(Panel2->Margins().Left());
         panelButtons->Margins().SetRight(Panel2->Margins().Right());
@@ -159,7 +174,7 @@ void TClusterBrow::setMusteralle(bool an) {
     const bool neu = NeuLayout();
     const auto a = an ? enumPaintPanelMuster(3) : ePaintPNone;
     const auto b = an ? enumPaintPanelMuster(neu ? 3 : 4) : ePaintPNone;
-    pFormCluster_->SetMuster(a);
+    for (TqkPaintPanel* p : {pFormCluster_, panelbrowlinks, panelbrowrechts}) p->SetMuster(a);
     if (IqkBrowKv4* liste = Brow->Kv4Teil())
         if (auto* c = dynamic_cast<TqkPaintPanel*>(liste->CaptionPanel())) c->SetMuster(a);
     const enumPaintPanelMuster unten = neu ? a : b;

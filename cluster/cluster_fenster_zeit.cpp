@@ -29,6 +29,7 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_grafik.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -440,6 +441,18 @@ void TClusterBrow::timerClusterUpdateTimer() {
         return;
     }
     if (!aktiv) return;
+    // Packet mode: at most one reload in 1.5 s, also when the timer fires a little early.
+    using namespace std::chrono;
+    const auto jetzt = steady_clock::now();
+    if (Setups().getCluster()->Anzeige.Paket && letzterReload_ != steady_clock::time_point{} &&
+        jetzt - letzterReload_ < milliseconds(1500)) {
+        const auto rest = duration_cast<milliseconds>(milliseconds(1500) - (jetzt - letzterReload_)).count() + 1;
+        timerClusterUpdate->SetInterval(Integer(rest));
+        timerClusterUpdate->SetEnabled(true);
+        return;
+    }
+    letzterReload_ = jetzt;
+    ++listenneuladungen;
     try {
         Brow->SetAndUpdateBrowser(0, eBrowRefLetzte, true, u"");
         const Integer ref = Brow->GetCurrentDatRef();
@@ -650,7 +663,24 @@ void TClusterBrow::InitStatTabelle() {
     const TColor farbe = panelUntenrechts->Color();
     qkStatTabelle_->Init(stDXCC, oProjecte ? Projecte().getAktProject() : nullptr, eStatTabClusterHaupt, farbe, clSilver,
                          false);
+    StatTabellenFarben();
     if (KV7Fkt(eKV7FktRechts)) qkStatTabelle_->EinstellungenAusblenden();
+}
+
+void TClusterBrow::StatTabellenFarben() {
+    if (!qkStatTabelle_ || !oSetups) return;
+    // The strip in the colour of the statistics side, the rows in a shade of it and silver; the
+    // schemes after the oldest take the rows from the list's colour.
+    const TColor basis = panelUntenrechts->Color();
+    TColor zweite = Grafik().GetColorProzent_gc(basis, 20), dritte = clSilver;
+    if (Setups().AktFarbschema() != eFarbschemaKV2) {
+        TColor liste = Setups().getCluster()->Farben.FarbeUntergrund_gc;
+        if ((Cardinal(liste) >> 24) == 2) liste = TColor(Cardinal(liste) & 0x00FFFFFF);
+        if (liste == 0) liste = Brow->Color();
+        zweite = Grafik().GetColorProzent_gc(liste, 40);
+        dritte = liste;
+    }
+    qkStatTabelle_->SetColor(basis, zweite, dritte);
 }
 
 void TClusterBrow::ErneuereStatTabelle() {

@@ -68,13 +68,18 @@ IClusterQuelle& Tclusterss::Quelle(enumDCD quelle) {
         case eDCD_TNC: return *quellen_[0];
         case eDCD_Telnet1: return *quellen_[1];
         case eDCD_Telnet2: return *quellen_[2];
-        default: return keineQuelle_;  // the digital sources and the cloud own no connection
+        case eDCD_Digi1: return *quellen_[3];
+        default: return keineQuelle_;  // the further digital sources and the cloud own no connection
     }
 }
 
 std::unique_ptr<IClusterQuelle> Tclusterss::SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q) {
     if (!q) q = std::make_unique<TClusterQuelleNull>();
-    const int i = quelle == eDCD_TNC ? 0 : quelle == eDCD_Telnet1 ? 1 : quelle == eDCD_Telnet2 ? 2 : -1;
+    const int i = quelle == eDCD_TNC       ? 0
+                  : quelle == eDCD_Telnet1 ? 1
+                  : quelle == eDCD_Telnet2 ? 2
+                  : quelle == eDCD_Digi1   ? 3
+                                           : -1;
     if (i < 0) return nullptr;
     std::swap(quellen_[static_cast<std::size_t>(i)], q);
     return q;
@@ -85,7 +90,8 @@ bool Tclusterss::isopen(enumDCD quelle) {
     switch (quelle) {
         case eDCD_TNC:
         case eDCD_Telnet1:
-        case eDCD_Telnet2: return Quelle(quelle).isopen();
+        case eDCD_Telnet2:
+        case eDCD_Digi1: return Quelle(quelle).isopen();
         case eDCD_ClusterCloud: return cloud();
         case eDCD_Alle:
             return Quelle(eDCD_TNC).isopen() || Quelle(eDCD_Telnet1).isopen() || Quelle(eDCD_Telnet2).isopen() || cloud();

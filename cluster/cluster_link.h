@@ -43,7 +43,8 @@ public:
     Tclusterss();
     ~Tclusterss() override;
 
-    // eDCD_Alle: any of TNC, telnet 1, telnet 2 or the cloud; the digital sources never.
+    // eDCD_Alle: any of TNC, telnet 1, telnet 2 or the cloud; the digital sources never count
+    // there (eDCD_Digi1 alone asks its source).
     bool isopen(enumDCD quelle) override;
     // Opens what the live settings switch on (eDCD_Alle) or that one source; always true.
     bool open(enumDCD quelle) override;
@@ -81,7 +82,8 @@ public:
     void OnTimerClustercloud();
     void ssProt(const String& s, bool erzwingen = false) override;
 
-    // The source behind TNC, telnet 1 or telnet 2 (the null source until one is set).
+    // The source behind TNC, telnet 1, telnet 2 or the first digital source (the null source
+    // until one is set; nothing in the program feeds the digital source yet).
     IClusterQuelle& Quelle(enumDCD quelle);
     // Installs `q` (none: the null source) and hands back the source it replaces.
     std::unique_ptr<IClusterQuelle> SetzeQuelle(enumDCD quelle, std::unique_ptr<IClusterQuelle> q);
@@ -130,7 +132,7 @@ private:
     void TetherZustand();
     void OeffneTabellen();
 
-    std::array<std::unique_ptr<IClusterQuelle>, 3> quellen_;
+    std::array<std::unique_ptr<IClusterQuelle>, 4> quellen_;
     TClusterQuelleNull keineQuelle_;
     std::unique_ptr<TTimer> timerRest_;
     std::array<Int64, 9> restSeit_{};

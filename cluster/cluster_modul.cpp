@@ -25,6 +25,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/winskal.h"
 
 TKVModulClusterFkt* oKVModulClusterFkt = nullptr;
 TKVModulClusterFkt& KVModulClusterFkt() { return Gestartet(oKVModulClusterFkt, "TKVModulClusterFkt"); }
@@ -136,6 +137,11 @@ void TKVModulClusterFkt::ZeigeAufHaupttab(Byte was, enumNebenFkt eNebenFkt, cons
     if (!KV7Fkt(eKV7FktNurNeuLayout)) f->ResetSplitter();
     f->pFormCluster_->SetVisible(false);
     ProgrammFkt().SetSichtbarInHauptwin(f->pFormCluster_, true, false);
+    // A device context of another resolution than the program window's: the bar follows it.
+    if (oWinskal)
+        if (auto* h = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm());
+            h && Winskal().getBildschirmAufloesungDC() != Winskal().getBildschirmAufloesung(h))
+            f->resizePanelButtons();
     f->SetAktiv(true);
     AnpassungNachZoom();
     f->resizedirekt = true;
@@ -422,6 +428,10 @@ bool TKVModulClusterFkt::IstClusterbrow(TObject* form) { return form && dynamic_
 bool TKVModulClusterFkt::ClusterbrowAktiv(TObject* form) {
     auto* f = dynamic_cast<TClusterBrow*>(form);
     return f && f->aktiv;
+}
+
+bool TKVModulClusterFkt::FensterInGebrauch() const {
+    return ClusterbrowAktiv(clusterformHaupttab) || ClusterbrowAktiv(ClusterformExtern) || ClusterbrowAktiv(ClusterFormZoom);
 }
 
 bool TKVModulClusterFkt::SichtbarInHauptwin(TObject* form) {

@@ -50,6 +50,8 @@ public:
     bool ExternSichtbar();
     static bool IstClusterbrow(TObject* form);
     static bool ClusterbrowAktiv(TObject* form);
+    // One of the module's cluster windows is in use (on the main tab, over or beside the entry).
+    bool FensterInGebrauch() const;
     bool SichtbarInHauptwin(TObject* form);
     bool IstVerkleinertSichtbar();
     void ResetBrowCluster();

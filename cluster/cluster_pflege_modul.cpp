@@ -27,6 +27,17 @@ String Member(const String& call) { return oClusterMember ? ClusterMember().IstW
 
 // The parser's calls that this module's parts answer. UI thread.
 void SetzeParserRufe(TClusterParserRufe& r) {
+    // New rows in the spot table: the cluster windows refresh their lists by their own timers.
+    r.UpdateCluster = [] {
+        Tclusterss& l = Clusterss();
+        l.ssProt(u"ClFkt uc in");
+        if (l.angehalten) return l.ssProt(u"ClFkt uc out 1");
+        if (l.TrennenVerlangt) return l.ssProt(u"ClFkt uc out 2");
+        if (!l.dbCluster) return l.ssProt(u"ClFkt uc out 3");
+        if (!l.dbCluster->getDB()) return l.ssProt(u"ClFkt uc out 4");
+        l.MeldeAktualisierung();
+        l.ssProt(u"ClFkt uc out");
+    };
     r.UpdateClusterKlein = [] {
         Tclusterss& l = Clusterss();
         ClusterKlein().UpdateClusterKlein(l.dbCluster.get(), l.angehalten || l.TrennenVerlangt);
@@ -61,6 +72,7 @@ TModul ClusterPflegeModul() {
         if (oclusterss) Clusterss().TetherSenden = nullptr;
         if (oClusterFkt) {
             TClusterParserRufe& r = ClusterFkt().Rufe;
+            r.UpdateCluster = nullptr;
             r.UpdateClusterKlein = nullptr;
             r.TetherSendeClusterDX = nullptr;
             r.TetherSendeMeldung = nullptr;

@@ -90,6 +90,8 @@ public:
     // At the program's end the sessions are stopped and the tables freed; otherwise a plain close.
     void Schliessen() override {
         const bool ende = oProgrammFkt && ProgrammFkt().Closeverlangt();
+        // A cluster window in use still shows the sources: an entry's panes leave them to it.
+        if (!ende && oKVModulClusterFkt && KVModulClusterFkt().FensterInGebrauch()) return;
         Clusterss().close(ende, ende, eDCD_Alle);
         if (ende) VerringereClusterdateien();
     }

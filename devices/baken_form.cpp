@@ -687,6 +687,12 @@ void TBakenForm::TimerBlinkerTimer() {
 TBakenFormKV7::TBakenFormKV7(TComponent* aowner, TBakenCtrl* ctrl, bool aMitVorschaltBild)
     : TBakenFormBasis(aowner, ctrl, true), MitVorschaltBild(aMitVorschaltBild) {
     TComponent::SetName(u"BakenFormKV7");
+    panelTitel = Neu<TqkPanel>(this, pFormBaken, u"panelTitel");
+    panelTitel->SetAlign(alTop);
+    panelTitel->SetHeight(34);
+    panelTitel->SetBevelOuter(bvNone);
+    lTitel = Beschrifte(this, panelTitel, u"lTitel", u"Baken verfolgen");
+    lTitel->SetBounds(16, 8, 400, 20);
     panelSchmal = Neu<TqkPanel>(this, pFormBaken, u"panelSchmal");
     panelSchmal->SetAlign(alTop);
     panelSchmal->SetHeight(30);
@@ -746,6 +752,17 @@ void TBakenFormKV7::FormCreateLayout() {
     PlatziereMatrix();
     BaueKarte();
     kv::detail::DialogFormLayout(this);
+    if (oLayout) {
+        ToLayoutBasis& L = LayoutObjekt();
+        if (L.Farbschema() == eFarbschemaKV2) {
+            L.TitelLeisteNachZoomKV2(this, panelTitel, false);
+        } else {
+            // The small logo in the classic coloured schemes: the title has the height there that
+            // the zoom step gives it again.
+            L.ErstelleTitelGradientenKv5(this, panelTitel, false, true, !KV7Fkt(eKV7FktNurNeuLayout), false, false);
+            LastGradientLabel = L.LastGradientLabel;
+        }
+    }
     panelunten->SetVisible(false);
 }
 
@@ -854,7 +871,11 @@ void TBakenFormKV7::AnpassungNachZoom(bool erzwingen) {
     }
     TqkForm::AnpassungNachZoom(erzwingen);
     Form_anpassungnachzoomvorgemerkt = false;
-    LayoutObjekt().AnpassungFontsizeNachZoom(this, pFormBaken, nullptr, false);
+    ToLayoutBasis& L = LayoutObjekt();
+    L.AnpassungFontsizeNachZoom(this, pFormBaken, nullptr, false);
+    // The title: the oldest scheme's own bar, the gradient title of the other schemes.
+    if (L.Farbschema() == eFarbschemaKV2) L.TitelLeisteNachZoomKV2(this, panelTitel, false);
+    else if (LastGradientLabel) L.ChangeTitelGradientLabel(this, LastGradientLabel, lTitel->Caption());
     grid->SetColWidths(2, U(90));
     grid->SetColWidths(3, U(64));
     grid->SetColWidths(4, U(115));
@@ -867,7 +888,8 @@ void TBakenFormKV7::AnpassungNachZoom(bool erzwingen) {
     const TColor text = Grafik().GetColorSchwarzWeiss_gc(pFormBaken->Color(), 0);
     for (Integer i = 0; i < ComponentCount(); ++i)
         if (auto* l = dynamic_cast<TLabel*>(Components(i)); l && l->Parent() && l->Parent()->Parent() != panelkartekarte &&
-                                                            l->Parent() != panelLegende && l != Label12)
+                                                            l->Parent() != panelLegende && l != Label12 &&
+                                                            l->Parent() != panelTitel && l != LastGradientLabel)
             if (!l->Name().empty() && l->Name().rfind(u"lShape", 0) != 0) l->Font().SetColor(text);
     pFormBaken->SetWidth(pFormBaken->Width() + 1);
     BakenSpur(u"TBakenFormKV7.AnpassungNachZoom out", 2);

@@ -155,6 +155,11 @@ public:
 
     std::unique_ptr<TBakenControlRechtsCtrl> BakenControlRechtsCtrl;
     bool MitVorschaltBild = false;
+    // The title strip and its caption: the layout's page title from the coloured schemes on (its
+    // label LastGradientLabel), the oldest scheme's own title bar with lTitel otherwise.
+    TqkPanel* panelTitel = nullptr;
+    TLabel* lTitel = nullptr;
+    TLabel* LastGradientLabel = nullptr;
     TqkPanel *panelSchmal = nullptr, *panelKarteSchmal = nullptr;
     TLabel *lSchmalEinstellungen = nullptr, *lSchmalKarte = nullptr;
     // The slot table as labels (the grid stays hidden and keeps the data).

@@ -36,6 +36,9 @@ public:
     void Init(enumStatTyp e, TdbProject* logbuch, enumStatTab tab, TColor blau, TColor grau, bool minStreifen) override {
         if (p_) p_->Init(e, logbuch, tab, blau, grau, minStreifen);
     }
+    void SetColor(TColor buttons, TColor blau, TColor grau) override {
+        if (p_) p_->SetColor(buttons, blau, grau);
+    }
     void EinstellungenAusblenden() override {
         if (p_) p_->HideSetup();
     }

@@ -18,6 +18,7 @@
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
+#include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/datetime.h"
 #include "tables/projects/project_defaults.h"
 #include "tables/projects/project_list.h"
@@ -29,6 +30,7 @@
 #include "ui/rightpanel/cluster_rolle.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -336,6 +338,43 @@ TEST_F(ClusterFensterWeg, AnotherLogbookBuildsANewWindow) {
     ASSERT_NE(Haupttab(), nullptr);
     EXPECT_NE(Haupttab()->Tag(), 4711);
     EXPECT_TRUE(Haupttab()->aktiv);
+}
+
+// The main window preloads the QSO entry in idle time; laying out the entry's panes must leave the
+// link alone while the cluster window on the main tab shows it.
+TEST_F(ClusterFensterWeg, PreloadingTheEntryLeavesTheSourcesTheWindowOnTheMainTabShows) {
+    // A scheme that preloads.
+    const ToSetupLayout alt = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{alt};
+    Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+    Setups().getLayout()->LayoutKv5_intern = 1;
+    ASSERT_TRUE(KV7Fkt(eKV7FktPreload));
+    Befehl(u"DX");
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n"));
+    // A preloaded entry of before goes first, so that the idle step builds one (a program that
+    // opens the entry at its start preloads none).
+    ASSERT_NE(KVModulHauptFkt().Modul(eHauptModul_LE), nullptr);
+    KVModulHauptFkt().Modul(eHauptModul_LE)->EntfernePreloads();
+    const bool mitEditor = Setups().getAnimation()->StartmitEditor;
+    Setups().getAnimation()->StartmitEditor = false;
+    const bool vorgeladen = PreloadsFkt().Vorladen(ePreloadsHaupt);
+    Setups().getAnimation()->StartmitEditor = mitEditor;
+    ASSERT_TRUE(vorgeladen);
+    Pumpe(20);
+    EXPECT_TRUE(Clusterss().isopen(eDCD_Telnet1));
+    // The node's spots still reach the list.
+    server.Leere();
+    server.Sende(StringToAnsi(DXZeile(u"VK2ABC", u"14030.0") + u"\r\n"));
+    EXPECT_TRUE(PumpeBis([&] {
+        const auto z = DXZeilen(f);
+        return std::find(z.begin(), z.end(), "VK2ABC") != z.end();
+    }, 5000));
 }
 
 TEST_F(ClusterFensterWeg, WithoutAutomaticConnectionShowingTheTabOpensNoSource) {

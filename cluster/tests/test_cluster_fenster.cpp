@@ -346,6 +346,14 @@ TEST_F(ClusterFenster, TheListRefreshesAtOnceOutsidePacketModeAndOnTheTimerInIt)
     EXPECT_TRUE(fenster->timerClusterUpdate->Enabled());
     ASSERT_TRUE(PumpeBis([&] { return zeilen() == vorher + 2; }, 3000));
     EXPECT_FALSE(fenster->timerClusterUpdate->Enabled());
+    // A tick sooner than 1.5 s after the last reload (a timer may fire a little early) reloads
+    // nothing and waits for the rest.
+    const Integer n = fenster->listenneuladungen;
+    fenster->timerClusterUpdateTimer();
+    EXPECT_EQ(fenster->listenneuladungen, n);
+    EXPECT_TRUE(fenster->timerClusterUpdate->Enabled());
+    EXPECT_LE(fenster->timerClusterUpdate->Interval(), 1500u);
+    ASSERT_TRUE(PumpeBis([&] { return fenster->listenneuladungen == n + 1; }, 3000));
 }
 
 TEST_F(ClusterFenster, TheTextLineSendsInCapitalsWithPointsAndKeepsItsHistory) {

@@ -9,6 +9,7 @@
 #include "cluster/cluster_link.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "entry/panes/stat_pane.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
@@ -21,6 +22,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/gradient.h"
+#include "tables/ref/mode_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/rechts_ctrl.h"
 #include "ui/widgets/qk_buttons.h"
@@ -406,6 +408,53 @@ TEST_F(ClusterKarte, ColoursFiltersAndTheAlarmView) {
     EXPECT_EQ(fenster->Marken().size(), 0u);
 }
 
+// The first digital source (a decoder program feeding the link; none is part of this program yet):
+// only its state matters here.
+class TDigitalQuelle final : public IClusterQuelle {
+public:
+    bool open() override { return offen = true; }
+    void close(bool) override { offen = false; }
+    void stop() override {}
+    bool isopen() override { return offen; }
+    bool sende(const AnsiString&) override { return false; }
+    void anhalten(bool) override {}
+    Byte commerror() override { return 0; }
+    bool offen = false;
+};
+
+TEST_F(ClusterKarte, FT8SpotsStayMarkedWhileTheFirstDigitalSourceIsOpenWithTheirGroupOff) {
+    auto* digital = new TDigitalQuelle;
+    std::unique_ptr<IClusterQuelle> vorher = Clusterss().SetzeQuelle(eDCD_Digi1, std::unique_ptr<IClusterQuelle>(digital));
+    Oeffne();
+    const Char ft8 = Modi().GetModeCode(u"FT8"), ft4 = Modi().GetModeCode(u"FT4");
+    ASSERT_NE(ft8, Char(0));
+    fenster->ZeichneCluster(Meldung(1, Loc(1), false, u'e', ft8));
+    fenster->ZeichneCluster(Meldung(2, Loc(2), false, u'e', ft4));
+    fenster->ZeichneCluster(Meldung(3, Loc(3), false, u'e', Modi().GetModeCode(u"CW")));
+    ASSERT_EQ(Clusterss().clRing[1].mode, 4);
+    ASSERT_EQ(Clusterss().clRing[2].mode, 4);
+    ASSERT_EQ(Clusterss().clRing[3].mode, 0);
+    ToSetupCluster c = *Setups().getCluster();
+    c.DXBPlan.ft8ft4 = false;
+    c.DXBPlan.cw = false;
+    Setups().setCluster(c);
+    // Source closed: the switched-off groups drop their spots.
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_TRUE(fenster->Marken().empty());
+    // Source open: FT8 and FT4 are marked all the same; CW stays off.
+    ASSERT_TRUE(Clusterss().isopen(eDCD_Digi1) == false);
+    digital->open();
+    EXPECT_TRUE(Clusterss().isopen(eDCD_Digi1));
+    EXPECT_FALSE(Clusterss().isopen(eDCD_Alle));  // the digital sources are no cluster connection
+    fenster->ZeichneAlleClusterPrim();
+    EXPECT_EQ(fenster->Marken().size(), 2u);
+    EXPECT_NE(Marke(1), nullptr);
+    EXPECT_NE(Marke(2), nullptr);
+    EXPECT_EQ(Marke(3), nullptr);
+    fenster.reset();
+    Clusterss().SetzeQuelle(eDCD_Digi1, std::move(vorher));
+}
+
 TEST_F(ClusterKarte, ABurstOfSpotsGivesOneDrawingAndLargeMarksFollowTheSetting) {
     Oeffne();
     const Integer vorher = karte->positionen;
@@ -749,6 +798,38 @@ TEST_F(ClusterKarte, TheBandLegendNamesTheLevelOfTheCount) {
     }
 }
 
+// The zoom adaption gives the band legend 22 units; the band bar's layout, which runs behind it in
+// the classic layout, sets it to its own row again, so that it stays inside the bar. The new layout
+// has no legend in the bar.
+TEST_F(ClusterKarte, AfterTheZoomAdaptionTheBandLegendKeepsTheBandBarsRow) {
+    for (enumFarbschema schema : {eFarbschemaBuntKV5, eFarbschemaBuntKV7}) {
+        SCOPED_TRACE(Integer(schema));
+        Setups().getLayout()->FarbschemaIntern = schema;
+        const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
+        Oeffne(1300, 760);
+        Layout();
+        TPanel* legende = fenster->panellegende;
+        TPanel* leiste = fenster->panelClusterBandplan;
+        const Integer vorher = legende->Height();
+        // Twice: once as the window comes up, once more with nothing else changed.
+        for (int i = 0; i < 2; ++i) {
+            fenster->AnpassungNachZoom(true);
+            Layout();
+            if (neu) {
+                EXPECT_FALSE(legende->Visible());
+                continue;
+            }
+            ASSERT_TRUE(legende->Visible());
+            EXPECT_EQ(legende->Height(), vorher);
+            EXPECT_LT(legende->Height(), H(22));
+            EXPECT_LE(legende->Top() + legende->Height(), leiste->ClientHeight());
+            EXPECT_GE(legende->Top(), 0);
+        }
+        if (!neu) Speichere("cluster_karte_bandlegende_klassisch", fenster.get());
+        fenster.reset();
+    }
+}
+
 TEST_F(ClusterKarte, AResizeBurstAZoomAndADpiChangeGiveOneLayoutPassEach) {
     Oeffne(1000, 800);
     Warte(200);
@@ -912,7 +993,51 @@ namespace {
 // engine's list step would make it as high as one button), everything of the bar fits into it,
 // the page and list colours follow the layout, and the shaded frame stands behind the map only in
 // the classic colourful schemes.
+// The worked/confirmed table behind its interface (the statistics lists are a library above the
+// cluster's): it keeps the colours the window gives it.
+class TFarbTabelle final : public TLEStatTabelle {
+public:
+    explicit TFarbTabelle(TWinControl* parent) {
+        panel = new TPanel(parent);
+        panel->SetParent(parent);
+        panel->SetAlign(alClient);
+    }
+    TWinControl* Control() override { return panel; }
+    void Init(enumStatTyp, TdbProject*, enumStatTab, TColor, TColor, bool) override {}
+    void SetColor(TColor b, TColor z, TColor d) override {
+        basis = b;
+        zweite = z;
+        dritte = d;
+    }
+    void EinstellungenAusblenden() override {}
+    void UpdateLEStatWin(bool, Integer, enumAktStatDBRefTyp, bool) override {}
+    void Animation(bool, bool) override {}
+    String getactivepagename() override { return String(); }
+    void setactivepagename(const String&) override {}
+    void StatTab2ActivePage() override {}
+    void SpeichereStatTab() override {}
+    void SeteTyp(enumStatTab) override {}
+    void setDatenManuell(const TaktStatRec&) override {}
+    void ReinitTabs() override {}
+    void SetzeErlaubt(const String&, const String&) override {}
+    Integer panelwidth() override { return 0; }
+    Integer panelheight() override { return 0; }
+    TPanel* panel = nullptr;
+    TColor basis = 0, zweite = 0, dritte = 0;
+};
+class TFarbTabellen final : public IClusterStatTabellenFabrik {
+public:
+    std::unique_ptr<TLEStatTabelle> Erzeuge(TClusterBrow&, TWinControl* parent) override {
+        auto t = std::make_unique<TFarbTabelle>(parent);
+        letzte = t.get();
+        return t;
+    }
+    TFarbTabelle* letzte = nullptr;
+};
+
 TEST_F(ClusterKarte, TheLookStepKeepsTheBarHeightAndColoursThePageInEveryLayout) {
+    TFarbTabellen tabellen;
+    TRolleEinsatz<IClusterStatTabellenFabrik> tabellenEinsatz{ClusterStatTabellenFabrikRolle(), tabellen};
     const struct {
         enumFarbschema schema;
         Integer kv5;
@@ -932,6 +1057,58 @@ TEST_F(ClusterKarte, TheLookStepKeepsTheBarHeightAndColoursThePageInEveryLayout)
         const TColor seite = Setups().HintergrundColor_gc(true, eFarbschemaNo);
         EXPECT_EQ(fenster->pFormCluster_->Color(), seite);
         EXPECT_EQ(fenster->Brow->Color(), neu ? seite : RGBc(250, 240, 200));
+        // The oldest scheme: its title with the own call at the right edge, the 20-unit margins
+        // beside the working area in its colour; the other schemes show neither.
+        const bool aeltestes = f.schema == eFarbschemaKV2;
+        EXPECT_EQ(fenster->panelbrowobenkv4->Visible(), aeltestes);
+        for (TPanel* rand : {fenster->prandlinkskv4, fenster->prandrechtskv4_}) {
+            EXPECT_EQ(rand->Visible(), aeltestes) << U(rand->Name());
+            EXPECT_EQ(rand->Color(), fenster->pFormCluster_->Color()) << U(rand->Name());
+        }
+        if (aeltestes) {
+            EXPECT_EQ(fenster->prandlinkskv4->Width(), W(20));
+            TLabel* call = fenster->lCall;
+            EXPECT_EQ(U(call->Caption()), U(Setups().GetGlobCall(true, false, nullptr)));
+            EXPECT_EQ(U(fenster->lUtils->Caption()), U(Uebersetze(u"Korvane für")));
+            EXPECT_EQ(call->Left() + call->Width(), fenster->panelbrowobenkv4->ClientWidth());
+            EXPECT_EQ(fenster->lUtils->Left() + fenster->lUtils->Width() + W(20), call->Left());
+        }
+        // The list's side margins: 30 units in the classic layouts; the new layout hides them and
+        // keeps 10 units of margin on either side of the list.
+        for (TPanel* rand : {fenster->panelbrowlinks, fenster->panelbrowrechts}) {
+            EXPECT_EQ(rand->Visible(), !neu) << U(rand->Name());
+            if (!neu) EXPECT_EQ(rand->Width(), W(30));
+        }
+        if (neu) {
+            EXPECT_EQ(fenster->Panel2->Margins().Left(), W(10));
+            EXPECT_EQ(fenster->Panel2->Margins().Right(), W(10));
+        }
+        // The table's strip takes the statistics side's colour; its rows a shade of it and silver
+        // in the oldest scheme, a shade of the list's colour and that colour in the others.
+        ASSERT_NE(tabellen.letzte, nullptr);
+        const TColor basis = fenster->panelUntenrechts->Color();
+        EXPECT_EQ(tabellen.letzte->basis, basis);
+        EXPECT_EQ(tabellen.letzte->zweite, aeltestes ? Grafik().GetColorProzent_gc(basis, 20)
+                                                     : Grafik().GetColorProzent_gc(RGBc(250, 240, 200), 40));
+        EXPECT_EQ(tabellen.letzte->dritte, aeltestes ? clSilver : RGBc(250, 240, 200));
+        // The classic disconnect button of the TNC strip is flat with rounded corners after the
+        // oldest scheme.
+        EXPECT_EQ(fenster->btnTrennen_alt->qkFlatround(), !aeltestes);
+        // Pause and resume: in the connection row in the new layout, after the view buttons in the
+        // classic ones, both at one place.
+        fenster->TimerClusterUeberwachungTimer();
+        if (neu) {
+            EXPECT_EQ(fenster->btnStop->Parent(), fenster->btnPauseUG);
+            EXPECT_EQ(fenster->btnStart->Parent(), fenster->btnPauseUG);
+        } else {
+            EXPECT_EQ(fenster->btnStop->Parent(), fenster->panelschalterlinks);
+            EXPECT_TRUE(fenster->btnStop->Visible());
+            TControl* letzter = fenster->btnTX->Visible() ? static_cast<TControl*>(fenster->btnTX) : fenster->btnANNWWV;
+            EXPECT_EQ(fenster->btnStop->Left(), letzter->Left() + letzter->Width());
+            EXPECT_EQ(fenster->btnStop->Top(), fenster->btnMonitor->Top());
+            EXPECT_EQ(fenster->btnStart->BoundsRect(), fenster->btnStop->BoundsRect());
+            EXPECT_EQ(fenster->btnStop->Font().Color(), fenster->btnMonitor->Font().Color());
+        }
         // Right after creation and after the zoom adaption the module runs at every show.
         for (bool zoom : {false, true}) {
             SCOPED_TRACE(zoom);
@@ -991,6 +1168,21 @@ TEST_F(ClusterKarte, TheZoomAdaptionSizesTheControlsOfEachLayout) {
         EXPECT_EQ(fenster->cAlarmUrsache->Width(), W(88));
         EXPECT_EQ(fenster->panelclustertext->Height(), H(25));
         EXPECT_EQ(fenster->panelAlarmursache->Height(), H(14));
+        // The function buttons take the page's look: the whole page under them in the new layout,
+        // its light pages in the classic ones.
+        for (Integer i = 0; i < fenster->panelschalterrechtskv4->ControlCount(); ++i)
+            if (auto* b = dynamic_cast<TqkBitBtn*>(fenster->panelschalterrechtskv4->Controls(i)))
+                EXPECT_EQ(b->zeigehauptuntergrund_startseiten,
+                          neu ? eButtonUntergrund_AllPseiten : eButtonUntergrund_AllePSeitenhell)
+                    << U(b->Name());
+        // A device context of another resolution: the classic coloured bar takes its height again;
+        // the new layout's bar is left as it is.
+        const Integer bar = fenster->panelButtons->Height();
+        fenster->panelButtons->SetHeight(H(60));
+        fenster->resizePanelButtons();
+        ASSERT_EQ(H(100), 100);
+        EXPECT_EQ(fenster->panelButtons->Height(), neu ? H(60) : H(105));
+        fenster->panelButtons->SetHeight(bar);
         if (neu) {
             EXPECT_EQ(fenster->Panel2->Margins().Left(), W(10));
             EXPECT_EQ(fenster->panelButtons->Margins().Left(), W(10) + 1);

@@ -194,8 +194,25 @@ TEST_F(ClusterLinkTest, TextUnderTheLockIsParsedInOrderWhenItClears) {
     Warte(300);
     EXPECT_FALSE(telnet1->pausiert);
     EXPECT_EQ(Zeilen().size(), 73u);
+    meldungen.liste.clear();
     L().MeldeAktualisierung();
     EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
+}
+
+// A received piece with new rows asks the lists for one refresh (WM_APP+450 code 5); a piece that
+// asks for none, and every piece while the lists are paused, posts none.
+TEST_F(ClusterLinkTest, APieceWithNewRowsAsksTheListsForOneRefreshUnlessTheyArePaused) {
+    L().AuswertungClusterZeile("To ALL de DL1ABC: one\r\nTo ALL de DL1ABC: two\r\n", eDCD_Telnet1, true);
+    EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
+    L().AuswertungClusterZeile("To ALL de DL1ABC: three\r\n", eDCD_Telnet1, false);
+    EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
+    L().AuswertungClusterZeile("ab", eDCD_Telnet1, true);  // no whole line: no new row
+    EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
+    L().angehalten = true;
+    L().AuswertungClusterZeile("c\r\nTo ALL de DL1ABC: four\r\n", eDCD_Telnet1, true);
+    EXPECT_EQ(meldungen.Zahl(WMClusterStatus, 5), 1);
+    L().angehalten = false;
+    EXPECT_EQ(Zeilen().size(), 4u);
 }
 
 TEST_F(ClusterLinkTest, APieceArrivingWhileOneIsParsedWaitsBehindIt) {

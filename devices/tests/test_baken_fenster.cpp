@@ -13,6 +13,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/registry_strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -241,6 +242,99 @@ TEST_P(BakenFenster, TheStepHeardIsMarkedAndEnterRecordsItOnTheMap) {
         for (Integer i = 1; i <= 18; ++i)
             EXPECT_EQ(w->arrBakenUI[i].quadrat->Visible(), f.arrBaken[i].Call == f.aktCall) << i;
     }
+}
+
+// A move to a monitor of another resolution, as the platform reports it to the window: the older
+// window refits and redraws its map, the newer one lays itself out again at the new scale.
+TEST_P(BakenFenster, AMonitorOfAnotherResolutionLaysTheWindowOutAgain) {
+    Bei(0, 0);
+    const int zeichnungen = karten.zeichnungen;
+    auto* kv7 = dynamic_cast<TBakenFormKV7*>(w);
+    if (kv7) {
+        // Sizes out of place: the handler gives them back.
+        w->panelDaten->SetHeight(10);
+        w->pLinks->SetHeight(20);
+        for (Integer i = 1; i <= 4; ++i) w->shapes[i]->SetHeight(3);
+        kv7->matrix[1][2]->SetTop(0);
+    }
+    w->OnAfterMonitorDpiChanged(w, 96, 144);
+    EXPECT_EQ(w->PixelsPerInch(), 144);
+    if (!kv7) {
+        EXPECT_GT(karten.zeichnungen, zeichnungen);
+        return;
+    }
+    auto H = [this](Integer n) { return w->Wert2ScreenX(n, eFontFaktorHeight); };
+    EXPECT_EQ(w->panelDaten->Height(), H(400));
+    EXPECT_GE(w->pLinks->Height(), H(665));
+    for (Integer i = 1; i <= 4; ++i) EXPECT_EQ(w->shapes[i]->Height(), w->shapePanels[i]->Height()) << i;
+    EXPECT_EQ(kv7->matrix[1][2]->Top(), H(17) + H(15) + 2 * H(25));
+    // The table stays readable: each label column is as wide as its widest text.
+    for (Integer c = 0; c < 5; ++c)
+        for (Integer r = 0; r < 6; ++r) {
+            TLabel* l = kv7->matrix[c][r];
+            TCanvas& cv = l->Canvas();
+            cv.Font().Assign(l->Font());
+            EXPECT_GE(l->Width(), cv.TextWidth(l->Caption())) << c << "/" << r;
+        }
+}
+
+// The newer window's title: the layout's page title, renewed by the zoom step as it was made, and in
+// the oldest scheme its own title bar.
+TEST_P(BakenFensterNeu, TheTitleFollowsTheZoomInTheOldestAndTheNewerSchemes) {
+    const enumFarbschema alt = Setups().getLayout()->FarbschemaIntern;
+    const Integer altKv5 = Setups().getLayout()->LayoutKv5_intern;
+    for (enumFarbschema schema : {eFarbschemaBuntKV7, eFarbschemaBuntKV5, eFarbschemaKV2}) {
+        SCOPED_TRACE(Integer(schema));
+        ctrl.FreeForm();
+        Setups().getLayout()->FarbschemaIntern = schema;
+        Setups().getLayout()->LayoutKv5_intern = schema == eFarbschemaKV2 ? 0 : 1;
+        ctrl.InitForm();
+        w = ctrl.Form;
+        w->SetBounds(0, 0, 1200, 760);
+        w->Show();
+        ctrl.DoOnShow();
+        Application->ProcessMessages();
+        auto* kv7 = dynamic_cast<TBakenFormKV7*>(w);
+        ASSERT_NE(kv7, nullptr);
+        TPanel* titel = kv7->panelTitel;
+        const String text = Uebersetze(u"Baken verfolgen");
+        if (schema == eFarbschemaKV2) {
+            // The bar of its own, at creation and again after the zoom.
+            EXPECT_EQ(kv7->LastGradientLabel, nullptr);
+            EXPECT_EQ(titel->Height(), w->Wert2ScreenX(34, eFontFaktorHeight));
+            titel->SetHeight(5);
+            kv7->AnpassungNachZoom(true);
+            EXPECT_EQ(titel->Height(), w->Wert2ScreenX(34, eFontFaktorHeight));
+            TLabel* l = kv7->lTitel;
+            EXPECT_EQ(U8(l->Caption()), U8(text));
+            EXPECT_TRUE(l->Visible());
+            EXPECT_EQ(l->Height(), titel->Height());
+            EXPECT_EQ(l->Layout(), tlCenter);
+        } else {
+            // The layout's page title; the zoom renews it as it was made.
+            TLabel* l = kv7->LastGradientLabel;
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->Owner(), w);
+            EXPECT_EQ(U8(AnsiUpperCase(l->Caption())), U8(AnsiUpperCase(text)));
+            const String caption = l->Caption();
+            const Integer groesse = l->Font().Size(), hoehe = titel->Height();
+            l->Font().SetSize(4);
+            l->SetCaption(String());
+            titel->SetHeight(5);
+            kv7->AnpassungNachZoom(true);
+            EXPECT_EQ(U8(l->Caption()), U8(caption));
+            EXPECT_EQ(l->Font().Size(), groesse);
+            EXPECT_EQ(titel->Height(), hoehe);
+            EXPECT_GE(l->Top(), 0);
+            EXPECT_LE(l->Top() + l->Height(), titel->Height());
+        }
+        // The title stands above the settings column.
+        EXPECT_LE(titel->Top() + titel->Height(), w->panelLinks->Top());
+        if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env)
+            SaveFormScreenshot(w, Utf8ToString(std::string("baken_titel_") + std::to_string(Integer(schema))));
+    }
+    Setups().getLayout()->FarbschemaIntern = alt;
+    Setups().getLayout()->LayoutKv5_intern = altKv5;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BakenFenster, ::testing::Values(eBakenLayoutAlt, eBakenLayoutNeu),

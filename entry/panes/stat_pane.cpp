@@ -49,6 +49,7 @@ public:
     }
     TWinControl* Control() override { return panel_; }
     void Init(enumStatTyp, TdbProject*, enumStatTab, TColor, TColor, bool) override {}
+    void SetColor(TColor, TColor, TColor) override {}
     void EinstellungenAusblenden() override {}
     void UpdateLEStatWin(bool neueinlesen, Integer, enumAktStatDBRefTyp, bool) override {
         if (!GetDaten) return;

@@ -57,6 +57,9 @@ public:
     virtual TWinControl* Control() = 0;
     virtual void Init(enumStatTyp e, TdbProject* logbuch, enumStatTab tab, TColor blau, TColor grau,
                       bool minStreifen) = 0;
+    // The panel's three colours: its button strip, the first and the second row colour (0 keeps
+    // a colour as it is).
+    virtual void SetColor(TColor buttons, TColor blau, TColor grau) = 0;
     // Hides the option button (HideSetup).
     virtual void EinstellungenAusblenden() = 0;
     virtual void UpdateLEStatWin(bool neueinlesen, Integer ref, enumAktStatDBRefTyp typ, bool vonLE) = 0;

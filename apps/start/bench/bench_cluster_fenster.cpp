@@ -8,7 +8,8 @@
 //   200 ms.
 // Counters: the worst key latency (Taste_max_ms) and its 99th percentile, the number of list
 // reloads and the shortest gap between two of them (Reload_Abstand_min_ms), and the longest single
-// pass of the message loop (Schleife_max_ms: a key arriving during it waits that long).
+// pass of the message loop (Schleife_max_ms: a key arriving during it waits that long), and whether
+// Internet 1 was still connected at the end (Verbunden).
 #include "apps/start/korvane_start.h"
 #include "apps/tests/common/privates_programm.h"
 #include "cluster/cluster_fenster.h"
@@ -152,8 +153,11 @@ void Last(benchmark::State& state, int proSekunde, int sekunden, double ziel) {
     std::vector<Uhr::time_point> reloads;
     auto altTimer = f->timerClusterUpdate->OnTimer;
     f->timerClusterUpdate->OnTimer = [&, altTimer](TObject* s) {
-        if (f->aktiv) reloads.push_back(Uhr::now());
+        // Only the ticks that reloaded the list count (a tick that came early waits for the rest).
+        const auto t = Uhr::now();
+        const Integer vorher = f->listenneuladungen;
         if (altTimer) altTimer(s);
+        if (f->aktiv && f->listenneuladungen != vorher) reloads.push_back(t);
     };
     for (auto _ : state) {
         latenzen.clear();
@@ -192,6 +196,7 @@ void Last(benchmark::State& state, int proSekunde, int sekunden, double ziel) {
     state.counters["Reloads"] = double(reloads.size());
     state.counters["Reload_Abstand_min_ms"] = reloads.size() > 1 ? abstand : -1;
     state.counters["Schleife_max_ms"] = g_schleifeMax;
+    state.counters["Verbunden"] = Clusterss().isopen(eDCD_Telnet1) ? 1 : 0;
     char label[80];
     std::snprintf(label, sizeof label, "Ziel Taste %.0f ms, Reload >= 1500 ms", ziel);
     state.SetLabel(label);
@@ -248,7 +253,8 @@ int main(int argc, char** argv) {
             t.setRec(r);
             t.Add();
         }
-        Setups().InitCluster(false, false);
+        // The setup record was written after the start read it: read it again.
+        Setups().InitCluster(false, true);
         {
             ToSetupCluster c = *Setups().getCluster();
             c.Anzeige.Paket = true;
@@ -264,8 +270,9 @@ int main(int argc, char** argv) {
             Pumpe(20);
             // The first showing builds the window and connects Internet 1; the monitor of that
             // source shows the text line.
-            if (!ZeigeCluster(nullptr) || !PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }, 8000)) {
-                std::fprintf(stderr, "the cluster did not show or connect\n");
+            const bool gezeigt = ZeigeCluster(nullptr);
+            if (!gezeigt || !PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }, 8000)) {
+                std::fprintf(stderr, "the cluster did not %s\n", gezeigt ? "connect" : "show");
                 rc = 1;
             } else {
                 server.WarteAuf("DL1ABC\r\n");

@@ -24,6 +24,7 @@ struct TStatProbe : TLEStatTabelle {
     TaktStatRec letzter;
     TWinControl* Control() override { return panel; }
     void Init(enumStatTyp, TdbProject*, enumStatTab, TColor, TColor, bool) override {}
+    void SetColor(TColor, TColor, TColor) override {}
     void EinstellungenAusblenden() override {}
     void UpdateLEStatWin(bool neu, Integer ref, enumAktStatDBRefTyp typ, bool) override {
         ++updates;

@@ -569,16 +569,21 @@ void TStatistiken::BaueEinzeln() {
     panelTextUnten->Margins().SetBounds(0, 0, 0, 0);
     panelTextLinks = Flach(this, panelTextUnten, u"panelTextLinks", alLeft, 0);
     panelTextRechts = Flach(this, panelTextUnten, u"panelTextRechts", alClient, 0);
-    auto text = [this](TLabel*& l, const char16_t* name, TWinControl* p) {
+    auto text = [this](TLabel*& l, const char16_t* name, TWinControl* p, const char16_t* caption) {
         l = Neu<TLabel>(this, p, name);
+        l->SetCaption(Uebersetze(caption));
         l->SetAutoSize(false);
         l->SetWordWrap(true);
         l->SetAlign(alClient);
         l->SetAlignWithMargins(true);
         l->Margins().SetBounds(10, 5, 10, 5);
     };
-    text(lreportTextLinks, u"lreportTextLinks", panelTextLinks);
-    text(lreportTextrechts, u"lreportTextrechts", panelTextRechts);
+    // The left text names the kind in place of "xxxx" (see the kind change).
+    text(lreportTextLinks, u"lreportTextLinks", panelTextLinks,
+         u"Die Zahlen oben nennen die gearbeiteten und bestätigten Einträge xxxx, die Liste dieselben je Band und "
+         u"Betriebsart.");
+    text(lreportTextrechts, u"lreportTextrechts", panelTextRechts,
+         u"Über die Links darunter öffnen Sie die Liste der Einträge, die Karte und die weiteren Auswertungen.");
     lreportTextLinksVorlage = lreportTextLinks->Caption();
     panelTextUnten->OnResize = [this](TObject*) { panelTextUntenResize(); };
 }

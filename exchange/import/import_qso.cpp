@@ -276,7 +276,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
         const String nameRoh = zeile.Feld(fnName);
         String name = nameRoh.empty() ? Vorgabe(e, fnName) : nameRoh;
         String qth = wert(fnQTH);
-        if (AnsiToString(l.temp->getLL_().Zuvuzevprogramm.view()) == u"SWISSLOG (DOS)" && qth.empty()) {
+        if (l.temp->ZuvuzevProgramm() == u"SWISSLOG (DOS)" && qth.empty()) {
             auto anBlank = [&](const String& t) {
                 const size_t b = t.find(u' ');
                 qth = b == String::npos ? t : t.substr(b + 1);

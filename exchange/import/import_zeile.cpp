@@ -11,7 +11,29 @@
 
 namespace kv::detail {
 
-TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso) : temp_(temp), qso_(qso), ll_(temp.getLL_()) {}
+namespace {
+const TLZuvuzev& Beschreibung(TdbProject& p) {
+    static const TLZuvuzev leer{};
+    const TLZuvuzev* ll = p.getLLP();
+    return ll ? *ll : leer;
+}
+
+// The column name of the file against a name of the program, without regard to case.
+bool GleicherName(std::string_view spalte, const String& grossGesucht) {
+    bool ascii = true;
+    for (char c : spalte) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) return Strings().AnsiUpperCase(AnsiToString(spalte)) == grossGesucht;
+    if (spalte.size() != grossGesucht.size()) return false;
+    for (size_t i = 0; i < spalte.size(); ++i) {
+        char c = spalte[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (static_cast<Char>(static_cast<unsigned char>(c)) != grossGesucht[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso) : temp_(temp), qso_(qso), ll_(Beschreibung(temp)) {}
 
 String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalte <= 0) return String();
@@ -26,7 +48,7 @@ String TImportZeile::Spalte(const char16_t* name) const {
     for (Integer i = 0; i < 52; ++i) {
         const DBFeld& d = ll_.DBBlock[i];
         if (d.s.empty()) break;
-        if (Strings().AnsiUpperCase(AnsiToString(d.s.view())) == gesucht) return Lies(i + 1, String());
+        if (GleicherName(d.s.view(), gesucht)) return Lies(i + 1, String());
     }
     return String();
 }

@@ -29,7 +29,7 @@ private:
 
     TdbProject& temp_;
     TdbQSO& qso_;
-    TLZuvuzev ll_;
+    const TLZuvuzev& ll_;  // the temporary logbook's own description, not copied for each row
 };
 
 // "yyyy-mm-dd" from "yyyymmdd", "dd.mm.yyyy" or itself.

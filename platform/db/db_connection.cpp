@@ -302,25 +302,31 @@ void TFDConnection::Befehl(const std::string& sql) {
     if (rc != SQLITE_DONE) RaiseSQLite(db_, rc, sql);
 }
 
-std::string TFDConnection::RowidAlias(const std::string& schema, const std::string& table) {
-    if (!db_) return {};
+Int64 TFDConnection::SchemaStand(const std::string& schema) {
+    if (!db_) return -1;
     auto& s = Cache().schemas[schema];
     if (!s.version) {
         const std::string sql = "PRAGMA " + QuoteIdent(schema) + ".schema_version";
         if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s.version, nullptr) != SQLITE_OK ||
             !s.version) {
             cache_->schemas.erase(schema);  // finalizes nothing: the failed prepare left no statement
-            return kv::detail::RowidAlias(db_, schema, table);
+            return -1;
         }
     }
     Int64 stand = -1;
     if (sqlite3_step(s.version) == SQLITE_ROW) stand = sqlite3_column_int64(s.version, 0);
     sqlite3_reset(s.version);
-    if (stand < 0) return kv::detail::RowidAlias(db_, schema, table);
-    if (stand != s.stand) {
+    if (stand >= 0 && stand != s.stand) {
         s.alias.clear();
         s.stand = stand;
     }
+    return stand;
+}
+
+std::string TFDConnection::RowidAlias(const std::string& schema, const std::string& table) {
+    if (!db_) return {};
+    if (SchemaStand(schema) < 0) return kv::detail::RowidAlias(db_, schema, table);
+    auto& s = Cache().schemas[schema];
     if (auto it = s.alias.find(table); it != s.alias.end()) return it->second;
     bool ok = true;
     std::string alias = kv::detail::RowidAlias(db_, schema, table, &ok);

@@ -106,6 +106,9 @@ private:
     // The row id alias of a table (see db_query.cpp), kept per schema until its schema version
     // moves; the query layer asks it for every statement it prepares.
     std::string RowidAlias(const std::string& schema, const std::string& table);
+    // The schema version of a schema (it moves with every change of the schema, from any
+    // connection); -1 when it cannot be read. UI thread, like the connection.
+    Int64 SchemaStand(const std::string& schema);
     // Runs a statement of the transaction levels, prepared once per connection.
     void Befehl(const std::string& sql);
     kv::detail::ConnectionCache& Cache();

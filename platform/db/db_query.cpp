@@ -91,6 +91,33 @@ struct QueryData {
     int keyCol = -1;               // result column of the row id
     sqlite3_stmt* rowStmt = nullptr;  // one row by its row id, BLOBs left out (owned)
     std::vector<int> deferExtra;   // per column: the column of rowStmt with its BLOB's size, or -1
+    std::string deferSchema;       // the schema of the keyed statements' table
+    String preparedText;           // the SQL text stmt_ was prepared from
+    Int64 preparedStand = -1;      // the schema version when it was prepared
+    // The prepared statements of texts the query had before, so that a query switching between a
+    // few texts (a search and its wider second pass) prepares each of them once. An entry is taken
+    // back only while the schema version it was kept at stands. Every statement in it is reset.
+    struct Vorrat {
+        String text;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_stmt* fetch = nullptr;
+        sqlite3_stmt* row = nullptr;
+        bool deferTried = false;
+        int keyCol = -1;
+        std::vector<int> deferExtra;
+        std::string deferSchema;
+        Int64 stand = -1;
+    };
+    static constexpr size_t kVorratGroesse = 4;
+    std::vector<Vorrat> vorrat;
+    void FinalizeVorrat() {
+        for (auto& v : vorrat) {
+            sqlite3_finalize(v.stmt);
+            sqlite3_finalize(v.fetch);
+            sqlite3_finalize(v.row);
+        }
+        vorrat.clear();
+    }
     std::unordered_map<Int64, std::vector<uint8_t>> rowCache;  // rows read, by place
     std::vector<uint8_t> scratchRow;
     bool eof = true;
@@ -656,6 +683,11 @@ void TFDQuery::SetConnection(TFDConnection* c) {
 }
 
 void TFDQuery::ReleaseStatements() {
+    ReleaseCurrent();
+    d_->FinalizeVorrat();
+}
+
+void TFDQuery::ReleaseCurrent() {
     Close();
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
@@ -664,9 +696,77 @@ void TFDQuery::ReleaseStatements() {
     sqlite3_finalize(d_->rowStmt);
     d_->rowStmt = nullptr;
     d_->deferTried = false;
+    d_->deferSchema.clear();
+    d_->preparedText.clear();
+    d_->preparedStand = -1;
     d_->colsOf = nullptr;
     d_->FinalizeEditStmts();
     tail_.clear();
+}
+
+// Keeps the prepared statements of the text the query had (single statements only) for a later
+// return to that text.
+void TFDQuery::KeepCurrent() {
+    auto& d = *d_;
+    if (!stmt_ || !tail_.empty() || !conn_ || !conn_->Connected()) return;
+    const Int64 stand = d.preparedStand;
+    if (stand < 0) return;
+    Close();
+    sqlite3_reset(stmt_);
+    if (fetchStmt_) sqlite3_reset(fetchStmt_);
+    if (d.rowStmt) sqlite3_reset(d.rowStmt);
+    if (d.vorrat.size() >= QueryData::kVorratGroesse) {
+        auto& alt = d.vorrat.front();
+        sqlite3_finalize(alt.stmt);
+        sqlite3_finalize(alt.fetch);
+        sqlite3_finalize(alt.row);
+        d.vorrat.erase(d.vorrat.begin());
+    }
+    QueryData::Vorrat v;
+    v.text = d.preparedText;
+    v.stmt = stmt_;
+    v.fetch = fetchStmt_;
+    v.row = d.rowStmt;
+    v.deferTried = d.deferTried;
+    v.keyCol = d.keyCol;
+    v.deferExtra = d.deferExtra;
+    v.deferSchema = d.deferSchema;
+    v.stand = stand;
+    d.vorrat.push_back(std::move(v));
+    stmt_ = nullptr;
+    fetchStmt_ = nullptr;
+    d.rowStmt = nullptr;
+}
+
+// Takes back the kept statements of the current text; false when none are kept or the schema has
+// changed since (then they are dropped).
+bool TFDQuery::TakeKept() {
+    auto& d = *d_;
+    const String& text = sql_.Text();
+    for (size_t i = 0; i < d.vorrat.size(); ++i) {
+        if (d.vorrat[i].text != text) continue;
+        QueryData::Vorrat v = std::move(d.vorrat[i]);
+        d.vorrat.erase(d.vorrat.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::string schema = v.deferSchema.empty() ? std::string("main") : v.deferSchema;
+        if (conn_->SchemaStand(schema) != v.stand) {
+            sqlite3_finalize(v.stmt);
+            sqlite3_finalize(v.fetch);
+            sqlite3_finalize(v.row);
+            return false;
+        }
+        stmt_ = v.stmt;
+        fetchStmt_ = v.fetch;
+        d.rowStmt = v.row;
+        d.deferTried = v.deferTried;
+        d.keyCol = v.keyCol;
+        d.deferExtra = std::move(v.deferExtra);
+        d.deferSchema = std::move(v.deferSchema);
+        d.preparedText = text;
+        d.preparedStand = v.stand;
+        tail_.clear();
+        return true;
+    }
+    return false;
 }
 
 // Every statement a result may have stepped back to its start.
@@ -676,7 +776,8 @@ void TFDQuery::ResetSteps() {
 }
 
 void TFDQuery::SqlChanged() {
-    ReleaseStatements();
+    KeepCurrent();
+    ReleaseCurrent();
     ParseParams();
 }
 
@@ -702,6 +803,10 @@ void TFDQuery::Unprepare() { ReleaseStatements(); }
 void TFDQuery::EnsurePrepared() {
     if (stmt_) return;
     if (!conn_ || !conn_->Connected()) throw EFDException(u"Connection is not open");
+    if (TakeKept()) {
+        NumberParams();
+        return;
+    }
     sqlite3* db = conn_->Handle();
     std::string text = StringToUtf8(sql_.Text());
     const char* p = text.c_str();
@@ -718,8 +823,14 @@ void TFDQuery::EnsurePrepared() {
     if (!stmt) throw EFDException(u"The SQL text is empty");
     ++prepareCount_;
     stmt_ = stmt;
+    d_->preparedText = sql_.Text();
+    d_->preparedStand = conn_->SchemaStand("main");
     tail_ = OnlyBlanks(std::string_view(p, end - p)) ? std::string() : std::string(p, end);
+    NumberParams();
+}
 
+// The statement's parameter numbers for each parameter of the text.
+void TFDQuery::NumberParams() {
     for (auto& prm : params_) prm->indexes_.clear();
     int n = sqlite3_bind_parameter_count(stmt_);
     for (int i = 1; i <= n; ++i) {
@@ -1746,6 +1857,8 @@ bool TFDQuery::PrepareDeferred() {
     row.stmt = nullptr;
     d.keyCol = keyCol;
     d.deferExtra = std::move(extra);
+    d.deferSchema = schema;
+    if (schema != "main") d.preparedStand = conn_->SchemaStand(schema);
     return true;
 }
 

@@ -389,6 +389,10 @@ private:
     void EnsurePrepared();
     void BindParams();
     void ReleaseStatements();
+    void ReleaseCurrent();
+    void KeepCurrent();
+    bool TakeKept();
+    void NumberParams();
     void RequireActive() const;
     void CheckBrowse();
     bool FetchRow();

@@ -115,14 +115,14 @@ TEST_F(SqliteRead, FindSearchAndStatementReuse) {
     EXPECT_EQ(std::string(t.rec.Call), "C020");
     EXPECT_NE(text.find(u"(Call = :Call)"), String::npos);
 
-    // 10,000 finds by key prepare their statement once.
+    // 10,000 finds by key prepare their statement once at most (the query may have kept it).
     Integer vorher = d.Query(0)->PrepareCount();
     for (int i = 0; i < 10000; ++i) {
         char call[16];
         std::snprintf(call, sizeof call, "C%03d", i % 230);
         ASSERT_TRUE(t.FindeSatz(Utf8ToString(call), 1, false, eDBLimit1, {}));
     }
-    EXPECT_EQ(d.Query(0)->PrepareCount() - vorher, 1);
+    EXPECT_LE(d.Query(0)->PrepareCount() - vorher, 1);
 
     // Search positions on the first key at or after the value, like with a pattern.
     EXPECT_TRUE(t.SearchMitIndex(u"C1005", 1, eDBLimitCache, eDBSearchAlle, {}));

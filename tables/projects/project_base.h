@@ -169,6 +169,7 @@ public:
     // ---- log description ----
     TLZuvuzev* getLLP();
     TLZuvuzev getLL_(const TLZuvuzev& vorgabe = {}) const;
+    const TLZuvuzev* llLesen() const;
     void setLL(const TLZuvuzev& LL);
     Integer ZuvuzevAnzahl() const;
     void setZuvuzevAnzahl(Integer i);

@@ -18,6 +18,9 @@ TLZuvuzev* TdbProjectBase::getLLP() {
     return nullptr;
 }
 
+// The log description in place, for the accessors of single fields (the record is 3 KB).
+const TLZuvuzev* TdbProjectBase::llLesen() const { return const_cast<TdbProjectBase*>(this)->getLLP(); }
+
 TLZuvuzev TdbProjectBase::getLL_(const TLZuvuzev& vorgabe) const {
     const TLZuvuzev* p = const_cast<TdbProjectBase*>(this)->getLLP();
     return p ? *p : vorgabe;
@@ -35,24 +38,24 @@ bool MitZaehlern(enumProject t) {
 }  // namespace
 
 Integer TdbProjectBase::ZuvuzevAnzahl() const {
-    return MitZaehlern(Typ) ? getLL_().ZuvuzevAnzahl : 0;
+    return MitZaehlern(Typ) && llLesen() ? llLesen()->ZuvuzevAnzahl : 0;
 }
 
 void TdbProjectBase::setZuvuzevAnzahl(Integer i) {
     if (MitZaehlern(Typ)) getLLP()->ZuvuzevAnzahl = i;
 }
 
-Integer TdbProjectBase::QSOAnzahl() const { return MitZaehlern(Typ) ? getLL_().QSOAnzahl : 0; }
+Integer TdbProjectBase::QSOAnzahl() const { return MitZaehlern(Typ) && llLesen() ? llLesen()->QSOAnzahl : 0; }
 
 void TdbProjectBase::setQSOAnzahl(Integer i) {
     if (MitZaehlern(Typ)) getLLP()->QSOAnzahl = i;
 }
 
-String TdbProjectBase::ZuvuzevProgramm() const { return MitZaehlern(Typ) ? Txt(getLL_().Zuvuzevprogramm) : String(); }
+String TdbProjectBase::ZuvuzevProgramm() const { return MitZaehlern(Typ) && llLesen() ? Txt(llLesen()->Zuvuzevprogramm) : String(); }
 
-Byte TdbProjectBase::DateiTyp() const { return MitZaehlern(Typ) ? getLL_().DateiTyp : Byte(0); }
+Byte TdbProjectBase::DateiTyp() const { return MitZaehlern(Typ) && llLesen() ? llLesen()->DateiTyp : Byte(0); }
 
-String TdbProjectBase::ImportDatei() const { return MitZaehlern(Typ) ? Txt(getLL_().ImportDatei) : String(); }
+String TdbProjectBase::ImportDatei() const { return MitZaehlern(Typ) && llLesen() ? Txt(llLesen()->ImportDatei) : String(); }
 
 // ---- log presets ----
 

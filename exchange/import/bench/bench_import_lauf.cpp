@@ -221,46 +221,52 @@ void BM_DublettenSkalierung(benchmark::State& state) {
 }
 
 // The seconds of raw prepared updates of the column holding `wert` in every row of the logbook's
-// table, in one transaction; -1 when the column is not found.
+// table, in one transaction, on a copy of the table with its indexes in a file of its own (the
+// running program holds a read on the logbook file); -1 when the column is not found or an update
+// fails.
 double RohesSQLiteAendern(Integer nr, const std::string& wert) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(g_programm->LogbuchDatei().c_str(), &db) != SQLITE_OK) return -1;
-    const std::string n = std::to_string(nr);
-    const std::string tabelle = "LB6" + std::string(5 - n.size(), '0') + n;
-    std::string spalte;
-    std::vector<sqlite3_int64> zeilen;
+    const std::string tabelle = kv::bench::RohTabelle(nr);
+    kv::bench::TRoheTabelle t;
+    if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, t) || t.zeilen.empty()) return -1;
+    int spalte = -1;
+    for (int i = 0; i < t.spalten && spalte < 0; ++i)
+        if (t.zeilen.front()[static_cast<size_t>(i)] == wert) spalte = i;
+    const std::string datei = g_programm->LogbuchDatei().string() + ".roh";
+    sqlite3* db = kv::bench::RoheDateiAnlegen(datei, t);
+    if (!db) return -1;
+    double s = -1;
+    std::string name;
     {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT rowid, * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            zeilen.push_back(sqlite3_column_int64(s, 0));
-            if (spalte.empty())
-                for (int i = 1; i < sqlite3_column_count(s); ++i) {
-                    const unsigned char* t = sqlite3_column_text(s, i);
-                    if (t && wert == reinterpret_cast<const char*>(t)) spalte = sqlite3_column_name(s, i);
-                }
+        sqlite3_stmt* q = nullptr;
+        if (spalte >= 0 && sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &q, nullptr) == SQLITE_OK)
+            name = sqlite3_column_name(q, spalte);
+        sqlite3_finalize(q);
+    }
+    std::vector<sqlite3_int64> zeilen;
+    if (!name.empty() && kv::bench::RoheZeilenEinfuegen(db, tabelle, t)) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT rowid FROM \"" + tabelle + "\"").c_str(), -1, &q, nullptr);
+        while (sqlite3_step(q) == SQLITE_ROW) zeilen.push_back(sqlite3_column_int64(q, 0));
+        sqlite3_finalize(q);
+        const auto start = Uhr::now();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* up = nullptr;
+        size_t fehler = 0;
+        sqlite3_prepare_v2(db, ("UPDATE \"" + tabelle + "\" SET \"" + name + "\" = ? WHERE rowid = ?").c_str(), -1, &up,
+                           nullptr);
+        for (sqlite3_int64 z : zeilen) {
+            sqlite3_bind_text(up, 1, "Roh", 3, SQLITE_STATIC);
+            sqlite3_bind_int64(up, 2, z);
+            if (sqlite3_step(up) != SQLITE_DONE || sqlite3_changes(db) != 1) ++fehler;
+            sqlite3_reset(up);
         }
-        sqlite3_finalize(s);
+        sqlite3_finalize(up);
+        const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
+        if (ok) s = Sek(Uhr::now() - start);
     }
-    if (spalte.empty()) {
-        sqlite3_close(db);
-        return -1;
-    }
-    const auto start = Uhr::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* up = nullptr;
-    sqlite3_prepare_v2(db, ("UPDATE \"" + tabelle + "\" SET \"" + spalte + "\" = ? WHERE rowid = ?").c_str(), -1, &up,
-                       nullptr);
-    for (sqlite3_int64 z : zeilen) {
-        sqlite3_bind_text(up, 1, "Roh", 3, SQLITE_STATIC);
-        sqlite3_bind_int64(up, 2, z);
-        sqlite3_step(up);
-        sqlite3_reset(up);
-    }
-    sqlite3_finalize(up);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double s = Sek(Uhr::now() - start);
     sqlite3_close(db);
+    std::error_code ec;
+    std::filesystem::remove(datei, ec);
     return s;
 }
 

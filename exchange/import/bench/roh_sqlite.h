@@ -1,6 +1,11 @@
 // The baseline of the import benchmarks: the rows a run stored in a logbook's QSO table, read
 // back and inserted again with one prepared statement in one transaction into the same table with
 // the same indexes, as raw SQLite does it.
+//
+// The table is made anew from its own CREATE statements in a file of its own beside the logbook
+// file: the running program keeps the logbook file open (its active logbook holds a read), so a
+// second connection could not write there, and every insert of the baseline would fail fast.
+// The file gets the program's page cache size, so that both sides work with the same cache.
 #pragma once
 
 #include "platform/rtl/types.h"
@@ -9,66 +14,132 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace kv::bench {
 
-// The seconds of the inserts into table "LB6" + the logbook number in 5 digits of the database
-// file `datei`; -1 when the file does not open or the table did not hold `erwartet` rows.
-inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(datei.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
-    }
-    const std::string tabelle = "LB6" + std::string(5 - std::min<size_t>(5, std::to_string(nr).size()), '0') + std::to_string(nr);
+inline std::string RohTabelle(Integer nr) {
+    const std::string n = std::to_string(nr);
+    return "LB6" + std::string(5 - std::min<size_t>(5, n.size()), '0') + n;
+}
+
+// The table `tabelle` of the file `datei`: its CREATE statements (table first, then its indexes),
+// its rows as stored (all columns, row id included) and the storage class of each column in its
+// first row.
+struct TRoheTabelle {
+    std::vector<std::string> schema;
     std::vector<std::vector<std::string>> zeilen;
     std::vector<int> typen;
     int spalten = 0;
-    {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr);
-        spalten = sqlite3_column_count(s);
+};
+
+inline bool RoheTabelleLesen(const std::string& datei, const std::string& tabelle, TRoheTabelle& t) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
+                           "ORDER BY type = 'index', rowid",
+                           -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, tabelle.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(s) == SQLITE_ROW) t.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    }
+    sqlite3_finalize(s);
+    s = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &s, nullptr) == SQLITE_OK) {
+        t.spalten = sqlite3_column_count(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
             std::vector<std::string> z;
-            if (typen.empty())
-                for (int i = 0; i < spalten; ++i) typen.push_back(sqlite3_column_type(s, i));
-            for (int i = 0; i < spalten; ++i) {
+            if (t.typen.empty())
+                for (int i = 0; i < t.spalten; ++i) t.typen.push_back(sqlite3_column_type(s, i));
+            for (int i = 0; i < t.spalten; ++i) {
                 const void* b = sqlite3_column_blob(s, i);
                 z.emplace_back(static_cast<const char*>(b ? b : ""), static_cast<size_t>(sqlite3_column_bytes(s, i)));
             }
-            zeilen.push_back(std::move(z));
+            t.zeilen.push_back(std::move(z));
         }
-        sqlite3_finalize(s);
     }
-    sqlite3_exec(db, ("DELETE FROM \"" + tabelle + "\"").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return !t.schema.empty() && t.spalten > 0;
+}
+
+// A new file `datei` holding the empty table of `t` with its indexes; nullptr on failure.
+inline sqlite3* RoheDateiAnlegen(const std::string& datei, const TRoheTabelle& t) {
+    std::error_code ec;
+    std::filesystem::remove(datei, ec);
+    std::filesystem::remove(datei + "-journal", ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(datei.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    bool ok = sqlite3_exec(db, "PRAGMA cache_size=10000", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const std::string& c : t.schema) ok = ok && sqlite3_exec(db, c.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        std::fprintf(stderr, "raw baseline: %s\n", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// Inserts the rows of `t` into table `tabelle` of `db` in one transaction through one prepared
+// statement; false when a row is refused.
+inline bool RoheZeilenEinfuegen(sqlite3* db, const std::string& tabelle, const TRoheTabelle& t) {
     std::string sql = "INSERT INTO \"" + tabelle + "\" VALUES (";
-    for (int i = 0; i < spalten; ++i) sql += i ? ",?" : "?";
+    for (int i = 0; i < t.spalten; ++i) sql += i ? ",?" : "?";
     sql += ")";
-    const auto start = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr);
-    for (const auto& z : zeilen) {
-        for (int i = 0; i < spalten; ++i) {
+    size_t fehler = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr) != SQLITE_OK) fehler = t.zeilen.size() + 1;
+    for (size_t r = 0; ins && r < t.zeilen.size(); ++r) {
+        const auto& z = t.zeilen[r];
+        for (int i = 0; i < t.spalten; ++i) {
             const std::string& w = z[static_cast<size_t>(i)];
-            if (typen[static_cast<size_t>(i)] == SQLITE_BLOB)
+            const int typ = t.typen[static_cast<size_t>(i)];
+            if (typ == SQLITE_BLOB)
                 sqlite3_bind_blob(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
-            else if (typen[static_cast<size_t>(i)] == SQLITE_INTEGER)
+            else if (typ == SQLITE_INTEGER)
                 sqlite3_bind_int64(ins, i + 1, std::atoll(w.c_str()));
             else
                 sqlite3_bind_text(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
         }
-        sqlite3_step(ins);
+        if (sqlite3_step(ins) != SQLITE_DONE) ++fehler;
         sqlite3_reset(ins);
     }
     sqlite3_finalize(ins);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (fehler) std::fprintf(stderr, "raw baseline: %zu rows refused: %s\n", fehler, sqlite3_errmsg(db));
+    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
+    return ok;
+}
+
+// The seconds of the inserts of the rows of table "LB6" + the logbook number in 5 digits of the
+// database file `datei`; -1 when the file does not open, the table did not hold `erwartet` rows or
+// a row was refused.
+inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet) {
+    const std::string tabelle = RohTabelle(nr);
+    TRoheTabelle t;
+    if (!RoheTabelleLesen(datei, tabelle, t) || t.zeilen.size() != erwartet) return -1;
+    const std::string roh = datei + ".roh";
+    sqlite3* db = RoheDateiAnlegen(roh, t);
+    if (!db) return -1;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = RoheZeilenEinfuegen(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sqlite3_close(db);
-    return zeilen.size() == erwartet ? s : -1;
+    std::error_code ec;
+    std::filesystem::remove(roh, ec);
+    return ok ? s : -1;
 }
 
 }  // namespace kv::bench

@@ -376,6 +376,52 @@ TEST_F(QueryTest, PostedStatementsFollowTheTableAndHoldNoLock) {
     EXPECT_EQ(c2.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 9);
 }
 
+// A query going back and forth between a few texts (a search and its wider second pass) prepares
+// each of them once; the statements it keeps hold no lock, and a change of the table made by
+// another connection meanwhile makes the kept one prepared anew with the table's new columns.
+TEST_F(QueryTest, TextsUsedInTurnArePreparedOnceAndFollowTheTable) {
+    TFDConnection c2;
+    OpenDb(c2, dir.File("q.db"));
+    TFDQuery q(&c);
+    const String ab = u"SELECT * FROM QSO WHERE Nr >= :Nr ORDER BY hrowID";
+    const String genau = u"SELECT * FROM QSO WHERE Call = :Call";
+    auto ersteAb = [&](int nr) {
+        q.Close();
+        q.SQL().SetText(ab);
+        q.ParamByName(u"Nr").SetAsInteger(nr);
+        q.Open();
+        return q.IsEmpty() ? String() : q.FieldByName(u"Call").AsString();
+    };
+    auto anzahlGenau = [&](const String& call) {
+        q.Close();
+        q.SQL().SetText(genau);
+        q.ParamByName(u"Call").SetAsString(call);
+        q.Open();
+        q.FetchAll();
+        return q.RecordCount();
+    };
+    for (int runde = 0; runde < 3; ++runde) {
+        EXPECT_EQ(ersteAb(20 + 10 * runde), u"CALL" + IntToStr(2 + runde));
+        EXPECT_EQ(anzahlGenau(u"CALL" + IntToStr(1 + runde)), 1);
+        EXPECT_EQ(anzahlGenau(u"NIX"), 0);
+    }
+    EXPECT_EQ(q.PrepareCount(), 2);
+    // The kept statements hold no lock: another connection writes and changes the table.
+    q.Close();
+    EXPECT_EQ(c2.ExecSQL(u"INSERT INTO QSO (Call, Nr) VALUES ('CALL9', 90)"), 1);
+    EXPECT_EQ(ersteAb(90), u"CALL9");
+    EXPECT_EQ(q.PrepareCount(), 2);
+    q.Close();
+    c2.ExecSQL(u"ALTER TABLE QSO ADD COLUMN Extra VARCHAR DEFAULT 'x'");
+    EXPECT_EQ(anzahlGenau(u"CALL9"), 1);
+    EXPECT_EQ(q.FieldByName(u"Extra").AsString(), u"x");
+    EXPECT_EQ(ersteAb(90), u"CALL9");
+    EXPECT_EQ(q.FieldCount(), 7);
+    EXPECT_EQ(q.FieldByName(u"Extra").AsString(), u"x");
+    EXPECT_EQ(q.FieldByName(u"Rec").AsBytes().size(), 0u);
+    EXPECT_EQ(q.PrepareCount(), 4);
+}
+
 TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     TFDQuery q(&c);
     q.Open(u"SELECT COUNT(*) AS n FROM QSO");

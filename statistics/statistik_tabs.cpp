@@ -112,6 +112,15 @@ void TStatistiken::resetltabs() {
     const TStyleElements stil = Setups().AktFarbschema() == eFarbschemaKontrastKV5 ? TStyleElements(0) : TStyleElements(seClient | seBorder);
     panelTabsInner->SetStyleElements(stil);
     panelTabsOuter->SetTop(0);
+    // The current tab's larger caption first: its panel takes the width it then has.
+    TLabel* aktuell = AktuellesTabLabel();
+    if (!neu && aktuell) {
+        aktuell->SetParentFont(false);
+        aktuell->Font().SetSize(std::max<Integer>(1, static_cast<Integer>(Setups().GetFontSize() * 1.3 + 0.5)));
+        aktuell->Font().SetColor(LayoutObjekt().ColorSwitch_gc(panelTabsInner->Font().Color(), u"Tabs", u"ItemHighlightText"));
+        aktuell->SetStyleElements(stil);
+        aktuell->Repaint();
+    }
     // From the left: the margin label, then each tab with its separator.
     Integer left = 0;
     auto lege = [&](TControl* c) {
@@ -136,14 +145,6 @@ void TStatistiken::resetltabs() {
     }
     Spur(u"TStatistiken.resetltabs 4");
     for (Integer i = 0; i < Pages->PageCount(); ++i) Pages->Pages(i)->SetTabVisible(false);
-    TLabel* aktuell = AktuellesTabLabel();
-    if (!neu && aktuell) {
-        aktuell->SetParentFont(false);
-        aktuell->Font().SetSize(std::max<Integer>(1, static_cast<Integer>(Setups().GetFontSize() * 1.3 + 0.5)));
-        aktuell->Font().SetColor(LayoutObjekt().ColorSwitch_gc(panelTabsInner->Font().Color(), u"Tabs", u"ItemHighlightText"));
-        aktuell->SetStyleElements(stil);
-        aktuell->Repaint();
-    }
     Spur(u"TStatistiken.resetltabs 5");
     TimerUpdateSchalter->SetEnabled(true);
     // Summing after the captions changed: the widths above are those of the padded captions.

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <span>
 #include <string>
@@ -154,6 +155,24 @@ void ZahlenAendern(std::string_view alt, std::string_view letters, bool plus, st
     for (const TZeichenZahl& e : v) out += e.z;
 }
 
+// The counts after the removal of several confirmed QSOs at once: abzug holds, in the same form,
+// how many of them carry each letter. The same as taking them out one by one: a letter whose count
+// reaches 0 goes, the others keep their order.
+void ZahlenAbziehen(std::string_view alt, std::string_view abzug, std::string& out, bool nurZeichen) {
+    thread_local std::vector<TZeichenZahl> v, a;
+    ZahlenLesen(alt, v);
+    ZahlenLesen(abzug, a);
+    for (const TZeichenZahl& e : a)
+        if (auto it = ZahlVon(v, e.z); it != v.end()) it->n -= e.n;
+    std::erase_if(v, [](const TZeichenZahl& e) { return e.n <= 0; });
+    if (!nurZeichen) {
+        ZahlenSchreiben(v, out);
+        return;
+    }
+    out.clear();
+    for (const TZeichenZahl& e : v) out += e.z;
+}
+
 // The counts of a new row, and of a rebuild's row one confirmed QSO later.
 String ErsteZahlen(const String& letters) {
     std::string out;
@@ -164,7 +183,8 @@ String ErsteZahlen(const String& letters) {
 // The SQL functions of the counter statements, on every connection that runs them (UI thread),
 // each with the arguments (counts, letters) of a row whose counts are known: KVZAEHLPLUS and
 // KVZAEHLMINUS give the counts after adding or removing a confirmed QSO with these letters,
-// KVZEICHENPLUS and KVZEICHENMINUS the letters of those counts.
+// KVZEICHENPLUS and KVZEICHENMINUS the letters of those counts; KVZAEHLABZUG and KVZEICHENABZUG
+// the same for several confirmed QSOs removed at once (counts, counts of their letters).
 using TArgs = std::span<const std::optional<std::string_view>>;
 bool NeueZahlen(TArgs a, bool plus, std::string& out) {
     ZahlenAendern(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), plus, out);
@@ -180,6 +200,14 @@ void FunktionenAnmelden(TFDConnection& c) {
     RegisterSQLTextFunction(c, u"KVZAEHLMINUS", 2, [](TArgs a, std::string& o) { return NeueZahlen(a, false, o); });
     RegisterSQLTextFunction(c, u"KVZEICHENPLUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, true, o); });
     RegisterSQLTextFunction(c, u"KVZEICHENMINUS", 2, [](TArgs a, std::string& o) { return NeueZeichen(a, false, o); });
+    RegisterSQLTextFunction(c, u"KVZAEHLABZUG", 2, [](TArgs a, std::string& o) {
+        ZahlenAbziehen(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), o, false);
+        return true;
+    });
+    RegisterSQLTextFunction(c, u"KVZEICHENABZUG", 2, [](TArgs a, std::string& o) {
+        ZahlenAbziehen(a[0].value_or(std::string_view()), a[1].value_or(std::string_view()), o, true);
+        return true;
+    });
 }
 
 }  // namespace
@@ -230,6 +258,7 @@ bool TdbStatistik::Change(enumDBChangeTyp Fast) {
 
 void TdbStatistik::StartCache(bool schluesselsicher, bool alles) {
     fehlerGemeldet_ = false;
+    abzuegeImBracket_ = 0;
     TdbStatistikBase::StartCache(schluesselsicher, alles);
     // A bracket on the table just emptied is a rebuild: its rows are gathered and written at the end.
     if (geleert_ && TreiberTyp == eTreiberSQLite && IstKV()) sammlung_ = std::make_unique<TSammlung>();
@@ -239,6 +268,7 @@ void TdbStatistik::StartCache(bool schluesselsicher, bool alles) {
 bool TdbStatistik::EndCache(bool MitSpeichern) {
     if (MitSpeichern) SammlungSchreiben();
     sammlung_.reset();
+    abzug_.reset();
     if (MitSpeichern && TreiberTyp == eTreiberSQLite && cached) {
         try {
             LeereZeilenLoeschen();
@@ -396,8 +426,10 @@ const String& TdbStatistik::SqlText(Integer nr) {
     if (!t.empty()) return t;
     TSqLiteDriver* d = SqlTreiber();
     const String tab = d ? d->TabelleName : String();
-    const bool mitDXCC = nr == 1 || nr == 3 || nr == 5 || nr == 7;
-    const bool mn = nr == 3 || nr == 4 || nr == 7 || nr == 8;
+    // The gathered removals (10-13) use the keys of the single ones (5-8).
+    const Integer k = nr >= 10 ? nr - 5 : nr;
+    const bool mitDXCC = k == 1 || k == 3 || k == 5 || k == 7;
+    const bool mn = k == 3 || k == 4 || k == 7 || k == 8;
     if (nr == 0) {
         t = u"INSERT INTO " + tab +
             u" (STyp,SName,Modecode,Bandcode,ModeS,amcs,DXCC,ModecodeModeS,worked,confirmed,confirms,EUWorked,EUconfirm," +
@@ -435,6 +467,21 @@ const String& TdbStatistik::SqlText(Integer nr) {
             u" EUWorked=CASE WHEN :e=1 AND EUWorked>0 THEN EUWorked-1 ELSE EUWorked END,"
             u" EUconfirm=CASE WHEN :ec=1 AND EUconfirm>0 THEN EUconfirm-1 ELSE EUconfirm END" +
             Schluessel(mitDXCC, mn);
+    } else if (nr >= 10) {
+        // Several QSOs of the row at once: :n of them, :nc confirmed, :ne from Europe, :nec both,
+        // :z the counts of the confirmed ones' letters. The same row as removing them one by one.
+        auto weniger = [](const char16_t* spalte, const char16_t* anzahl) {
+            const String sp = spalte, a = anzahl;
+            return sp + u"=CASE WHEN " + sp + u">" + a + u" THEN " + sp + u"-" + a + u" WHEN " + sp + u">0 THEN 0 ELSE " +
+                   sp + u" END";
+        };
+        const String anz = kStatistikZeichenSpalte;
+        const String arg = u"(" + anz + u",:z)";
+        const String unbekannt = u" WHEN " + anz + u" IS NULL THEN (CASE WHEN confirmed<=:nc THEN '' ELSE ";
+        t = u"UPDATE " + tab + u" SET " + weniger(u"worked", u":n") + u", " + anz + u"=CASE WHEN :nc=0 THEN " + anz +
+            unbekannt + u"NULL END) ELSE KVZAEHLABZUG" + arg + u" END," + u" confirms=CASE WHEN :nc=0 THEN confirms" +
+            unbekannt + u"confirms END) ELSE KVZEICHENABZUG" + arg + u" END, " + weniger(u"confirmed", u":nc") + u", " +
+            weniger(u"EUWorked", u":ne") + u", " + weniger(u"EUconfirm", u":nec") + Schluessel(mitDXCC, mn);
     } else {
         t = u"DELETE FROM " + tab + u" WHERE worked <= 0";
     }
@@ -467,13 +514,68 @@ struct TdbStatistik::TSammlung {
     std::vector<TWert> zeilen;
 };
 
+// The removals of a long bracket, gathered per row (statement and key values) and written together
+// before the object reads, adds or ends the bracket.
+struct TdbStatistik::TAbzug {
+    struct TZeile {
+        Integer nr = 0;
+        TWerte schluessel;
+        Integer n = 0, nc = 0, ne = 0, nec = 0;
+        std::vector<std::pair<String, Integer>> zeichen;  // letter, confirmed QSOs carrying it
+    };
+    std::unordered_map<String, size_t> index;
+    std::vector<TZeile> zeilen;
+};
+
 void TdbStatistik::LeereTabelle(bool loeschen) {
     sammlung_.reset();
+    abzug_.reset();
     TdbStatistikBase::LeereTabelle(loeschen);
     geleert_ = true;
 }
 
 void TdbStatistik::SammlungSchreiben() {
+    NeuaufbauSchreiben();
+    AbzugSchreiben();
+}
+
+void TdbStatistik::AbzugSchreiben() {
+    if (!abzug_) return;
+    std::unique_ptr<TAbzug> a = std::move(abzug_);
+    TSqLiteDriver* d = SqlTreiber();
+    bool savepoint = false;
+    try {
+        if (!d || !d->FDConnection) throw Exception(u"no counter table");
+        // All of them or none, as each single removal is.
+        d->FDConnection->StartTransaction();
+        savepoint = true;
+        for (const TAbzug::TZeile& z : a->zeilen) {
+            String zahlen;
+            for (const auto& [zeichen, anzahl] : z.zeichen) zahlen += zeichen + IntToStr(anzahl) + u";";
+            TWerte werte = z.schluessel;
+            werte.emplace_back(u"n", TDBValue(z.n));
+            werte.emplace_back(u"nc", TDBValue(z.nc));
+            werte.emplace_back(u"ne", TDBValue(z.ne));
+            werte.emplace_back(u"nec", TDBValue(z.nec));
+            werte.emplace_back(u"z", TDBValue(zahlen));
+            Ausfuehren(z.nr, werte);
+        }
+        if (!cached) LeereZeilenLoeschen();
+        d->FDConnection->Commit();
+        savepoint = false;
+    } catch (const std::exception&) {
+        if (savepoint) {
+            try {
+                d->FDConnection->Rollback();
+            } catch (...) {
+                // The rows are lost with the bracket; the error is reported below.
+            }
+        }
+        Fehler(u"TdbStatistik.SubStatistik");
+    }
+}
+
+void TdbStatistik::NeuaufbauSchreiben() {
     if (!sammlung_) return;
     std::unique_ptr<TSammlung> s = std::move(sammlung_);
     try {
@@ -501,6 +603,8 @@ void TdbStatistik::AddStatistik(TdbQSO* dbQSO, Integer& DXCCAdd, Integer& DOKAdd
                                 Integer& WAEAdd, Integer& WASAdd, Integer& CountyAdd, Integer& ContAdd, Integer& WAZAdd,
                                 Integer& LDKAdd, TdbPrefix* dbPrefix, TdbBase* /*dbCounty*/) {
     if (!dbQSO || !IstKV()) return;
+    // Gathered removals first: the letters a QSO brings are placed behind those left.
+    AbzugSchreiben();
     TQSOWerte w;
     TSqLiteDriver* d = nullptr;
     bool savepoint = false;
@@ -677,7 +781,7 @@ void TdbStatistik::AddStatistik2(TdbQSO* dbQSO) {
 
 void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
     if (!dbQSO || !IstKV()) return;
-    SammlungSchreiben();
+    NeuaufbauSchreiben();
     TQSOWerte w;
     TSqLiteDriver* d = nullptr;
     bool savepoint = false;
@@ -685,6 +789,12 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
         if (!LiesQSO(*dbQSO, w)) return;
         d = SqlTreiber();
         if (!d || !d->FDConnection) throw Exception(u"no counter table");
+        // A long bracket (a block of QSOs deleted) gathers its removals per row; the first ones are
+        // written at once, so that a short change shows in the table as it happens.
+        if (cached && ++abzuegeImBracket_ > kEinzelneAbzuege) {
+            Sammle(w);
+            return;
+        }
         d->FDConnection->StartTransaction();
         savepoint = true;
         for (const TZeile& z : w.zeilen) {
@@ -720,6 +830,56 @@ void TdbStatistik::SubStatistik(TdbQSO* dbQSO) {
             }
         }
         Fehler(u"TdbStatistik.SubStatistik");
+    }
+}
+
+void TdbStatistik::Sammle(const TQSOWerte& w) {
+    if (!abzug_) abzug_ = std::make_unique<TAbzug>();
+    TAbzug& a = *abzug_;
+    // The letters of the QSO, a pair of surrogates as one.
+    std::vector<String> zeichen;
+    if (w.confirmed)
+        for (size_t i = 0; i < w.letters.size(); ++i) {
+            const bool paar = i + 1 < w.letters.size() && w.letters[i] >= 0xD800 && w.letters[i] < 0xDC00;
+            zeichen.push_back(w.letters.substr(i, paar ? 2 : 1));
+            if (paar) ++i;
+        }
+    for (const TZeile& z : w.zeilen) {
+        const String st = Zeichen(StatZeichen(z.typ));
+        const String sn = Teil(z.name.substr(0, 15));
+        for (int art = 0; art < 3; ++art) {
+            const bool mn = art == 2;
+            const bool mitDXCC = !z.dxcc.empty() && (mn || z.dxccAlle);
+            const String bc = art == 0 ? String(u"z") : w.bc;
+            const String dx = mitDXCC ? z.dxcc.substr(0, 6) : String();
+            const String m = mn ? Teil(w.modeName) : art == 0 ? String(u"z") : w.mc;
+            const Integer nr = 10 + (mn ? (mitDXCC ? 2 : 3) : (mitDXCC ? 0 : 1));
+            const String schluessel =
+                IntToStr(nr) + u"\x01" + st + u"\x01" + dx + u"\x01" + sn + u"\x01" + m + u"\x01" + bc;
+            auto [it, neu] = a.index.try_emplace(schluessel, a.zeilen.size());
+            if (neu) {
+                TAbzug::TZeile zeile;
+                zeile.nr = nr;
+                zeile.schluessel = {{u"st", TDBValue(st)}, {u"sn", TDBValue(sn)}, {u"bc", TDBValue(bc)}};
+                if (mitDXCC) zeile.schluessel.emplace_back(u"dx", TDBValue(dx));
+                zeile.schluessel.emplace_back(mn ? u"mm" : u"mc", TDBValue(m));
+                a.zeilen.push_back(std::move(zeile));
+            }
+            TAbzug::TZeile& zeile = a.zeilen[it->second];
+            ++zeile.n;
+            if (w.eu) ++zeile.ne;
+            if (!w.confirmed) continue;
+            ++zeile.nc;
+            if (w.eu) ++zeile.nec;
+            for (const String& c : zeichen) {
+                auto e = std::find_if(zeile.zeichen.begin(), zeile.zeichen.end(),
+                                      [&](const auto& p) { return p.first == c; });
+                if (e == zeile.zeichen.end())
+                    zeile.zeichen.emplace_back(c, 1);
+                else
+                    ++e->second;
+            }
+        }
     }
 }
 

@@ -102,6 +102,7 @@ private:
     struct TZeile;
     struct TQSOWerte;
     struct TSammlung;
+    struct TAbzug;
     // Searches the rows whose key columns equal the parts (the last one "at or after" it unless
     // exact), in the order of key index; every value is bound.
     bool Suche(Integer index, std::vector<TTeil> teile, enumDBLimitTyp dbLimit, bool genau, const String& zusatz);
@@ -109,18 +110,27 @@ private:
     bool LiesQSO(TdbQSO& q, TQSOWerte& w);
     void Zeilen(const TQSOWerte& w, std::vector<TZeile>& z);
     // Statement nr on the own prepared queries (0 insert, 1-4 raise, 5-8 lower, 9 delete the
-    // emptied rows); raises on a database error.
+    // emptied rows, 10-13 lower by several QSOs); raises on a database error.
     Integer Ausfuehren(Integer nr, const std::vector<std::pair<String, TDBValue>>& werte);
     const String& SqlText(Integer nr);
+    // Writes what is gathered: the rows of a rebuild, then the gathered removals.
     void SammlungSchreiben();
+    void NeuaufbauSchreiben();
+    void AbzugSchreiben();
+    // Adds a QSO's removal to the gathered ones.
+    void Sammle(const TQSOWerte& w);
     void Fehler(const String& wo);
     void LeereZeilenLoeschen();
     bool IstKV() const;
 
-    std::array<std::unique_ptr<TFDQuery>, 10> abfragen_;
-    std::array<String, 10> sqlTexte_;
-    std::array<std::vector<TFDParam*>, 10> parameter_;
+    std::array<std::unique_ptr<TFDQuery>, 14> abfragen_;
+    std::array<String, 14> sqlTexte_;
+    std::array<std::vector<TFDParam*>, 14> parameter_;
     std::unique_ptr<TSammlung> sammlung_;
+    // The removals of this bracket so far; from the one after kEinzelneAbzuege on they are gathered.
+    static constexpr Integer kEinzelneAbzuege = 32;
+    Integer abzuegeImBracket_ = 0;
+    std::unique_ptr<TAbzug> abzug_;
     bool geleert_ = false;
     bool fehlerGemeldet_ = false;
 };

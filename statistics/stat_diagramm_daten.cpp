@@ -671,6 +671,7 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammZeitraum(TStatDiagrammRec& R, 
         String aktuell;
         bool hat = false;
         Integer n = 0;
+        ToStatistiken::TPrefixMerker merker;
         for (bool ok = q.Erste(art.key, eDBLimitAll, String()); ok; ok = q.Naechste(false, true)) {
             ++n;
             if (n % 1000 == 0) {
@@ -683,7 +684,7 @@ void TStatControlDiagrammFkt::VorbereitungDiagrammZeitraum(TStatDiagrammRec& R, 
             if (!Statistiken().TestQSOStatEinstellungen(true, R.RecLogCheckValues, R.dbProjectFest, &q, nullptr,
                                                         nullptr, R.DiagrammDatumVon, R.DiagrammDatumBis,
                                                         R.DiagrammStatDXCC, was, prefixe, qsls,
-                                                        R.Diagrammbestaetigtzeichen, feld, wert))
+                                                        R.Diagrammbestaetigtzeichen, feld, wert, &merker))
                 continue;
             if (!TestQSOBandMode(q, R.Diagrammbaender, R.Diagrammmodi, R.Diagrammeinzelmodi, nullptr,
                                  R.MitEinzelmodi))

@@ -320,6 +320,7 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
         rest = k == String::npos ? String() : rest.substr(k + 1);
     }
     Integer anzahl = 0;
+    TPrefixMerker merker;
     for (bool ok = dbQSO->Erste(art.key, eDBLimitAll, hauptFilter); ok && !CloseVerlangt();
          ok = dbQSO->Naechste(false, true)) {
         ++anzahl;
@@ -332,7 +333,8 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
         }
         String aQSLs, wert;
         if (!TestQSOStatEinstellungen(false, RecLogCheckValues, dbProjectFest, dbQSO, dbCall, dbCallNotiz, 0, 0,
-                                      statdxcc, was, prefixe.get(), aQSLs, statbestaetigtzeichen, art.feld, wert))
+                                      statdxcc, was, prefixe.get(), aQSLs, statbestaetigtzeichen, art.feld, wert,
+                                      &merker))
             continue;
         const String eintrag =
             art.feld == 50 ? Strings().trim(dbQSO->LbGet(9)) + u"(" + wert + u")" : wert;

@@ -47,7 +47,8 @@ bool ToStatistiken::TestQSOStatEinstellungen(bool mitTestDatum, const TStatCheck
                                              TdbCall* dbCallNotiz, Integer DatumVon, Integer DatumBis,
                                              const String& sstatdxcc, enumsetStatTyp statwas,
                                              const TStringList* tsPrefix_, String& aQSLs,
-                                             const String& statbestaetigtzeichen, Integer afeld, String& awert) const {
+                                             const String& statbestaetigtzeichen, Integer afeld, String& awert,
+                                             TPrefixMerker* merker) const {
     if (!dbQSO) return false;
     auto pruefe = [&]() -> bool {
         if (mitTestDatum && (DatumVon != 0 || DatumBis != 0)) {
@@ -76,13 +77,25 @@ bool ToStatistiken::TestQSOStatEinstellungen(bool mitTestDatum, const TStatCheck
         if (StatIn(stLoc4, statwas)) awert = awert.substr(0, 4);
         if (awert.empty()) return false;
         if (StatIn(stDXCC, statwas) && tsPrefix_) {
-            const String key = awert + u";";
-            Integer p = 0;
-            tsPrefix_->Find(key, p);
-            if (p < 0 || p >= tsPrefix_->Count()) return false;
-            const String e = (*tsPrefix_)[p];
-            const auto s = e.find(u';');
-            if (s == String::npos || e.substr(0, s + 1) != key) return false;
+            auto drin = [&] {
+                const String key = awert + u";";
+                Integer p = 0;
+                tsPrefix_->Find(key, p);
+                if (p < 0 || p >= tsPrefix_->Count()) return false;
+                const String e = (*tsPrefix_)[p];
+                const auto s = e.find(u';');
+                return s != String::npos && e.substr(0, s + 1) == key;
+            };
+            if (!merker) {
+                if (!drin()) return false;
+            } else {
+                if (merker->liste != tsPrefix_ || merker->wert != awert) {
+                    merker->liste = tsPrefix_;
+                    merker->wert = awert;
+                    merker->drin = drin();
+                }
+                if (!merker->drin) return false;
+            }
         }
         bool ok = true;
         const Byte maske = Prefix().GetCallSuffixNoStat(dbQSO->LbGet(2));

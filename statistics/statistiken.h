@@ -128,11 +128,18 @@ public:
     // statistic value awert (set once reached), the entity list, the call's suffix mask. aQSLs is
     // "J" when the QSO counts as confirmed, set also when the result is false. dbCall and
     // dbCallNotiz (may be null) are the call's records for call-book fields in conditions.
+    // merker (may be null) keeps the last entity looked up in tsPrefix_ for a walk that asks for
+    // the same entities again and again with the list unchanged (a walk in the kind's key order).
+    struct TPrefixMerker {
+        const TStringList* liste = nullptr;
+        String wert;
+        bool drin = false;
+    };
     bool TestQSOStatEinstellungen(bool mitTestDatum, const TStatCheckValues14& RecLogCheckValues,
                                   TdbProject* dbProjectFest, TdbQSO* dbQSO, TdbCall* dbCall, TdbCall* dbCallNotiz,
                                   Integer DatumVon, Integer DatumBis, const String& sstatdxcc, enumsetStatTyp statwas,
                                   const TStringList* tsPrefix_, String& aQSLs, const String& statbestaetigtzeichen,
-                                  Integer afeld, String& awert) const;
+                                  Integer afeld, String& awert, TPrefixMerker* merker = nullptr) const;
 
     // --- the bands, mode codes and mode names worked in a logbook (either target may be null),
     // in the order of the band and mode tables (mode names: of the query).

@@ -8,6 +8,7 @@
 #include "foundation/dates.h"
 #include "platform/rtl/classes.h"
 #include "statistics/statistiken.h"
+#include "tables/districts/us_state_county.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/mode_table.h"
 
@@ -133,6 +134,56 @@ TEST_F(StatistikQSOListe, LocatorSquaresAreEntriesOfFourCharacters) {
     r = Frage({.was = StatSet(stLoc4)});
     EXPECT_THAT(r.zeilen, ElementsAre("JO31;x;" + M8("SSB") + ";" + B8("20m") + ";JO31AA;DL",
                                       "JO32;;" + M8("SSB") + ";" + B8("20m") + ";JO32CC;DL"));
+}
+
+// The county statistic over a small county table written here: an entry is the county's name with
+// its key in parentheses, the key found from the QSO's state and county name (the form stores the
+// name; a key typed in is stored as its county's name); a county the table does not know gives no
+// entry and cannot be typed in as a key.
+TEST_F(StatistikQSOListe, ACountyIsListedByItsNameAndKey) {
+    TdbUSStateCounty countys(eUSCounty, eTreiberSQLite);
+    ASSERT_NE(countys.getDB(), nullptr);
+    countys.LeereTabelle(false);
+    struct TCountyZeile {
+        const char *state, *county, *kz;
+    };
+    for (const TCountyZeile& z : {TCountyZeile{"CT", "HARTFORD", "CTHART"}, TCountyZeile{"NY", "KINGS", "NYKING"},
+                                  TCountyZeile{"TX", "KING", "TXKING"}}) {
+        countys.Clear();
+        countys.SetState(S16(z.state));
+        countys.SetCounty(S16(z.county));
+        countys.SetKZ(S16(z.kz));
+        ASSERT_TRUE(countys.Add(eDBAddFastChecked)) << z.kz;
+    }
+    auto us = [](const char* call, const char* state, const char* datum, const char* qslr, TQSO county) {
+        TQSO q = Q(call, "K", datum, "14.200", qslr);
+        q[5] = "NA";
+        q[8] = state;
+        for (auto& [nr, text] : county) q[nr] = text;
+        return q;
+    };
+    // Hartford confirmed by its second QSO; Kings of New York and King of Texas are two counties.
+    Speichere({us("W1AW", "CT", "2023-01-01", "", {{50, "CTHART"}}), us("W1BB", "CT", "2023-02-01", "L", {{9, "HARTFORD"}}),
+               us("W2CC", "NY", "2023-03-01", "", {{9, "KINGS"}}), us("W5DD", "TX", "2023-04-01", "L", {{50, "TXKING"}}),
+               us("W9EE", "IL", "2023-05-01", "L", {{9, "NOWHERE"}})});
+    {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.Erste(eKDatum, eDBLimit1, String()));
+        EXPECT_EQ(U8(q.LbGet(50)), "CTHART");
+        EXPECT_EQ(U8(q.LbGet(9)), "HARTFORD");
+        // The counters count the QSO under its county's key.
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.AddStatistik2(&q);
+        EXPECT_THAT(Namen("Y"), ElementsAre("CTHART"));
+        q.Clear();
+        EXPECT_FALSE(q.LbSet(50, u"ILNOWH"));
+    }
+    auto r = Frage({.was = StatSet(stCounty)});
+    const std::string rest = ";" + M8("SSB") + ";" + B8("20m") + ";;K";
+    EXPECT_THAT(r.zeilen, ElementsAre("HARTFORD(CTHART);x" + rest, "KING(TXKING);x" + rest, "KINGS(NYKING);" + rest));
+    EXPECT_EQ(r.wkd, 3);
+    EXPECT_EQ(r.conf, 2);
+    countys.LeereTabelle(false);
 }
 
 TEST_F(StatistikQSOListe, TheCounterFormCountsEachEntityOncePerKind) {

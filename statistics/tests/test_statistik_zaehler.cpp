@@ -334,6 +334,110 @@ TEST_F(StatistikTest, ARebuildWritesTheRowsOfAddingTheQSOsOneByOne) {
     EXPECT_EQ(Zeilen(), mitG);
 }
 
+// Many QSOs removed in one bracket (a block deleted from the log) end as removing them one by one:
+// every count, the letters in their order and the counts per letter, rows without counts per
+// letter included; a look-up and an add inside the bracket see the removals made so far.
+TEST_F(StatistikTest, ALongRemovalEndsAsRemovingTheQSOsOneByOne) {
+    static const char* const marken[] = {"", "L", "LE", "E", "B", "XL", "Q", "EB", "", "X"};
+    static const char* const land[] = {"DL", "dl", "F", "K"};
+    static const char* const kontinent[] = {"EU", "NA"};
+    static const char* const mode[] = {"CW", "SSB"};
+    static const char* const freq[] = {"14.025", "7.050", "21.200"};
+    std::vector<TQSO> qsos;
+    for (int i = 0; i < 70; ++i)
+        qsos.push_back(DL({{2, "DL" + std::to_string(i) + "AB"},
+                           {3, land[i % 4]},
+                           {5, kontinent[i / 4 % 2]},
+                           {16, mode[i % 2]},
+                           {18, freq[i % 3]},
+                           {12, marken[i % 10]},
+                           {7, "A" + std::to_string(i % 3)},
+                           {6, i % 5 ? "JO31" : "JN18"}}));
+    for (const TQSO& x : qsos) Add(x);
+    // Rows of France as a table written before the counts per letter holds them.
+    SQL(u"UPDATE " + Tabelle() + u" SET " + kStatistikZeichenSpalte + u"=NULL WHERE DXCC='F' OR SName='F'");
+    SQL(u"DROP TABLE IF EXISTS kvtest_kopie");
+    SQL(u"CREATE TABLE kvtest_kopie AS SELECT * FROM " + Tabelle());
+    auto alles = [&] {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        TFDQuery q(s.getDB()->SqLiteTreiber->FDConnection);
+        q.SQL().SetText(u"SELECT STyp||'|'||DXCC||'|'||SName||'|'||amcs||'|'||ModecodeModeS||'|'||Bandcode||'|'||"
+                        u"worked||'|'||confirmed||'|'||confirms||'|'||EUWorked||'|'||EUconfirm||'|'||"
+                        u"COALESCE(confirmsAnzahl,'NULL') FROM " +
+                        Tabelle() + u" ORDER BY 1");
+        q.Open();
+        std::vector<std::string> r;
+        for (; !q.Eof(); q.Next()) r.push_back(U8(q.Fields(0).AsString()));
+        return r;
+    };
+    const TQSO dazu = DL({{2, "DL9ZZ"}, {12, "BQ"}});
+    const size_t weg = 60;
+
+    // One by one, each in its own bracket.
+    for (size_t i = 0; i < weg; ++i) {
+        auto q = QSO(qsos[i]);
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        s.SubStatistik(q.get());
+        s.EndCache(true);
+    }
+    Integer dlEinzeln = -1;
+    {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        if (s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"DL")) dlEinzeln = s.worked();
+    }
+    Add(dazu);
+    const auto einzeln = alles();
+    ASSERT_FALSE(einzeln.empty());
+    EXPECT_NE(std::find_if(einzeln.begin(), einzeln.end(),
+                           [](const std::string& z) { return z.ends_with("|NULL") && z.find("|F|") != std::string::npos; }),
+              einzeln.end());
+
+    // The same removals in one bracket.
+    SQL(u"DELETE FROM " + Tabelle());
+    SQL(u"INSERT INTO " + Tabelle() + u" SELECT * FROM kvtest_kopie");
+    {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        for (size_t i = 0; i < weg; ++i) {
+            auto q = QSO(qsos[i]);
+            s.SubStatistik(q.get());
+        }
+        ASSERT_TRUE(s.FindeModeBandName(stDXCC, String(), u"z", u"z", u"DL"));
+        EXPECT_EQ(s.worked(), dlEinzeln);
+        auto q = QSO(dazu);
+        s.AddStatistik2(q.get());
+        s.EndCache(true);
+    }
+    EXPECT_EQ(alles(), einzeln);
+    EXPECT_TRUE(boxen.empty());
+
+    // A removal that cannot be written leaves the rows of the gathered QSOs as they were, is
+    // reported once and offers the rebuild.
+    SQL(u"DELETE FROM " + Tabelle());
+    SQL(u"INSERT INTO " + Tabelle() + u" SELECT * FROM kvtest_kopie");
+    const auto vorher = alles();
+    const String versionAlt = logbuch->statversion();
+    logbuch->setStatversion(u"7.0");
+    SQL(u"CREATE TRIGGER kvtest_fehler BEFORE UPDATE ON " + Tabelle() +
+        u" WHEN NEW.STyp='M' BEGIN SELECT RAISE(ABORT, 'kvtest'); END");
+    {
+        TdbStatistik s(eStatistikKV, logbuch, eDBFlushNein, eTreiberSQLite);
+        s.StartCache(true, true);
+        for (size_t i = 0; i < weg; ++i) {
+            auto q = QSO(qsos[i]);
+            s.SubStatistik(q.get());
+        }
+        s.EndCache(true);
+    }
+    // Every QSO has a locator: none of them is taken out.
+    EXPECT_EQ(alles(), vorher);
+    EXPECT_THAT(boxen, ElementsAre(U8(Uebersetze(u"Statistik konnte nicht aktualisiert werden!"))));
+    EXPECT_EQ(U8(logbuch->statversion()), "");
+    logbuch->setStatversion(versionAlt);
+    SQL(u"DROP TABLE kvtest_kopie");
+}
+
 TEST_F(StatistikTest, AnObjectWithoutATableWritesNothing) {
     TdbStatistik s(eStatistikAlt, logbuch, eDBFlushJa, eTreiberSQLite);
     EXPECT_FALSE(s.Add(eDBAddFastChecked));

@@ -75,6 +75,15 @@ bool CountyName(const String& code, String& name) {
     return true;
 }
 
+bool CountyCode(const String& state, const String& county, String& code) {
+    const String ct = Strings().trim(county);
+    if (ct.empty()) return false;
+    TdbUSStateCounty t(eUSCounty, eTreiberSQLite);
+    if (t.getDB() == nullptr || !t.FindeStateCounty(Strings().trim(state), ct)) return false;
+    code = Strings().trim(t.KZ());
+    return !code.empty();
+}
+
 }  // namespace
 
 TModulListe TablesColumnsModule() {
@@ -84,6 +93,7 @@ TModulListe TablesColumnsModule() {
     m.Start = [] {
         TQSOFeldDienste& q = QSOFeldDienste();
         q.CountyName = CountyName;
+        q.CountyCode = CountyCode;
         q.CallBuchText = CallBuchText;
         q.CallBuchSetzen = CallBuchSetzen;
         q.CallNotiz = CallNotiz;
@@ -91,6 +101,7 @@ TModulListe TablesColumnsModule() {
     m.Ende = [] {
         TQSOFeldDienste& q = QSOFeldDienste();
         q.CountyName = nullptr;
+        q.CountyCode = nullptr;
         q.CallBuchText = nullptr;
         q.CallBuchSetzen = nullptr;
         q.CallNotiz = nullptr;

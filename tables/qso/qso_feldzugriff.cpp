@@ -367,6 +367,16 @@ String TQSOFeldZugriff::LbGet(Integer Wert) const {
             return f.empty() ? String() : Baender().Freq2BandName(StringView(f), eBandnameNormal);
         }
         if (Wert == 28) return Zuvuzev_GetQSOStr(44).substr(0, 5);
+        if (Wert == 50) {
+            // The county code: the stored one, else the county table's code of the QSO's state and
+            // county name (the form stores the name).
+            String kz = Zuvuzev_GetQSOStr(50);
+            if (!trimS(kz).empty()) return kz;
+            const auto& d = QSOFeldDienste();
+            String code;
+            if (d.CountyCode && d.CountyCode(Zuvuzev_GetQSOStr(8), Zuvuzev_GetQSOStr(9), code)) return code;
+            return kz;
+        }
         if (Wert == 15 && !projekt_->FeldlisteHat(15)) {
             String f = Zuvuzev_GetQSOStr(18);
             if (f.empty()) return String();

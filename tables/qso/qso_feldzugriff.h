@@ -18,6 +18,9 @@ struct TQSOFeldDienste {
     // The US county table: the county name of a code; false when the code is unknown
     // (tables.columns).
     std::function<bool(const String& code, String& name)> CountyName;
+    // The US county table: the code of a state's county given by its name; false when the table
+    // has none (tables.columns). Called on the thread that reads the QSO.
+    std::function<bool(const String& state, const String& county, String& code)> CountyCode;
     // The QSL route of a QSO (call, day number, seconds); empty when none. tables.projects
     // fills it with QSLviaZuQSO and the call-book fall-back.
     std::function<String(const String& call, Integer datum, Integer zeit)> QSLviaZuQSO;

@@ -36,9 +36,10 @@ void QSOEnde() {
 }
 
 void QSOHooks(THookListe& l) {
-    static_assert(sizeof(TQSOFeldDienste) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TQSOFeldDienste) == 8 * kHookGroesse, "every member listed");
     const TQSOFeldDienste& q = QSOFeldDienste();
     l.Von("tables.columns", "TQSOFeldDienste.CountyName", q.CountyName);
+    l.Von("tables.columns", "TQSOFeldDienste.CountyCode", q.CountyCode);
     l.Von("tables.projects", "TQSOFeldDienste.QSLviaZuQSO", q.QSLviaZuQSO);
     l.Von("tables.columns", "TQSOFeldDienste.CallBuchText", q.CallBuchText);
     l.Von("tables.columns", "TQSOFeldDienste.CallBuchSetzen", q.CallBuchSetzen);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +96,25 @@ TEST_F(FileSystem, BlockCopyFailuresLeaveNoPartialFile) {
                                  const String&, bool& abbruch) { abbruch = mode == eKopieFProgress; };
     EXPECT_FALSE(fb.Kopiere(Pfad("q.bin"), Pfad("alt.bin"), u"q", stopp));
     EXPECT_EQ(Lies(tmp / "alt.bin"), "alt");
+    EXPECT_EQ(fehler.size(), 2u);
+
+    // Stopped while its bytes are written, a new target never appears under its name nor beside it;
+    // a copy that ends replaces an old target and leaves nothing beside it.
+    bool gesehen = true;
+    PFortschrittKopie mitten = [&](enumKopieFortschritt mode, Integer, Integer, const String&, Integer, Integer,
+                                   const String&, bool& abbruch) {
+        if (mode != eKopieFProgress) return;
+        gesehen = fs::exists(tmp / "neu.bin") || fs::exists(tmp / "neu.bin.kvpart");
+        abbruch = true;
+    };
+    EXPECT_FALSE(fb.Kopiere(Pfad("q.bin"), Pfad("neu.bin"), u"q", mitten));
+    EXPECT_FALSE(gesehen);
+    EXPECT_FALSE(fs::exists(tmp / "neu.bin"));
+    EXPECT_TRUE(fb.Kopiere(Pfad("q.bin"), Pfad("alt.bin"), u"q", nullptr));
+    EXPECT_EQ(Lies(tmp / "alt.bin"), std::string(50000, 'q'));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(tmp.path())) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return n.find(".kvpart") != std::string::npos; }), 0);
     EXPECT_EQ(fehler.size(), 2u);
 }
 

@@ -317,12 +317,13 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
              {12, i % 2 ? u"J" : u"N"}, {13, u"N"}, {30, u"599"}, {31, u"579"}});
     Spalten({1, 28, 2, 16, 17, 18, 3, 19, 29, 7, 12, 13, 30, 31});
     TdbPrefix prefix(ePrefix);
-    auto datei = [&](enumExportArt art, bool beiBedarf, const char* name) {
+    auto datei = [&](enumExportArt art, bool beiBedarf, const char* name, bool wieDerSchreiber = false) {
         TLogExportFormate f(logbuch);
         TStringList l;
         TExportZeilenOptionen o = Art(art);
         o.dbPrefix = &prefix;
-        o.checkstationcallsign_checked = true;
+        o.checkstationcallsign_checked = !wieDerSchreiber;
+        o.checkft4varasubmode_checked = wieDerSchreiber;
         TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         q.SpaltenBeiBedarf(beiBedarf);
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
@@ -340,7 +341,8 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
         EXPECT_GT(std::count(jede.begin(), jede.end(), '\n'), 39) << int(art);
         EXPECT_EQ(beiBedarf, jede) << int(art);
     }
-    const std::string jede = datei(eExportartADIF, false, "jede.adi");
+    // The writer's run as the test logbook's settings have it: no station call, FT4 as a submode.
+    const std::string jede = datei(eExportartADIF, false, "jede.adi", true);
     const auto pfad = ordner / "lauf.adi";
     Fenster(0, pfad);
     ASSERT_EQ(Starte(), 40);

@@ -36,9 +36,10 @@ TGanzeKopie KopiereInhalt(int quelle, int ziel, const struct stat& st, Integer b
     const size_t n = static_cast<size_t>(std::max<Integer>(block, 1));
     std::unique_ptr<char[]> puffer(new char[n]);
     if (weiter && !weiter(0, st.st_size)) return gkAbgebrochen;
+    // The bytes the file had when it was opened; a file that shrinks meanwhile ends early.
     Int64 summe = 0;
-    for (;;) {
-        const ssize_t r = ::read(quelle, puffer.get(), n);
+    while (summe < st.st_size) {
+        const ssize_t r = ::read(quelle, puffer.get(), static_cast<size_t>(std::min<Int64>(Int64(n), st.st_size - summe)));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return gkZielFehler;
         if (r == 0) break;

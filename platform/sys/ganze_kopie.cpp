@@ -72,7 +72,10 @@ TGanzeKopie CopyFileWhole(const String& Source, const String& Dest, Integer Bloc
     const std::string teil = nach + ".kvpart";
     TGanzeKopie r = gkZielFehler;
     bool erledigt = false;
-    if (!ohneUnbenannt.load(std::memory_order_relaxed)) {
+    // Small files go the unnamed way, which spares the second name's directory work that
+    // dominates their copy; large ones the named way, which measured no slower there.
+    constexpr off_t kUnbenanntBis = off_t(1) << 20;
+    if (st.st_size < kUnbenanntBis && !ohneUnbenannt.load(std::memory_order_relaxed)) {
         const size_t k = nach.rfind('/');
         const std::string ordner = k == std::string::npos ? std::string(".") : k == 0 ? std::string("/") : nach.substr(0, k);
         const int ziel = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);

@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "foundation/shell_open.h"
+#include "platform/sys/ganze_kopie.h"
 #include "platform/sys/shell_fileop.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
@@ -126,66 +127,37 @@ bool TFileBaseSS::blockKopie(const String& source, const String& dest, const Str
     auto melde = [&](enumKopieFortschritt m, Integer akt, Integer ges, const String& text) {
         if (handler && *handler) (*handler)(m, akt, ges, text, 0, 0, String(), abbruch);
     };
-    std::vector<char> puffer(KopierPuffer);
-    TFileSS quelle(source, eFileFile, false, true, 1);
-    bool offen = quelle.open();
-    Int64 groesse = quelle.size();
-    if (groesse == 0) offen = false;
-    std::error_code ec;
-    auto quellzeit = fs::last_write_time(P(source), ec);
-    bool zeitDa = !ec;
-
     if (handler) melde(eKopieFInit, 0, KopierSkala, source);
     else if (lprogress) {
         lprogress->SetCaption(source);
         Nachrichten();
     }
-    bool ok = false;
-    if (!offen) {
-        Messages().qkFehler(Uebersetze(u"Fehler beim Öffnen von") + u"\r" + source);
-    } else {
-        // Written beside the target and renamed over it when complete: a failed copy leaves
-        // no partial file and keeps an old target as it was.
-        String teil = dest + u".kvpart";
-        TFileSS ziel(teil, eFileFile, true, false, 1);
-        bool zielOffen = ziel.open();
-        bool fertig = false;
-        if (zielOffen) {
+    // Made whole or not at all: a failed copy leaves no partial file and keeps an old target as it
+    // was; the copy keeps the source's modification time.
+    auto weiter = [&](Int64 summe, Int64 groesse) {
+        if (summe == 0) {
             if (handler) melde(eKopieFInit, 0, KopierSkala, sourcekurz);
             else if (lprogress) {
                 lprogress->SetCaption(sourcekurz);
                 Nachrichten();
             }
-            Int64 gelesen = 0, summe = 0;
-            for (;;) {
-                if (!quelle.GetBuf(puffer.data(), static_cast<Word>(KopierPuffer), gelesen)) {
-                    fertig = true;
-                    break;
-                }
-                if (!ziel.SetBuf(puffer.data(), static_cast<Word>(gelesen))) break;
-                summe += gelesen;
-                Integer pos = groesse > 0 ? static_cast<Integer>(static_cast<double>(summe) / groesse * KopierSkala) : 0;
-                if (pos > KopierSkala) pos = KopierSkala;
-                if (handler) melde(eKopieFProgress, pos, 0, String());
-                else if (progressbar) {
-                    progressbar->SetMax(KopierSkala);
-                    progressbar->SetPosition(pos);
-                }
-                if (abbruch) break;
-            }
-            ziel.close(false);
-            if (fertig) {
-                fertig = RenameFile(teil, dest);
-                if (fertig && zeitDa) fs::last_write_time(P(dest), quellzeit, ec);
-            }
+            return !abbruch;
         }
-        if (!fertig) {
-            DeleteFile(teil);
-            if (!abbruch) Messages().qkFehler(Uebersetze(u"Fehler beim Kopieren von") + u"\r" + source);
+        Integer pos = groesse > 0 ? static_cast<Integer>(static_cast<double>(summe) / groesse * KopierSkala) : 0;
+        if (pos > KopierSkala) pos = KopierSkala;
+        if (handler) melde(eKopieFProgress, pos, 0, String());
+        else if (progressbar) {
+            progressbar->SetMax(KopierSkala);
+            progressbar->SetPosition(pos);
         }
-        ok = fertig;
-    }
-    quelle.close(false);
+        return !abbruch;
+    };
+    const TGanzeKopie r = CopyFileWhole(source, dest, KopierPuffer, weiter);
+    const bool ok = r == gkOk;
+    if (r == gkQuelleFehlt || r == gkQuelleLeer)
+        Messages().qkFehler(Uebersetze(u"Fehler beim Öffnen von") + u"\r" + source);
+    else if (!ok && !abbruch)
+        Messages().qkFehler(Uebersetze(u"Fehler beim Kopieren von") + u"\r" + source);
     if (handler) melde(eKopieFEnd, 0, 0, String());
     return ok;
 }

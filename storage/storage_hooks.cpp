@@ -19,7 +19,18 @@ void StorageMonitor(const String& s, int einaus, bool nurwennhintergrund) {
     if (g_hooks.SQLMonitor) g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
 }
 
+namespace {
+thread_local int meldungenStill = 0;
+}  // namespace
+
+TStorageMeldungenStill::TStorageMeldungenStill() { ++meldungenStill; }
+TStorageMeldungenStill::~TStorageMeldungenStill() { --meldungenStill; }
+
 void StorageMeldung(const String& text) {
+    if (meldungenStill > 0) {
+        SchreibeProtokoll(u"(not shown) " + text);
+        return;
+    }
     if (oMessages) {
         Messages().qkFehler(text);
         return;

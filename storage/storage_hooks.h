@@ -38,8 +38,18 @@ TStorageHooks& StorageHooks();
 
 namespace kv::detail {
 void StorageMonitor(const String& s, int einaus = 0, bool nurwennhintergrund = false);
-// The error box of the message service (standard error while the service is not there).
+// The error box of the message service (standard error while the service is not there); a
+// protocol line only while a TStorageMeldungenStill lives on the calling thread.
 void StorageMeldung(const String& text);
+// For a caller that tries a refused write again and reports the outcome itself: while one lives,
+// the storage's error boxes on this thread are protocol lines only. Instances nest.
+class TStorageMeldungenStill {
+public:
+    TStorageMeldungenStill();
+    ~TStorageMeldungenStill();
+    TStorageMeldungenStill(const TStorageMeldungenStill&) = delete;
+    TStorageMeldungenStill& operator=(const TStorageMeldungenStill&) = delete;
+};
 // One line of the program protocol.
 void StorageProtokoll(const String& line);
 // The program folder, ending with "/" (foundation's folder object).

@@ -353,6 +353,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
     TdbQSO* q = EinQSO;
     if (!q) {
         tabelle = std::make_unique<TdbQSO>(&dbProjectFest->QSOSicht(), lbWas, eDBFlushNein, eTreiberSQLite);
+        tabelle->SpaltenBeiBedarf(true);
         q = tabelle.get();
     }
 

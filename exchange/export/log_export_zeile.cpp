@@ -366,6 +366,17 @@ TLogExportFormate::TSpalte TLogExportFormate::Benenne(Integer g, const TExportZe
     if (logbuch_->DateiTyp() == 9 && g == 28) s.g = 44;
     s.N = N;
     s.U = U;
+    s.istMode = U == u"MODE";
+    s.istBand = U == u"BAND";
+    s.hatBand = Enthaelt(U, u"BAND");
+    s.hatFreq = Enthaelt(U, u"FREQ");
+    s.istZeit = U == u"TIME_ON" || U == u"TIME_OFF";
+    s.istDXCC = U == u"DXCC_PFX" || U == u"DXCC_PREF" || U == u"DXCC";
+    s.dxccAlsPfx = U == u"DXCC";
+    s.istSatName = U == u"SAT_NAME";
+    s.istDOK = U == u"DOK";
+    s.istQSLr = U == u"QSL_RCVD";
+    s.istQSLs = U == u"QSL_SENT";
     s.Nw = N;
     if (o.art == eExportartTXT) {
         if (g == 12) s.Nw = u"QSLr";
@@ -530,7 +541,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             g = 18;
             V = TrimS(q.Zuvuzev_GetQSOStr(18));
             if (!V.empty()) V = Baender().Freq2BandName(StringView(V), eBandnameNormal);
-            if (U == u"BAND") ErsetzeAlle(V, u" ", u"");
+            if (s->istBand) ErsetzeAlle(V, u" ", u"");
         }
         if (art == eExportartADIFLotW && g == 16 && (V == u"VARA HF" || V == u"VARA FM" || V == u"VARAC")) V = u"DATA";
         if ((art == eExportartADIFeQSL || art == eExportartADIFClubLog || art == eExportartADIFQRZ ||
@@ -544,13 +555,13 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             if (art == eExportartCSV) kopfzeile += N + u";";
             else if (art == eExportartTXT) kopfzeile += N + u" ";
         }
-        if (o.checkfsk_checked && art != eExportartCSVOnlineLog && U == u"MODE") {
+        if (o.checkfsk_checked && art != eExportartCSVOnlineLog && s->istMode) {
             const String m = Gross(V);
             if (m == u"FSK" || m == u"PSK" || m == u"DV" || m == u"JT65" || m == u"JT9") V = u"RTTY";
             else if (m == u"A3J" || m == u"J3E" || m == u"USB" || m == u"LSB" || m == u"PHONE" || m == u"VOICE")
                 V = u"SSB";
         }
-        if (U == u"MODE" && (o.eWohin == eExternEQSLWeb || o.eWohin == eExternEQSLApi || art == eExportartADIFeQSL ||
+        if (s->istMode && (o.eWohin == eExternEQSLWeb || o.eWohin == eExternEQSLApi || art == eExportartADIFeQSL ||
                              art == eExportartADIF || art == eExportartDARCQSL)) {
             const String O = V;
             String S;
@@ -586,21 +597,20 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             ErsetzeAlle(V, u"\r\n", u" ");
             for (Char& ch : V)
                 if (ch == u'\r' || ch == u'\n') ch = u' ';
-            if (Enthaelt(U, u"BAND") && V == u"1.2cm") V = u"1.25cm";
-            if (Enthaelt(U, u"FREQ")) {
+            if (s->hatBand && V == u"1.2cm") V = u"1.25cm";
+            if (s->hatFreq) {
                 const size_t k = V.find(u',');
                 if (k != String::npos) V[k] = u'.';
                 V = TrimS(V);
             }
-            if (U == u"MODE") {
+            if (s->istMode) {
                 const String m = Gross(V);
                 if (m == u"PACTOR" || m == u"AMTOR") V = u"TOR";
                 else if (m == u"PSK32" || m == u"PSK-32") V = u"PSK";
                 else if (art == eExportartADIFeQSL && m == u"CONTESTIA") V = u"CONTESTI";
             }
-            if ((U == u"TIME_ON" || U == u"TIME_OFF") && V.size() >= 3 && V[2] == u':') V.erase(2, 1);
-            String UU = U;
-            if (U == u"DXCC_PFX" || U == u"DXCC_PREF" || U == u"DXCC") {
+            if (s->istZeit && V.size() >= 3 && V[2] == u':') V.erase(2, 1);
+            if (s->istDXCC) {
                 if (o.dbPrefix) {
                     const String nr = TrimS(ADIFNr(*o.dbPrefix, V));
                     if (!nr.empty()) {
@@ -608,9 +618,9 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                         L += u' ';
                     }
                 }
-                if (U == u"DXCC") N = UU = u"DXCC_PFX";
+                if (s->dxccAlsPfx) N = u"DXCC_PFX";
             }
-            if (UU == u"SAT_NAME") {
+            if (s->istSatName) {
                 if (!plan.propModeDa) {
                     Strings().StrADIFsAppend(L, u"PROP_MODE", u"SAT");
                     L += u' ';
@@ -620,13 +630,13 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                     L += u' ';
                 }
             }
-            if (UU == u"DOK" && TrimS(feld(3)) == u"DL") {
+            if (s->istDOK && TrimS(feld(3)) == u"DL") {
                 Strings().StrADIFsAppend(L, u"DARC_DOK", V);
                 L += u' ';
             }
             const Arr1<String, 5>* arten = nullptr;
             const ToSetupQSL* qsl = nullptr;
-            if (UU == u"QSL_RCVD" || UU == u"QSL_SENT") {
+            if (s->istQSLr || s->istQSLs) {
                 qsl = Setups().getQSL();
                 arten = &qsl->QSLart;
             }
@@ -638,7 +648,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                     if (Gross((*arten)[i]) == u"EQSL" && buchstaben[i] != 0 && V.find(buchstaben[i]) != String::npos)
                         L += eqsl;
             };
-            if (UU == u"QSL_RCVD") {
+            if (s->istQSLr) {
                 String b;
                 if (EinZeichenIn(V, o.ExportQSLr_s)) b = u"Y";
                 else if (V.find(u'N') != String::npos) b = u"N";
@@ -648,7 +658,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 flags(qsl->QSLbestaetigt, u"<LOTW_QSL_RCVD:1>Y ", u"<EQSL_QSL_RCVD:1>Y ");
                 if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = u"QSL_RKV";
                 else N.clear();
-            } else if (UU == u"QSL_SENT") {
+            } else if (s->istQSLs) {
                 String b;
                 bool getroffen = false;
                 if (EinZeichenIn(V, o.ExportQSLszuY_s)) {

@@ -101,6 +101,9 @@ private:
         Integer gName = 0;  // the field the column shows
         String N, U, F;
         String Nw;          // text kind: the name whose width the value takes
+        // What the tag U stands for, found once for the run rather than for every QSO.
+        bool istMode = false, istBand = false, hatBand = false, hatFreq = false, istZeit = false;
+        bool istDXCC = false, dxccAlsPfx = false, istSatName = false, istDOK = false, istQSLr = false, istQSLs = false;
     };
     struct TPlan {
         bool gueltig = false;

@@ -12,6 +12,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "storage/db_treiber.h"
+#include "storage/storage_hooks.h"
 #include "tables/calls/call_records.h"
 #include "tables/calls/call_table.h"
 #include "tables/districts/dok_ldk.h"
@@ -270,10 +271,15 @@ Integer UebernimmZuvuzevAlt(TdbProject& alt, const PFortschrittImport& handler, 
                 bool ok2 = ziel.Add(eDBChangeStd, true);
                 // A refused QSO is tried again with its start time one second later, at most
                 // kZuvuzevAltVersuche times; then it goes on the list of QSOs not taken.
-                for (Integer v = 0; !ok2 && v < kZuvuzevAltVersuche; ++v) {
-                    const Integer t = Dates().TimeStringToTime(ziel.LbGet(44), u"hh:mm:ss");
-                    ziel.LbSet(44, Dates().TimeToTimeString(Dates().IncTime(t, 0, 0, 1), u"hh:mm:ss"));
-                    ok2 = ziel.Add(eDBChangeStd, true);
+                // The storage's box for the refusal was shown on the first try; the tries after
+                // it stay silent, and a QSO still refused is on the list.
+                if (!ok2) {
+                    kv::detail::TStorageMeldungenStill still;
+                    for (Integer v = 0; !ok2 && v < kZuvuzevAltVersuche; ++v) {
+                        const Integer t = Dates().TimeStringToTime(ziel.LbGet(44), u"hh:mm:ss");
+                        ziel.LbSet(44, Dates().TimeToTimeString(Dates().IncTime(t, 0, 0, 1), u"hh:mm:ss"));
+                        ok2 = ziel.Add(eDBChangeStd, true);
+                    }
                 }
                 if (ok2) {
                     ++n;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +96,35 @@ TEST_F(FileSystem, BlockCopyFailuresLeaveNoPartialFile) {
                                  const String&, bool& abbruch) { abbruch = mode == eKopieFProgress; };
     EXPECT_FALSE(fb.Kopiere(Pfad("q.bin"), Pfad("alt.bin"), u"q", stopp));
     EXPECT_EQ(Lies(tmp / "alt.bin"), "alt");
+    EXPECT_EQ(fehler.size(), 2u);
+
+    // Stopped while its bytes are written, a new target never appears under its name nor beside it;
+    // a copy that ends replaces an old target and leaves nothing beside it.
+    bool unterZiel = true, daneben = true;
+    PFortschrittKopie mitten = [&](enumKopieFortschritt mode, Integer, Integer, const String&, Integer, Integer,
+                                   const String&, bool& abbruch) {
+        if (mode != eKopieFProgress) return;
+        unterZiel = fs::exists(tmp / "neu.bin");
+        daneben = fs::exists(tmp / "neu.bin.kvpart");
+        abbruch = true;
+    };
+    EXPECT_FALSE(fb.Kopiere(Pfad("q.bin"), Pfad("neu.bin"), u"q", mitten));
+    EXPECT_FALSE(unterZiel);
+    EXPECT_FALSE(daneben);
+    EXPECT_FALSE(fs::exists(tmp / "neu.bin"));
+    EXPECT_TRUE(fb.Kopiere(Pfad("q.bin"), Pfad("alt.bin"), u"q", nullptr));
+    EXPECT_EQ(Lies(tmp / "alt.bin"), std::string(50000, 'q'));
+    // The same for a large file, which is written beside its target first.
+    Schreibe(tmp / "gross.bin", std::string(3 << 20, 'g'));
+    EXPECT_FALSE(fb.Kopiere(Pfad("gross.bin"), Pfad("neu.bin"), u"g", mitten));
+    EXPECT_FALSE(unterZiel) << "never under the target's name before it is whole";
+    EXPECT_FALSE(fs::exists(tmp / "neu.bin"));
+    EXPECT_FALSE(fs::exists(tmp / "neu.bin.kvpart"));
+    EXPECT_TRUE(fb.Kopiere(Pfad("gross.bin"), Pfad("alt.bin"), u"g", nullptr));
+    EXPECT_EQ(fs::file_size(tmp / "alt.bin"), size_t(3 << 20));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(tmp.path())) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count_if(namen.begin(), namen.end(), [](const std::string& n) { return n.find(".kvpart") != std::string::npos; }), 0);
     EXPECT_EQ(fehler.size(), 2u);
 }
 

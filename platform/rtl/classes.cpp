@@ -370,8 +370,15 @@ void TStrings::LoadFromFile(const String& fileName, TEncoding encoding) {
 void TStrings::SaveToStream(TStream& stream) const { SaveToStream(stream, encoding_); }
 
 void TStrings::SaveToStream(TStream& stream, TEncoding encoding) const {
+    // Line by line into one buffer: the bytes of Text() encoded whole, without building that text
+    // first (a line break never splits a character).
     std::string bytes = writeBOM_ ? EncodingPreamble(encoding) : std::string();
-    bytes += EncodeText(Text(), encoding);
+    const std::string zeilenende = EncodeText(u"\r\n", encoding);
+    const Integer n = Count();
+    for (Integer i = 0; i < n; ++i) {
+        bytes += EncodeText(Get(i), encoding);
+        bytes += zeilenende;
+    }
     stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
 }
 

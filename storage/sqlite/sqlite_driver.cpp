@@ -41,6 +41,7 @@ TSqLiteDriver::TSqLiteDriver(Integer sizeRec, TFDConnection* conn, const String&
     ZusatzObject_ = Zusatzobject;
     Felder.add(u"hrowID", u"INTEGER", u"PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE");
     for (const auto& f : F.arr) Felder.add(f.Name, f.Feldtyp, f.Schluessel);
+    Felder.SetNachlesen(&TSqLiteDriver::NachlesenRueckruf, this);
     sortkeys.assign(1, String());
     Clear();
 }

@@ -140,6 +140,12 @@ public:
     Integer UsedKeys(Byte keynr);
     Integer GetWorkRefNr() const { return aktid[aktFDQuery]; }
     void* getPRec(bool erzwingen);
+    // With it, a row read takes only the columns nobody needs to ask for (the automatic key and the
+    // image) and leaves the others open in Felder: each is taken from the result the first time it
+    // is read, or by its row id once the cursor has moved on. For a reader that takes its values
+    // from the image, such as a walk over the QSOs that builds export lines. Driver's thread.
+    void SetSpaltenBeiBedarf(bool an) { spaltenBeiBedarf_ = an; }
+    bool SpaltenBeiBedarf() const { return spaltenBeiBedarf_; }
     void LinkTable(TFDQuery* DataSet);
     void UnLinkTable() { FDTableLink = nullptr; }
     void setCacheLimit(Integer Limit, Integer Limitab);
@@ -236,6 +242,15 @@ private:
     bool Test = false;
     bool feldanzahleingeschraenkt = false;
     bool SearchDESC = false;
+
+    // Columns on demand: the result and row the open values of Felder belong to.
+    bool spaltenBeiBedarf_ = false;
+    TFDQuery* offenQuery_ = nullptr;
+    Int64 offenId_ = -1;
+    Integer offenIdSpalte_ = -1;
+    std::unique_ptr<TFDQuery> nachleseQuery_;
+    static void NachlesenRueckruf(void* ctx, TSqliteFelder& felder, Integer pos);
+    void Nachlesen(Integer pos);
 
     struct SeekSpalte {
         String name;

@@ -2,6 +2,53 @@
 
 #include "platform/rtl/sysutils.h"
 
+TSqliteFelder::TSqliteFelder(const TSqliteFelder& o) { *this = o; }
+
+TSqliteFelder& TSqliteFelder::operator=(const TSqliteFelder& o) {
+    if (this == &o) return *this;
+    o.Vollstaendig();
+    arr = o.arr;
+    MaxIndex = o.MaxIndex;
+    sAlleFelder = o.sAlleFelder;
+    sAlleParams = o.sAlleParams;
+    BlobVorhanden = o.BlobVorhanden;
+    FeldIndexAutoKey = o.FeldIndexAutoKey;
+    FeldIndexrowID = o.FeldIndexrowID;
+    nachlesen_ = nullptr;
+    nachlesenCtx_ = nullptr;
+    offene_ = 0;
+    return *this;
+}
+
+void TSqliteFelder::SetzeOffen(Integer pos, Integer spalte) {
+    if (pos < 1 || pos > MaxIndex) return;
+    TSqLiteFeld& f = arr[size_t(pos - 1)];
+    f.Wert.clear();
+    f.Spalte = spalte;
+    if (!f.offen) {
+        f.offen = true;
+        ++offene_;
+    }
+}
+
+void TSqliteFelder::Hole(Integer pos) const {
+    if (offene_ == 0 || pos < 1 || pos > MaxIndex || !arr[size_t(pos - 1)].offen) return;
+    auto& self = const_cast<TSqliteFelder&>(*this);
+    if (nachlesen_) nachlesen_(nachlesenCtx_, self, pos);
+    // Whatever the reader could not fill stays empty, as a column the row did not have.
+    self.Geschlossen(self.arr[size_t(pos - 1)]);
+}
+
+void TSqliteFelder::Vollstaendig() const {
+    for (Integer i = 1; offene_ > 0 && i <= MaxIndex; ++i) Hole(i);
+}
+
+void TSqliteFelder::OffeneVerwerfen() {
+    if (offene_ == 0) return;
+    for (auto& f : arr) f.offen = false;
+    offene_ = 0;
+}
+
 void TSqliteFelder::add(const String& Name, const String& FeldTyp, const String& Schluessel) {
     if (arr.size() == arr.capacity()) arr.reserve(arr.size() + 1);
     TSqLiteFeld f;
@@ -20,26 +67,36 @@ void TSqliteFelder::add(const String& Name, const String& FeldTyp, const String&
 
 TSqLiteFeld* TSqliteFelder::get(Byte index) {
     if (index < 1 || index > MaxIndex) return nullptr;
+    Hole(index);
     return &arr[index - 1];
 }
 
 const TSqLiteFeld* TSqliteFelder::get(Byte index) const {
     if (index < 1 || index > MaxIndex) return nullptr;
+    Hole(index);
     return &arr[index - 1];
 }
 
 void TSqliteFelder::SetWert(Byte index, const String& Wert) {
-    if (auto* f = get(index)) f->Wert = Wert;
+    if (index < 1 || index > MaxIndex) return;
+    TSqLiteFeld& f = arr[index - 1];
+    Geschlossen(f);
+    f.Wert = Wert;
 }
 
 void TSqliteFelder::SetWert(const String& Name, const String& Wert) {
     Integer i = IndexOf(Name);
-    if (i > 0) arr[i - 1].Wert = Wert;
+    if (i > 0) {
+        Geschlossen(arr[i - 1]);
+        arr[i - 1].Wert = Wert;
+    }
 }
 
 String TSqliteFelder::getWert(const String& Name) const {
     Integer i = IndexOf(Name);
-    return i > 0 ? arr[i - 1].Wert : String();
+    if (i <= 0) return String();
+    Hole(i);
+    return arr[i - 1].Wert;
 }
 
 String TSqliteFelder::getWert(Byte index) const {
@@ -96,6 +153,7 @@ const String& TSqliteFelder::AlleParams() {
 }
 
 String TSqliteFelder::AlleWerte() const {
+    Vollstaendig();
     String s;
     for (Integer i = 1; i <= MaxIndex; ++i) {
         if (Uebersprungen(i)) continue;

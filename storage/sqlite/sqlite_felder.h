@@ -12,11 +12,42 @@ struct TSqLiteFeld {
     String Schluessel;  // constraint written behind the type; "KEY" adds none
     String Wert;
     bool inaktiv = false;
+    // The value is not yet taken from the row read last (see TSqliteFelder::Nachlesen); Spalte
+    // is its column in the result that row came from.
+    bool offen = false;
+    Integer Spalte = -1;
 };
 
 class TSqliteFelder {
 public:
     TSqliteFelder() { arr.reserve(100); }
+    // A copy takes the values as they are and no reader of open ones (it has no row behind it).
+    TSqliteFelder(const TSqliteFelder& o);
+    TSqliteFelder& operator=(const TSqliteFelder& o);
+
+    // Columns read on demand: a row read may leave values open (TSqLiteFeld::offen). The first
+    // read of an open value through get, getWert or Vollstaendig calls Nachlesen, which must fill
+    // the value (and may fill others) and clear their open marks. Set by the driver that owns
+    // the column list; called on the thread that reads the values, which is the driver's thread.
+    using PNachlesen = void (*)(void* ctx, TSqliteFelder& felder, Integer pos);
+    void SetNachlesen(PNachlesen p, void* ctx) {
+        nachlesen_ = p;
+        nachlesenCtx_ = ctx;
+    }
+    Integer Offene() const { return offene_; }
+    // Marks the value at pos (from 1) as open, to be taken from column spalte of the current row.
+    void SetzeOffen(Integer pos, Integer spalte);
+    // The value at pos is known (or set): no longer open.
+    void Geschlossen(TSqLiteFeld& f) {
+        if (f.offen) {
+            f.offen = false;
+            --offene_;
+        }
+    }
+    // Fills every open value (before the values are used as a whole, such as for a write).
+    void Vollstaendig() const;
+    // Drops every open mark; the values stay empty (a new row is about to be read).
+    void OffeneVerwerfen();
 
     void add(const String& Name, const String& FeldTyp, const String& Schluessel);
     // Entry at position index (from 1), or nullptr past the count.
@@ -52,6 +83,12 @@ public:
 
 private:
     bool Uebersprungen(Integer pos) const;
+    // Fills the open value at pos (from 1) if it is open.
+    void Hole(Integer pos) const;
+
+    PNachlesen nachlesen_ = nullptr;
+    void* nachlesenCtx_ = nullptr;
+    Integer offene_ = 0;
 };
 
 // SQL type of a column descriptor type ("longint" -> "INTEGER", "string[30]" -> ...).

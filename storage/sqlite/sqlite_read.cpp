@@ -1012,14 +1012,28 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
             }
             return q->FindField(name);
         };
+        Felder.OffeneVerwerfen();
+        // On demand only where the row has its row id, by which an open value can be read later.
+        TField* idFeld = q->FindField(u"hrowID");
+        const bool beiBedarf = spaltenBeiBedarf_ && !link && idFeld && !idFeld->IsNull();
+        if (beiBedarf) {
+            offenQuery_ = q;
+            offenId_ = idFeld->AsLargeInt();
+            offenIdSpalte_ = idFeld->Index();
+        }
+        Integer pos = 0;
         for (auto& f : Felder.arr) {
+            ++pos;
             if (f.Feldtyp == u"AUTOKEY") {
                 f.Wert = idText;
                 continue;
             }
             if (f.Feldtyp == u"BLOB" || (!link && f.inaktiv)) continue;
             try {
-                if (TField* fld = feld(f.Name)) f.Wert = fld->AsString();
+                if (TField* fld = feld(f.Name)) {
+                    if (beiBedarf && fld != idFeld) Felder.SetzeOffen(pos, fld->Index());
+                    else f.Wert = fld->AsString();
+                }
             } catch (const EFDDBEngineException&) {
                 throw;
             } catch (const Exception&) {
@@ -1034,6 +1048,53 @@ void* TSqLiteDriver::getPRec(bool erzwingen) {
         FehlerAnders(e);
     }
     return WorkBuffer;
+}
+
+void TSqLiteDriver::NachlesenRueckruf(void* ctx, TSqliteFelder& felder, Integer pos) {
+    auto* d = static_cast<TSqLiteDriver*>(ctx);
+    if (d && &d->Felder == &felder) d->Nachlesen(pos);
+}
+
+void TSqLiteDriver::Nachlesen(Integer pos) {
+    TSqLiteFeld& f = Felder.arr[size_t(pos - 1)];
+    TFDQuery* q = offenQuery_;
+    try {
+        // Still on that row of that result: this one value, converted now.
+        bool daran = false;
+        for (const auto& slot : FDQuery)
+            if (slot.get() == q) daran = true;
+        if (daran && q->Active() && !q->Eof() && offenIdSpalte_ >= 0 && offenIdSpalte_ < q->FieldCount() &&
+            f.Spalte >= 0 && f.Spalte < q->FieldCount()) {
+            TField& id = q->Fields(offenIdSpalte_);
+            TField& wert = q->Fields(f.Spalte);
+            if (!id.IsNull() && id.AsLargeInt() == offenId_ && wert.FieldName() == f.Name) {
+                f.Wert = wert.AsString();
+                Felder.Geschlossen(f);
+                return;
+            }
+        }
+        // The cursor has moved on: every open value from the row as the table now holds it.
+        if (!nachleseQuery_) nachleseQuery_ = std::make_unique<TFDQuery>(FDConnection);
+        TFDQuery& n = *nachleseQuery_;
+        n.Close();
+        n.SQL().SetText(u"SELECT * FROM " + TabelleName + u" WHERE hrowID=:hrowID LIMIT 1;");
+        n.ParamByName(u"hrowID").SetAsLargeInt(offenId_);
+        n.Open();
+        const bool da = n.Active() && !n.Eof();
+        for (auto& o : Felder.arr) {
+            if (!o.offen) continue;
+            if (da)
+                if (TField* fld = n.FindField(o.Name)) o.Wert = fld->AsString();
+            Felder.Geschlossen(o);
+        }
+        n.Close();
+    } catch (const EFDDBEngineException& e) {
+        Felder.OffeneVerwerfen();
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        Felder.OffeneVerwerfen();
+        FehlerAnders(e);
+    }
 }
 
 void TSqLiteDriver::LinkTable(TFDQuery* DataSet) {

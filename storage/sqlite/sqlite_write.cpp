@@ -29,6 +29,8 @@ void EinfuegenVerwerfen(TFDQuery& q) {
 void TSqLiteDriver::finalizePRec() {
     SchreibenAbgelehnt = false;
     try {
+        // A column the mapper leaves as it is keeps the value of the row read last.
+        Felder.Vollstaendig();
         if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, false, *this);
         for (const auto& f : Felder.arr)
             if (f.Feldtyp == u"AUTOKEY") {

@@ -393,3 +393,45 @@ TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {
 }
 
 }  // namespace
+
+// Columns on demand, for a reader that takes its values from the image: a row read converts no
+// column; one asked for on its row gives its value, one asked for after the cursor moved on
+// gives the value of the row it came from, and a write after such a read keeps every column.
+TEST_F(SqliteRead, ColumnsOnDemandGiveTheValuesOfTheirOwnRowAndAWriteKeepsThem) {
+    auto Strings3 = [](int k) {
+        char s[8];
+        std::snprintf(s, sizeof s, "%03d", k);
+        return Utf8ToString(s);
+    };
+    TTestTabelle t(ordner);
+    Fuellen(t, 120);
+    TSqLiteDriver& d = t.D();
+    d.FelderZuordnen = nullptr;
+    d.SetSpaltenBeiBedarf(true);
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, {}));
+    EXPECT_EQ(d.Felder.Offene(), 4) << "Call, Datum, Nr and Bem wait";
+    EXPECT_EQ(d.Felder.getWert(String(u"Nr")), u"0");
+    EXPECT_EQ(d.Felder.Offene(), 3) << "only the column asked for is converted";
+    // Over the driver's pages; the image is read all the same.
+    for (int i = 1; i <= 60; ++i) ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(Integer(t.rec.Nr), 60);
+    ASSERT_TRUE(d.Naechste(2));  // the cursor moves on; the values are still those of Nr 60
+    EXPECT_EQ(d.Felder.getWert(String(u"Call")), u"C" + Strings3(60 * 37 % 120));
+    EXPECT_EQ(d.Felder.getWert(String(u"Datum")), u"2023010" + IntToStr(60 % 7));
+    EXPECT_EQ(d.Felder.getWert(String(u"Nr")), u"60");
+    EXPECT_EQ(d.Felder.Offene(), 0);
+
+    // A write with no mapper setting the columns stores the row's own values, never empty ones.
+    ASSERT_TRUE(t.FindByRef(11));
+    EXPECT_GT(d.Felder.Offene(), 0);
+    ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0));
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=11 AND Nr=10 AND Call='C" +
+                     Strings3(10 * 37 % 120) + u"' AND Datum='20230103'"),
+              1);
+
+    // Without it every column is read with its row, as before.
+    d.SetSpaltenBeiBedarf(false);
+    ASSERT_TRUE(t.FindByRef(12));
+    EXPECT_EQ(d.Felder.Offene(), 0);
+    EXPECT_EQ(d.Felder.arr[size_t(d.Felder.IndexOf(String(u"Nr")) - 1)].Wert, u"11");
+}

@@ -682,6 +682,10 @@ bool TdbQSO::CopyFrom(TdbBase* d2, enumDBcopyWie wie, bool schnell, const String
     return false;
 }
 
+void TdbQSO::SpaltenBeiBedarf(bool an) {
+    if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetSpaltenBeiBedarf(an);
+}
+
 Integer TdbQSO::getAnzQSO() {
     if (dbProjectFest == nullptr) return 0;
     switch (puffer.Typ) {

@@ -164,6 +164,9 @@ public:
     enumLbWas getLbWas() const { return eLbWas; }
     enumProject getProjectTyp() const { return dbProjectFest != nullptr ? dbProjectFest->GetTyp() : eProjectProject; }
     Integer getAnzQSO();
+    // For a walk whose reader takes each QSO's fields from its record (an export): a row's other
+    // columns are converted only when something asks for them. Caller's thread.
+    void SpaltenBeiBedarf(bool an);
 
     Integer Schluessel2key(enumSchluessel e);
     bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz);

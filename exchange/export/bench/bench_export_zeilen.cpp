@@ -95,6 +95,7 @@ void Exportiere(benchmark::State& state, enumExportArt art, const char* datei) {
         o.dbPrefix = &prefix;
         o.checkstationcallsign_checked = true;
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.SpaltenBeiBedarf(true);
         zeilen = 0;
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
             String kopf, anzeige;
@@ -119,6 +120,7 @@ void BM_Lesen(benchmark::State& state) {
     Integer n = 0;
     for (auto _ : state) {
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.SpaltenBeiBedarf(true);
         n = 0;
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) n += q.LbGet(2).empty() ? 0 : 1;
     }

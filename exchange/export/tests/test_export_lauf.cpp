@@ -4,7 +4,10 @@
 // every mark as it was, the closing notice and what happens with the file afterwards.
 #include "test_export_lauf_fixture.h"
 
+#include "foundation/string_toolkit.h"
 #include "tables/qso/qso_matcher.h"
+
+#include <algorithm>
 
 namespace exporttest {
 namespace {
@@ -295,6 +298,58 @@ TEST_F(Lauf, AfterTheExportTheMailtoTextIsEncodedAndOnlyAWebPageOpens) {
     }
     EXPECT_NE(mailto.find("%20blank.adi"), std::string::npos) << mailto;
     SetMessageDialogHooks(alt);
+}
+
+}  // namespace
+}  // namespace exporttest
+
+namespace exporttest {
+namespace {
+
+// The export's walk converts a row's columns only when they are asked for: the ADIF and CSV files
+// it saves are byte for byte those of a walk that reads every column with its row, and so is the
+// writer's file after its header.
+TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn) {
+    for (int i = 0; i < 40; ++i)
+        QSO({{1, u"2024-03-" + Strings().NullStr(1 + i % 28, 2)}, {28, u"10:" + Strings().NullStr(i, 2)},
+             {2, u"DL" + IntToStr(i) + u"X"}, {16, i % 2 ? u"FT4" : u"SSB"}, {17, u"20M"}, {18, u"14.074"},
+             {3, i % 3 ? u"DL" : u"F"}, {19, u"Jürgen"}, {29, u"tnx; 73\r\nbye"}, {7, u"B01"},
+             {12, i % 2 ? u"J" : u"N"}, {13, u"N"}, {30, u"599"}, {31, u"579"}});
+    Spalten({1, 28, 2, 16, 17, 18, 3, 19, 29, 7, 12, 13, 30, 31});
+    TdbPrefix prefix(ePrefix);
+    auto datei = [&](enumExportArt art, bool beiBedarf, const char* name, bool wieDerSchreiber = false) {
+        TLogExportFormate f(logbuch);
+        TStringList l;
+        TExportZeilenOptionen o = Art(art);
+        o.dbPrefix = &prefix;
+        o.checkstationcallsign_checked = !wieDerSchreiber;
+        o.checkft4varasubmode_checked = wieDerSchreiber;
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        q.SpaltenBeiBedarf(beiBedarf);
+        for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
+            String kopf, anzeige;
+            String z = f.GetExportZeile(q, o, kopf, anzeige);
+            if (!kopf.empty()) l.Add(kopf);
+            if (IstADIFArt(art)) z += u"<EOR>";
+            l.Add(z);
+            ++o.lfdNr;
+        }
+        return Gespeichert(l, name);
+    };
+    for (enumExportArt art : {eExportartADIF, eExportartCSV}) {
+        const std::string jede = datei(art, false, "jede.txt"), beiBedarf = datei(art, true, "bedarf.txt");
+        EXPECT_GT(std::count(jede.begin(), jede.end(), '\n'), 39) << int(art);
+        EXPECT_EQ(beiBedarf, jede) << int(art);
+    }
+    // The writer's run as the test logbook's settings have it: no station call, FT4 as a submode.
+    const std::string jede = datei(eExportartADIF, false, "jede.adi", true);
+    const auto pfad = ordner / "lauf.adi";
+    Fenster(0, pfad);
+    ASSERT_EQ(Starte(), 40);
+    const std::string geschrieben = kv::test::DateiBytes(pfad);
+    const size_t kopf = geschrieben.find("<EOH>\r\n");
+    ASSERT_NE(kopf, std::string::npos);
+    EXPECT_EQ(geschrieben.substr(kopf + 7), jede);
 }
 
 }  // namespace

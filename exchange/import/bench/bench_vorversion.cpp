@@ -108,10 +108,16 @@ void BM_Generation6(benchmark::State& state) {
 
 void BM_KleineDateien(benchmark::State& state) {
     const fs::path alt = g_ordner / "gen5";
-    char name[16];
+    // Award files of generation 3, each of which the walk renames to a name of its own (D3… to D7…):
+    // digits without 3, 4 and 5 behind the generation, so that no two land on the same target.
+    static const char ziffern[] = "012689";
+    static const char art[] = "ABEGV";
     for (int i = 0; i < 10000; ++i) {
-        std::snprintf(name, sizeof name, "D%05dXA.DAT", i);
-        Schreibe(alt / "Diplom" / name, 300);
+        std::string name = "D3";
+        for (int k = 0, r = i % 1296; k < 4; ++k, r /= 6) name += ziffern[r % 6];
+        name += i / 1296 % 2 ? 'Y' : 'X';
+        name += art[i / 2592];
+        Schreibe(alt / "Diplom" / (name + ".DAT"), 300);
     }
     const ToSetupDirs vorher = *Setups().getDirs();
     for (auto _ : state) {

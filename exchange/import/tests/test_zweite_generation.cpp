@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -216,7 +218,10 @@ TEST_F(ZweiteGeneration, AQSORefusedEveryTimeIsListedAfterItsTriesAndTheOthersAr
     const Integer nr = Uebernimm(&vermerke, h);
     ASSERT_EQ(versuche, 1);
     // The triggers go with the logbook's table at the end of the test.
-    boxen.clear();  // the storage reported each refusal
+    // The storage's box for the refusal comes once, not once a try.
+    EXPECT_EQ(std::count_if(boxen.begin(), boxen.end(), [](const std::string& b) { return b.find("nein") != std::string::npos; }), 1)
+        << ::testing::PrintToString(boxen);
+    boxen.clear();
     TdbProject neu(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(neu.FindeNr(nr));
     TdbQSO q(&neu.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);

@@ -33,6 +33,14 @@
 
 namespace kvtest {
 
+// On open data: the classic colour scheme, as chosen at an earlier start; its style replaces the
+// one the opened data set up. Written with the settings that follow.
+inline void KlassischesFarbschema() {
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;
+    SetKv7ColorMainGewuenscht(false);
+    oLayout->InitThemes(true);
+}
+
 class TLaufendesProgramm : public ::testing::Test {
 protected:
     // `praefix` names the temporary folder; `vorStart` runs before the modules start (e.g. where
@@ -59,13 +67,7 @@ protected:
         ASSERT_TRUE(KorvaneDatenOeffnen());
         if (ersteinrichtung && oSetups->getDirs()->DirDaten == Utf8ToString((daten / "Daten").string()) + u"/")
             vorlage.Behalten();
-        if (klassischesFarbschema) {
-            // The earlier start chose the classic colour scheme; its style replaces the one the
-            // opened data set up.
-            oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;
-            SetKv7ColorMainGewuenscht(false);
-            oLayout->InitThemes(true);
-        }
+        if (klassischesFarbschema) KlassischesFarbschema();
         oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
         oSetups->getWeitere()->Upd.KV7KV6Info = 1;   // and the what-is-new window shown then
         oSetups->getWeitere()->FrageEnde = false;

@@ -231,8 +231,8 @@ TEST_F(AuswahlQSOWeg, TheEmbeddedSelectionIsKeptForItsHostAndFreedAfterUseWithou
 }
 
 // In a label window the embedded selection takes the keys the main window hands to the modules
-// while it is in use: Enter reaches its focused left list (and not the right one), Alt shows the
-// splitter handles until it is let go. Once its use has ended the keys leave it alone.
+// while it is in use: Enter reaches its focused left list (and not the right one) and moves the
+// current QSO to the right list, Alt shows the splitter handles until it is let go. Once its use has ended the keys leave it alone.
 // (The classic look preloads nothing, so the end of its use frees it.)
 TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     TKVModulLogFkt& m = KVModulLogFkt();
@@ -254,6 +254,15 @@ TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     Pumpe(5);
     ASSERT_EQ(w->GetSkalForm(), &host);
     ASSERT_EQ(host.ActiveControl(), gitter);
+    // The move button follows the list that has the focus.
+    auto* rechts = dynamic_cast<TWinControl*>(w->BrowRechts->GetDBControl());
+    ASSERT_NE(rechts, nullptr);
+    host.SetActiveControl(rechts);
+    Pumpe(5);
+    EXPECT_FALSE(w->btnLinksRechtsKV7->Enabled());
+    host.SetActiveControl(gitter);
+    Pumpe(5);
+    EXPECT_TRUE(w->btnLinksRechtsKV7->Enabled());
     Bild(host, u"weg_auswahl_eingebettet");
     auto seiteZurueck = [&] {
         host.SetActiveControl(nullptr);
@@ -267,9 +276,11 @@ TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     };
     w->BrowLinks->brLastComm = 0;
     w->BrowRechts->brLastComm = 0;
+    ASSERT_EQ(w->AnzahlRechts(), 0);
     taste(VK_RETURN, {}, true);
     EXPECT_NE(w->BrowLinks->GetLastCommand(), 0);  // the focused list took the key
     EXPECT_EQ(w->BrowRechts->GetLastCommand(), 0);
+    EXPECT_EQ(w->AnzahlRechts(), 1);  // and moved its current QSO
     const bool anfasser = Setups().getLayout()->Fensteranfasser;
     Setups().getLayout()->Fensteranfasser = true;
     taste(VK_MENU, ssAlt, true);

@@ -254,6 +254,10 @@ TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     Pumpe(5);
     ASSERT_EQ(w->GetSkalForm(), &host);
     ASSERT_EQ(host.ActiveControl(), gitter);
+    // Laid out on the host's page: the move button stands between the two lists.
+    auto links = [&](TControl* c) { return host.ScreenToClient(c->ClientToScreen(TPoint{0, 0})).X; };
+    EXPECT_GE(links(w->btnLinksRechtsKV7), links(w->BrowLinks) + w->BrowLinks->Width());
+    EXPECT_LE(links(w->btnLinksRechtsKV7) + w->btnLinksRechtsKV7->Width(), links(w->BrowRechts));
     // The move button follows the list that has the focus.
     auto* rechts = dynamic_cast<TWinControl*>(w->BrowRechts->GetDBControl());
     ASSERT_NE(rechts, nullptr);

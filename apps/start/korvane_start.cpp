@@ -10,6 +10,7 @@
 
 #include "core/core_modules.h"
 #include "core/settings/setups.h"
+#include "core/store/farbschema_name.h"
 #include "core/store/setup_tabellen.h"
 #include "entry/layout/layout_modules.h"
 #include "entry/panes/panes_modules.h"
@@ -197,6 +198,14 @@ bool KorvaneDatenOeffnen() {
         return false;
     }
     SchreibeProtokoll(u"Start 3 Datenbanken");
+    // A new installation starts in the current colour scheme: its name goes into the fresh
+    // settings before they are read, so that the first start looks as every later one does.
+    try {
+        SetzeFarbschemaName();
+    } catch (...) {
+        // An unusable settings table: reading the settings says so.
+        ProtokolliereAusnahme(u"KorvaneDatenOeffnen SetzeFarbschemaName");
+    }
     LeseSetups();
     // The modules' steps on the open data (the prefix tables, the style of the colour scheme).
     g_lauf->DatenOeffnen();

@@ -230,4 +230,75 @@ TEST_F(AuswahlQSOWeg, TheEmbeddedSelectionIsKeptForItsHostAndFreedAfterUseWithou
     SetupHooks().Farbschema = alteSchema;
 }
 
+// In a label window the embedded selection takes the keys the main window hands to the modules
+// while it is in use: Enter reaches its focused left list (and not the right one) and moves the
+// current QSO to the right list, Alt shows the splitter handles until it is let go. Once its use has ended the keys leave it alone.
+// (The classic look preloads nothing, so the end of its use frees it.)
+TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
+    TKVModulLogFkt& m = KVModulLogFkt();
+    TqkForm host(nullptr, false);
+    host.SetBounds(0, 0, 1100, 700);
+    ASSERT_TRUE(m.AuswahlQSONonModal(&host, label.get()));
+    Tauswahlqso* w = m.AuswahlQSOFormTab;
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->BrowInitOK);
+    // The label window shows the selection's content panel on one of its pages.
+    w->PForm->SetParent(&host);
+    w->PForm->SetAlign(alClient);
+    host.Show();
+    w->DoOnFormshow();
+    Pumpe(40);
+    auto* gitter = dynamic_cast<TWinControl*>(w->BrowLinks->GetDBControl());
+    ASSERT_NE(gitter, nullptr);
+    host.SetActiveControl(gitter);
+    Pumpe(5);
+    ASSERT_EQ(w->GetSkalForm(), &host);
+    ASSERT_EQ(host.ActiveControl(), gitter);
+    // Laid out on the host's page: the move button stands between the two lists.
+    auto links = [&](TControl* c) { return host.ScreenToClient(c->ClientToScreen(TPoint{0, 0})).X; };
+    EXPECT_GE(links(w->btnLinksRechtsKV7), links(w->BrowLinks) + w->BrowLinks->Width());
+    EXPECT_LE(links(w->btnLinksRechtsKV7) + w->btnLinksRechtsKV7->Width(), links(w->BrowRechts));
+    // The move button follows the list that has the focus.
+    auto* rechts = dynamic_cast<TWinControl*>(w->BrowRechts->GetDBControl());
+    ASSERT_NE(rechts, nullptr);
+    host.SetActiveControl(rechts);
+    Pumpe(5);
+    EXPECT_FALSE(w->btnLinksRechtsKV7->Enabled());
+    host.SetActiveControl(gitter);
+    Pumpe(5);
+    EXPECT_TRUE(w->btnLinksRechtsKV7->Enabled());
+    Bild(host, u"weg_auswahl_eingebettet");
+    auto seiteZurueck = [&] {
+        host.SetActiveControl(nullptr);
+        if (m.AuswahlQSOFormTab) m.AuswahlQSOFormTab->PForm->SetParent(m.AuswahlQSOFormTab);
+    };
+    auto taste = [](Word k, TShiftState s, bool runter) {
+        Word key = k;
+        if (runter) oKVModulHauptFkt->DoformkeydownHaupttab(nullptr, key, s);
+        else oKVModulHauptFkt->DoformkeyupHaupttab(nullptr, key, s);
+        Pumpe(10);
+    };
+    w->BrowLinks->brLastComm = 0;
+    w->BrowRechts->brLastComm = 0;
+    ASSERT_EQ(w->AnzahlRechts(), 0);
+    taste(VK_RETURN, {}, true);
+    EXPECT_NE(w->BrowLinks->GetLastCommand(), 0);  // the focused list took the key
+    EXPECT_EQ(w->BrowRechts->GetLastCommand(), 0);
+    EXPECT_EQ(w->AnzahlRechts(), 1);  // and moved its current QSO
+    const bool anfasser = Setups().getLayout()->Fensteranfasser;
+    Setups().getLayout()->Fensteranfasser = true;
+    taste(VK_MENU, ssAlt, true);
+    EXPECT_TRUE(w->anfasserda);
+    taste(VK_MENU, {}, false);
+    EXPECT_FALSE(w->anfasserda);
+    // Its use ends (the label window takes its page back first): the window is freed, and a key
+    // of the main tab afterwards goes nowhere.
+    seiteZurueck();
+    m.EntferneAuswahlQSO();
+    EXPECT_EQ(m.AuswahlQSOFormTab, nullptr);
+    taste(VK_RETURN, {}, true);
+    Setups().getLayout()->Fensteranfasser = anfasser;
+    m.EntfernePreloads();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // refusals and its stop in order, the thread handshake, the progress report and the keys that
 // go to an active QSO entry.
 #include "apps/start/korvane_start.h"
+#include "apps/tests/common/laufendes_programm.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -127,7 +128,9 @@ protected:
         SetProtokollHooks(ph);
         ProtokollAktiv = true;
         ASSERT_TRUE(KorvaneDatenOeffnen());
-        // Consent was given at an earlier start; the tests ask no end question unless they say so.
+        // Consent and the classic colour scheme were given at an earlier start; the tests ask no
+        // end question unless they say so.
+        kvtest::KlassischesFarbschema();
         oSetups->getWeitere()->DatenschutzNr = 1805;
         oSetups->getWeitere()->FrageEnde = false;
         SchreibeSetups(false, false);

@@ -81,7 +81,7 @@ protected:
         *Setups().getWeitere() = altW;
     }
     static Integer Lege(const String& call, const String& name, const String& dig, std::initializer_list<std::pair<int, String>> m = {},
-                        const String& kennung = u"C") {
+                        const String& kennung = u"C", const String& mf = u"9") {
         TdbCall c(eCallHG, eTreiberSQLite, eDBFlushNein);
         c.Clear();
         c.SetCall(call);
@@ -91,7 +91,7 @@ protected:
         c.SetDOK(u"P01");
         c.SetLDK(u"FRI");
         c.SetLoc(u"JN48");
-        c.SetMF(u"9");
+        c.SetMF(mf);
         c.SetExCall(u"DA1XX");
         c.SetKennung(kennung);
         for (const auto& [n, w] : m) c.SetM(n, w);
@@ -179,6 +179,31 @@ TEST_F(CallHGListe, TheDIGViewHidesRecordsWithoutANumber) {
         for (q->First(); !q->Eof(); q->Next()) calls.push_back(U8(Trim(q->FieldByName(u"Call").AsString())));
         std::sort(calls.begin(), calls.end());
         EXPECT_EQ(calls, (std::vector<std::string>{"DL1AB", "DL4GH"})) << "layout " << static_cast<int>(layout);
+    }
+}
+
+// The footer search of the MF view takes a one-digit number as it takes a longer one: "7" keeps the
+// numbers that begin with 7, "10" those that begin with 10.
+TEST_F(CallHGListe, TheFooterSearchOfTheMFViewTakesAOneDigitNumber) {
+    Lege(u"DL1AB", u"Otto", u"1", {}, u"C", u"7");
+    Lege(u"DL2CD", u"Hans", u"2", {}, u"C", u"71");
+    Lege(u"DL3EF", u"Karl", u"3", {}, u"C", u"10");
+    Lege(u"DL4GH", u"Emil", u"4", {}, u"C", u"17");
+    Zeige();
+    Ansicht(6);
+    TqkBrow& b = fenster->Brow();
+    ASSERT_NE(b.eFooterSuchFeld, nullptr);
+    const std::pair<const char16_t*, std::vector<std::string>> faelle[] = {
+        {u"7", {"DL1AB", "DL2CD"}}, {u"10", {"DL3EF"}}, {u"1", {"DL3EF", "DL4GH"}}};
+    for (const auto& [text, erwartet] : faelle) {
+        b.eFooterSuchFeld->SetText(text);
+        fenster->Ctrl().DoOnSuchfeldchange(text);
+        std::vector<std::string> calls;
+        auto* q = b.GetDataSet();
+        ASSERT_NE(q, nullptr);
+        for (q->First(); !q->Eof(); q->Next()) calls.push_back(U8(Trim(q->FieldByName(u"Call").AsString())));
+        std::sort(calls.begin(), calls.end());
+        EXPECT_EQ(calls, erwartet) << U8(text) << " " << U8(b.GetFDFilter());
     }
 }
 

@@ -8,7 +8,9 @@ void SetzeFarbschemaName() {
     std::unique_ptr<ISetupTabellen> t = SetupTabellenOeffnen()();
     if (!t) throw Exception(u"Einstellungsdatenbank nicht geöffnet");
     std::vector<Byte> roh;
+    // A missing row starts as a new record does, so that the load after this finds its defaults.
     const bool da = t->LiesZeile(eSetupKvZus, roh);
+    if (!da) roh = NeuerZusatzsatz();
     TSetupKvZusBild bild{std::span<const Byte>(roh)};
     if (da && !bild.Lies(SetupKvZusFeld::Farbschema).empty()) return;
     bild.Schreibe(SetupKvZusFeld::Farbschema, "BuntKV7");

@@ -56,19 +56,19 @@ std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen() {
     return f;
 }
 
+std::vector<Byte> NeuerZusatzsatz() {
+    TSetupKvZusBild leer;
+    leer.Schreibe(SetupKvZusFeld::iSucheSenden_KV7, 2);
+    return std::vector<Byte>(leer.Bytes().begin(), leer.Bytes().end());
+}
+
 void LeseSetups() {
     try {
         auto t = Oeffnen();
         std::vector<std::pair<enumSetup, std::vector<Byte>>> neu;
         std::vector<Byte> kvRoh, zusRoh;
         if (!t->LiesZeile(eSetupKv, kvRoh)) neu.emplace_back(eSetupKv, kvRoh = Nullbild(eSetupKv));
-        if (!t->LiesZeile(eSetupKvZus, zusRoh)) {
-            // A new record starts with the call-sign search sending off; a stored 0 reads as on.
-            TSetupKvZusBild leer;
-            leer.Schreibe(SetupKvZusFeld::iSucheSenden_KV7, 2);
-            zusRoh.assign(leer.Bytes().begin(), leer.Bytes().end());
-            neu.emplace_back(eSetupKvZus, zusRoh);
-        }
+        if (!t->LiesZeile(eSetupKvZus, zusRoh)) neu.emplace_back(eSetupKvZus, zusRoh = NeuerZusatzsatz());
         if (!neu.empty()) {
             t->SchreibeZeilen(neu);
             // Read back what the table holds (the header carries the row number).

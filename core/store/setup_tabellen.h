@@ -29,6 +29,9 @@ public:
 // none) the load and save report that the settings database is not open.
 std::function<std::unique_ptr<ISetupTabellen>()>& SetupTabellenOeffnen();
 
+// The record image a table without its extended row starts with: all zero but for the
+// call-sign search sending, which a new record keeps off (a stored 0 reads as on).
+std::vector<Byte> NeuerZusatzsatz();
 // Loads the settings from the setup tables; an empty table gets its all-zero row first. Never
 // raises; failures go to the protocol.
 void LeseSetups();

@@ -1,6 +1,7 @@
 #include "common/setup_tabellen_sqlite.h"
 #include "core/store/farbschema_name.h"
 #include "core/store/setup_felder.h"
+#include "core/store/setup_tabellen.h"
 #include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,18 @@ protected:
 TEST_F(Farbschema, FreshDatabaseGetsTheColourfulScheme) {
     SetzeFarbschemaName();
     EXPECT_EQ(Gespeichert(), "BuntKV7");
+}
+
+// The name goes into a new record before the settings are first read: that record keeps what a
+// new record starts with (the call-sign search sending off).
+TEST_F(Farbschema, AFreshRecordKeepsTheDefaultsOfANewRecord) {
+    SetzeFarbschemaName();
+    TSetupTabellenSQLite t(datei);
+    std::vector<Byte> roh;
+    ASSERT_TRUE(t.LiesZeile(eSetupKvZus, roh));
+    EXPECT_EQ(TSetupKvZusBild{std::span<const Byte>(roh)}.Lies(SetupKvZusFeld::iSucheSenden_KV7), 2);
+    std::vector<Byte> neu = NeuerZusatzsatz();
+    EXPECT_EQ(TSetupKvZusBild{std::span<const Byte>(neu)}.Lies(SetupKvZusFeld::iSucheSenden_KV7), 2);
 }
 
 TEST_F(Farbschema, AStoredNameIsLeftAlone) {

@@ -203,12 +203,17 @@ void Tauswahlqso::VerbindeListe(TqkBrow* b, TDatenQSOBrowCtrl* c, bool links) {
         b->OnBrowDoppelKlick = [this] { WechsleMarkierung(false); };
         b->OnProcessPostCommand = [this, b] {
             switch (b->GetLastCommand()) {
-            case 3: Verschiebe(nullptr); return true;
+            case 3:
+                // Enter moves the marked QSOs, or else the current row, which the QSO of the
+                // left table does not follow by itself.
+                if (AnzahlMarkiert() > 0 || LadeAktuellLinks()) Verschiebe(nullptr);
+                return true;
             case 187: WechsleMarkierung(true); return true;
             default: return false;
             }
         };
-        b->OnBrowEnter = [this] { btnLinksRechtsKV7->SetEnabled(true); btnLinksRechtsKV7->ZeichneNeu(); };
+        // The list receiving the focus enables the move button (Enter on a row is its command 3).
+        b->OnEnter = [this](TObject*) { btnLinksRechtsKV7->SetEnabled(true); btnLinksRechtsKV7->ZeichneNeu(); };
     } else {
         if (TqkBrowMarken* m = BrowMarken(b)) m->externdbselect = dbSelect.get();
         b->OnCalcFields = [c](TDataSet* ds) { c->DoBrowCalcFields(ds); };
@@ -221,7 +226,7 @@ void Tauswahlqso::VerbindeListe(TqkBrow* b, TDatenQSOBrowCtrl* c, bool links) {
             EntferneQSORechts();
             return true;
         };
-        b->OnBrowEnter = [this] { btnLinksRechtsKV7->SetEnabled(false); btnLinksRechtsKV7->ZeichneNeu(); };
+        b->OnEnter = [this](TObject*) { btnLinksRechtsKV7->SetEnabled(false); btnLinksRechtsKV7->ZeichneNeu(); };
     }
 }
 

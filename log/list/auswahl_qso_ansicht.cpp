@@ -207,6 +207,8 @@ void Tauswahlqso::BaueForm() {
     };
 
     OnResize = [this](TObject*) { pFormResize(); };
+    // Embedded, the content panel lives on the host's page and is sized there.
+    if (eingebettet) PForm->OnResize = [this](TObject*) { pFormResize(); };
     OnShow = [this](TObject*) { DoOnFormshow(); };
     OnCloseQuery = [this](TObject*, bool& darf) {
         // A running loop ends first; the window closes once it has.

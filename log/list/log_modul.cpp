@@ -12,6 +12,8 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "log/list/auswahl_qso.h"
+#include "log/list/kopiere_form.h"
+#include "log/list/logbuch_tab.h"
 #include "log/list/log_fkt.h"
 #include "log/list/log_tab.h"
 #include "log/list/show_qsos.h"
@@ -165,20 +167,31 @@ bool TKVModulLogFkt::ProjekteSichtbarAufHaupttab() {
 }
 
 void TKVModulLogFkt::DoFormKeyUpHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
-    if (TKVModulLogbuecher* b = KVModulLogbuecher(); b && b->ProjekteSichtbarAufHaupttab())
+    TKVModulLogbuecher* b = KVModulLogbuecher();
+    if (b && b->Kopieren() && b->Kopieren()->aktiv) {
         b->DoFormKeyUpHaupttab(Sender, Key, Shift);
+        return;
+    }
+    if (AuswahlQSOFormTab && AuswahlQSOFormTab->aktiv) AuswahlQSOFormTab->FormKeyUp(Key, Shift);
 }
 
 bool TKVModulLogFkt::LogSichtbarAufHaupttab() {
     return LogFormHaupttab && ProgrammFkt().SichtbarInHauptwin(LogFormHaupttab->pForm);
 }
 
+// Keys of the main tab go to the first active window: the log tab, the logbooks tab, the copy
+// window, then the QSO selection embedded in a label window.
 void TKVModulLogFkt::DoFormKeyDownHaupttab(TObject* Sender, Word& Key, TShiftState Shift) {
-    if (TKVModulLogbuecher* b = KVModulLogbuecher(); b && b->ProjekteSichtbarAufHaupttab()) {
+    if (LogFormHaupttab && LogFormHaupttab->aktiv) {
+        LogFormHaupttab->FormKeyDown(Sender, Key, Shift);
+        return;
+    }
+    TKVModulLogbuecher* b = KVModulLogbuecher();
+    if (b && ((b->Projekte() && b->Projekte()->aktiv) || (b->Kopieren() && b->Kopieren()->aktiv))) {
         b->DoFormKeyDownHaupttab(Sender, Key, Shift);
         return;
     }
-    if (LogFormHaupttab && LogFormHaupttab->aktiv) LogFormHaupttab->FormKeyDown(Sender, Key, Shift);
+    if (AuswahlQSOFormTab && AuswahlQSOFormTab->aktiv) AuswahlQSOFormTab->FormKeyDown(Key, Shift);
 }
 
 bool TKVModulLogFkt::DoFormInitRechtsCtrlHaupttab() {

@@ -211,7 +211,9 @@ struct TqkSuchRegelManager::TKandidat {
 bool TqkSuchRegelManager::KeinWort(const String& phrase, enumStrTest kind, Integer minimum) const {
     const String P = Gross(phrase);
     if (kind == eStrCall && (P == u"AIR" || P == u"QRP")) return false;
-    if (static_cast<Integer>(P.size()) <= minimum) return true;
+    // A number is a value whatever its length (a one-digit membership or zone number); other
+    // phrases need more characters than the minimum.
+    if (static_cast<Integer>(P.size()) <= minimum && !IstZahlStreng(P)) return true;
     for (const char16_t* w : {u"ZWISCHEN", u"ENTHÄLT", u"NICHT", u"AUS", u"UND", u"ODER"})
         if (P == Gross(Uebersetze(w))) return true;
     for (const char16_t* w : {u"IN", u"FROM", u"MIT", u"VON", u"TO", u"BEGINNTMIT", u"ENDETMIT"})

@@ -1,6 +1,7 @@
 // The running program for tests through the real start-up: a private program folder, the modules
 // started, the desktop's password store and the message boxes kept out (their texts are noted),
-// the data opened with the privacy consent of an earlier start, and the main window shown.
+// the data opened with the privacy consent and the colour scheme of an earlier start, and the main
+// window shown.
 #pragma once
 
 #include "apps/start/korvane_start.h"
@@ -19,6 +20,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/forms.h"
+#include "ui/layout/layout_basis.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -30,6 +32,14 @@
 #include <vector>
 
 namespace kvtest {
+
+// On open data: the classic colour scheme, as chosen at an earlier start; its style replaces the
+// one the opened data set up. Written with the settings that follow.
+inline void KlassischesFarbschema() {
+    oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV5;
+    SetKv7ColorMainGewuenscht(false);
+    oLayout->InitThemes(true);
+}
 
 class TLaufendesProgramm : public ::testing::Test {
 protected:
@@ -57,6 +67,7 @@ protected:
         ASSERT_TRUE(KorvaneDatenOeffnen());
         if (ersteinrichtung && oSetups->getDirs()->DirDaten == Utf8ToString((daten / "Daten").string()) + u"/")
             vorlage.Behalten();
+        if (klassischesFarbschema) KlassischesFarbschema();
         oSetups->getWeitere()->DatenschutzNr = 1805;  // consent given at an earlier start
         oSetups->getWeitere()->Upd.KV7KV6Info = 1;   // and the what-is-new window shown then
         oSetups->getWeitere()->FrageEnde = false;
@@ -137,6 +148,9 @@ protected:
         return r;
     }
 
+    // Set before `Starte`: the program runs in the classic colour scheme chosen at that earlier
+    // start; cleared, in the scheme a new installation starts with.
+    bool klassischesFarbschema = true;
     std::filesystem::path wurzel;
     TProgrammBlockDienste d;
     TkvHauptWin* haupt = nullptr;

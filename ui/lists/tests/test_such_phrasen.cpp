@@ -170,9 +170,12 @@ TEST_F(SuchPhrasen, WordsThatAreNoValues) {
         {u"AIR", eStrCall, false}, {u"qrp", eStrCall, false}, {u"AIR", eStrName, false}, {u"MIT", eStrName, true},
         {u"von", eStrCall, true},  {u"TO", eStrBand, true},   {u"UND", eStrName, true}, {u"ODER", eStrDOK, true},
         {u"GESENDET", eStrQSLS, false}, {u"GESENDET", eStrQSLR, true}, {u"EMPFANGEN", eStrQSLR, false},
-        {u"A", eStrName, true},    {u"AB", eStrName, false},
+        {u"A", eStrName, true},    {u"AB", eStrName, false}, {u"7", eStrMF, false}, {u"7", eStrNoTest, false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(m.KeinWort(f.wort, f.kind, 1), f.keinWort) << U8(f.wort);
+    // A number is a value at any length; other phrases need more characters than the minimum.
+    EXPECT_FALSE(m.KeinWort(u"12", eStrName, 2));
+    EXPECT_TRUE(m.KeinWort(u"AB", eStrName, 2));
 }
 
 TEST_F(SuchPhrasen, CompositionsOfTheWhereText) {

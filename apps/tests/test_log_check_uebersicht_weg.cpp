@@ -471,4 +471,44 @@ TEST_F(LogCheckUebersichtWeg, TheComfortTileSearchesWhatIsTypedAndEscLeavesWithT
     EXPECT_EQ(frisch.Logcheckart(), 0);  // the field search
 }
 
+// On a narrow main window the field-choice button beside the side panel's open/close control
+// stands in the title bar's row; the zoom buttons, the zoom figure and the title texts give way
+// to it at once and come back when it goes.
+TEST_F(LogCheckUebersichtWeg, TheFieldChoiceButtonLeavesTheTitleBarItemsFree) {
+    haupt->SetBounds(0, 0, 1170, 720);
+    Warte(1100);  // a clock tick lays out the title bar for this width
+    TLogCheckForm_Uebersicht* u = OeffneUeberLinks();
+    ASSERT_NE(u, nullptr);
+    auto* plus = dynamic_cast<TControl*>(haupt->FindComponent(u"ptitlebarzoomplus"));
+    ASSERT_NE(plus, nullptr);
+    const Integer plusVorher = plus->Left();
+    TLabel* kopf = u->Kacheln[TLogCheckForm_Uebersicht::kKomfort].ueberschrift;
+    kv::test::KlickeMaus(kopf, 5, kopf->Height() / 2);
+    Warte(400);
+    ASSERT_TRUE(u->btnFeldauswahl->Showing());
+    auto rechteck = [](TControl* c) {
+        const TPoint p = c->ClientToScreen(TPoint{0, 0});
+        return Bounds(p.X, p.Y, c->Width(), c->Height());
+    };
+    auto ueberlappen = [](const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    const TRect knopf = rechteck(u->btnFeldauswahl);
+    for (const char16_t* name : {u"ptitlebarzoomminus", u"ltitlebarzoom", u"ptitlebarzoomplus",
+                                 u"ptitlebarzoomkontrast", u"ltitlebarrelease", u"lTitlebarUTC"}) {
+        SCOPED_TRACE(StringToUtf8(name));
+        auto* c = dynamic_cast<TControl*>(haupt->FindComponent(name));
+        ASSERT_NE(c, nullptr);
+        if (auto* l = dynamic_cast<TLabel*>(c); l && l->Caption().empty()) continue;
+        EXPECT_FALSE(ueberlappen(rechteck(c), knopf));
+    }
+    Bild(haupt, u"lc_komfort_titelleiste");
+    // A later clock tick keeps the places.
+    Warte(1100);
+    EXPECT_FALSE(ueberlappen(rechteck(plus), knopf));
+    ASSERT_TRUE(haupt->hideall_(true, false));
+    Warte(1100);
+    EXPECT_EQ(plus->Left(), plusVorher);
+}
+
 }  // namespace

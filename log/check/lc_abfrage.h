@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 class TCheckBox;
 class TComboBox;
@@ -215,6 +216,15 @@ protected:
     void BaueKlassischeWerte(TWinControl* basis, TWinControl* weitere, TWinControl* felder);
     void BaueErgebnisListe(TWinControl* parent);
     void BaueErgebnisKnoepfe(TWinControl* parent);
+    // Fits the result page's button row into its panel (its resize, UI thread).
+    void ErgebnisKnoepfeEinpassen();
+    struct TKnopfBreite {
+        TControl* knopf;
+        Integer natur;    // the width the button was given
+        Integer gesetzt;  // the width this row last set
+    };
+    std::vector<TKnopfBreite> ergebnisBreiten_;
+    bool inEinpassen_ = false;
     void BaueFeldliste();
     // The window draws the result grid's cells (after the list controller hung its drawing in).
     void VerbindeZellen();

@@ -2,6 +2,12 @@
 // from the logbook, the button states that follow the row marks and the column widths per logbook.
 #include "log/check/lc_abfrage.h"
 
+#include <iterator>
+
+#include <cmath>
+
+#include <algorithm>
+
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/modul_fehlt.h"
@@ -28,8 +34,11 @@
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -122,6 +131,60 @@ void TLogCheckFormBasis::BaueErgebnisKnoepfe(TWinControl* parent) {
     btnLELabelKv4 = knopf(u"btnLELabelKv4", u"&QSL", [this] { btnLELabelKv3Click(btnLELabelKv4); });
     btnaktionalleKv4 = knopf(u"btnaktionalleKv4", u"Aktion für alle Einträge", [this] { btnaktionalleKv3Click(btnaktionalleKv4); });
     btnaktionalleKv4->SetWidth(150);
+    parent->OnResize = [this](TObject*) { ErgebnisKnoepfeEinpassen(); };
+}
+
+// The buttons stand right-aligned in one row. Where the row is narrower than their widths, each
+// gives up its room beyond its caption (text width and a margin) in the same share, so that the
+// leftmost one is not cut off at the panel's edge; with room again they take their widths back.
+void TLogCheckFormBasis::ErgebnisKnoepfeEinpassen() {
+    TWinControl* p = panelbuttonsZuvuzevrechtskv4;
+    if (!p) return;
+    if (inEinpassen_) return;
+    inEinpassen_ = true;
+    struct Ende {
+        bool& b;
+        ~Ende() { b = false; }
+    } ende{inEinpassen_};
+    struct TEintrag {
+        std::size_t i;
+        Integer min;
+    };
+    std::vector<TEintrag> knoepfe;
+    Integer summe = 0, spielraum = 0;
+    for (Integer i = 0; i < p->ControlCount(); ++i) {
+        auto* k = dynamic_cast<TqkBitBtn*>(p->Controls(i));
+        if (!k) continue;
+        auto it = std::find_if(ergebnisBreiten_.begin(), ergebnisBreiten_.end(),
+                               [k](const TKnopfBreite& b) { return b.knopf == k; });
+        if (it == ergebnisBreiten_.end()) {
+            ergebnisBreiten_.push_back({k, k->Width(), k->Width()});
+            it = std::prev(ergebnisBreiten_.end());
+        } else if (k->Width() != it->gesetzt) {
+            // Given a new width by the layout since: that is its width from now on.
+            it->natur = it->gesetzt = k->Width();
+        }
+        if (!k->Visible()) continue;
+        TBitmap mass;
+        mass.Canvas().Font().Assign(k->Font());
+        String text = k->Caption();
+        text.erase(std::remove(text.begin(), text.end(), u'&'), text.end());
+        const Integer min = std::min(it->natur, mass.Canvas().TextWidth(text) + 16);
+        knoepfe.push_back({std::size_t(it - ergebnisBreiten_.begin()), min});
+        summe += it->natur;
+        spielraum += it->natur - min;
+    }
+    const Integer zuviel = summe - p->ClientWidth();
+    for (const TEintrag& e : knoepfe) {
+        TKnopfBreite& b = ergebnisBreiten_[e.i];
+        Integer w = b.natur;
+        if (zuviel > 0 && spielraum > 0) {
+            const double anteil = std::min(1.0, double(zuviel) / spielraum);
+            w = b.natur - Integer(std::ceil((b.natur - e.min) * anteil));
+        }
+        b.gesetzt = w;
+        if (b.knopf->Width() != w) b.knopf->SetWidth(w);
+    }
 }
 
 void TLogCheckFormBasis::SetzeAnzahl(TdbQSO* tabelle) {

@@ -180,6 +180,8 @@ public:
     void FormResize() override;
     void pUntergrundResize() override;
     void TimerrepainttitlebarpanelTimer() override;
+    // Places the title bar's buttons and texts clear of the right-hand panel's strip (UI thread).
+    void TitelleisteNeuPlatzieren();
     void menFarbschemaKontrastVerstaerkungClick() override;
     TWinControl* getVisibleP() override;
     // ---- what the start background's painter reads (UI thread); the start photos, their
@@ -232,6 +234,7 @@ public:
     void TitleBarPanelPaint();
     // The title texts (step of TitelleisteImTakt).
     void Titeltexte();
+    Integer RechtsStreifenLinks();
     Integer titelOpazitaet_ = 255;  // of the title pictures
     // The logbooks in the list, counted once a minute (title texts, start page elements).
     void ZaehleLogbuecher();
@@ -262,6 +265,7 @@ public:
     Integer alttimerzeitclientwidth = 0;
     String altzeittimerlog, alttimerzeitzeit;
     Integer altzeittimeranordnung = 0;
+    Integer altzeittimerminuslinks = 0;  // the minus button's place at the last computation
     String stitlelinks, stitlerechts;
     Integer titeltexteBerechnet = 0;  // full computations of the title texts
 

@@ -11,10 +11,12 @@
 #include "platform/gfx/icon_fonts.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/panels.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_panel.h"
 
@@ -139,9 +141,14 @@ void TkvHauptWin::TitelleisteImTakt() {
     const auto h = [this](Integer v) { return Wert2ScreenX(v, eFontFaktorHeight); };
     TitleBarPanel_->SetVisible(true);
     const Integer cw = ClientWidth();
-    // Buttons from the right: contrast, plus, zoom label, minus.
+    // Buttons from the right: contrast, plus, zoom label, minus. The right-hand panel's strip
+    // stands at the top right and grows by a module's extra button; where it reaches into the
+    // title bar, the contrast button keeps 30 units left of it.
     auto platziere = [&] {
-        ptitlebarzoomkontrast->SetLeft(cw - w(240));
+        Integer kontrast = cw - w(240);
+        const Integer frei = RechtsStreifenLinks();
+        if (frei < cw) kontrast = std::min(kontrast, frei - w(30) - ptitlebarzoomkontrast->Width());
+        ptitlebarzoomkontrast->SetLeft(kontrast);
         ptitlebarzoomplus->SetLeft(ptitlebarzoomkontrast->Left() - w(30) - ptitlebarzoomplus->Width());
         ltitlebarzoom->SetLeft(ptitlebarzoomplus->Left() - w(1) - ltitlebarzoom->Width());
         ptitlebarzoomminus->SetLeft(ltitlebarzoom->Left() - w(1) - ptitlebarzoomminus->Width());
@@ -240,7 +247,8 @@ void TkvHauptWin::Titeltexte() {
     TdbProject* p = oProjecte ? oProjecte->aktProject : nullptr;
     const String log = p ? p->Name() : String();
     const String utc = oDates ? String(Dates().CurrentTimeStringUTC(u"hh:mm")) : String();
-    if (cw == alttimerzeitclientwidth && log == altzeittimerlog && utc == alttimerzeitzeit) {
+    if (cw == alttimerzeitclientwidth && log == altzeittimerlog && utc == alttimerzeitzeit &&
+        ptitlebarzoomminus->Left() == altzeittimerminuslinks) {
         const Integer a = altzeittimeranordnung;
         ltitlebarrelease->SetCaption(a <= 6 ? stitlelinks : String());
         lTitlebarUTC->SetCaption(a <= 6 || a == 8 ? stitlerechts : String());
@@ -337,6 +345,7 @@ void TkvHauptWin::Titeltexte() {
     altzeittimerlog = log;
     alttimerzeitzeit = utc;
     altzeittimeranordnung = gewaehlt;
+    altzeittimerminuslinks = ptitlebarzoomminus->Left();
     stitlelinks = sl;
     stitlerechts = sr;
 }
@@ -379,9 +388,32 @@ void TkvHauptWin::TitleBarPanelPaint() {
 
 // The effective zoom shown beside the zoom buttons; the window is drawn at its design size.
 
+// The left edge of the right-hand panel's strip where it is shown over the title bar, else the
+// client width.
+Integer TkvHauptWin::RechtsStreifenLinks() {
+    const Integer cw = ClientWidth();
+    auto* r = dynamic_cast<TRechtsCtrlBasis*>(RechtsCtrl());
+    TControl* s = r ? r->Form_PanelRechtsEinAusStrip : nullptr;
+    if (!s || !s->Visible() || s->Parent() != this || !TitleBarPanel_) return cw;
+    if (s->Top() >= TitleBarPanel_->Top() + TitleBarPanel_->Height()) return cw;
+    return std::min(cw, s->Left());
+}
+
+void TkvHauptWin::TitelleisteNeuPlatzieren() {
+    if (!titelleisteEin_ || !TitleBarPanel_ || svgtitle_eng->Parent() != TitleBarPanel_) return;
+    const Integer vorher = ptitlebarzoomkontrast->Left();
+    const Integer cw = ClientWidth();
+    Integer kontrast = cw - Wert2ScreenX(240, eFontFaktorWidth);
+    const Integer frei = RechtsStreifenLinks();
+    if (frei < cw)
+        kontrast = std::min(kontrast, frei - Wert2ScreenX(30, eFontFaktorWidth) - ptitlebarzoomkontrast->Width());
+    if (kontrast != vorher) TitelleisteImTakt();
+}
+
 void TkvHauptWin::TimerrepainttitlebarpanelTimer() {
     Trace(u"TkvHauptWin.TimerrepainttitlebarpanelTimer in", 11);
     Timerrepainttitlebarpanel_->SetEnabled(false);
+    TitelleisteNeuPlatzieren();
     if (TitleBarPanel_) {
         TitleBarPanel_->SetWidth(ClientWidth() - static_cast<Integer>(Timerrepainttitlebarpanel_->Tag()));
         TitleBarPanel_->Repaint();

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace kv::test {
 
@@ -96,6 +98,12 @@ bool ControlBild(TControl* c, TBitmap& dest) {
     if (!img.save(&buf, "PNG")) return false;
     dest.LoadFromBytes(std::string(bytes.constData(), size_t(bytes.size())));
     return true;
+}
+
+bool ScrollBalkenGezeigt(TWinControl* c, bool vertikal) {
+    auto* sa = c ? qobject_cast<QAbstractScrollArea*>(c->impl().widget) : nullptr;
+    if (!sa) return false;
+    return (vertikal ? sa->verticalScrollBar() : sa->horizontalScrollBar())->isVisible();
 }
 
 }  // namespace kv::test

@@ -21,5 +21,7 @@ void MausHinaus(TControl* c);
 void Taste(TWinControl* c, Word vk, TShiftState shift = 0);
 // The control painted as it shows (with its children) into dest; false when it has no widget.
 bool ControlBild(TControl* c, TBitmap& dest);
+// Whether the scroll area of the windowed control shows its horizontal (or vertical) bar now.
+bool ScrollBalkenGezeigt(TWinControl* c, bool vertikal);
 
 }  // namespace kv::test

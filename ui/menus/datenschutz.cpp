@@ -342,7 +342,12 @@ void TDatenschutzForm::FormCreate() {
     ScrollBoxText->SetVisible(true);
     ScrollBoxText->SetAlign(alClient);
     ltext->SetAutoSize(false);
-    ltext->SetBounds(10, 10, ScrollBoxText->ClientWidth() - 20 > 100 ? ScrollBoxText->ClientWidth() - 20 : 440, 1200);
+    // Both boxes scroll down only; their contents keep clear of the vertical bar (about 20 px),
+    // which the box's alTop sections reach under.
+    ScrollBox1->HorzScrollBar().SetVisible(false);
+    ScrollBoxText->HorzScrollBar().SetVisible(false);
+    const Integer textbreite = ScrollBoxText->ClientWidth() - 40;
+    ltext->SetBounds(10, 10, textbreite > 100 ? textbreite : 440, 1200);
     ScrollBox1->ScrollInView(panelEinleitung);
     pages->SetActivePage(tabEinstellungen);
     if (mitZustimmung) {

@@ -292,7 +292,9 @@ void TRechtsCtrlBasis::ResizePanelRechtsEinAus(Integer newwidth) {
             menue = dynamic_cast<TMainMenu*>(ownerform->Components(i)) ||
                     dynamic_cast<TActionMainMenuBar*>(ownerform->Components(i));
         Integer top = ownerform->Wert2ScreenX(menue ? 20 : 1, eFontFaktorHeight);
-        if (left != s->Left() || top != s->Top() || w != s->Width() || h != s->Height()) {
+        const bool warSichtbar = s->Visible();
+        const bool geaendert = left != s->Left() || top != s->Top() || w != s->Width() || h != s->Height();
+        if (geaendert) {
             bool sv = s->Visible();
             bool zv = Form_PanelRechtsEinAusZusatz && Form_PanelRechtsEinAusZusatz->Visible();
             if (Form_PanelRechtsEinAusZusatz) Form_PanelRechtsEinAusZusatz->SetVisible(false);
@@ -310,6 +312,9 @@ void TRechtsCtrlBasis::ResizePanelRechtsEinAus(Integer newwidth) {
         if (Form_PanelRechtsTop) Form_PanelRechtsTop->SetHeight(s->Height());
         if (auto* b = dynamic_cast<TButton*>(czusatz)) b->SetHeight(s->Height());
         s->BringToFront();
+        // The main window's title bar keeps its buttons clear of the strip.
+        if ((geaendert || s->Visible() != warSichtbar) && ProgrammFkt().GetHauptSkalForm() == ownerform)
+            ProgrammFkt().RepaintHauptTitleBarPanel(0);
     } catch (const Exception&) {
         Spur(u"RechtsCtrl.ResizePanelRechtsEinAus exception");
     }

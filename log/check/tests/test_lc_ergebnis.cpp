@@ -70,6 +70,34 @@ TEST_F(LCErgebnis, CopyModeDeletesAskListFirstAndRememberTheLogbookChoice) {
 }
 
 // A copy whose logbook QSO is gone leaves the list alone, without a message.
+// The bottom row's buttons all stand inside their panel with their captions whole, on a window
+// too narrow for their full widths, and take their widths back when it is wide again.
+TEST_F(LCErgebnis, TheButtonRowFitsANarrowWindowWithWholeCaptions) {
+    TLogCheckForm_Abfrage& f = Suche(false);
+    TWinControl* p = f.panelbuttonsZuvuzevrechtskv4;
+    ASSERT_NE(p, nullptr);
+    auto pruefe = [&] {
+        for (Integer i = 0; i < p->ControlCount(); ++i) {
+            auto* b = dynamic_cast<TqkBitBtn*>(p->Controls(i));
+            if (!b || !b->Visible()) continue;
+            SCOPED_TRACE(U8(b->Caption()));
+            EXPECT_GE(b->Left(), 0);
+            EXPECT_LE(b->Left() + b->Width(), p->ClientWidth());
+            TBitmap mass;
+            mass.Canvas().Font().Assign(b->Font());
+            String text = b->Caption();
+            text.erase(std::remove(text.begin(), text.end(), u'&'), text.end());
+            EXPECT_GE(b->Width(), mass.Canvas().TextWidth(text) + 8);
+        }
+    };
+    pruefe();
+    Bild(&f, u"lc_ergebnis_knoepfe");
+    f.SetBounds(0, 0, 1600, 860);
+    kv::test::CheckWarte(30);
+    EXPECT_EQ(f.btnaktionalleKv4->Width(), 150);
+    pruefe();
+}
+
 TEST_F(LCErgebnis, ACopyWhoseLogbookQsoIsGoneIsRemovedFromTheListOnly) {
     TLogCheckForm_Abfrage& f = Suche(false);
     SQL(u"DELETE FROM " + Tabelle() + u" WHERE WKD = 'DL1AA'");

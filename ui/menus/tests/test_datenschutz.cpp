@@ -7,6 +7,7 @@
 #include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/meldungen.h"
 #include "ui/menus/tools_fkt.h"
+#include "platform/vcl/control_probe.h"
 
 namespace {
 
@@ -31,11 +32,17 @@ TEST_F(Datenschutz, ConsentIsAskedUntilGivenAndThenStoredWithTheChoices) {
             EXPECT_TRUE(f->cSSL->Checked());
             EXPECT_FALSE(f->cGPS->Checked());
             EXPECT_EQ(f->BorderIcons(), 0u);
+            // The text boxes of both pages scroll down only: nothing in them is wider.
+            for (int i = 0; i < 20; ++i) Application->ProcessMessages();
             SaveFormScreenshot(f, u"menus_datenschutz");
+            EXPECT_FALSE(kv::test::ScrollBalkenGezeigt(f->ScrollBox1, false));
             f->btnauswahl->Click();
             EXPECT_EQ(f->ModalResult(), mrNone);
             EXPECT_EQ(f->pages->ActivePage(), f->tabMemo);
+            for (int i = 0; i < 20; ++i) Application->ProcessMessages();
             SaveFormScreenshot(f, u"menus_datenschutz_erklaerung");
+            EXPECT_FALSE(kv::test::ScrollBalkenGezeigt(f->ScrollBoxText, false));
+            EXPECT_TRUE(kv::test::ScrollBalkenGezeigt(f->ScrollBoxText, true));
             EXPECT_TRUE(f->Shape1->Visible());
             f->cZustimmung->SetChecked(true);
             f->cZustimmung->OnClick(f->cZustimmung);

@@ -65,14 +65,6 @@ protected:
         SetFormShownHook(nullptr);
         TLaufendesProgramm::TearDown();
     }
-    static bool PumpeBis(const std::function<bool()>& f, int ms) {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!f()) {
-            if (std::chrono::steady_clock::now() > ende) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
     // The menu bar's entry under the drop-down `oben`.
     TAction* Menue(const char16_t* oben, const char16_t* eintrag) {
         auto cap = [](TActionClientItem* it) {

@@ -54,14 +54,6 @@ protected:
         if (responder_) SetDialogResponder(alterResponder_);
         TLaufendesProgramm::TearDown();
     }
-    static bool PumpeBis(const std::function<bool()>& f, int ms) {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!f()) {
-            if (std::chrono::steady_clock::now() > ende) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
 };
 
 TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilence) {

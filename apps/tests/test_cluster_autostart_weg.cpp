@@ -53,14 +53,6 @@ protected:
         Clusterss().close(false, false, eDCD_Alle);
         TLaufendesProgramm::TearDown();
     }
-    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
-        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
-        while (!fertig()) {
-            if (GetTickCount64() > bis) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
     static void PumpeFuer(int ms) {
         const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
         while (GetTickCount64() < bis) Pumpe(1);

@@ -71,14 +71,6 @@ protected:
         Clusterss().close(false, false, eDCD_Alle);
         TLaufendesProgramm::TearDown();
     }
-    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
-        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
-        while (!fertig()) {
-            if (GetTickCount64() > bis) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
     // The entry with its cluster pane, after its start steps.
     TLogEingabeAM& Eingabe(bool pane) {
         TdbProject* lb = Projecte().getAktProject();

@@ -56,14 +56,6 @@ protected:
         }
         Neustart();
     }
-    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
-        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
-        while (!fertig()) {
-            if (GetTickCount64() > bis) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
     static TLEKleinCluster& Klein(TLogEingabeAM& le) { return LEClusterCtrl(&le)->KleinListe(); }
     static String DXZeile(const String& call, const String& freq) {
         return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";

@@ -51,14 +51,6 @@ protected:
             if (U8(m->Items().Items(i)->Caption()) == U8(Uebersetze(Utf8ToString(text)))) return m->Items().Items(i);
         return nullptr;
     }
-    static bool PumpeBis(const std::function<bool()>& f, int ms) {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!f()) {
-            if (std::chrono::steady_clock::now() > ende) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
 };
 
 TEST_F(GeraeteWeg, TheEntrysSwitchesOpenGpsAndRotorTheLocatorArrivesAndTheDirectionIsSentAndRead) {

@@ -230,14 +230,6 @@ protected:
         kv::test::ComAuf(7, rig.Pfad());
     }
     // Waits with the program's windows and timers running.
-    static bool PumpeBis(const std::function<bool()>& f, int ms) {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!f()) {
-            if (std::chrono::steady_clock::now() > ende) return false;
-            Pumpe(1);
-        }
-        return true;
-    }
 };
 
 TEST_F(KeyerCatWeg, F1GoesOutAsKYBlocksWithoutPollsBetweenThem) {

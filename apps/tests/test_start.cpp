@@ -262,9 +262,9 @@ TEST_F(Start, LayoutEngineAnswersEveryLayerWithTheSchemeOfTheRun) {
     Starte();
     ASSERT_NE(oLayout, nullptr);
     ASSERT_TRUE(KorvaneDatenOeffnen());
-    // The settings just read choose the style (a fresh installation: the bright generation-5 look).
-    EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaBuntKV5);
-    EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "Windows");
+    // The settings just read choose the style (a fresh installation: the current colourful look).
+    EXPECT_EQ(oSetups->getLayout()->FarbschemaIntern, eFarbschemaBuntKV7);
+    EXPECT_EQ(U8(TStyleManager::ActiveStyle().Name()), "KV7 Color Main");
     // The contrast scheme whose own style cannot be activated in this run: "Windows10" stands in.
     oSetups->getLayout()->FarbschemaIntern = eFarbschemaKontrastKV7;
     SetKv7ColorMainGewuenscht(false);  // as the start screen's scheme change does

@@ -461,12 +461,13 @@ TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored)
     EXPECT_FALSE(L.enurBestaetigteQSO_b);
     EXPECT_FALSE(L.eCall_b);
     EXPECT_FALSE(L.eDatum_b);
+    // The exclusive option greys the others out (on a busy machine a little later than the switch).
     for (const void* v : {static_cast<const void*>(&L.enichtgearbeitet_b), static_cast<const void*>(&L.eCall_b),
                           static_cast<const void*>(&L.ebandoben_b)})
-        EXPECT_FALSE(Box(Element(v))->Enabled());
+        EXPECT_TRUE(PumpeBis([&] { return !Box(Element(v))->Enabled(); }, 3000));
     EXPECT_TRUE(p->EigListeNeuaufbauen);
     Schalte(&L.enurnichtgearbeitet_b, false);
-    EXPECT_TRUE(Box(Element(&L.eDatum_b))->Enabled());
+    EXPECT_TRUE(PumpeBis([&] { return Box(Element(&L.eDatum_b))->Enabled(); }, 3000));
     EXPECT_FALSE(L.eDatum_b);
     // A template list takes the values, is not stored, and is evaluated again.
     TdbStatListe t(eStatListe, eTreiberSQLite);

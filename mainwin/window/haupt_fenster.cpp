@@ -1336,7 +1336,6 @@ void TkvHauptWin::FormCloseQuery(TObject*, bool& CanClose) {
                     if (oSetups->getAnimation()->StartMusik) klang->PlayWAV(u"Programmende.wav");
                     if (oSetups->getAnimation()->StartCW) klang->PlayWAV(u"73.wav");
                 }
-                const THauptErweiterungHooks& e = HauptErweiterungHooks();
                 AppLink().TetherSchliessen();
                 DXCluster().Schliessen();
                 Prot(u"KVHaupt cq 5");

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -126,6 +127,15 @@ protected:
             Application->ProcessMessages();
             CheckSynchronize(5);
         }
+    }
+    // Lets the program run until `fertig` holds, at most `ms` milliseconds; whether it came to hold.
+    static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!fertig()) {
+            if (std::chrono::steady_clock::now() > ende) return false;
+            Pumpe(1);
+        }
+        return true;
     }
     // Rows of a query's first column on the logbook file, by a connection of its own.
     std::vector<std::string> Abfrage(const std::string& sql) const {

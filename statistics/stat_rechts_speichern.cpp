@@ -319,8 +319,19 @@ void TStatControlRechtsCtrl::AnpassenEigeneListe(void* V) {
         *b = wert;
         r->UpdateElement(b);
     };
+    // The record keeps each box's state too: a panel built again (its refresh, an evaluation)
+    // greys out what the choice excludes.
+    const std::pair<const bool*, bool*> zustand[] = {
+        {&L.enichtgearbeitet_b, &L.enichtgearbeitet_e},   {&L.enurnichtbestaetigt_b, &L.enurnichtbestaetigt_e},
+        {&L.enurnichtgearbeitet_b, &L.enurnichtgearbeitet_e}, {&L.enurBestaetigteQSO_b, &L.enurbestaetigteQSO_e},
+        {&L.eDatum_b, &L.eDatum_e},                       {&L.eCall_b, &L.eCall_e},
+        {&L.ebandoben_b, &L.ebandoben_e}};
     auto frei = [&](std::initializer_list<bool*> boxen, bool e) {
-        for (bool* b : boxen) r->EnableElement(b, e);
+        for (bool* b : boxen) {
+            r->EnableElement(b, e);
+            for (const auto& [box, an] : zustand)
+                if (box == b) *an = e;
+        }
     };
     if (V == &L.enurnichtgearbeitet_b) {
         if (L.enurnichtgearbeitet_b) {

@@ -174,6 +174,9 @@ protected:
         e->SelectAll();
         kv::test::TippeText(e, text);
         Pumpe();
+        // The panel may have been built again meanwhile: its edit of now shows the text.
+        e = Control<TEdit>(Element(var));
+        ASSERT_NE(e, nullptr);
         EXPECT_EQ(U8(e->Text()), U8(text));
         ASSERT_EQ(U8(*var), U8(text));
     }
@@ -461,13 +464,14 @@ TEST_F(StatRechtsWeg, TheOwnListsOptionsExcludeEachOtherAndATemplateIsNotStored)
     EXPECT_FALSE(L.enurBestaetigteQSO_b);
     EXPECT_FALSE(L.eCall_b);
     EXPECT_FALSE(L.eDatum_b);
-    // The exclusive option greys the others out (on a busy machine a little later than the switch).
+    // The exclusive option greys the others out, also in the panel built again (as its refresh does).
+    Baue();
     for (const void* v : {static_cast<const void*>(&L.enichtgearbeitet_b), static_cast<const void*>(&L.eCall_b),
                           static_cast<const void*>(&L.ebandoben_b)})
-        EXPECT_TRUE(PumpeBis([&] { return !Box(Element(v))->Enabled(); }, 3000));
+        EXPECT_FALSE(Box(Element(v))->Enabled());
     EXPECT_TRUE(p->EigListeNeuaufbauen);
     Schalte(&L.enurnichtgearbeitet_b, false);
-    EXPECT_TRUE(PumpeBis([&] { return Box(Element(&L.eDatum_b))->Enabled(); }, 3000));
+    EXPECT_TRUE(Box(Element(&L.eDatum_b))->Enabled());
     EXPECT_FALSE(L.eDatum_b);
     // A template list takes the values, is not stored, and is evaluated again.
     TdbStatListe t(eStatListe, eTreiberSQLite);

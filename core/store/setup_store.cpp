@@ -11,8 +11,10 @@
 #include "platform/sys/credentials.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 Integer GlobUTCDiff = -2;
@@ -502,6 +504,14 @@ const char* SchemaName(enumFarbschema s) {
     }
 }
 
+// What the password store holds for each call-book entry as far as this program knows (read or
+// written last); a save leaves an entry alone whose password is unchanged, so that saving the
+// settings does not write or clear every entry of the store each time. UI thread.
+std::array<std::optional<String>, 11>& BekanntePasswoerter() {
+    static std::array<std::optional<String>, 11> bekannt;
+    return bekannt;
+}
+
 void LesePasswoerter(TSetupBereiche& b, const TSetupKvZusBild& zus, TSetupLeseErgebnis& erg, TSetupKvZusBild* zusNeu) {
     auto& d = DiensteRef();
     bool meldungGezeigt = false;
@@ -514,11 +524,14 @@ void LesePasswoerter(TSetupBereiche& b, const TSetupKvZusBild& zus, TSetupLeseEr
     for (Integer i = 1; i <= 10; ++i) {
         auto& cb = b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)];
         String pw, fehler;
+        auto& bekannt = BekanntePasswoerter()[static_cast<std::size_t>(i)];
         if (d.PasswortLesen(SetupPasswortKonto(i), pw, &fehler)) {
             cb.PW = pw;
+            bekannt = pw;
             continue;
         }
         cb.PW.clear();
+        bekannt = fehler.empty() ? std::optional<String>(String()) : std::nullopt;
         if (!fehler.empty()) {
             nichtErreichbar(fehler);
             for (auto& e : b.Extern.Callbook.EinCB) e.PW.clear();
@@ -530,6 +543,7 @@ void LesePasswoerter(TSetupBereiche& b, const TSetupKvZusBild& zus, TSetupLeseEr
         if (alt.empty()) continue;
         if (d.PasswortSpeichern(SetupPasswortKonto(i), alt, &fehler)) {
             cb.PW = alt;
+            bekannt = alt;
             if (zusNeu) {
                 *zusNeu = zus;
                 zusNeu->Schreibe(Z::qrzcom_pw1, AnsiString());
@@ -930,9 +944,13 @@ void SchreibePasswoerter(const TSetupBereiche& b, TSetupKvZusBild& zus) {
     bool verloren = false;
     for (Integer i = 1; i <= 10; ++i) {
         const String& pw = b.Extern.Callbook.EinCB[static_cast<std::size_t>(i)].PW;
+        auto& bekannt = BekanntePasswoerter()[static_cast<std::size_t>(i)];
+        if (bekannt && *bekannt == pw) continue;
         String fehler;
         const bool ok = pw.empty() ? d.PasswortLoeschen(SetupPasswortKonto(i), &fehler)
                                    : d.PasswortSpeichern(SetupPasswortKonto(i), pw, &fehler);
+        if (ok) bekannt = pw;
+        else bekannt.reset();
         if (!ok) {
             if (fehlerText.empty()) fehlerText = fehler.empty() ? String(u"?") : fehler;
             verloren = verloren || !pw.empty();

@@ -9,8 +9,11 @@
 #include "core/settings/setups.h"
 #include "foundation/dates.h"
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_error.h"
+#include "platform/db/db_funktion.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/comctrls.h"
 #include "statistics/statistik_sql.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -19,13 +22,17 @@
 #include "tables/districts/iota_table.h"
 #include "tables/prefix/prefix_object.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_feldzugriff.h"
 #include "tables/qso/qso_matcher.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -85,6 +92,68 @@ Integer TagVon(const String& text) {
 }
 
 std::unique_ptr<TStringList> NeueListe() { return std::make_unique<TStringList>(dupIgnore, true, true); }
+
+// The county key in SQL. A current-generation logbook stores the county's name beside the state;
+// its field 50 reads as the county table's key of that pair (TQSOFeldDienste.CountyCode). The
+// SQL function KVCOUNTYKZ(state, county) gives the same key, or NULL for a county the table does
+// not know, so that the counts by SQL count keys as the walk does (one entry per key, whatever
+// the case of the stored name). Each pair is looked up once per evaluation: the memo is emptied
+// when an evaluation starts (UI thread); the function runs on the thread of the statement.
+struct TCountyMemo {
+    std::mutex m;
+    std::map<std::pair<String, String>, std::optional<String>> schluessel;
+};
+TCountyMemo& CountyMemo() {
+    static TCountyMemo memo;
+    return memo;
+}
+void CountyMemoLeeren() {
+    std::lock_guard<std::mutex> l(CountyMemo().m);
+    CountyMemo().schluessel.clear();
+}
+std::optional<String> CountySchluessel(const String& state, const String& county) {
+    const String st = Strings().trim(state), ct = Strings().trim(county);
+    if (ct.empty()) return std::nullopt;
+    TCountyMemo& memo = CountyMemo();
+    {
+        std::lock_guard<std::mutex> l(memo.m);
+        const auto it = memo.schluessel.find({st, ct});
+        if (it != memo.schluessel.end()) return it->second;
+    }
+    std::optional<String> kz;
+    String code;
+    const auto& frage = QSOFeldDienste().CountyCode;
+    if (frage && frage(st, ct, code) && !Strings().trim(code).empty()) kz = Strings().trim(code);
+    std::lock_guard<std::mutex> l(memo.m);
+    memo.schluessel.emplace(std::make_pair(st, ct), kz);
+    return kz;
+}
+
+// The statistic's value in SQL: a locator statistic counts squares of four characters; the
+// county statistic of a current-generation logbook its keys (above); any other kind its column.
+String WertAusdruck(TSqLiteDriver* d, const TQSOProjekt& p, enumsetStatTyp was, Integer feld) {
+    const String spalte = p.GlobCNr2Feldname(feld);
+    if (StatIn(stLoc4, was)) return u"SUBSTR(" + spalte + u",1,4)";
+    if (feld != 50 || p.DateiTyp() != 9 || !d || !d->FDConnection) return spalte;
+    const String state = p.GlobCNr2Feldname(8), county = p.GlobCNr2Feldname(9);
+    if (state.empty() || county.empty()) return spalte;
+    CountyMemoLeeren();
+    try {
+        RegisterSQLTextFunction(*d->FDConnection, u"KVCOUNTYKZ", 2,
+                                [](std::span<const std::optional<std::string_view>> a, std::string& out) {
+                                    auto text = [](const std::optional<std::string_view>& v) {
+                                        return v ? Utf8ToString(*v) : String();
+                                    };
+                                    const auto kz = CountySchluessel(text(a[0]), text(a[1]));
+                                    if (!kz) return false;
+                                    out = StringToUtf8(*kz);
+                                    return true;
+                                });
+    } catch (const EFDDBEngineException&) {
+        return spalte;
+    }
+    return u"KVCOUNTYKZ(" + state + u"," + county + u")";
+}
 
 }  // namespace
 
@@ -146,11 +215,9 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
     TSqLiteDriver* d = dbQSO->getDB() ? dbQSO->getDB()->SqLiteTreiber : nullptr;
     if (!d) return;
     const String tabelle = d->TabelleName;
-    const String feldSpalte = p->GlobCNr2Feldname(art.feld);
     const String datumSpalte = p->GlobCNr2Feldname(1);
     const String qslSpalte = p->GlobCNr2Feldname(12);
-    // The statistic's value in SQL: a locator statistic counts squares of four characters.
-    const String wertAusdruck = StatIn(stLoc4, was) ? u"SUBSTR(" + feldSpalte + u",1,4)" : feldSpalte;
+    const String wertAusdruck = WertAusdruck(d, *p, was, art.feld);
     const String marken = statbestaetigtzeichen.empty() ? Setups().getQSL()->BestaetigtZeichen : statbestaetigtzeichen;
     const enumsetStatViewMode sicht = StatViewSet(eStatView_View) | StatViewSet(eStatView);
     const enumsetStatViewMode abfrage = StatViewSet(eStatView_Abfrage) | StatViewSet(eStatView);
@@ -198,6 +265,8 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
             const auto p2 = p1 == String::npos ? String::npos : l.find(u';', p1 + 1);
             if (p2 == String::npos) continue;
             const String wert = l.substr(p1 + 1, p2 - p1 - 1);
+            // An empty value (or a county the table does not know) is no entry, as in the list.
+            if (Strings().trim(wert).empty()) continue;
             String qsl = l.substr(p2 + 1);
             if (!qsl.empty() && qsl.back() == u';') qsl.pop_back();
             if (!offen || wert != letzter) {
@@ -319,6 +388,20 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
         einzelmodi.push_back(Strings().trim(rest.substr(0, k)));
         rest = k == String::npos ? String() : rest.substr(k + 1);
     }
+    // A county entry: the county table's name of the key, with the key in parentheses; one entry
+    // per key, however the QSOs spell the name (upper-cased where the table lacks the key).
+    std::map<String, String> countyNamen;
+    auto countyEintrag = [&](const String& kz) {
+        auto it = countyNamen.find(kz);
+        if (it == countyNamen.end()) {
+            String name;
+            const auto& frage = QSOFeldDienste().CountyName;
+            if (!frage || !frage(kz, name) || Strings().trim(name).empty())
+                return Strings().AnsiUpperCase(Strings().trim(dbQSO->LbGet(9))) + u"(" + kz + u")";
+            it = countyNamen.emplace(kz, Strings().trim(name)).first;
+        }
+        return it->second + u"(" + kz + u")";
+    };
     Integer anzahl = 0;
     TPrefixMerker merker;
     for (bool ok = dbQSO->Erste(art.key, eDBLimitAll, hauptFilter); ok && !CloseVerlangt();
@@ -336,8 +419,7 @@ void ToStatistiken::getListeFromQSO(enumsetStatTyp was, String statdxcc, const S
                                       statdxcc, was, prefixe.get(), aQSLs, statbestaetigtzeichen, art.feld, wert,
                                       &merker))
             continue;
-        const String eintrag =
-            art.feld == 50 ? Strings().trim(dbQSO->LbGet(9)) + u"(" + wert + u")" : wert;
+        const String eintrag = art.feld == 50 ? countyEintrag(wert) : wert;
         if (!letzteConf.empty() && eintrag == letzteConf) continue;
         const String band = dbQSO->LbGet(15);
         if (!alleBaender && (band.empty() || !Hat(suchbaender, band[0]))) continue;
@@ -401,12 +483,11 @@ bool ToStatistiken::getZeitreiheFromQSO(enumsetStatTyp was, String statdxcc, con
     if (!dbQSO) dbQSO = &eigeneQSO.emplace(p, eLbLog, eDBFlushNein, eTreiberSQLite);
     TSqLiteDriver* d = dbQSO->getDB() ? dbQSO->getDB()->SqLiteTreiber : nullptr;
     if (!d) return false;
-    const String feldSpalte = p->GlobCNr2Feldname(art.feld);
     const String datumSpalte = p->GlobCNr2Feldname(1);
     const String zeitSpalte = p->GlobCNr2Feldname(28);
     const String qslSpalte = p->GlobCNr2Feldname(12);
     if (datumSpalte.empty() || (stunden && zeitSpalte.empty())) return false;
-    const String wertAusdruck = StatIn(stLoc4, was) ? u"SUBSTR(" + feldSpalte + u",1,4)" : feldSpalte;
+    const String wertAusdruck = WertAusdruck(d, *p, was, art.feld);
     const String marken = statbestaetigtzeichen.empty() ? Setups().getQSL()->BestaetigtZeichen : statbestaetigtzeichen;
     // The same rows as one period of the counter form: the view of a time chart and the query
     // over it in one condition.

@@ -6,6 +6,7 @@
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/page_messages.h"
@@ -13,6 +14,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_grafik.h"
 #include "ui/widgets/qk_nachbarn.h"
+#include "ui/widgets/qk_paint.h"
 #include "ui/widgets/qk_panel.h"
 
 #include <algorithm>
@@ -29,6 +31,34 @@ void Spur(const String& s, Integer einaus = 0) {
 TColor SchwarzWeiss(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
 
 TColor Fensterfarbe() { return Setups().HintergrundColor_gc(false, Setups().AktFarbschema()); }
+
+// The colour the strip shows behind its captions: the mean of its face as the painter draws its
+// pattern (the window colour with its overlay, or a built-in picture, depending on the scheme),
+// or the strip's own colour where nothing is painted. The captions take black or white against
+// it, so that they stay readable on a light pattern under a dark window colour.
+TColor Streifenfarbe(TqkPaintPanel* p) {
+    if (!p) return Fensterfarbe();
+    const Integer w = p->Width(), h = p->Height();
+    if (w <= 0 || h <= 0 || p->Muster() == ePaintPNone || !oPaintFkt) return p->Color();
+    TBitmap b(w, h);
+    b.SetPixelFormat(pf32bit);
+    b.Canvas().Brush().SetColor(p->Color());
+    b.Canvas().Brush().SetStyle(bsSolid);
+    b.Canvas().FillRect(Rect(0, 0, w, h));
+    if (!PaintFkt().PaintPanel(p, b.Canvas())) return p->Color();
+    unsigned long long summe[3] = {0, 0, 0}, n = 0;
+    for (Integer y = 0; y < h; y += 2) {
+        const Byte* z = b.ScanLine(y);
+        if (!z) continue;
+        for (Integer x = 0; x < w; x += 2) {
+            for (int k = 0; k < 3; ++k) summe[k] += z[4 * x + k];
+            ++n;
+        }
+    }
+    if (n == 0) return p->Color();
+    // Scan lines hold B, G, R; a colour is 0x00BBGGRR.
+    return TColor((summe[2] / n) | ((summe[1] / n) << 8) | ((summe[0] / n) << 16));
+}
 
 }  // namespace
 
@@ -74,7 +104,7 @@ void TStatistiken::resetltabs() {
                                         [](const TStatTabStreifen& t) { return t.label->Visible(); });
         TabStreifen[i].trenner->SetVisible(TabStreifen[i].label->Visible() && danach);
     }
-    const TColor hg = Fensterfarbe();
+    const TColor streifen = Streifenfarbe(panelTabsInner);
     const Integer trennerGroesse = std::max<Integer>(1, static_cast<Integer>(Setups().GetFontSize() * 0.8 + 0.5));
     Integer summe = 0;
     auto richte = [&](TControl* c, TLabel* l) {
@@ -89,7 +119,7 @@ void TStatistiken::resetltabs() {
             if (t == kPunkt) {
                 l->SetParentFont(false);
                 l->Font().SetSize(trennerGroesse);
-                l->Font().SetColor(SchwarzWeiss(hg));
+                l->Font().SetColor(SchwarzWeiss(streifen));
                 LayoutObjekt().CheckStyleKontrast(l->Font(), false);
             } else {
                 l->SetParentFont(true);
@@ -105,9 +135,9 @@ void TStatistiken::resetltabs() {
         if (t.trenner) richte(t.trenner, t.trenner);
     }
     Spur(u"TStatistiken.resetltabs 2");
-    if (Setups().AktFarbschema() == eFarbschemaKontrastKV5) panelTabsOuter->SetColor(hg);
+    if (Setups().AktFarbschema() == eFarbschemaKontrastKV5) panelTabsOuter->SetColor(Fensterfarbe());
     panelTabsInner->Font().SetSize(std::max<Integer>(1, static_cast<Integer>(Setups().GetFontSize() * 1.1 + 0.5)));
-    panelTabsInner->Font().SetColor(SchwarzWeiss(hg));
+    panelTabsInner->Font().SetColor(SchwarzWeiss(streifen));
     LayoutObjekt().CheckStyleKontrast(panelTabsInner->Font(), false);
     const TStyleElements stil = Setups().AktFarbschema() == eFarbschemaKontrastKV5 ? TStyleElements(0) : TStyleElements(seClient | seBorder);
     panelTabsInner->SetStyleElements(stil);
@@ -216,9 +246,9 @@ void TStatistiken::ltabsaufgaben_MouseLeave(TObject* Sender) {
         s->SetColor(farbe);
         s->Font().SetColor(SchwarzWeiss(farbe));
     } else {
-        // Transparent: readable on the strip's own background.
+        // Transparent: readable on the strip's pattern.
         s->SetTransparent(true);
-        s->Font().SetColor(SchwarzWeiss(panelTabsInner->Color()));
+        s->Font().SetColor(panelTabsInner->Font().Color());
     }
     // The separators beside a tab show its state: the current tab's stay highlighted.
     auto trenner = [&](TLabel* tab) {

@@ -1,13 +1,16 @@
 // The single-statistics tab of the statistics window in the running program, new layout: the
 // time chart on its dashboard beside the content block (made with the chart pane on first use,
 // drawn empty first and with its values one interval later), its return to the chart tab, the six
-// chart cells of the chart tab, and the tab strip that shows the map page as the current page.
+// chart cells of the chart tab, and the tab strip that shows the map page as the current page;
+// the classic layout's content block; and in every scheme the tab captions readable on the strip.
 #include "apps/tests/common/laufendes_programm.h"
 #include "apps/tests/common/statistik_fenster_weg.h"
 
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "platform/gfx/graphics.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/control_probe.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/messages.h"
 #include "platform/vcl/panels.h"
@@ -22,11 +25,13 @@
 #include "ui/widgets/qk_flowpanel.h"
 #include "ui/widgets/qk_panel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -295,5 +300,74 @@ TEST_F(StatistikEinzelnWeg, WithoutDashboardsTheTextsStandBelowTheSelectionAndTh
     EXPECT_FALSE(f->panelTextUnten->Visible());
     EXPECT_EQ(f->panelBandModeAuswahl->Constraints().MaxHeight, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// The tab strip's captions in each scheme that shows the strip: every caption, the current one
+// included, stands out clearly from what is painted behind it.
+class StatistikReiterFarben : public StatistikEinzelnWeg, public ::testing::WithParamInterface<enumFarbschema> {
+protected:
+    static Integer Hell(TColor c) {
+        return ((c & 0xFF) * 299 + ((c >> 8) & 0xFF) * 587 + ((c >> 16) & 0xFF) * 114) / 1000;
+    }
+    // How clearly the caption of a tab label stands out: the strip is painted with the caption and
+    // with an empty one in the same bounds; of the pixels the text changes, a tenth (the text's
+    // body rather than its smoothed edges) differ in brightness by at least the answer (0 to 255).
+    // -1 when the text changes no pixel.
+    static Integer Abhebung(TStatistiken* f, TLabel* l) {
+        TControl* streifen = f->panelTabsInner;
+        TBitmap mit, ohne;
+        if (!kv::test::ControlBild(streifen, mit)) return -1;
+        const String caption = l->Caption();
+        const bool autoSize = l->AutoSize();
+        l->SetAutoSize(false);
+        l->SetCaption(String());
+        const bool ok = kv::test::ControlBild(streifen, ohne);
+        l->SetCaption(caption);
+        l->SetAutoSize(autoSize);
+        if (!ok) return -1;
+        const TPoint o = streifen->ScreenToClient(l->ClientToScreen(Point(0, 0)));
+        std::vector<Integer> d;
+        for (Integer y = std::max<Integer>(0, o.Y); y < std::min(mit.Height(), o.Y + l->Height()); ++y)
+            for (Integer x = std::max<Integer>(0, o.X); x < std::min(mit.Width(), o.X + l->Width()); ++x) {
+                const TColor a = mit.Canvas().Pixels(x, y), b = ohne.Canvas().Pixels(x, y);
+                if (a != b) d.push_back(std::abs(Hell(a) - Hell(b)));
+            }
+        if (d.empty()) return -1;
+        std::sort(d.begin(), d.end());
+        return d[d.size() * 9 / 10];
+    }
+};
+
+TEST_P(StatistikReiterFarben, EveryCaptionStandsOutFromTheStripBehindIt) {
+    Schema(GetParam());
+    haupt->SetBounds(0, 0, 1600, 1000);
+    Pumpe();
+    TStatistiken* f = Zeige(StatSet(stDXCC));
+    ASSERT_NE(f, nullptr);
+    f->ShowTab(f->lTabsUebersicht_, f->TabEinzeln);
+    Pumpe();
+    ASSERT_TRUE(f->panelTabsInner->Visible());
+    Bild(haupt, u"statistik_reiter_" + IntToStr(Integer(GetParam())));
+    Integer gezeigt = 0;
+    for (const TStatTabStreifen& t : f->TabStreifen) {
+        if (!t.panel->Visible() || !t.label->Visible()) continue;
+        ++gezeigt;
+        EXPECT_GE(Abhebung(f, t.label), 120) << U8(t.label->Caption()) << (t.label == f->AktuellesTabLabel() ? " (current)" : "");
+    }
+    EXPECT_GE(gezeigt, 4);
+}
+
+std::string SchemaName(const ::testing::TestParamInfo<enumFarbschema>& i) {
+    static const char* const n[] = {"No", "KV2", "BuntKV5", "BuntKV7", "NachtKV5", "NachtKV7", "KontrastKV5", "KontrastKV7"};
+    return n[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesSchema, StatistikReiterFarben,
+                         ::testing::Values(eFarbschemaBuntKV5, eFarbschemaBuntKV7, eFarbschemaNachtKV5,
+                                           eFarbschemaNachtKV7, eFarbschemaKontrastKV5, eFarbschemaKontrastKV7),
+                         SchemaName);
 
 }  // namespace

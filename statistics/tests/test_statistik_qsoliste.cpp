@@ -183,6 +183,33 @@ TEST_F(StatistikQSOListe, ACountyIsListedByItsNameAndKey) {
     EXPECT_THAT(r.zeilen, ElementsAre("HARTFORD(CTHART);x" + rest, "KING(TXKING);x" + rest, "KINGS(NYKING);" + rest));
     EXPECT_EQ(r.wkd, 3);
     EXPECT_EQ(r.conf, 2);
+    // Hartford spelt otherwise is the same county: still one entry per key, and the counts by SQL
+    // count keys as the list does (the unknown county of Illinois nowhere).
+    Speichere({us("W1FF", "CT", "2023-06-01", "", {{9, "Hartford"}}), us("W1GG", "CT", "2023-07-01", "L", {{9, "hartford "}})});
+    r = Frage({.was = StatSet(stCounty)});
+    EXPECT_THAT(r.zeilen, ElementsAre("HARTFORD(CTHART);x" + rest, "KING(TXKING);x" + rest, "KINGS(NYKING);" + rest));
+    EXPECT_EQ(r.wkd, 3);
+    EXPECT_EQ(r.conf, 2);
+    auto c = Frage({.was = StatSet(stCounty), .liste = false});
+    EXPECT_EQ(c.wkd, 3);
+    EXPECT_EQ(c.conf, 2);
+    EXPECT_THAT(Frage({.was = StatSet(stCounty), .liste = false, .zaehler = true}).zeilen,
+                ElementsAre("3", "2", "2", "0", "0"));
+    // New only from March: Hartford was worked and confirmed before; Kings and King are new.
+    const TFrage neu{.was = StatSet(stCounty), .von = Tag("2023-03-01"), .bis = Tag("2023-12-31"), .neu = true};
+    r = Frage(neu);
+    EXPECT_THAT(r.zeilen, ElementsAre("KING(TXKING);x" + rest, "KINGS(NYKING);" + rest));
+    Statistiken().LoescheKummulativ();
+    TFrage neuZahl = neu;
+    neuZahl.liste = false;
+    c = Frage(neuZahl);
+    EXPECT_EQ(c.wkd, 2);
+    EXPECT_EQ(c.conf, 1);
+    // The time series of 2023 counts the same three counties, two of them confirmed.
+    c = Frage({.was = StatSet(stCounty), .von = Tag("2023-01-01"), .bis = Tag("2023-12-31"), .liste = false,
+               .neu = true, .sicht = eStatViewZeitNeu});
+    EXPECT_EQ(c.wkd, 3);
+    EXPECT_EQ(c.conf, 2);
     countys.LeereTabelle(false);
 }
 

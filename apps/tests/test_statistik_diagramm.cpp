@@ -1,7 +1,8 @@
 // The statistics window's chart tab in the running program: "Statistik" → "DXCC" → the chart
-// tab, in the classic layout the four kinds one after the other, in the new layout the dashboard
-// "BMAR"; the value hint over a bar, the chart exported as JPEG and PNG and printed on the PDF
-// printer, and the settings dialog redrawing the chart after OK.
+// tab, in the classic layout the four kinds one after the other, the time kind by the settings
+// and a second click on the ticked box, in the new layout the dashboard "BMAR"; the value hint
+// over a bar, the chart exported as JPEG and PNG and printed on the PDF printer, and the settings
+// dialog redrawing the chart after OK.
 #include "apps/tests/common/laufendes_programm.h"
 #include "apps/tests/common/statistik_fenster_weg.h"
 
@@ -156,6 +157,44 @@ TEST_F(StatistikDiagramm, TheClassicTabDrawsTheFourKindsAndShowsTheValueUnderThe
     p->Auswertung(eDiagrammTypBand);
     EXPECT_TRUE(p->R[1].Balken.empty());
     p->inrDiagrammNeuBand_Click = false;
+}
+
+TEST_F(StatistikDiagramm, TheClassicChoiceFollowsTheTimeSettingsAndUntickingKeepsTheChart) {
+    Schema(eFarbschemaBuntKV5);
+    ToSetupStatistik& st = *Setups().getStatistik();
+    st.NurNeu = true;
+    st.AnzeigeKummulativImDiagramm_alt = true;
+    TStatistiken* f = Zeige();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(KV7Fkt(eKV7FktNurNeuLayout));
+    auto angekreuzt = [&] {
+        return Integer(f->rDiagrammNeuBand->Checked()) + f->rDiagrammNeuMode->Checked() + f->rDiagrammNeuZeit->Checked() +
+               f->rDiagrammNeuZeitraum->Checked();
+    };
+    // Cumulative wins over new only: the time choice asks for kind 5.
+    f->rDiagrammNeuZeit->SetChecked(true);
+    Pumpe();
+    TStatControlDiagrammCtrl* p = Pane(f);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->R[1].DiagrammTyp, eDiagrammTypZeitKumm);
+    f->rDiagrammNeuBand->SetChecked(true);
+    Pumpe();
+    ASSERT_EQ(p->R[1].DiagrammTyp, eDiagrammTypBand);
+    const size_t balken = p->R[1].Balken.size();
+    ASSERT_GT(balken, 0u);
+    // Clicking the ticked box again leaves none ticked and the chart as it was.
+    f->rDiagrammNeuBand->SetChecked(false);
+    Pumpe();
+    EXPECT_EQ(angekreuzt(), 0);
+    EXPECT_EQ(p->R[1].DiagrammTyp, eDiagrammTypBand);
+    EXPECT_EQ(p->R[1].Balken.size(), balken);
+    // Counting QSOs (or calls) with no box ticked recomputes the time chart: new only, kind 4.
+    st.AnzeigeKummulativImDiagramm_alt = false;
+    TRadioButton* andere = f->rdiagrammneuuebersichtqso_->Checked() ? f->rdiagrammneuuebersichtcall_
+                                                                       : f->rdiagrammneuuebersichtqso_;
+    andere->SetChecked(true);
+    Pumpe();
+    EXPECT_EQ(p->R[1].DiagrammTyp, eDiagrammTypZeitNeu);
 }
 
 TEST_F(StatistikDiagramm, TheDashboardDrawsBMARAndExportsAndPrintsTheFirstChart) {

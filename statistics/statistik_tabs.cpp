@@ -1,7 +1,8 @@
 // The tab strip of the statistics window: outside the oldest scheme the page control's own tabs
 // are hidden and a strip of text labels selects the pages; in the new layout the labels are
 // padded, the separators are bullets, the strip is centred and the active page's label stays
-// highlighted with the separators beside it. UI thread only.
+// highlighted with the separators beside it. Captions and separators take black or white against
+// the strip as it is painted. UI thread only.
 #include "statistics/statistik_fenster.h"
 
 #include "core/settings/general_switches.h"

@@ -390,6 +390,44 @@ TEST_F(LogTab, QslReceivedTogglesTheStandardLetterAndTheFirstEnterAsksOnce) {
     ASSERT_TRUE(q.FindByRef(ref));
     EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
     EXPECT_EQ(U8(f.btnZuvuzevEingangKv4->Caption()).rfind("ET:Eingang:", 0), 0u);
+
+    // Letter mode: the drop-down's second letter marks at once, added to what the field holds;
+    // the next click asks and takes its first occurrence out again.
+    auto* qsl = Setups().getQSL();
+    const auto alt = qsl->QSLbestaetigt;
+    struct TZurueck {
+        decltype(qsl) q;
+        decltype(qsl->QSLbestaetigt) a;
+        ~TZurueck() { q->QSLbestaetigt = a; }
+    } zurueck{qsl, alt};
+    const Char X = R == u'E' ? u'X' : u'E';
+    for (Integer i = 1; i <= 5; ++i) qsl->QSLbestaetigt[i] = 0;
+    qsl->QSLbestaetigt[1] = R;
+    qsl->QSLbestaetigt[2] = X;
+    f.InitPopupEingang();
+    ASSERT_EQ(f.btnZuvuzevEingangKv4->qkMenue(), f.popupeingang);
+    TMenuItem* zweiter = nullptr;
+    for (Integer i = 0; i < f.popupeingang->Items().Count(); ++i)
+        if (f.popupeingang->Items()[i]->Tag() == X) zweiter = f.popupeingang->Items()[i];
+    ASSERT_NE(zweiter, nullptr);
+    boxen.clear();
+    zweiter->Click();
+    Pumpe();
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(static_cast<Char>(f.btnZuvuzevEingangKv4->Tag()), X);
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_EQ(U8(Trim(q.LbGet(12))), "N" + U8(String(1, X)));
+    f.btnZuvuzevEingangKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], "QSLr=\"" + U8(String(1, X)) + "\" " + U8(Uebersetze(u"löschen")) + "?");
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
+    // With "N" as the only letter there is nothing to choose: no drop-down.
+    for (Integer i = 1; i <= 5; ++i) qsl->QSLbestaetigt[i] = 0;
+    qsl->QSLbestaetigt[1] = u'N';
+    f.InitPopupEingang();
+    EXPECT_EQ(f.btnZuvuzevEingangKv4->qkMenue(), nullptr);
 }
 
 TEST_F(LogTab, TheOwlsLinkShowsTheModalListOfTheBaseCallAndThePanelSearchShowsTheInfoBlock) {

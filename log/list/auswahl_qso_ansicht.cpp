@@ -198,11 +198,11 @@ void Tauswahlqso::BaueForm() {
     plegenderechts = malpanel(PanelBrowRechts, alBottom);
     plegenderechts->SetHeight(40);
     plegenderechts->SetVisible(false);
-    lanzgesamt = label(panelstatus, u"Anzahl QSO (gesamt):");
+    lanzgesamt = label(panelstatus, Uebersetze(u"Anzahl QSO (gesamt):"));
     lanzgesamt_wert = label(panelstatus, u"0");
-    lanzmarkiert = label(panelstatus, u"davon markiert:");
+    lanzmarkiert = label(panelstatus, Uebersetze(u"davon markiert:"));
     lanzmarkiert_wert = label(panelstatus, u"0");
-    lanzausgewaehlt = label(panelstatusrechts, u"Anzahl QSO (ausgewählt):");
+    lanzausgewaehlt = label(panelstatusrechts, Uebersetze(u"Anzahl QSO (ausgewählt):"));
     lanzausgewaehlt_wert = label(panelstatusrechts, u"0");
     ProgressBar1 = new TProgressBar(this);
     ProgressBar1->SetParent(panelstatus);

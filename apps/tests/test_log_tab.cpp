@@ -832,6 +832,41 @@ TEST_F(LogTab, TheDateSearchWithTheSortSwitchFindsTheDayByItsKey) {
         EXPECT_EQ(U8(Dates().DateToDateString(Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd"), u"yyyy-mm-dd")),
                   "2012-03-05");
     }
+    // In the search dialog a day alone is completed with this month and year.
+    {
+        Integer tag = 0, monat = 0, jahr = 0;
+        Dates().DateToDMY(Dates().TodayUTC(), tag, monat, jahr);
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-05", int(jahr), int(monat));
+        TdbQSO n(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        n.Clear();
+        n.LbSet(2, u"DL5TAG");  // a QSO on the 5th of this month
+        n.LbSet(1, Utf8ToString(iso));
+        n.LbSet(28, u"10:00");
+        n.LbSet(16, u"CW");
+        n.LbSet(18, u"7.010");
+        ASSERT_TRUE(n.Add(eDBChangeStd, true));
+        f.BrowZuvuzev->RefreshBrow(true);
+        f.BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+        Pumpe();
+        TWinControl* ziel = f.BrowZuvuzev->DatenGrid() ? static_cast<TWinControl*>(f.BrowZuvuzev->DatenGrid()) : f.pForm;
+        bool datumsfeld = false;
+        ASSERT_TRUE(ImModal<TSuchenQSOForm>(
+            [&] {
+                kv::test::DrueckeTaste(ziel, VK_F2);
+                Pumpe();
+            },
+            [&](TSuchenQSOForm& s) {
+                // The date field takes the term in its own date box.
+                datumsfeld = s.dsuche->Visible() && !s._eSuche->Visible();
+                s.dsuche->SetText(u"5");
+                s.btnEndekv4->Click();
+            }));
+        EXPECT_TRUE(datumsfeld);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.FindByRef(f.BrowZuvuzev->GetCurrentDatRef()));
+        EXPECT_EQ(U8(Dates().DateToDateString(Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd"), u"yyyy-mm-dd")), iso);
+    }
     // A term that is no date finds nothing and leaves the list where it was.
     const Integer ref = f.BrowZuvuzev->GetCurrentDatRef();
     EXPECT_FALSE(TSuchenQSOFkt::DoSuche(*f.QSOBrowCtrl, u"kein Datum", true));

@@ -14,6 +14,8 @@
 #include "log/list/speicher_lade_dialog.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/window_effects.h"
+#include "core/facade/program_facade.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/qk_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -230,46 +233,114 @@ TEST_F(AuswahlQSOWeg, TheEmbeddedSelectionIsKeptForItsHostAndFreedAfterUseWithou
     SetupHooks().Farbschema = alteSchema;
 }
 
+// A label window as the label module makes it: owned by the main window, whose scaling form it
+// uses, with a page panel that it puts on the main tab.
+class TLabelFensterStandIn final : public TqkForm {
+public:
+    explicit TLabelFensterStandIn(TqkForm* haupt) : TqkForm(nullptr, false), haupt_(haupt) {
+        seite = new TqkPaintPanel(this);
+        seite->SetParent(this);
+        seite->SetAlign(alClient);
+    }
+    TqkForm* GetSkalForm() override { return haupt_->GetSkalForm(); }
+    TqkPaintPanel* seite = nullptr;
+
+private:
+    TqkForm* haupt_;
+};
+
+// The button bar of the embedded selection: no button covers the next, each caption fits its
+// button, and the page between the lists and beside OK shows the page's own surface.
+void PruefeKnopfleiste(Tauswahlqso& w, TCustomForm& haupt) {
+    for (TqkPaintPanel* g : {w.panelbuttonskv4links, w.panelbuttonsrechtsKv4}) {
+        std::vector<TControl*> reihe;
+        for (Integer i = 0; i < g->ControlCount(); ++i)
+            if (g->Controls(i)->Visible()) reihe.push_back(g->Controls(i));
+        std::sort(reihe.begin(), reihe.end(), [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
+        for (size_t i = 0; i < reihe.size(); ++i) {
+            SCOPED_TRACE(U8(reihe[i]->Caption()));
+            EXPECT_GE(reihe[i]->Left(), 0);
+            EXPECT_LE(reihe[i]->Left() + reihe[i]->Width(), g->ClientWidth());
+            if (i + 1 < reihe.size()) EXPECT_LE(reihe[i]->Left() + reihe[i]->Width(), reihe[i + 1]->Left());
+            auto* b = dynamic_cast<TqkBitBtn*>(reihe[i]);
+            if (!b) continue;
+            // The caption beside the picture, in at most two lines.
+            TBitmap mess;
+            mess.Canvas().Font().Assign(b->Font());
+            const String c = b->Caption();
+            Integer zeile = mess.Canvas().TextWidth(c);
+            for (size_t p = c.find(u' '); p != String::npos; p = c.find(u' ', p + 1))
+                zeile = std::min(zeile, std::max(mess.Canvas().TextWidth(c.substr(0, p)), mess.Canvas().TextWidth(c.substr(p + 1))));
+            EXPECT_LE(zeile + w.Wert2ScreenX(24, eFontFaktorWidth), b->ClientWidth());
+            EXPECT_LE(2 * mess.Canvas().TextHeight(u"Xg"), b->ClientHeight());
+        }
+    }
+    // Pixels: the gap between the lists (beside the move button) and the margin left of OK are the
+    // page, as the spacer above the lists at the same place is.
+    TBitmap bild;
+    ASSERT_TRUE(GrabControl(&haupt, TRect{0, 0, haupt.ClientWidth(), haupt.ClientHeight()}, bild));
+    auto punkt = [&](TControl* c, Integer x, Integer y) { return haupt.ScreenToClient(c->ClientToScreen(TPoint{x, y})); };
+    auto farbe = [&](TPoint p) { return bild.Canvas().Pixels(p.X, p.Y) & 0xFFFFFF; };
+    auto nah = [](TColor a, TColor b) {
+        auto k = [](TColor c, int s) { return int((c >> s) & 0xFF); };
+        return std::abs(k(a, 0) - k(b, 0)) + std::abs(k(a, 8) - k(b, 8)) + std::abs(k(a, 16) - k(b, 16)) <= 60;
+    };
+    TWinControl* oben = w.paneloben->Visible() ? static_cast<TWinControl*>(w.paneloben) : w.panelauswahlobenabstand;
+    const Integer spalte = (w.btnLinksRechtsKV7->Left() + w.BrowSplitterLinks->Left() + w.BrowSplitterLinks->Width()) / 2;
+    const TColor seite = farbe(punkt(oben, spalte, oben->Height() / 2));
+    for (Integer y : {w.panelBrowLinks->Top() + 40, w.btnLinksRechtsKV7->Top() + w.btnLinksRechtsKV7->Height() + 20})
+        EXPECT_TRUE(nah(farbe(punkt(w.PForm, spalte, y)), seite)) << std::hex << farbe(punkt(w.PForm, spalte, y)) << " " << seite;
+    const TPoint vorOK = punkt(w.btnOKkv7, -w.btnOKkv7->Margins().Left() / 2, w.btnOKkv7->Height() / 2);
+    EXPECT_TRUE(nah(farbe(vorOK), farbe(punkt(w.panelbuttonsrechtsKv4, 1, 1)))) << std::hex << farbe(vorOK);
+}
+
 // In a label window the embedded selection takes the keys the main window hands to the modules
 // while it is in use: Enter reaches its focused left list (and not the right one) and moves the
 // current QSO to the right list, Alt shows the splitter handles until it is let go. Once its use has ended the keys leave it alone.
 // (The classic look preloads nothing, so the end of its use frees it.)
 TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     TKVModulLogFkt& m = KVModulLogFkt();
-    TqkForm host(nullptr, false);
-    host.SetBounds(0, 0, 1100, 700);
+    haupt->SetBounds(0, 0, 1300, 800);
+    Pumpe(5);
+    TLabelFensterStandIn host(haupt);
     ASSERT_TRUE(m.AuswahlQSONonModal(&host, label.get()));
     Tauswahlqso* w = m.AuswahlQSOFormTab;
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->BrowInitOK);
-    // The label window shows the selection's content panel on one of its pages.
-    w->PForm->SetParent(&host);
+    // The label window shows the selection's content panel on its page on the main tab.
+    ASSERT_TRUE(ProgrammFkt().HideallHaupttab(false));
+    ProgrammFkt().SetSichtbarInHauptwin(host.seite, true, true);
+    w->PForm->SetParent(host.seite);
     w->PForm->SetAlign(alClient);
-    host.Show();
     w->DoOnFormshow();
     Pumpe(40);
+    TqkForm& skal = *haupt->GetSkalForm();
     auto* gitter = dynamic_cast<TWinControl*>(w->BrowLinks->GetDBControl());
     ASSERT_NE(gitter, nullptr);
-    host.SetActiveControl(gitter);
+    skal.SetActiveControl(gitter);
     Pumpe(5);
-    ASSERT_EQ(w->GetSkalForm(), &host);
-    ASSERT_EQ(host.ActiveControl(), gitter);
+    ASSERT_EQ(w->GetSkalForm(), &skal);
+    ASSERT_EQ(skal.ActiveControl(), gitter);
     // Laid out on the host's page: the move button stands between the two lists.
-    auto links = [&](TControl* c) { return host.ScreenToClient(c->ClientToScreen(TPoint{0, 0})).X; };
+    auto links = [&](TControl* c) { return skal.ScreenToClient(c->ClientToScreen(TPoint{0, 0})).X; };
     EXPECT_GE(links(w->btnLinksRechtsKV7), links(w->BrowLinks) + w->BrowLinks->Width());
     EXPECT_LE(links(w->btnLinksRechtsKV7) + w->btnLinksRechtsKV7->Width(), links(w->BrowRechts));
+    // The splitters stand on the inner side of their lists.
+    EXPECT_EQ(w->BrowSplitterLinks->Left(), w->panelBrowLinks->Left() + w->panelBrowLinks->Width());
+    EXPECT_EQ(w->BrowSplitterRechts->Left() + w->BrowSplitterRechts->Width(), w->PanelBrowRechts->Left());
     // The move button follows the list that has the focus.
     auto* rechts = dynamic_cast<TWinControl*>(w->BrowRechts->GetDBControl());
     ASSERT_NE(rechts, nullptr);
-    host.SetActiveControl(rechts);
+    skal.SetActiveControl(rechts);
     Pumpe(5);
     EXPECT_FALSE(w->btnLinksRechtsKV7->Enabled());
-    host.SetActiveControl(gitter);
+    skal.SetActiveControl(gitter);
     Pumpe(5);
     EXPECT_TRUE(w->btnLinksRechtsKV7->Enabled());
-    Bild(host, u"weg_auswahl_eingebettet");
+    PruefeKnopfleiste(*w, skal);
+    Bild(skal, u"weg_auswahl_eingebettet");
     auto seiteZurueck = [&] {
-        host.SetActiveControl(nullptr);
+        skal.SetActiveControl(nullptr);
         if (m.AuswahlQSOFormTab) m.AuswahlQSOFormTab->PForm->SetParent(m.AuswahlQSOFormTab);
     };
     auto taste = [](Word k, TShiftState s, bool runter) {
@@ -289,11 +360,18 @@ TEST_F(AuswahlQSOWeg, MainTabKeysReachTheEmbeddedSelectionWhileItIsInUse) {
     Setups().getLayout()->Fensteranfasser = true;
     taste(VK_MENU, ssAlt, true);
     EXPECT_TRUE(w->anfasserda);
+    for (TqkSplitter* s : {w->BrowSplitterLinks, w->BrowSplitterRechts}) {
+        ASSERT_NE(s->p2, nullptr);
+        EXPECT_TRUE(s->p2->Visible());
+        EXPECT_EQ(s->p2->Parent(), s == w->BrowSplitterLinks ? w->panelBrowLinks : w->PanelBrowRechts);
+    }
     taste(VK_MENU, {}, false);
     EXPECT_FALSE(w->anfasserda);
+    EXPECT_EQ(w->BrowSplitterLinks->p2, nullptr);
     // Its use ends (the label window takes its page back first): the window is freed, and a key
     // of the main tab afterwards goes nowhere.
     seiteZurueck();
+    ProgrammFkt().SetSichtbarInHauptwin(host.seite, false, true);
     m.EntferneAuswahlQSO();
     EXPECT_EQ(m.AuswahlQSOFormTab, nullptr);
     taste(VK_RETURN, {}, true);

@@ -16,6 +16,9 @@
 #include "platform/rtl/textconv.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/online_rollen.h"
+#include "mainwin/window/modul_dispatcher.h"
+#include "log/list/log_modul.h"
+#include "log/list/log_tab.h"
 #include "platform/vcl/actnman.h"
 #include "platform/sys/tests/common/http_server.h"
 #include "platform/vcl/forms.h"
@@ -175,6 +178,43 @@ TEST_F(EQSLWeg, TheCardPicturesComeThroughTheWindowIntoTheCardFolder) {
         EXPECT_TRUE(std::filesystem::exists(karten / n)) << n;
     // The account typed in the window went to the logbook.
     EXPECT_EQ(StringToUtf8(Projecte().aktProject->webdbcall(eExternWebDBEQSL)), "DL1AA");
+}
+
+}  // namespace
+
+namespace {
+
+// The log tab shown on behalf of the non-modal eQSL window keeps its list closed to data access,
+// also after its show timer ran; shown for nobody, the list opens.
+TEST_F(EQSLWeg, TheLogTabShownForTheNonModalWindowKeepsItsListClosed) {
+    haupt->Perform(WMEQSLInbox, 0, 0);
+    Pumpe();
+    TEQSLFormBasis* f = EQSLCtrlNichtModal().Form;
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(QSLPortale().EQSLIstSender(f));
+    EXPECT_FALSE(QSLPortale().EQSLIstSender(haupt));
+    EXPECT_FALSE(QSLPortale().EQSLIstSender(nullptr));
+    KVModulHauptFkt().HauptFkt(eHauptModul_Log, eHauptFkt_ShowHaupt, eNebenFkt_None, false, eShowZuvuzev, String(), f,
+                               nullptr, 0);
+    Pumpe(20);
+    THauptLogForm* log = KVModulLogFkt().LogFormHaupttab;
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->aktiv);
+    EXPECT_EQ(log->TimerZuvuzevShow->Tag(), 1);
+    EXPECT_TRUE(log->BrowZuvuzev->Datenzugriff_gesperrt);
+    f->Close();
+    Pumpe();
+    haupt->hideall_(true, false);
+    Pumpe();
+    KVModulLogFkt().ZeigeAufHaupttabLog(eShowZuvuzev, nullptr);
+    Pumpe(20);
+    log = KVModulLogFkt().LogFormHaupttab;
+    ASSERT_NE(log, nullptr);
+    EXPECT_NE(log->TimerZuvuzevShow->Tag(), 1);
+    for (int i = 0; i < 50 && log->BrowZuvuzev->Datenzugriff_gesperrt; ++i) Pumpe(5);
+    EXPECT_FALSE(log->BrowZuvuzev->Datenzugriff_gesperrt);
+    haupt->hideall_(true, false);
+    Pumpe();
 }
 
 }  // namespace

@@ -390,6 +390,44 @@ TEST_F(LogTab, QslReceivedTogglesTheStandardLetterAndTheFirstEnterAsksOnce) {
     ASSERT_TRUE(q.FindByRef(ref));
     EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
     EXPECT_EQ(U8(f.btnZuvuzevEingangKv4->Caption()).rfind("ET:Eingang:", 0), 0u);
+
+    // Letter mode: the drop-down's second letter marks at once, added to what the field holds;
+    // the next click asks and takes its first occurrence out again.
+    auto* qsl = Setups().getQSL();
+    const auto alt = qsl->QSLbestaetigt;
+    struct TZurueck {
+        decltype(qsl) q;
+        decltype(qsl->QSLbestaetigt) a;
+        ~TZurueck() { q->QSLbestaetigt = a; }
+    } zurueck{qsl, alt};
+    const Char X = R == u'E' ? u'X' : u'E';
+    for (Integer i = 1; i <= 5; ++i) qsl->QSLbestaetigt[i] = 0;
+    qsl->QSLbestaetigt[1] = R;
+    qsl->QSLbestaetigt[2] = X;
+    f.InitPopupEingang();
+    ASSERT_EQ(f.btnZuvuzevEingangKv4->qkMenue(), f.popupeingang);
+    TMenuItem* zweiter = nullptr;
+    for (Integer i = 0; i < f.popupeingang->Items().Count(); ++i)
+        if (f.popupeingang->Items()[i]->Tag() == X) zweiter = f.popupeingang->Items()[i];
+    ASSERT_NE(zweiter, nullptr);
+    boxen.clear();
+    zweiter->Click();
+    Pumpe();
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(static_cast<Char>(f.btnZuvuzevEingangKv4->Tag()), X);
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_EQ(U8(Trim(q.LbGet(12))), "N" + U8(String(1, X)));
+    f.btnZuvuzevEingangKv4->Click();
+    Pumpe();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], "QSLr=\"" + U8(String(1, X)) + "\" " + U8(Uebersetze(u"löschen")) + "?");
+    ASSERT_TRUE(q.FindByRef(ref));
+    EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
+    // With "N" as the only letter there is nothing to choose: no drop-down.
+    for (Integer i = 1; i <= 5; ++i) qsl->QSLbestaetigt[i] = 0;
+    qsl->QSLbestaetigt[1] = u'N';
+    f.InitPopupEingang();
+    EXPECT_EQ(f.btnZuvuzevEingangKv4->qkMenue(), nullptr);
 }
 
 TEST_F(LogTab, TheOwlsLinkShowsTheModalListOfTheBaseCallAndThePanelSearchShowsTheInfoBlock) {
@@ -793,6 +831,41 @@ TEST_F(LogTab, TheDateSearchWithTheSortSwitchFindsTheDayByItsKey) {
         ASSERT_TRUE(q.FindByRef(f.BrowZuvuzev->GetCurrentDatRef()));
         EXPECT_EQ(U8(Dates().DateToDateString(Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd"), u"yyyy-mm-dd")),
                   "2012-03-05");
+    }
+    // In the search dialog a day alone is completed with this month and year.
+    {
+        Integer tag = 0, monat = 0, jahr = 0;
+        Dates().DateToDMY(Dates().TodayUTC(), tag, monat, jahr);
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-05", int(jahr), int(monat));
+        TdbQSO n(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        n.Clear();
+        n.LbSet(2, u"DL5TAG");  // a QSO on the 5th of this month
+        n.LbSet(1, Utf8ToString(iso));
+        n.LbSet(28, u"10:00");
+        n.LbSet(16, u"CW");
+        n.LbSet(18, u"7.010");
+        ASSERT_TRUE(n.Add(eDBChangeStd, true));
+        f.BrowZuvuzev->RefreshBrow(true);
+        f.BrowZuvuzev->SetAndUpdateBrowser(0, eBrowRefErste, true, u"");
+        Pumpe();
+        TWinControl* ziel = f.BrowZuvuzev->DatenGrid() ? static_cast<TWinControl*>(f.BrowZuvuzev->DatenGrid()) : f.pForm;
+        bool datumsfeld = false;
+        ASSERT_TRUE(ImModal<TSuchenQSOForm>(
+            [&] {
+                kv::test::DrueckeTaste(ziel, VK_F2);
+                Pumpe();
+            },
+            [&](TSuchenQSOForm& s) {
+                // The date field takes the term in its own date box.
+                datumsfeld = s.dsuche->Visible() && !s._eSuche->Visible();
+                s.dsuche->SetText(u"5");
+                s.btnEndekv4->Click();
+            }));
+        EXPECT_TRUE(datumsfeld);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(q.FindByRef(f.BrowZuvuzev->GetCurrentDatRef()));
+        EXPECT_EQ(U8(Dates().DateToDateString(Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd"), u"yyyy-mm-dd")), iso);
     }
     // A term that is no date finds nothing and leaves the list where it was.
     const Integer ref = f.BrowZuvuzev->GetCurrentDatRef();

@@ -13,6 +13,7 @@
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_form.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitter.h"
 
 #include <functional>
 #include <memory>
@@ -98,16 +99,16 @@ public:
     TqkPaintPanel* PForm = nullptr;
     TqkPaintPanel* PanelAuswahlOben = nullptr;
     TLabel* lPanelDruckOben = nullptr;
-    TPanel *paneloben = nullptr, *panelauswahlobenabstand = nullptr;
-    TPanel *panelBrowLinks = nullptr, *PanelBrowRechts = nullptr;
+    TqkPaintPanel *paneloben = nullptr, *panelauswahlobenabstand = nullptr;
+    TqkPaintPanel *panelBrowLinks = nullptr, *PanelBrowRechts = nullptr;
     TqkPaintPanel *headerbrowlinks = nullptr, *headerbrowrechts = nullptr;
     TLabel *headerbrowlinkscaption = nullptr, *headerbrowrechtscaption = nullptr;
     TqkBrow *BrowLinks = nullptr, *BrowRechts = nullptr;
-    TSplitter *BrowSplitterLinks = nullptr, *BrowSplitterRechts = nullptr;
+    TqkSplitter *BrowSplitterLinks = nullptr, *BrowSplitterRechts = nullptr;
     TqkPaintBtnPanel* btnLinksRechtsKV7 = nullptr;
     TLabel* lbtnLinksRechtsKV7 = nullptr;
     TqkBitBtn *btnLinksRechts_alt = nullptr, *btnOKkv4_alt = nullptr;
-    TPanel *panelunten = nullptr, *panelbuttonsKv4 = nullptr, *panelstatus = nullptr, *panelstatusrechts = nullptr;
+    TqkPaintPanel *panelunten = nullptr, *panelbuttonsKv4 = nullptr, *panelstatus = nullptr, *panelstatusrechts = nullptr;
     TqkPaintPanel *panelbuttonskv4links = nullptr, *panelbuttonsrechtsKv4 = nullptr;
     TqkBitBtn *btnCheckkv4 = nullptr, *btnCheckallekv4links = nullptr, *btnCheckaufhebenkv4links = nullptr;
     TqkBitBtn *btnaendernkv4 = nullptr, *btnZuruecksetzenkv4 = nullptr, *btnSetupkv4 = nullptr;
@@ -115,7 +116,7 @@ public:
     TLabel* lbtnOKkv7 = nullptr;
     TLabel *lanzgesamt = nullptr, *lanzgesamt_wert = nullptr, *lanzmarkiert = nullptr, *lanzmarkiert_wert = nullptr;
     TLabel *lanzausgewaehlt = nullptr, *lanzausgewaehlt_wert = nullptr;
-    TPanel *plegendelinks = nullptr, *plegenderechts = nullptr;
+    TqkPaintPanel *plegendelinks = nullptr, *plegenderechts = nullptr;
     TProgressBar* ProgressBar1 = nullptr;
     TTimer* TimerDoAuswahl = nullptr;
 
@@ -136,6 +137,9 @@ private:
     void ZeigeRechts(bool vonAnfang);
     void AuswahlFortschritt(Integer schritt, Integer n, bool bewegt);
     void Zaehler();
+    // Narrows the buttons of a bar group whose captions on one line are wider than the group: their
+    // captions break into two lines beside the picture.
+    void PasseKnoepfeEin(TqkPaintPanel* gruppe);
     void SpeichereBreiten(bool links);
     void Freigeben();
     void NachLauf();

@@ -10,11 +10,15 @@
 #include "foundation/ssobject.h"
 #include "log/list/qso_liste.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "tables/projects/project.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/winskal.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 constexpr Integer kHilfeAuswahlQSO = 300050004;
@@ -22,6 +26,11 @@ constexpr Integer kKnopf = 25;  // the classic move and OK buttons: the units of
 constexpr Integer kRand = 20;   // outer margins of the list panels
 
 bool SchemaKV2() { return LayoutObjekt().Farbschema() == eFarbschemaKV2; }
+
+// A value label stands at its place, or just right of its caption when that is wider.
+Integer NachCaption(const TLabel* caption, Integer x, Integer abstand) {
+    return std::max(x, caption->Left() + caption->Width() + abstand);
+}
 }  // namespace
 
 void Tauswahlqso::BaueForm() {
@@ -32,13 +41,6 @@ void Tauswahlqso::BaueForm() {
     Font().SetName(u"Arial");
     SetBounds(40, 40, 1200, 800);
 
-    auto panel = [this](TWinControl* p, TAlign a) {
-        auto* x = new TPanel(this);
-        x->SetParent(p);
-        x->SetAlign(a);
-        x->SetBevelOuter(bvNone);
-        return x;
-    };
     auto malpanel = [this](TWinControl* p, TAlign a) {
         auto* x = new TqkPaintPanel(this);
         x->SetParent(p);
@@ -62,27 +64,39 @@ void Tauswahlqso::BaueForm() {
     lPanelDruckOben = label(PanelAuswahlOben, u"QSO-Druckauswahl");
     lPanelDruckOben->SetBounds(20, 14, 600, 30);
     lPanelDruckOben->Font().SetHeight(-24);
-    panelauswahlobenabstand = panel(PForm, alTop);
+    panelauswahlobenabstand = malpanel(PForm, alTop);
     panelauswahlobenabstand->SetHeight(30);
-    paneloben = panel(PForm, alTop);
+    paneloben = malpanel(PForm, alTop);
     paneloben->SetHeight(10);
-    panelunten = panel(PForm, alBottom);
+    panelunten = malpanel(PForm, alBottom);
     panelunten->SetHeight(140);
 
-    panelBrowLinks = panel(PForm, alLeft);
+    // Each splitter stands on the inner side of its list panel, towards the move button: an edge
+    // aligned control is placed by its position before it is aligned.
+    panelBrowLinks = malpanel(PForm, alLeft);
     panelBrowLinks->SetAlignWithMargins(true);
     panelBrowLinks->Margins().SetBounds(kRand, 0, 0, 0);
-    BrowSplitterLinks = new TSplitter(this);
+    panelBrowLinks->SetBounds(kRand, 0, 400, 400);
+    BrowSplitterLinks = new TqkSplitter(this);
     BrowSplitterLinks->SetParent(PForm);
+    BrowSplitterLinks->SetBounds(kRand + 400, 0, 7, 400);
     BrowSplitterLinks->SetAlign(alLeft);
-    BrowSplitterLinks->SetWidth(7);
-    PanelBrowRechts = panel(PForm, alRight);
+    PanelBrowRechts = malpanel(PForm, alRight);
     PanelBrowRechts->SetAlignWithMargins(true);
     PanelBrowRechts->Margins().SetBounds(0, 0, kRand, 0);
-    BrowSplitterRechts = new TSplitter(this);
+    BrowSplitterRechts = new TqkSplitter(this);
     BrowSplitterRechts->SetParent(PForm);
+    BrowSplitterRechts->SetBounds(0, 0, 7, 400);
     BrowSplitterRechts->SetAlign(alRight);
-    BrowSplitterRechts->SetWidth(7);
+    // Their grips sit on the list beside the bar (panel2) and on the list across the gap (panel1).
+    BrowSplitterLinks->panel1 = PanelBrowRechts;
+    BrowSplitterLinks->panel2 = panelBrowLinks;
+    BrowSplitterRechts->panel1 = panelBrowLinks;
+    BrowSplitterRechts->panel2 = PanelBrowRechts;
+    for (TqkSplitter* s : {BrowSplitterLinks, BrowSplitterRechts}) {
+        s->MitMuster(true);
+        for (TPanel* p : {s->panel1, s->panel2}) p->FreeNotification(s);
+    }
     for (TSplitter* s : {BrowSplitterLinks, BrowSplitterRechts})
         s->OnMoved = [this, s](TObject*) {
             // The other panel takes what is left; the move button stands beside the left panel.
@@ -134,10 +148,10 @@ void Tauswahlqso::BaueForm() {
     btnOKkv4_alt->SetBounds(0, 0, 100, kKnopf);
     btnOKkv4_alt->SetVisible(false);
 
-    panelbuttonsKv4 = panel(panelunten, alClient);
-    panelstatus = panel(panelbuttonsKv4, alTop);
+    panelbuttonsKv4 = malpanel(panelunten, alClient);
+    panelstatus = malpanel(panelbuttonsKv4, alTop);
     panelstatus->SetHeight(19);
-    panelstatusrechts = panel(panelstatus, alRight);
+    panelstatusrechts = malpanel(panelstatus, alRight);
     panelstatusrechts->SetWidth(400);
     panelbuttonskv4links = malpanel(panelbuttonsKv4, alNone);
     panelbuttonsrechtsKv4 = malpanel(panelbuttonsKv4, alNone);
@@ -178,17 +192,17 @@ void Tauswahlqso::BaueForm() {
     btnZuruecksetzenkv4 = knopf(panelbuttonsrechtsKv4, u"rechts leeren", neu ? bkGLeeren : bkGLoeschen, alRight,
                                 [this] { RechtsLeeren(); });
 
-    plegendelinks = panel(panelBrowLinks, alBottom);
+    plegendelinks = malpanel(panelBrowLinks, alBottom);
     plegendelinks->SetHeight(40);
     plegendelinks->SetVisible(false);
-    plegenderechts = panel(PanelBrowRechts, alBottom);
+    plegenderechts = malpanel(PanelBrowRechts, alBottom);
     plegenderechts->SetHeight(40);
     plegenderechts->SetVisible(false);
-    lanzgesamt = label(panelstatus, u"Anzahl QSO (gesamt):");
+    lanzgesamt = label(panelstatus, Uebersetze(u"Anzahl QSO (gesamt):"));
     lanzgesamt_wert = label(panelstatus, u"0");
-    lanzmarkiert = label(panelstatus, u"davon markiert:");
+    lanzmarkiert = label(panelstatus, Uebersetze(u"davon markiert:"));
     lanzmarkiert_wert = label(panelstatus, u"0");
-    lanzausgewaehlt = label(panelstatusrechts, u"Anzahl QSO (ausgewählt):");
+    lanzausgewaehlt = label(panelstatusrechts, Uebersetze(u"Anzahl QSO (ausgewählt):"));
     lanzausgewaehlt_wert = label(panelstatusrechts, u"0");
     ProgressBar1 = new TProgressBar(this);
     ProgressBar1->SetParent(panelstatus);
@@ -270,10 +284,12 @@ void Tauswahlqso::Aussehen() {
         if (ll.RechtsWidth > 0) PanelBrowRechts->SetWidth(ll.RechtsWidth + PanelBrowRechts->Margins().Right());
     }
     // Patterns: the content panels carry the page pattern; the title strip takes the look's title.
-    PForm->SetMuster(ePaintPSeiten);
-    const bool neu = KV7Fkt(eKV7FktNurNeuLayout);
-    for (TqkPaintPanel* g : {panelbuttonskv4links, panelbuttonsrechtsKv4})
-        if (!neu) g->SetMuster(ePaintPSeiten);
+    // Every panel of the page carries the page pattern, so that no gap between the lists, the
+    // spacers and the bar shows another surface.
+    for (TqkPaintPanel* p : {PForm, paneloben, panelauswahlobenabstand, panelBrowLinks, PanelBrowRechts, panelunten,
+                             panelbuttonsKv4, panelstatus, panelstatusrechts, plegendelinks, plegenderechts,
+                             panelbuttonskv4links, panelbuttonsrechtsKv4})
+        p->SetMuster(ePaintPSeiten);
     if (SchemaKV2()) {
         PanelAuswahlOben->SetVisible(false);
     } else {
@@ -282,10 +298,47 @@ void Tauswahlqso::Aussehen() {
                                      false, true, false, 0);
         lastgradientlabel = lPanelDruckOben;
     }
+    // The bar buttons lie on the page background (none in the old scheme), their captions in the
+    // colour that contrasts with it.
+    LayoutObjekt().changebtn(this, panelbuttonsKv4, 32, !SchemaKV2(), 0);
     for (TqkBitBtn* b : {btnCheckkv4, btnCheckallekv4links, btnCheckaufhebenkv4links, btnaendernkv4,
                          btnZuruecksetzenkv4, btnSetupkv4})
         b->SetqkautoWidth(wx(16));
     pFormResize();
+}
+
+void Tauswahlqso::PasseKnoepfeEin(TqkPaintPanel* gruppe) {
+    const auto wx = [this](Integer v) { return Wert2ScreenX(v, eFontFaktorWidth); };
+    std::vector<TqkBitBtn*> knoepfe;
+    Integer belegt = 0;
+    for (Integer i = 0; i < gruppe->ControlCount(); ++i) {
+        TControl* c = gruppe->Controls(i);
+        if (!c->Visible()) continue;
+        if (auto* b = dynamic_cast<TqkBitBtn*>(c)) {
+            b->SetqkautoWidth(wx(16));
+            knoepfe.push_back(b);
+        }
+        belegt += c->Width() + (c->AlignWithMargins() ? c->Margins().Left() + c->Margins().Right() : 0);
+    }
+    if (belegt <= gruppe->ClientWidth()) return;
+    // Too wide on one line: each caption breaks at the blank that gives the narrowest two lines.
+    TBitmap mess;
+    for (TqkBitBtn* b : knoepfe) {
+        mess.Canvas().Font().Assign(b->Font());
+        String caption = b->Caption();
+        if (caption.find(u"&&") == String::npos) std::erase(caption, u'&');
+        const Integer voll = mess.Canvas().TextWidth(caption);
+        Integer zeile = voll;
+        for (size_t p = caption.find(u' '); p != String::npos; p = caption.find(u' ', p + 1))
+            zeile = std::min(zeile, std::max(mess.Canvas().TextWidth(caption.substr(0, p)),
+                                             mess.Canvas().TextWidth(caption.substr(p + 1))));
+        if (zeile >= voll) continue;
+        const Integer bild = b->Layout() == blGlyphLeft || b->Layout() == blGlyphRight
+                                 ? std::max<Integer>(b->Spacing(), 0) + wx(24)
+                                 : 0;
+        const Integer breite = wx(16) + bild + zeile + wx(4);
+        if (breite < b->Width()) b->SetWidth(breite);
+    }
 }
 
 TqkForm* Tauswahlqso::GetSkalForm() {
@@ -347,6 +400,8 @@ void Tauswahlqso::pFormResize() {
     const Integer gruppenhoehe = std::max<Integer>(hx(kKnopf), panelbuttonsKv4->Height() - oben - hx(kRand) - hx(kKnopf));
     panelbuttonskv4links->SetBounds(panelBrowLinks->Left(), oben + hx(kRand), panelBrowLinks->Width(), gruppenhoehe);
     panelbuttonsrechtsKv4->SetBounds(PanelBrowRechts->Left(), oben + hx(kRand), PanelBrowRechts->Width(), gruppenhoehe);
+    PasseKnoepfeEin(panelbuttonskv4links);
+    PasseKnoepfeEin(panelbuttonsrechtsKv4);
     btnOKkv7->Margins().SetBottom(std::max<Integer>(0, gruppenhoehe - hx(50)));
 }
 
@@ -367,13 +422,14 @@ void Tauswahlqso::Zaehler() {
         plegenderechts->SetVisible(true);
         panelstatus->SetVisible(false);
         panelunten->SetHeight(hx(120));
-        setze(lanzgesamt, plegendelinks, wx(70), hx(3));
-        setze(lanzgesamt_wert, plegendelinks, wx(220), hx(3));
-        setze(lanzmarkiert, plegendelinks, wx(70), hx(20));
-        setze(lanzmarkiert_wert, plegendelinks, wx(220), hx(20));
-        setze(lanzausgewaehlt, plegenderechts, wx(70), hx(3));
-        setze(lanzausgewaehlt_wert, plegenderechts, wx(240), hx(3));
         for (TLabel* l : {lanzgesamt, lanzmarkiert, lanzausgewaehlt, lanzgesamt_wert}) l->Font().SetStyle(0);
+        setze(lanzgesamt, plegendelinks, wx(70), hx(3));
+        setze(lanzmarkiert, plegendelinks, wx(70), hx(20));
+        const Integer wertx = NachCaption(lanzmarkiert, NachCaption(lanzgesamt, wx(220), wx(6)), wx(6));
+        setze(lanzgesamt_wert, plegendelinks, wertx, hx(3));
+        setze(lanzmarkiert_wert, plegendelinks, wertx, hx(20));
+        setze(lanzausgewaehlt, plegenderechts, wx(70), hx(3));
+        setze(lanzausgewaehlt_wert, plegenderechts, NachCaption(lanzausgewaehlt, wx(240), wx(6)), hx(3));
         const TColor hg = LayoutObjekt().KV7GridFooterpanelColor(true);
         const bool weiss = Grafik().GetColorSchwarzWeiss_gc(hg, 0) == clWhite;
         lanzausgewaehlt_wert->Font().SetColor(weiss ? clYellow : clRed);
@@ -385,15 +441,15 @@ void Tauswahlqso::Zaehler() {
         panelstatus->SetHeight(hx(19));
         const bool klein = eingebettet && s && s->Height() < hx(1000);
         panelunten->SetHeight(hx(klein ? 80 : 120) + panelstatus->Height());
-        setze(lanzgesamt, panelstatus, wx(8), 2);
-        setze(lanzgesamt_wert, panelstatus, wx(130), 2);
-        setze(lanzmarkiert, panelstatus, wx(200), 2);
-        setze(lanzmarkiert_wert, panelstatus, wx(300), 2);
-        setze(lanzausgewaehlt, panelstatusrechts, 0, 2);
-        setze(lanzausgewaehlt_wert, panelstatusrechts, wx(200), 2);
         for (TLabel* l : {lanzgesamt, lanzmarkiert, lanzausgewaehlt, lanzgesamt_wert, lanzmarkiert_wert,
                           lanzausgewaehlt_wert})
             l->Font().SetStyle(fsBold);
+        setze(lanzgesamt, panelstatus, wx(8), 2);
+        setze(lanzgesamt_wert, panelstatus, NachCaption(lanzgesamt, wx(130), wx(6)), 2);
+        setze(lanzmarkiert, panelstatus, NachCaption(lanzgesamt_wert, wx(200), wx(20)), 2);
+        setze(lanzmarkiert_wert, panelstatus, NachCaption(lanzmarkiert, wx(300), wx(6)), 2);
+        setze(lanzausgewaehlt, panelstatusrechts, 0, 2);
+        setze(lanzausgewaehlt_wert, panelstatusrechts, NachCaption(lanzausgewaehlt, wx(200), wx(6)), 2);
         for (TLabel* l : {lanzgesamt, lanzmarkiert, lanzausgewaehlt}) l->Font().SetColor(clBlack);
         lanzgesamt_wert->Font().SetColor(clBlue);
         lanzausgewaehlt_wert->Font().SetColor(clRed);
@@ -417,6 +473,10 @@ void Tauswahlqso::AnpassungNachZoom(bool erzwingen) {
         }
         for (TqkPaintPanel* k : {headerbrowlinks, headerbrowrechts}) k->SetHeight(Wert2ScreenX(30, eFontFaktorHeight));
         lbtnOKkv7->Font().SetSize(Font().Size() * 6 / 5);
+        LayoutObjekt().changebtn(this, panelbuttonsKv4, 32, KV7Fkt(eKV7FktNurNeuLayout), 0);
+        for (TqkBitBtn* b : {btnCheckkv4, btnCheckallekv4links, btnCheckaufhebenkv4links, btnaendernkv4,
+                             btnZuruecksetzenkv4, btnSetupkv4})
+            b->SetqkautoWidth(Wert2ScreenX(16, eFontFaktorWidth));
         pFormResize();
     } else {
         Form_anpassungnachzoomvorgemerkt = true;

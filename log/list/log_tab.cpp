@@ -20,6 +20,7 @@
 #include "log/list/log_modul.h"
 #include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "mainwin/window/online_rollen.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/messages.h"
@@ -406,7 +407,6 @@ TqkForm* THauptLogForm::GetSkalForm() {
 }
 
 void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
-    (void)sender;  // the non-modal eQSL windows are not part of the program yet
     eShowLogWas = eshowlogwas;
     TdbProject* p = Logbuch();
     if (LogsControlRechtsCtrl && p) LogsControlRechtsCtrl->reinit(p, eShowLogWas);
@@ -422,7 +422,11 @@ void THauptLogForm::InitMitDaten(enumShowLogWas eshowlogwas, TObject* sender) {
     const bool gleicheAnsicht = wargeoeffnet && wareShowLogWas == eShowLogWas && !tabelleNeu;
     Integer modus = 0;
     BrowZuvuzev->Datenzugriff_gesperrt = false;
-    if (KV7Fkt(eKV7FktSpeed) && (BrowZuvuzev->brLayout != ebrLayoutLang || gleicheAnsicht)) {
+    if (QSLPortale().EQSLIstSender(sender)) {
+        // Shown for the non-modal eQSL window: the list stays closed to data access.
+        BrowZuvuzev->Datenzugriff_gesperrt = true;
+        modus = 1;
+    } else if (KV7Fkt(eKV7FktSpeed) && (BrowZuvuzev->brLayout != ebrLayoutLang || gleicheAnsicht)) {
         BrowZuvuzev->Datenzugriff_gesperrt = true;
         modus = 2;
     }

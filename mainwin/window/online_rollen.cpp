@@ -36,6 +36,7 @@ public:
     void EQSLFensterWiederZeigen() override {}
     void EQSLBewertung() override { ZeigeModulFehlt(u"im eQSL-Portal bewerten"); }
     bool EQSLNichtModalOffen() override { return false; }
+    bool EQSLIstSender(TObject*) override { return false; }
     void EQSLNichtModalAusfuehren(TdbProject*) override {}
     void EQSLAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"EQSL"); }
     void LotWAusfuehren(TdbProject*) override { ZeigeModulFehlt(u"LotW"); }

@@ -11,6 +11,7 @@
 #include "tables/projects/extern_senden.h"
 
 class TCustomForm;
+class TObject;
 class TdbProject;
 class TdbQSO;
 class TPopupMenu;
@@ -80,6 +81,9 @@ public:
     // The eQSL command: whether the non-modal eQSL window is open, then it runs for the logbook;
     // otherwise a new eQSL controller runs for it. UI thread.
     virtual bool EQSLNichtModalOffen() = 0;
+    // Whether the object is the window of the non-modal eQSL controller: a log tab shown on its
+    // behalf keeps its list's data access blocked. False for no object. UI thread.
+    virtual bool EQSLIstSender(TObject* sender) = 0;
     virtual void EQSLNichtModalAusfuehren(TdbProject* logbuch) = 0;
     virtual void EQSLAusfuehren(TdbProject* logbuch) = 0;
     // The LoTW window for the logbook. UI thread.

@@ -85,6 +85,9 @@ public:
         c.BrowserAufruf(r, 1014, false);
     }
     bool EQSLNichtModalOffen() override { return EQSLCtrlNichtModal().FormIsOpen(); }
+    bool EQSLIstSender(TObject* sender) override {
+        return sender && EQSLCtrlNichtModal().FormIsOpen() && sender == EQSLCtrlNichtModal().Form;
+    }
     void EQSLNichtModalAusfuehren(TdbProject* logbuch) override { EQSLCtrlNichtModal().Execute(logbuch, false, false); }
     void EQSLAusfuehren(TdbProject* logbuch) override {
         TEQSLCtrl c(true);

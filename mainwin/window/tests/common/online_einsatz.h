@@ -60,6 +60,7 @@ public:
     void EQSLFensterWiederZeigen() override { Tue(WiederZeigen); }
     void EQSLBewertung() override { Tue(Bewertung); }
     bool EQSLNichtModalOffen() override { return NichtModalOffen && NichtModalOffen(); }
+    bool EQSLIstSender(TObject*) override { return false; }
     void EQSLNichtModalAusfuehren(TdbProject* p) override { Tue(NichtModal, p); }
     void EQSLAusfuehren(TdbProject* p) override { Tue(EQSL, p); }
     void LotWAusfuehren(TdbProject* p) override { Tue(LotW, p); }

@@ -12,6 +12,7 @@
 #include "tables/qso/qso_tabelle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace kv::detail {
@@ -40,8 +41,10 @@ bool TZeilenTabelle::Offen() const { return tabelle_ && tabelle_->istOffen(); }
 
 bool TZeilenTabelle::Zeile(std::string_view bytes) {
     if (!Offen()) return false;
-    tabelle_->Clear();
+    // The record as a cleared one holds it: header and field block beyond the line zero. The add
+    // clears the driver's row itself.
     TZuvuzevTs& r = tabelle_->puffer.neuRecKv3;
+    std::memset(static_cast<void*>(&r), 0, offsetof(TZuvuzevTs, LB));
     const size_t n = std::min<size_t>(bytes.size(), LBGroesse);
     std::memcpy(r.LB, bytes.data(), n);
     if (n < LBGroesse) std::memset(r.LB + n, 0, LBGroesse - n);

@@ -7,6 +7,10 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/db_treiber.h"
+#include "platform/db/db_connection.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
@@ -27,6 +31,32 @@ TZeilenTabelle::TZeilenTabelle(TdbProject& projekt, bool neu) : projekt_(projekt
     if (!neu) tabelle_->LeereTabelle(false);
     cacheTabelle_ = std::make_unique<TCacheKlammer>(*tabelle_, false, true);
     cacheProjekt_ = std::make_unique<TCacheKlammer>(projekt_, false, true);
+    // The table is empty: its indexes are built once when the lines are in, inside the same
+    // transaction, instead of row by row.
+    if (TSqLiteDriver* d = Treiber(); d && d->FDConnection) {
+        indexeAusgesetzt_ = true;
+        IndexeAussetzen(*d);
+    }
+}
+
+// Drops the indexes the driver makes for the table (ErstelleIndexe makes them again, under the
+// same names).
+void TZeilenTabelle::IndexeAussetzen(TSqLiteDriver& d) {
+    const String ak = d.getAutoKey();
+    for (size_t k = 1; k < d.sortkeys.size(); ++k) {
+        const String& s = d.sortkeys[k];
+        if (s.empty() || s == ak || s == u"hrowID") continue;
+        try {
+            d.FDConnection->ExecSQL(u"DROP INDEX IF EXISTS " + d.TabelleName + u"_index" + IntToStr(static_cast<Integer>(k) - 1));
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"TZeilenTabelle.IndexeAussetzen");  // the index stays and is kept up row by row
+        }
+    }
+}
+
+TSqLiteDriver* TZeilenTabelle::Treiber() const {
+    TdbTreiber* db = tabelle_ ? tabelle_->getDB() : nullptr;
+    return db ? db->SqLiteTreiber : nullptr;
 }
 
 TZeilenTabelle::~TZeilenTabelle() {
@@ -58,6 +88,8 @@ bool TZeilenTabelle::Schliesse(const String& vonwo) {
     if (zu_) return true;
     zu_ = true;
     bool ok = true;
+    if (indexeAusgesetzt_)
+        if (TSqLiteDriver* d = Treiber()) ok = d->ErstelleIndexe() && ok;
     if (cacheTabelle_) ok = cacheTabelle_->Ende(true) && ok;
     projekt_.Change(eDBChangeStd, vonwo);
     if (cacheProjekt_) ok = cacheProjekt_->Ende(true) && ok;

@@ -63,6 +63,11 @@ public:
         return std::min(n, buf_.size() - pos_);
     }
     bool Ende() { return Sichere(1) == 0; }
+    // The bytes from the position that are read already (at least one unless the file ended).
+    std::string_view Vorrat() {
+        Sichere(1);
+        return std::string_view(buf_.data() + pos_, buf_.size() - pos_);
+    }
     int Byte_(size_t i = 0) { return Sichere(i + 1) > i ? static_cast<unsigned char>(buf_[pos_ + i]) : -1; }
     std::string_view Blick(size_t n) {
         const size_t m = Sichere(n);
@@ -83,6 +88,26 @@ struct TFeld {
     std::string wert;  // the value's bytes
 };
 
+// The fields of one record. Its entries stay from record to record, so that their strings keep
+// their room and a record of the usual size allocates nothing.
+class TFelder {
+public:
+    void clear() { n_ = 0; }
+    bool empty() const { return n_ == 0; }
+    size_t size() const { return n_; }
+    TFeld& Neu() {
+        if (n_ == v_.size()) v_.emplace_back();
+        return v_[n_++];
+    }
+    const TFeld* begin() const { return v_.data(); }
+    const TFeld* end() const { return v_.data() + n_; }
+    const TFeld& operator[](size_t i) const { return v_[i]; }
+
+private:
+    std::vector<TFeld> v_;
+    size_t n_ = 0;
+};
+
 char Gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string Gross(std::string_view s) {
     std::string r(s);
@@ -90,6 +115,13 @@ std::string Gross(std::string_view s) {
     return r;
 }
 bool Leer(char c) { return static_cast<unsigned char>(c) <= ' '; }
+// Whether s in upper case is g (g upper case already).
+bool GleichGross(std::string_view s, std::string_view g) {
+    if (s.size() != g.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (Gross(s[i]) != g[i]) return false;
+    return true;
+}
 std::string_view Getrimmt(std::string_view s) {
     while (!s.empty() && Leer(s.front())) s.remove_prefix(1);
     while (!s.empty() && Leer(s.back())) s.remove_suffix(1);
@@ -142,11 +174,14 @@ bool IstUtf8Mehrbyte(std::string_view s) {
     return mehr;
 }
 
-// A value as 8-bit text: UTF-8 decoded, anything else taken as it stands (the 8-bit code page).
-std::string Wert8(std::string_view roh) {
+// A value as 8-bit text into w: UTF-8 decoded, anything else taken as it stands (the 8-bit code
+// page).
+void Wert8(std::string_view roh, std::string& w) {
     std::string_view t = Getrimmt(roh);
-    if (IstUtf8Mehrbyte(t)) return StringToAnsi(Utf8ToString(std::string(t)));
-    return std::string(t);
+    if (IstUtf8Mehrbyte(t))
+        w = StringToAnsi(Utf8ToString(std::string(t)));
+    else
+        w.assign(t);
 }
 
 enum class eSatz { Fertig, Beschaedigt, Dateiende };
@@ -160,24 +195,16 @@ public:
         zeilenanfang_ = true;
     }
     // The next record's fields; Dateiende when the file ended without a field.
-    eSatz Naechster(std::vector<TFeld>& felder) {
+    eSatz Naechster(TFelder& felder) {
         felder.clear();
         size_t satzBytes = 0;
         bool beschaedigt = false;
         while (true) {
             // Up to the next tag; a comment line outside a value is passed over.
-            int c;
-            while ((c = b_.Byte_()) >= 0 && c != '<') {
-                if (zeilenanfang_ && c == '#') {
-                    while ((c = b_.Byte_()) >= 0 && c != '\n') Weiter(1, satzBytes);
-                    continue;
-                }
-                zeilenanfang_ = c == '\n';
-                Weiter(1, satzBytes);
-            }
-            if (c < 0) return felder.empty() && !beschaedigt ? eSatz::Dateiende : (beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig);
+            if (!ZumTag(satzBytes))
+                return felder.empty() && !beschaedigt ? eSatz::Dateiende : (beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig);
             zeilenanfang_ = false;
-            // The tag.
+            // The tag. Its text is a view of the read bytes, valid until more are read.
             std::string_view blick = b_.Blick(1024);
             const size_t zu = blick.find('>', 1);
             const size_t naechstesAuf = blick.find('<', 1);
@@ -185,13 +212,12 @@ public:
                 Weiter(1, satzBytes);  // a "<" that opens no tag
                 continue;
             }
-            const std::string tag(blick.substr(1, zu - 1));
+            const std::string_view tag = blick.substr(1, zu - 1);
             Weiter(zu + 1, satzBytes);
             const size_t d1 = tag.find(':');
-            const std::string name(Getrimmt(std::string_view(tag).substr(0, d1)));
-            const std::string gname = Gross(name);
-            if (gname == "EOR") return beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig;
-            if (gname == "EOH") {
+            const std::string_view name = Getrimmt(tag.substr(0, d1));
+            if (GleichGross(name, "EOR")) return beschaedigt ? eSatz::Beschaedigt : eSatz::Fertig;
+            if (GleichGross(name, "EOH")) {
                 felder.clear();
                 beschaedigt = false;
                 satzBytes = 0;
@@ -199,9 +225,9 @@ public:
             }
             bool mitLaenge = false;
             size_t laenge = 0;
-            if (d1 != std::string::npos) {
+            if (d1 != std::string_view::npos) {
                 const size_t d2 = tag.find(':', d1 + 1);
-                std::string_view l = Getrimmt(std::string_view(tag).substr(d1 + 1, d2 == std::string::npos ? std::string::npos : d2 - d1 - 1));
+                std::string_view l = Getrimmt(tag.substr(d1 + 1, d2 == std::string_view::npos ? std::string_view::npos : d2 - d1 - 1));
                 size_t i = 0;
                 while (i < l.size() && l[i] >= '0' && l[i] <= '9' && laenge <= static_cast<size_t>(kADIFSatzGrenze)) {
                     laenge = laenge * 10 + static_cast<size_t>(l[i] - '0');
@@ -221,23 +247,23 @@ public:
                 felder.clear();
                 continue;
             }
-            TFeld f;
-            f.name = name;
-            f.tag = tag;
-            if (d1 == std::string::npos) {
+            // Name and tag are copied before the value is read, which may read more bytes.
+            TFeld& f = felder.Neu();
+            f.name.assign(name);
+            f.tag.assign(tag);
+            f.wert.clear();
+            if (d1 == std::string_view::npos) {
                 // No length: the value runs to the next tag.
-                std::string wert;
+                int c;
                 while ((c = b_.Byte_()) >= 0 && c != '<') {
-                    wert += static_cast<char>(c);
+                    f.wert += static_cast<char>(c);
                     Weiter(1, satzBytes);
                     if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) break;
                 }
-                f.wert = std::move(wert);
                 zeilenanfang_ = false;
             } else if (laenge > 0) {
-                f.wert = Wert(laenge, satzBytes);
+                Wert(laenge, satzBytes, f.wert);
             }
-            felder.push_back(std::move(f));
             if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) {
                 beschaedigt = true;
                 felder.clear();
@@ -250,8 +276,45 @@ private:
         b_.Weiter(n);
         satzBytes += n;
     }
-    // A value of n counted units: bytes, or characters when the file counts its UTF-8 that way.
-    std::string Wert(size_t n, size_t& satzBytes) {
+    // Passes over the bytes up to the next "<", comment lines included (a "#" at the start of a
+    // line outside a value, up to its line end); false when the file ends first.
+    bool ZumTag(size_t& satzBytes) {
+        bool kommentar = false;
+        while (true) {
+            const std::string_view v = b_.Vorrat();
+            if (v.empty()) return false;
+            size_t i = 0;
+            bool tag = false;
+            while (i < v.size()) {
+                if (kommentar) {
+                    const size_t nl = v.find('\n', i);
+                    if (nl == std::string_view::npos) {
+                        i = v.size();
+                        break;
+                    }
+                    i = nl;
+                    kommentar = false;
+                    continue;
+                }
+                const char c = v[i];
+                if (c == '<') {
+                    tag = true;
+                    break;
+                }
+                if (zeilenanfang_ && c == '#') {
+                    kommentar = true;
+                    continue;
+                }
+                zeilenanfang_ = c == '\n';
+                ++i;
+            }
+            Weiter(i, satzBytes);
+            if (tag) return true;
+        }
+    }
+    // A value of n counted units into w: bytes, or characters when the file counts its UTF-8
+    // that way.
+    void Wert(size_t n, size_t& satzBytes, std::string& w) {
         std::string_view s = b_.Blick(n * 4 + 64);
         size_t nimm = std::min(n, s.size());
         const size_t zeichen = Utf8Bytes(s, n);
@@ -259,10 +322,9 @@ private:
             const bool schneidet = nimm < s.size() && Folgebyte(static_cast<unsigned char>(s[nimm]));
             if (schneidet || (!BisTagLeer(s.substr(nimm)) && BisTagLeer(s.substr(zeichen)))) nimm = zeichen;
         }
-        std::string w(s.substr(0, nimm));
+        w.assign(s.substr(0, nimm));
         Weiter(nimm, satzBytes);
         zeilenanfang_ = !w.empty() && w.back() == '\n';
-        return w;
     }
 
     TDateiBytes& b_;
@@ -388,14 +450,20 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     leser.Anfang();
     std::vector<TKandidat> kandidaten;
     std::unordered_map<std::string, size_t> gesehen;
-    std::vector<TFeld> felder;
+    TFelder felder;
     Integer saetze = 0;
     bool dxccBekannt = ll.DXCCNr > 0;
     // The decision for a name as written, once per name: a field's index or -1 (no column).
     std::unordered_map<std::string, int> entschieden;
+    // The names decided at each place of the record before: records mostly repeat their order.
+    std::vector<std::string> zuletzt;
     for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
         ++saetze;
-        for (const TFeld& f : felder) {
+        for (size_t j = 0; j < felder.size(); ++j) {
+            const TFeld& f = felder[j];
+            if (j < zuletzt.size() && zuletzt[j] == f.name) continue;
+            if (j >= zuletzt.size()) zuletzt.resize(j + 1);
+            zuletzt[j] = f.name;
             if (entschieden.count(f.name)) continue;
             entschieden.emplace(f.name, -1);
             const std::string gname = Gross(Getrimmt(f.name));
@@ -513,7 +581,9 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
         }
         std::array<std::string, 52> slot;
         std::unordered_map<std::string, Integer> spalteVonName;  // by the name as written
-        std::string zeile;
+        // The column of the name that stood at each place of the record before.
+        std::vector<std::pair<std::string, Integer>> anStelle;
+        std::string zeile, w;
         leser.Anfang();
         for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
             ++gelesen;
@@ -523,21 +593,26 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
             }
             for (auto& s : slot) s.clear();
             bool etwas = false;
-            for (const TFeld& f : felder) {
-                auto sp = spalteVonName.find(f.name);
-                if (sp == spalteVonName.end()) {
-                    const std::string gname = Gross(Getrimmt(f.name));
-                    const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
-                    sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+            for (size_t j = 0; j < felder.size(); ++j) {
+                const TFeld& f = felder[j];
+                if (j >= anStelle.size()) anStelle.resize(j + 1);
+                if (anStelle[j].first != f.name || anStelle[j].first.empty()) {
+                    auto sp = spalteVonName.find(f.name);
+                    if (sp == spalteVonName.end()) {
+                        const std::string gname = Gross(Getrimmt(f.name));
+                        const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
+                        sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+                    }
+                    anStelle[j] = {f.name, sp->second};
                 }
-                const Integer c = sp->second;
+                const Integer c = anStelle[j].second;
                 if (c == 0) continue;
-                std::string w = Wert8(f.wert);
+                Wert8(f.wert, w);
                 if (std::find(qrzSpalte.begin(), qrzSpalte.end(), c) != qrzSpalte.end() &&
                     !(w.size() == 1 && !(w[0] >= '0' && w[0] <= '9')))
                     continue;
                 if (w.size() > 255) w.resize(255);
-                slot[c - 1] = std::move(w);
+                std::swap(slot[c - 1], w);
                 if (!slot[c - 1].empty()) etwas = true;
             }
             if (!etwas) {
@@ -546,7 +621,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
                 zeile.clear();
                 for (Integer i = 1; i <= spalten; ++i) {
                     if (i > 1) zeile += ';';
-                    zeile += LBWertMaskieren(slot[i - 1], ';');
+                    LBWertMaskierenAn(zeile, slot[i - 1], ';');
                     if (!updateDatei)
                         breite[i - 1] = static_cast<Byte>(std::max<size_t>(breite[i - 1], std::min<size_t>(slot[i - 1].size(), 30)));
                 }

@@ -7,11 +7,16 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/db_treiber.h"
+#include "platform/db/db_connection.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace kv::detail {
@@ -26,6 +31,32 @@ TZeilenTabelle::TZeilenTabelle(TdbProject& projekt, bool neu) : projekt_(projekt
     if (!neu) tabelle_->LeereTabelle(false);
     cacheTabelle_ = std::make_unique<TCacheKlammer>(*tabelle_, false, true);
     cacheProjekt_ = std::make_unique<TCacheKlammer>(projekt_, false, true);
+    // The table is empty: its indexes are built once when the lines are in, inside the same
+    // transaction, instead of row by row.
+    if (TSqLiteDriver* d = Treiber(); d && d->FDConnection) {
+        indexeAusgesetzt_ = true;
+        IndexeAussetzen(*d);
+    }
+}
+
+// Drops the indexes the driver makes for the table (ErstelleIndexe makes them again, under the
+// same names).
+void TZeilenTabelle::IndexeAussetzen(TSqLiteDriver& d) {
+    const String ak = d.getAutoKey();
+    for (size_t k = 1; k < d.sortkeys.size(); ++k) {
+        const String& s = d.sortkeys[k];
+        if (s.empty() || s == ak || s == u"hrowID") continue;
+        try {
+            d.FDConnection->ExecSQL(u"DROP INDEX IF EXISTS " + d.TabelleName + u"_index" + IntToStr(static_cast<Integer>(k) - 1));
+        } catch (const Exception&) {
+            ProtokolliereAusnahme(u"TZeilenTabelle.IndexeAussetzen");  // the index stays and is kept up row by row
+        }
+    }
+}
+
+TSqLiteDriver* TZeilenTabelle::Treiber() const {
+    TdbTreiber* db = tabelle_ ? tabelle_->getDB() : nullptr;
+    return db ? db->SqLiteTreiber : nullptr;
 }
 
 TZeilenTabelle::~TZeilenTabelle() {
@@ -40,8 +71,10 @@ bool TZeilenTabelle::Offen() const { return tabelle_ && tabelle_->istOffen(); }
 
 bool TZeilenTabelle::Zeile(std::string_view bytes) {
     if (!Offen()) return false;
-    tabelle_->Clear();
+    // The record as a cleared one holds it: header and field block beyond the line zero. The add
+    // clears the driver's row itself.
     TZuvuzevTs& r = tabelle_->puffer.neuRecKv3;
+    std::memset(static_cast<void*>(&r), 0, offsetof(TZuvuzevTs, LB));
     const size_t n = std::min<size_t>(bytes.size(), LBGroesse);
     std::memcpy(r.LB, bytes.data(), n);
     if (n < LBGroesse) std::memset(r.LB + n, 0, LBGroesse - n);
@@ -55,6 +88,8 @@ bool TZeilenTabelle::Schliesse(const String& vonwo) {
     if (zu_) return true;
     zu_ = true;
     bool ok = true;
+    if (indexeAusgesetzt_)
+        if (TSqLiteDriver* d = Treiber()) ok = d->ErstelleIndexe() && ok;
     if (cacheTabelle_) ok = cacheTabelle_->Ende(true) && ok;
     projekt_.Change(eDBChangeStd, vonwo);
     if (cacheProjekt_) ok = cacheProjekt_->Ende(true) && ok;

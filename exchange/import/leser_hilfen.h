@@ -12,6 +12,7 @@
 class TdbProject;
 class TdbQSO;
 class TCacheKlammer;
+class TSqLiteDriver;
 
 namespace kv::detail {
 
@@ -28,17 +29,21 @@ public:
     bool Offen() const;
     // Stores one line (at most 8000 bytes); false when the table refused it.
     bool Zeile(std::string_view bytes);
-    // Ends the bracket now: saves the project with vonwo and ends both caches; false when the
-    // writes could not be kept.
+    // Ends the bracket now: builds the table's indexes, saves the project with vonwo and ends both
+    // caches; false when the writes could not be kept.
     bool Schliesse(const String& vonwo);
     Integer Anzahl() const { return anzahl_; }
 
 private:
+    TSqLiteDriver* Treiber() const;
+    static void IndexeAussetzen(TSqLiteDriver& d);
+
     TdbProject& projekt_;
     std::unique_ptr<TdbQSO> tabelle_;
     std::unique_ptr<TCacheKlammer> cacheTabelle_, cacheProjekt_;
     Integer anzahl_ = 0;
     bool zu_ = false;
+    bool indexeAusgesetzt_ = false;
 };
 
 class TLeserFortschritt {

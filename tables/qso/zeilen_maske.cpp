@@ -1,8 +1,10 @@
 #include "tables/qso/zeilen_maske.h"
 
-std::string LBWertMaskieren(std::string_view wert, char trennz) {
-    std::string r;
-    r.reserve(wert.size());
+void LBWertMaskierenAn(std::string& r, std::string_view wert, char trennz) {
+    if (wert.find(LBMaskeByte) == std::string_view::npos && wert.find(trennz) == std::string_view::npos) {
+        r += wert;
+        return;
+    }
     for (char c : wert) {
         if (c == LBMaskeByte) {
             r += LBMaskeByte;
@@ -14,6 +16,12 @@ std::string LBWertMaskieren(std::string_view wert, char trennz) {
             r += c;
         }
     }
+}
+
+std::string LBWertMaskieren(std::string_view wert, char trennz) {
+    std::string r;
+    r.reserve(wert.size());
+    LBWertMaskierenAn(r, wert, trennz);
     return r;
 }
 

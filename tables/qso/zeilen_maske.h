@@ -16,6 +16,8 @@ inline constexpr char LBMaskeByte = '\x10';
 
 // The stored form of an 8-bit value for a line separated by `trennz`.
 std::string LBWertMaskieren(std::string_view wert, char trennz);
+// The same, appended to ziel.
+void LBWertMaskierenAn(std::string& ziel, std::string_view wert, char trennz);
 // The value back from its stored form (called on every field read of a separated line).
 String LBWertDemaskieren(String wert, Char trennz);
 

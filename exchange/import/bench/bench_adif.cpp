@@ -61,6 +61,23 @@ Integer NeuesProjekt() {
     return p.autore();
 }
 
+// A digest (FNV-1a) of every stored row of the line table, all columns in their stored bytes and
+// storage classes: equal digests before and after a change of the reader show it stores the same.
+unsigned long long Digest(Integer nr) {
+    kv::bench::TRoheTabelle t;
+    if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei(), kv::bench::RohTabelle(nr), t)) return 0;
+    unsigned long long h = 1469598103934665603ULL;
+    auto nimm = [&](const std::string& s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+        h = (h ^ 0xFF) * 1099511628211ULL;
+    };
+    for (const std::string& c : t.schema) nimm(c);
+    for (int typ : t.typen) nimm(std::to_string(typ));
+    for (const auto& z : t.zeilen)
+        for (const std::string& w : z) nimm(w);
+    return h;
+}
+
 double Lies(Integer nr, const String& datei, Integer& zeilen) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     p.FindeNr(nr);
@@ -84,6 +101,7 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         const double import = Lies(nr, jeZeile, n1);
         const double eineZeile = Lies(nr, eine, n2);
         Lies(nr, jeZeile, n1);
+        std::fprintf(stderr, "rows digest: %016llx\n", Digest(nr));
         const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         if (n1 != g_saetze || n2 != g_saetze || roh < 0) {
             state.SkipWithError("records not read");

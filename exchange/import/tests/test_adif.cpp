@@ -1,6 +1,12 @@
 // The ADIF reader: records, values and columns of real files read into the import project.
 #include "test_import_fixture.h"
 
+#include "platform/db/db_connection.h"
+#include "platform/db/db_query.h"
+#include "storage/db_treiber.h"
+#include "storage/sqlite/sqlite_driver.h"
+
+#include <set>
 #include <sys/stat.h>
 
 namespace kvimport {
@@ -20,7 +26,37 @@ protected:
         return r;
     }
     bool LiesAdif(const std::string& text, const std::string& name = "log.ADI") { return Lies(Datei(name, text)); }
+    // The CREATE statements of the line table's indexes, as the file holds them.
+    static std::set<std::string> Indexe(TdbQSO& t) {
+        TSqLiteDriver* d = t.getDB() ? t.getDB()->SqLiteTreiber : nullptr;
+        std::set<std::string> r;
+        if (!d || !d->FDConnection) return r;
+        TFDQuery q(d->FDConnection);
+        q.SQL().SetText(u"SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = :t AND sql IS NOT NULL");
+        q.ParamByName(u"t").SetAsString(d->TabelleName);
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.insert(U8(q.Fields(0).AsString()));
+        q.Close();
+        return r;
+    }
 };
+
+TEST_F(Adif, TheLineTableHoldsTheIndexesOfAFreshTableAfterARun) {
+    // The reader builds the indexes once after the lines: they must stand as a new table has them.
+    ASSERT_TRUE(LiesAdif("<CALL:5>DL1AA<QSO_DATE:8>20240501<MODE:2>CW<EOR>\n<CALL:5>DL2BB<QSO_DATE:8>20240502<EOR>\n"));
+    auto p = Projekt();
+    std::set<std::string> nachLauf;
+    {
+        TdbQSO t(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        nachLauf = Indexe(t);
+    }
+    EXPECT_FALSE(nachLauf.empty());
+    EXPECT_EQ(Roh(), (std::vector<std::string>{"DL1AA;20240501;CW", "DL2BB;20240502;"}));
+    TdbQSO alt(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    alt.LeereTabelle(true);
+    TdbQSO neu(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    EXPECT_EQ(nachLauf, Indexe(neu));
+}
 
 TEST_F(Adif, ARecordGivesItsColumnsFieldNumbersAndLine) {
     ASSERT_TRUE(LiesAdif("<call:6>DL1ABC <mode:2>CW <eor>\n"));

@@ -4,7 +4,9 @@
 // - positioning on a number in the middle and walking 500 entries forward and 500 back, over the
 //   driver's pages of 50 rows (`..._Blaettern_1000`);
 // - the first page of 50 rows of the data list at or after a number (`..._Listenseite_50`).
+// Runs with the password store (scripts/with-keyring.sh), as the program start reads it.
 #include "calls/calls_modules.h"
+#include "foundation/message_boxes.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
 #include "platform/db/db_query.h"
@@ -80,6 +82,11 @@ int main(int argc, char** argv) {
     Application->Initialize();
     kv::test::THauptProgramm programm;
     if (!programm.Start(std::filesystem::temp_directory_path(), {OnlineWebModule(), CallsModule()}, "kv_calls_bench_mf_")) return 1;
+    // Emptying the table asks; the benchmark answers yes without a window.
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(6); };
+    h.Hinweis = [](const String&, const String&, const String&, bool, bool) { return false; };
+    SetMessageDialogHooks(h);
     const char* zeilen = std::getenv("KV_BENCH_ROWS");
     FuelleTabelle(zeilen ? std::atoi(zeilen) : 500000);
     benchmark::RegisterBenchmark("CallHG_MF_Blaettern_1000", BM_MF_Blaettern)->Unit(benchmark::kMillisecond);
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CallHG_DIG_Listenseite_50", BM_DIG_Listenseite)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    SetMessageDialogHooks(TMessageDialogHooks{});
     programm.Ende();
     return 0;
 }

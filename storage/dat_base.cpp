@@ -95,7 +95,9 @@ Byte ToDatBase::initTreiberSQLite(TdbTreiber*& Tr, enumTreiberTabelleGruppe Trei
     auto drv = std::make_unique<TSqLiteDriver>(sizerec, conn, DatName, felder, PZuordnen, varrec, Zusatzobject);
     if (arrKey) {
         for (Integer k = 1; k <= arrKey->MaxIndex; ++k) {
-            String s = arrKey->get(static_cast<Byte>(k)).sql;
+            const TRecKey rk = arrKey->get(static_cast<Byte>(k));
+            String s = rk.sql;
+            if (rk.rechts) drv->SetzeRechtsbuendig(s, rk.len);
             auto p = s.find(u" AUTOKEY");
             if (p != String::npos) {
                 s = s.substr(0, p);

@@ -16,20 +16,23 @@ enum enumDBFlushMode { eDBFlushJa, eDBFlushNein };
 enum enumDBKorrektur { eDBKorrekturStartPrim, eDBKorrekturStartImmer, eDBKorrekturClose, eDBKorrekturUpdate };
 
 // One key of a table: length for the indexed record files, duplicates allowed, SQL column list
-// (" AUTOKEY" behind a single column marks the automatic record number).
+// (" AUTOKEY" behind a single column marks the automatic record number). rechts: the key of a
+// single text column is right-aligned to len characters (numbers kept as texts sort by value);
+// SQLite orders, bounds and indexes the column padded on the left with blanks to that width.
 struct TRecKey {
     Byte len = 0;
     bool dup = false;
     String sql;
+    bool rechts = false;
 };
 
 // The keys of a table, numbered from 1 in the order of add.
 class ToKeys {
 public:
     ToKeys() { arr.reserve(20); }
-    void add(Byte len, bool dup, const String& sql) {
+    void add(Byte len, bool dup, const String& sql, bool rechts = false) {
         if (arr.size() == arr.capacity()) arr.reserve(arr.size() + 1);
-        arr.push_back(TRecKey{len, dup, sql});
+        arr.push_back(TRecKey{len, dup, sql, rechts});
         ++MaxIndex;
     }
     // Key k (from 1); for k outside 1..count the caller's record stays as it was.

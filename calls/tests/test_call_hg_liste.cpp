@@ -6,11 +6,13 @@
 #include "core/settings/setups.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
+#include "foundation/string_toolkit.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/calls/call_table.h"
+#include "ui/browser/kbrowser.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/lists/dbliste.h"
 #include "ui/lists/such_regel_manager.h"
@@ -205,6 +207,100 @@ TEST_F(CallHGListe, TheFooterSearchOfTheMFViewTakesAOneDigitNumber) {
         std::sort(calls.begin(), calls.end());
         EXPECT_EQ(calls, erwartet) << U8(text) << " " << U8(b.GetFDFilter());
     }
+}
+
+// The MF view lists the numbers by their value ("7" before "10", "71" before "100"), page by page
+// in both directions, across the table's pages of 50 rows, without leaving out or repeating a
+// record, also where a number occurs twice; a key range ends where its number ends; the data list
+// of the bar layout reads in the same order.
+TEST_F(CallHGListe, TheMFViewListsTheNumbersByValueOnEveryPage) {
+    std::vector<int> werte;
+    for (int i = 0; i < 116; ++i) werte.push_back(1 + (i * 37) % 116);
+    for (int w : {7, 10, 71, 100}) werte.push_back(w);
+    {
+        TdbCall c(eCallHG, eTreiberSQLite, eDBFlushNein);
+        c.StartCache(false, false);
+        for (size_t i = 0; i < werte.size(); ++i) {
+            c.Clear();
+            c.SetCall(u"DA" + IntToStr(static_cast<Integer>(i)) + u"X");
+            c.SetMF(IntToStr(werte[i]));
+            ASSERT_TRUE(c.Add(eDBAddFast));
+        }
+        for (const char16_t* mf : {u"", u"0"}) {
+            c.Clear();
+            c.SetCall(String(u"DB") + (mf[0] ? u"1" : u"2") + u"AA");
+            c.SetMF(mf);
+            ASSERT_TRUE(c.Add(eDBAddFast));
+        }
+        c.EndCache(true);
+    }
+    std::sort(werte.begin(), werte.end());
+    std::vector<std::string> soll;
+    for (int w : werte) soll.push_back(U8(Strings().LeftPad(IntToStr(w), 5)));
+
+    Zeige();
+    TqkBrow& b = fenster->Brow();
+    TKeyStr l{}, h{};
+    const Integer key = fenster->Ctrl().DoBrowSortList2Key(4, l, h);
+    ASSERT_EQ(key, 6);
+    b.ResetBrow(5, static_cast<Byte>(key), String(l.view().begin(), l.view().end()), u"", true, true, eBrowRefErste);
+    Zeige();
+    TKBrowser& p = *b.PBrowser;
+    p.SetNrOfDSRows(12);
+    bool changed = false;
+    Word moved = 0;
+    auto seite = [&](Word von, Word bis) {
+        std::vector<std::pair<std::string, Integer>> v;
+        for (Word i = von; i <= bis; ++i) v.emplace_back(U8(p.BSA[i].IKS), p.BSA[i].Ref);
+        return v;
+    };
+    auto pruefe = [&](const std::vector<std::pair<std::string, Integer>>& zeilen, const char* richtung) {
+        std::vector<std::string> keys;
+        std::vector<Integer> refs;
+        for (const auto& [k, r] : zeilen) {
+            keys.push_back(k);
+            refs.push_back(r);
+        }
+        EXPECT_EQ(keys, soll) << richtung;
+        std::sort(refs.begin(), refs.end());
+        EXPECT_EQ(std::adjacent_find(refs.begin(), refs.end()), refs.end()) << richtung << ": a record twice";
+    };
+    ASSERT_EQ(p.BuildFirstPage(&b, changed), 0);
+    auto vor = seite(1, p.LastDSRow());
+    for (int runde = 0; runde < 30; ++runde) {
+        ASSERT_EQ(p.BuildNextPage(&b, 12, moved, true, 0, changed, 0), 0);
+        if (moved == 0) break;
+        for (const auto& z : seite(static_cast<Word>(p.LastDSRow() - moved + 1), p.LastDSRow())) vor.push_back(z);
+    }
+    pruefe(vor, "forward");
+    ASSERT_EQ(p.BuildLastPage(&b, changed), 0);
+    auto zurueck = seite(1, p.LastDSRow());
+    for (int runde = 0; runde < 30; ++runde) {
+        ASSERT_EQ(p.BuildPrevPage(&b, 12, moved, true, 0, changed), 0);
+        if (moved == 0) break;
+        auto neu = seite(1, moved);
+        zurueck.insert(zurueck.begin(), neu.begin(), neu.end());
+    }
+    pruefe(zurueck, "back");
+
+    // A range bounded by a number and the highest key characters after it holds that number alone.
+    for (const auto& [zahl, anzahl] : {std::pair<const char16_t*, Word>{u"    7", 2}, {u"   10", 2}, {u"  116", 1}}) {
+        p.LowKey_ = Strings().Str2KeyStr(zahl);
+        p.HighKey_ = Strings().Str2KeyStr(String(zahl) + String(195, u'\xFF'));
+        ASSERT_EQ(p.BuildFirstPage(&b, changed), 0) << U8(zahl);
+        EXPECT_EQ(p.LastDSRow(), anzahl) << U8(zahl);
+        for (Word i = 1; i <= p.LastDSRow(); ++i) EXPECT_EQ(p.BSA[i].IKS, String(zahl));
+    }
+
+    // The data list of the bar layout.
+    b.ChangebrLayout(ebrLayoutListe1, 0, b.BrowID, false);
+    b.ResetBrow(5, static_cast<Byte>(key), String(l.view().begin(), l.view().end()), u"", true, true, eBrowRefErste);
+    Zeige();
+    auto* q = b.GetDataSet();
+    ASSERT_NE(q, nullptr);
+    std::vector<std::string> liste;
+    for (q->First(); !q->Eof(); q->Next()) liste.push_back(U8(Strings().LeftPad(Trim(q->FieldByName(u"CD_MF").AsString()), 5)));
+    EXPECT_EQ(liste, soll);
 }
 
 TEST_F(CallHGListe, RowsAndHeadersPerViewAndLayout) {

@@ -174,6 +174,67 @@ Int64 TSqLiteDriver::SchemaStand() {
     }
 }
 
+void TSqLiteDriver::SetzeRechtsbuendig(const String& spalte, Byte breite) {
+    const String name = Trim(spalte);
+    if (name.empty() || breite == 0) return;
+    for (auto& [n, b] : rechtsbuendig_)
+        if (n == name) {
+            b = breite;
+            return;
+        }
+    rechtsbuendig_.emplace_back(name, breite);
+}
+
+Byte TSqLiteDriver::RechtsBreite(const String& spalte) const {
+    for (const auto& [n, b] : rechtsbuendig_)
+        if (n == spalte) return b;
+    return 0;
+}
+
+String TSqLiteDriver::SortAusdruck(const String& spalte) const {
+    const Byte b = RechtsBreite(spalte);
+    return b == 0 ? spalte : u"printf('%" + IntToStr(static_cast<Integer>(b)) + u"s'," + spalte + u")";
+}
+
+String TSqLiteDriver::SortWert(const String& spalte, const String& operand) const {
+    const Byte b = RechtsBreite(spalte);
+    return b == 0 ? operand : u"printf('%" + IntToStr(static_cast<Integer>(b)) + u"s'," + operand + u")";
+}
+
+String TSqLiteDriver::MitAusdruecken(const String& key) const {
+    if (rechtsbuendig_.empty()) return key;
+    String r;
+    String rest = key;
+    for (;;) {
+        const auto k = rest.find(u',');
+        String teil = k == String::npos ? rest : rest.substr(0, k);
+        // The column name, then what follows it (" DESC").
+        size_t a = 0;
+        while (a < teil.size() && teil[a] == u' ') ++a;
+        size_t e = a;
+        while (e < teil.size() && teil[e] != u' ') ++e;
+        r += teil.substr(0, a) + SortAusdruck(teil.substr(a, e - a)) + teil.substr(e);
+        if (k == String::npos) break;
+        r += u",";
+        rest = rest.substr(k + 1);
+    }
+    return r;
+}
+
+std::vector<String> TSqLiteDriver::SortAusdruecke(Integer index) const {
+    std::vector<String> v;
+    if (index < 1 || index >= static_cast<Integer>(sortkeys.size())) return v;
+    String rest = KeyText(index);
+    while (!rest.empty()) {
+        const auto k = rest.find(u',');
+        const String spalte = Trim(k == String::npos ? rest : rest.substr(0, k));
+        rest = k == String::npos ? String() : rest.substr(k + 1);
+        if (spalte.empty() || spalte.find(u' ') != String::npos) return {};
+        v.push_back(SortAusdruck(spalte));
+    }
+    return v;
+}
+
 std::vector<String> TSqLiteDriver::IndexTexte() const {
     std::vector<String> r;
     String ak = getAutoKey();
@@ -181,9 +242,22 @@ std::vector<String> TSqLiteDriver::IndexTexte() const {
         const String& s = sortkeys[k];
         if (s.empty() || s == ak || s == u"hrowID") continue;
         r.push_back(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) + u" ON " + TabelleName + u" (" +
-                    s + u")");
+                    MitAusdruecken(s) + u")");
     }
     return r;
+}
+
+void TSqLiteDriver::AlteRechtsIndexeWeg() {
+    if (rechtsbuendig_.empty() || !FDConnection) return;
+    for (size_t k = 1; k < sortkeys.size(); ++k) {
+        const String& s = sortkeys[k];
+        const String soll = MitAusdruecken(s);
+        if (soll == s) continue;
+        const String name = TabelleName + u"_index" + IntToStr(k - 1);
+        const TDBValue v =
+            FDConnection->ExecSQLScalar(u"SELECT sql FROM sqlite_master WHERE type='index' AND name=" + QuotedStr(name));
+        if (!v.IsNull() && v.AsString().find(soll) == String::npos) FDConnection->ExecSQL(u"DROP INDEX IF EXISTS " + name);
+    }
 }
 
 bool TSqLiteDriver::InitTable(bool MitIndex) {
@@ -217,6 +291,12 @@ bool TSqLiteDriver::InitTable(bool MitIndex) {
 
 bool TSqLiteDriver::ErstelleIndexe() {
     Felder.FeldIndexrowID = 1;
+    try {
+        AlteRechtsIndexeWeg();
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+        return false;
+    }
     for (const String& i : IndexTexte()) {
         try {
             FDConnection->ExecSQL(i);
@@ -264,15 +344,8 @@ bool TSqLiteDriver::Umbau(bool ohneSchluessel, const String& ausser1, const Stri
             }
             // The old table goes before the indexes are built: its indexes still carry the names.
             FDConnection->ExecSQL(u"DROP TABLE " + TabelleName + u"_old;");
-            if (!ohneSchluessel) {
-                String ak = getAutoKey();
-                for (size_t k = 1; k < sortkeys.size(); ++k) {
-                    const String& s = sortkeys[k];
-                    if (s.empty() || s == ak || s == u"hrowID") continue;
-                    FDConnection->ExecSQL(u"CREATE INDEX IF NOT EXISTS " + TabelleName + u"_index" + IntToStr(k - 1) +
-                                          u" ON " + TabelleName + u" (" + s + u")");
-                }
-            }
+            if (!ohneSchluessel)
+                for (const String& i : IndexTexte()) FDConnection->ExecSQL(i);
             FDConnection->Commit();
             ok = true;
         } catch (...) {

@@ -195,6 +195,16 @@ public:
     FelderZuordnenProc FelderZuordnen = nullptr;
     bool varrec = false;
     std::vector<String> sortkeys;  // [0] unused; key n at [n]
+    // A key column whose texts sort right-aligned to breite characters (TRecKey::rechts): orders,
+    // bounds, seeks and its index use the column padded on the left with blanks, so that "7" sorts
+    // before "10"; key texts of such a column are given padded. Set before InitTable.
+    void SetzeRechtsbuendig(const String& spalte, Byte breite);
+    // The term that orders and bounds a key column: "printf('%5s',CD_MF)" for a right-aligned
+    // one, else the column itself.
+    String SortAusdruck(const String& spalte) const;
+    // The columns of key index as sort terms in key order, when all of them sort upwards and are
+    // plain columns (else none).
+    std::vector<String> SortAusdruecke(Integer index) const;
     TFDConnection* FDConnection = nullptr;
     String TabelleName;
     TObject* ZusatzObject_ = nullptr;
@@ -211,6 +221,16 @@ public:
 private:
     Int64 SchemaStand();
     std::vector<String> IndexTexte() const;
+    // An index of a right-aligned column made by an older layout on the bare column is dropped,
+    // so that the index texts make it anew on the padded term.
+    void AlteRechtsIndexeWeg();
+
+    std::vector<std::pair<String, Byte>> rechtsbuendig_;
+    Byte RechtsBreite(const String& spalte) const;
+    // The value side of a comparison with the column's sort term (the operand padded alike).
+    String SortWert(const String& spalte, const String& operand) const;
+    // A key's comma-separated column list (each maybe with " DESC") with the sort terms in place.
+    String MitAusdruecken(const String& key) const;
 
     // Tests read the state below through this peer (storage/tests/common).
     friend struct TSqLiteDriverEinblick;

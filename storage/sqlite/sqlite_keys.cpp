@@ -126,7 +126,12 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& was, bool MitWher
     for (size_t i = 0; i < terms.size(); ++i) {
         const auto& t = terms[i];
         if (i > 0) s += t.Verbinder == u"OR" ? u" OR " : u" AND ";
-        s += u"(" + t.Spalte + u" " + t.Op + u" " + t.Operand + u")";
+        // A right-aligned column compares padded on both sides, in the order of its index; a
+        // pattern compares the text as stored.
+        if (t.Op != u"like" && RechtsBreite(t.Spalte) != 0)
+            s += u"(" + SortAusdruck(t.Spalte) + u" " + t.Op + u" " + SortWert(t.Spalte, t.Operand) + u")";
+        else
+            s += u"(" + t.Spalte + u" " + t.Op + u" " + t.Operand + u")";
     }
     if (!s.empty()) s = (MitWhere ? u" WHERE " : u" ") + s;
     alt.aresult = s;
@@ -151,7 +156,7 @@ String TSqLiteDriver::AufbauWhere(Integer index, const String& LowKey, const Str
             // An upper bound made of a typed text and the highest key character after it pads the
             // column to the typed text's width only, so that "    7" ends the range at 7 and not at
             // every longer number.
-            if (op != u"like" && !t.Wert.empty() && t.Wert[0] == u' ' && t.Wert != u" ") {
+            if (op != u"like" && !t.Wert.empty() && t.Wert[0] == u' ' && t.Wert != u" " && RechtsBreite(t.Spalte) == 0) {
                 size_t breite = t.Wert.size();
                 while (breite > 1 && t.Wert[breite - 1] == u'\xFF') --breite;
                 const String term = u"(" + t.Spalte + u" " + t.Op + u" " + t.Operand + u")";
@@ -192,16 +197,16 @@ String TSqLiteDriver::AufbauOrder(Integer index, const String& gg, bool MitOrder
     String key = KeyText(index);
     String s;
     if (key == u"hrowID") {
-        if (OrderIndexed) s = kw + u"hrowID";
+        if (OrderIndexed) s = kw + u"hrowID" + (gg == u"<" || gg == u"<Q" ? u" DESC" : u"");
     } else if (!OrderIndexed) {
         s = kw + TabelleName + u"_index" + IntToStr(index - 1);
     } else {
         String k = key;
         if (gg == u"<") k = StringReplace(k, u",", u" DESC,", rfReplaceAll);
         if (gg == u"<Q") k = StringReplace(k, u"QSO_DATE,", u"QSO_DATE DESC,", rfReplaceAll);
-        s = kw + k;
+        if ((gg == u"<" || gg == u"<Q") && !(kw + k).empty()) k += u" DESC";
+        s = kw + MitAusdruecken(k);
     }
-    if (!s.empty() && OrderIndexed && (gg == u"<" || gg == u"<Q")) s += u" DESC";
     return s;
 }
 
@@ -259,6 +264,8 @@ String TSqLiteDriver::BuildKeyWithNumberExtern(Integer keynr, TFDQuery* ds) {
                     if (!f) continue;
                     String w = f->AsString();
                     if (w.empty() && Felder.arr[fi - 1].Feldtyp == u"INTEGER") w = u"0";
+                    // A right-aligned column gives its key text padded, as it sorts.
+                    if (const Byte b = RechtsBreite(spalte); w.size() < b) w.insert(0, b - w.size(), u' ');
                     s += w + u"||";
                 } catch (const EFDDBEngineException&) {
                     throw;

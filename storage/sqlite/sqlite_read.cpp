@@ -166,7 +166,7 @@ String TSqLiteDriver::OrdnungText(const std::vector<SeekSpalte>& o) const {
     String s = u" ORDER BY ";
     for (size_t i = 0; i < o.size(); ++i) {
         if (i) s += u",";
-        s += o[i].name + (o[i].desc ? u" DESC" : u"");
+        s += SortAusdruck(o[i].name) + (o[i].desc ? u" DESC" : u"");
     }
     return s;
 }
@@ -183,10 +183,14 @@ String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& 
         if (!f) return {};
         werte.push_back(f->Value());
     }
+    // A right-aligned column is compared by its padded term, which has a value also where the
+    // column has none (printf gives blanks for NULL, as for an unbound parameter).
+    std::vector<bool> gepolstert;
+    for (const auto& s : o) gepolstert.push_back(RechtsBreite(s.name) != 0);
     std::vector<String> namen;
     for (size_t i = 0; i < o.size(); ++i) {
-        namen.push_back(u":" + praefix + IntToStr(static_cast<Int64>(i)));
-        if (!werte[i].IsNull()) {
+        namen.push_back(SortWert(o[i].name, u":" + praefix + IntToStr(static_cast<Int64>(i))));
+        if (!werte[i].IsNull() || gepolstert[i]) {
             String n = praefix + IntToStr(static_cast<Int64>(i));
             bool da = false;
             for (auto& b : bind)
@@ -198,9 +202,13 @@ String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& 
         }
     }
     // NULL sorts first in SQLite.
-    auto gleich = [&](size_t i) { return werte[i].IsNull() ? o[i].name + u" IS NULL" : o[i].name + u" = " + namen[i]; };
+    auto gleich = [&](size_t i) {
+        if (gepolstert[i]) return SortAusdruck(o[i].name) + u" = " + namen[i];
+        return werte[i].IsNull() ? o[i].name + u" IS NULL" : o[i].name + u" = " + namen[i];
+    };
     auto weiter = [&](size_t i) -> String {
         bool groesser = nachher != o[i].desc;  // the wanted rows have greater values in this column
+        if (gepolstert[i]) return SortAusdruck(o[i].name) + (groesser ? u" > " : u" < ") + namen[i];
         if (werte[i].IsNull()) return groesser ? o[i].name + u" IS NOT NULL" : String(u"0");
         if (groesser) return o[i].name + u" > " + namen[i];
         return u"(" + o[i].name + u" < " + namen[i] + u" OR " + o[i].name + u" IS NULL)";
@@ -219,7 +227,9 @@ String TSqLiteDriver::SeekBedingung(const std::vector<SeekSpalte>& o, TFDQuery& 
     // the bound).
     String vorne;
     bool groesser0 = nachher != o[0].desc;
-    if (!werte[0].IsNull()) {
+    if (gepolstert[0]) {
+        vorne = SortAusdruck(o[0].name) + (groesser0 ? u" >= " : u" <= ") + namen[0];
+    } else if (!werte[0].IsNull()) {
         if (groesser0 || !SpalteHatNull(o[0].name))
             vorne = o[0].name + (groesser0 ? u" >= " : u" <= ") + namen[0];
         else

@@ -56,7 +56,8 @@ inline void TestZuordnen(void*& buf, TSqliteFelder& F, bool InBuffer, TSqLiteDri
     }
 }
 
-// Keys: 1 Call,Datum · 2 Nr · 3 Datum DESC (last column descending).
+// Keys: 1 Call,Datum · 2 Nr · 3 Datum DESC (last column descending) · with BemRechts also
+// 4 Bem, right-aligned to five characters.
 inline std::vector<String> TestSpalten() { return {u"Call:string", u"Datum:string[8]", u"Nr:longint:KEY", u"Bem:string", u"Rec:BLOB:"}; }
 
 class TTestLayout : public ToDatBase {
@@ -67,17 +68,20 @@ public:
         keys.add(30, true, u"Call,Datum");
         keys.add(10, true, u"Nr");
         keys.add(8, true, u"Datum DESC");
+        if (BemRechts) keys.add(5, true, u"Bem", true);
         TdbTreiber* shared = nullptr;
-        Byte r = initTreiber(eTreiberSQLite, shared, sizeof(TTestRec), sizeVar, tabelle, ordner + tabelle, 3, nullptr, false, art,
+        Byte r = initTreiber(eTreiberSQLite, shared, sizeof(TTestRec), sizeVar, tabelle, ordner + tabelle, keys.getLen(), nullptr, false, art,
                              eTreiberKonvertNo, spalten, &TestZuordnen, TrLocal, nullptr, &keys, nullptr);
         delete shared;
         return r;
     }
+    bool BemRechts = false;
 };
 
 class TTestTabelle : public TdbBase {
 public:
-    TTestTabelle(const String& ordner, const String& tabelle = u"QSOTEST") : TdbBase(eTreiberSQLite) {
+    TTestTabelle(const String& ordner, const String& tabelle = u"QSOTEST", bool bemRechts = false) : TdbBase(eTreiberSQLite) {
+        layout.BemRechts = bemRechts;
         ergebnis = layout.Open(TreiberLocal, ordner, tabelle);
     }
     ~TTestTabelle() override {

@@ -367,6 +367,78 @@ TEST_F(SqliteRead, KeyConditionsAndOrderTexts) {
               u" WHERE ((printf('%5s', Nr) >= :Nr_von)) AND ((printf('%5s', Nr) <= :Nr_bis))");
 }
 
+// A right-aligned key orders numbers kept as texts by their value ("7" before "10"), in its
+// bounds, its seeks from page to page both ways and its index, and gives its key texts padded;
+// the index an older layout made on the bare column is made anew.
+TEST_F(SqliteRead, ARightAlignedKeyOrdersNumberTextsByValue) {
+    TFDConnection* c = nullptr;
+    {
+        TTestTabelle alt(ordner);
+        ASSERT_EQ(alt.ergebnis, 0);
+        alt.StartCache(false, false);
+        for (int i = 0; i < 230; ++i) ASSERT_TRUE(alt.AddSatz("C" + std::to_string(i), "20230101", i, eDBAddFastChecked,
+                                                               std::to_string((i * 37) % 230)));
+        alt.EndCache(true);
+        c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+        c->ExecSQL(u"CREATE INDEX QSOTEST_index3 ON QSOTEST (Bem)");
+    }
+    TTestTabelle t(ordner, u"QSOTEST", true);
+    ASSERT_EQ(t.ergebnis, 0);
+    TSqLiteDriver& d = t.D();
+    c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+    EXPECT_NE(c->ExecSQLScalar(u"SELECT sql FROM sqlite_master WHERE name='QSOTEST_index3'").AsString().find(u"printf('%5s',Bem)"),
+              String::npos);
+    auto bem = [&] { return std::stoi(StringToUtf8(Text(static_cast<TTestRec*>(t.getPRec(true))->Bem, 40))); };
+    // Forward and back over the driver's pages of 50 rows, each value once.
+    std::vector<int> vor, zurueck, soll;
+    for (int k = 0; k < 230; ++k) soll.push_back(k);
+    ASSERT_TRUE(t.Erste(4, eDBLimitCache, {}));
+    do vor.push_back(bem());
+    while (t.Naechste(false, true));
+    EXPECT_EQ(vor, soll);
+    ASSERT_TRUE(t.Letzte(4, eDBLimitCache));
+    do zurueck.push_back(bem());
+    while (t.Vorige());
+    std::reverse(zurueck.begin(), zurueck.end());
+    EXPECT_EQ(zurueck, soll);
+    EXPECT_EQ(d.AufbauOrder(4, u"<", true, true), u" ORDER BY printf('%5s',Bem) DESC");
+
+    // Searches and key texts: padded, in the order of the values.
+    ASSERT_TRUE(d.Search(4, u"   10", true, false, {}));
+    EXPECT_EQ(d.BuildKeyWithNumber(4), u"   10");
+    ASSERT_TRUE(d.Search(4, u"8", true, false, {}));
+    EXPECT_EQ(d.BuildKeyWithNumber(4), u"    8");
+
+    // The bounds compare both sides padded: "    7" to "    7" and the highest characters holds
+    // 7 alone, "    1" leaves out only 0.
+    auto bereich = [&](const String& low, const String& high) {
+        const String bed = d.AufbauWhere(4, low, high, true);
+        TFDQuery q(c);
+        q.SQL().SetText(u"SELECT Bem FROM QSOTEST" + bed + d.AufbauOrder(4, u"", true, true));
+        d.SetzeWhereParameterExtern(q);
+        q.Open();
+        std::vector<std::string> v;
+        for (q.First(); !q.Eof(); q.Next()) v.push_back(StringToUtf8(q.Fields(0).AsString()));
+        return v;
+    };
+    EXPECT_EQ(d.AufbauWhere(4, u"    7", u"    7\xFF\xFF", true),
+              u" WHERE ((printf('%5s',Bem) >= printf('%5s',:Bem_von))) AND ((printf('%5s',Bem) <= printf('%5s',:Bem_bis)))");
+    EXPECT_EQ(bereich(u"    7", u"    7\xFF\xFF"), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(bereich(u"   99", u"  101"), (std::vector<std::string>{"99", "100", "101"}));
+    EXPECT_EQ(bereich(u"    1", u"").size(), 229u);
+
+    // The list's query in this order reads the index, without sorting.
+    TFDQuery plan(c);
+    plan.SQL().SetText(u"EXPLAIN QUERY PLAN SELECT * FROM QSOTEST" + d.AufbauWhere(4, u"    1", u"", true) +
+                       d.AufbauOrder(4, u"", true, true) + u" LIMIT 50");
+    d.SetzeWhereParameterExtern(plan);
+    plan.Open();
+    String details;
+    for (plan.First(); !plan.Eof(); plan.Next()) details += plan.FieldByName(u"detail").AsString() + u" | ";
+    EXPECT_NE(details.find(u"QSOTEST_index3"), String::npos) << StringToUtf8(details);
+    EXPECT_EQ(details.find(u"TEMP B-TREE"), String::npos) << StringToUtf8(details);
+}
+
 TEST_F(SqliteRead, RepeatedFirstRewindsAndSqlPassThrough) {
     TTestTabelle t(ordner);
     Fuellen(t, 12);

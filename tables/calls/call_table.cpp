@@ -150,7 +150,7 @@ void KeysHG(ToKeys& k) {
     k.add(5, true, u"CD_AGCW");
     k.add(10, true, u"CD_EXCALL");
     k.add(1, true, u"CD_Kennung");
-    k.add(5, true, u"CD_MF");
+    k.add(5, true, u"CD_MF", true);  // right-aligned: the MF numbers sort by value, "7" before "10"
     k.add(3, true, u"CD_DOK");
     for (int i = 1; i <= 6; ++i) k.add(10, true, u"CD_M" + IntToStr(i));
     k.add(10, true, u"CD_LDK");

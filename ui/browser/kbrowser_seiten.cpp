@@ -479,22 +479,9 @@ Integer TKBrowser::ExpandPage(TKBrowserBesitzer* Owner, Word N) {
 // Position estimates
 
 namespace {
-// The key's columns in the order of the key, when all of them sort upwards (else none).
-std::vector<String> KeySpalten(TSqLiteDriver& d, Word KeyNr) {
-    const String o = d.AufbauOrder(KeyNr, u"", true, true);
-    const String kw = u" ORDER BY ";
-    std::vector<String> v;
-    if (o.compare(0, kw.size(), kw) != 0) return v;
-    String rest = o.substr(kw.size());
-    while (!rest.empty()) {
-        const size_t k = rest.find(u',');
-        const String spalte = Trim(rest.substr(0, k));
-        rest = k == String::npos ? String() : rest.substr(k + 1);
-        if (spalte.empty() || spalte.find(u' ') != String::npos) return {};
-        v.push_back(spalte);
-    }
-    return v;
-}
+// The key's columns in the order of the key, as the terms they sort by, when all of them sort
+// upwards (else none).
+std::vector<String> KeySpalten(TSqLiteDriver& d, Word KeyNr) { return d.SortAusdruecke(KeyNr); }
 String Liste(const std::vector<String>& v, const String& vor) {
     String s;
     for (const String& x : v) s += (s.empty() ? String() : String(u",")) + vor + x;

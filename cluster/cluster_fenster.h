@@ -501,6 +501,11 @@ private:
     void ErzeugeKarte();
     // The band-plan buttons laid out in the band panel with the given maximum width.
     void LegeBandplanAus(Integer maxbreite, bool reinit, bool erzwingen);
+    // The view buttons of the new layout in their row order, with the width each takes when the
+    // row has room; and by how much the row, centred at those widths, stands out of its panel on
+    // each side (0 when it fits).
+    std::vector<std::pair<TControl*, Integer>> AnsichtReihe();
+    Integer AnsichtUeberhang();
     Integer W(Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); }
     Integer H(Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); }
     void SetzeLampe(Integer tag);

@@ -395,12 +395,18 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
         panelclusterschalterneu->SetWidth(W(210));
         const Integer n = std::max<Integer>(13, TClusterBrowCtrl::GetAnzBtnClusterBandPlan());
         boxbreite = W(35) + W(32) * ((n + 3) / 4);
-        ScrollBoxBandplan->SetWidth(boxbreite);
-        if (btnMonitor->Left() < 0) ScrollBoxBandplan->SetWidth(boxbreite + 2 * btnMonitor->Left());
+        // The view buttons beside the box keep their row: the box gives up what the centred row
+        // stands out of its panel on both sides, the source panel then its wider form; the box
+        // keeps one column of band buttons.
+        auto passeBox = [&] {
+            ScrollBoxBandplan->SetWidth(boxbreite);
+            if (const Integer u = ScrollBoxBandplan->Visible() ? AnsichtUeberhang() : 0; u > 0)
+                ScrollBoxBandplan->SetWidth(std::max<Integer>(W(35) + W(32), boxbreite - 2 * u));
+        };
+        passeBox();
         if (ScrollBoxBandplan->Width() < W(35) + 2 * W(32) && panelclusterschalterneu->Width() != W(150)) {
             panelclusterschalterneu->SetWidth(W(150));
-            ScrollBoxBandplan->SetWidth(boxbreite);
-            if (btnMonitor->Left() < 0) ScrollBoxBandplan->SetWidth(boxbreite + 2 * btnMonitor->Left());
+            passeBox();
         }
     }
     if (!ClusterBrowCtrl) return;
@@ -421,34 +427,74 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
         ScrollBoxBandplan->VertScrollBar().SetVisible(ScrollBoxBandplan->ClientHeight() < panelClusterBandplanUG->Height());
 }
 
+std::vector<std::pair<TControl*, Integer>> TClusterBrow::AnsichtReihe() {
+    std::vector<std::pair<TControl*, Integer>> r;
+    for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot,
+                                                         btnANNWWV, btnTX})
+        if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible()))
+            r.emplace_back(c, c == btnClustermonitorAnzeige2 ? W(15) : W(80));
+    return r;
+}
+
+Integer TClusterBrow::AnsichtUeberhang() {
+    if (!NeuLayout()) return 0;
+    Integer breite = 0;
+    for (const auto& [c, w] : AnsichtReihe()) breite += w;
+    return std::max<Integer>(0, (breite - panelschalterlinks->Width() + 1) / 2);
+}
+
 void TClusterBrow::panelschalterlinksResize() {
     if (!panelschalterrechtskv4 || !forminitok) return;  // still being built
     const bool neu = NeuLayout();
-    // The classic pause and resume share one place after the view buttons; the new layout has them
-    // in the connection row.
-    TControl* pause = neu ? nullptr : btnStart->Visible() ? btnStart : btnStop;
+    // The view buttons' height: the new layout's follows the list's maximised state, the classic
+    // one is 20 units.
+    const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
+    if (neu) {
+        // Centred in the panel above the function buttons. A row wider than the panel takes room
+        // from the band box beside it at the next layout pass; where the box has nothing more to
+        // give, the buttons share the panel's width, so that none stands outside the bar or over
+        // another. With room again they take their own widths back.
+        auto reihe = AnsichtReihe();
+        Integer breite = 0;
+        for (const auto& [c, w] : reihe) {
+            if (c->Align() != alNone) c->SetAlign(alNone);
+            breite += w;
+        }
+        const Integer platz = panelschalterlinks->Width();
+        const bool boxGibt = ScrollBoxBandplan->Visible() && ScrollBoxBandplan->Width() > W(35) + W(32);
+        if (breite > platz && boxGibt && !inpformcluster_resize) {
+            if (!TimerFormResize->Enabled()) TimerFormResize->SetEnabled(true);
+        } else if (breite > platz && breite > 0) {
+            Integer rest = platz;
+            for (size_t i = 0; i < reihe.size(); ++i) {
+                const Integer w = i + 1 == reihe.size() ? rest : reihe[i].second * platz / breite;
+                reihe[i].second = std::max<Integer>(1, w);
+                rest -= w;
+            }
+            breite = platz;
+        }
+        const Integer unten = panelschalterrechtskv4->Parent() == panelschalterlinks ? panelschalterrechtskv4->Height() : 0;
+        Integer x = std::max<Integer>(0, (platz - breite) / 2);
+        const Integer y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - hoehe) / 2);
+        for (const auto& [c, w] : reihe) {
+            if (c->Left() != x || c->Top() != y || c->Width() != w || c->Height() != hoehe) c->SetBounds(x, y, w, hoehe);
+            x += w;
+        }
+        return;
+    }
+    // The classic pause and resume share one place after the view buttons.
+    TControl* pause = btnStart->Visible() ? btnStart : btnStop;
     const std::initializer_list<TControl*> reihe = {btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot, btnANNWWV,
                                                     btnTX, pause, btnSpotsendenAlt, btnSimulation};
     if (btnClustermonitorAnzeige2->Visible() && btnMonitor->Visible())
         btnClustermonitorAnzeige2->SetBounds(btnClustermonitorAnzeige2->Left(), btnClustermonitorAnzeige2->Top(), W(15),
                                              btnMonitor->Height());
-    Integer breite = 0;
-    for (TControl* c : reihe) {
-        if (!c) continue;
+    for (TControl* c : reihe)
         if (c->Align() != alNone) c->SetAlign(alNone);
-        if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible())) breite += c->Width();
-    }
-    Integer x = 0, y = 0;
-    if (neu) {
-        const Integer unten = panelschalterrechtskv4->Parent() == panelschalterlinks ? panelschalterrechtskv4->Height() : 0;
-        x = std::max<Integer>(0, (panelschalterlinks->Width() - breite) / 2);
-        y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - btnMonitor->Height()) / 2);
-    }
-    // The view buttons' height: the new layout's follows the list's maximised state, the classic
-    // one is 20 units.
-    const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
+    Integer x = 0;
+    const Integer y = 0;
     for (TControl* c : reihe) {
-        if (!c || !c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
+        if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
         if (c->Left() != x || c->Top() != y || c->Height() != hoehe) c->SetBounds(x, y, c->Width(), hoehe);
         if (c == pause) {
             TControl* andere = pause == btnStart ? static_cast<TControl*>(btnStop) : btnStart;
@@ -457,7 +503,6 @@ void TClusterBrow::panelschalterlinksResize() {
         }
         x += c->Width();
     }
-    if (neu) return;
     // The classic connection strip at the bar's foot, and the monitor radio buttons in one row
     // below the view buttons.
     const Integer ph = panelschalterlinks->Height();

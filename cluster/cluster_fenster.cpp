@@ -275,6 +275,7 @@ void TClusterBrow::BaueOben() {
     btnClustertextsenden->SetBounds(670, 3, 80, 22);
     btnClustertextsenden->OnClick = [this](TObject*) { btnClustertextsendenClick(); };
     panelclustertext->SetVisible(false);
+    panelclustertext->OnResize = [this](TObject*) { panelclustertextResize(); };
     panelAlarmursache = Leiste(this, StackPanel1, u"panelAlarmursache", alTop, 22);
     lalarmgrund = Neu<TLabel>(this, panelAlarmursache, u"lalarmgrund");
     lalarmgrund->SetBounds(8, 3, 600, 16);

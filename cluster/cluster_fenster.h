@@ -247,6 +247,11 @@ public:
     void panelschalterlinksResize();
     // The classic title's own call at the right edge of the upper area, "Korvane für" before it.
     void panelobenResize();
+    // The text line's buttons at its right end, the history box up to them.
+    void panelclustertextResize();
+    // The new layout's pause switch in the connection row: a captioned row of its own, or a small
+    // switch beside the connection button while the list is maximised.
+    void PauseZeile();
     // The classic coloured schemes: the button bar at its height for a device context of another
     // resolution (called by the module when it shows the window on the main tab).
     void resizePanelButtons();

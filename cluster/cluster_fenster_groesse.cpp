@@ -133,7 +133,10 @@ void TClusterBrow::TimerFormResizeTimer() {
            1);
     const bool neu = NeuLayout();
     if (neu) panelbrowobenkv5->SetVisible(!Brow->browmax);
-    if (neu) panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+    if (neu) {
+        panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+        PauseZeile();
+    }
     TimerFormResize->SetEnabled(false);
 
     // The reduced view keeps the program window's bounds; maximising or minimising ends it.
@@ -190,6 +193,31 @@ void TClusterBrow::TimerFormResizeTimer() {
     if (!forminitok || neu) ResetSplitter();
     Updatealles(false);
     if (oLayout) LayoutObjekt().AktualisiereSplitterAnfasser(pFormCluster_);
+}
+
+void TClusterBrow::PauseZeile() {
+    const bool max = Brow->browmax;
+    btnPauseUG->SetAlignWithMargins(true);
+    if (max) {
+        // A small switch at the right end of the connection row, without caption.
+        btnPauseUG->SetAlign(alRight);
+        btnPauseUG->SetWidth(W(20));
+        btnPauseUG->Margins().SetBounds(W(10), 0, W(5), 0);
+    } else {
+        // A row of its own over the lamp and the connection button, as wide as the source panel.
+        btnPauseUG->SetAlign(alTop);
+        btnPauseUG->SetHeight(H(25));
+        btnPauseUG->Margins().SetBounds(0, 0, 0, H(5));
+    }
+    btnStop->SetCaption(max ? String() : Uebersetze(u"pausieren"));
+    btnStart->SetCaption(max ? String() : Uebersetze(u"fortsetzen"));
+    // The lamp and the connection button below the pause row, or beside the small switch.
+    const Integer oben = max ? 2 : H(25) + H(5) + 2;
+    const Integer rechts = max ? panelschalterneuunten->ClientWidth() - W(35) : panelschalterneuunten->ClientWidth() - 2;
+    imgVerbindung_KV7->SetTop(oben + (btnTrennenUG->Height() - imgVerbindung_KV7->Height()) / 2);
+    const Integer links = imgVerbindung_KV7->Left() + imgVerbindung_KV7->Width() + 3;
+    btnTrennenUG->SetBounds(links, oben, std::max<Integer>(W(40), std::min<Integer>(W(110), rechts - links)),
+                            btnTrennenUG->Height());
 }
 
 void TClusterBrow::OnDoBrowMax() {
@@ -529,6 +557,14 @@ void TClusterBrow::panelobenResize() {
     const Integer rechts = panelbrowobenkv4->ClientWidth();
     lCall->SetLeft(rechts - lCall->Width());
     lUtils->SetLeft(lCall->Left() - W(20) - lUtils->Width());
+}
+
+void TClusterBrow::panelclustertextResize() {
+    const Integer cw = panelclustertext->ClientWidth();
+    btnHoleMacro->SetLeft(cw - btnHoleMacro->Width() - W(5));
+    btnClustertextsenden->SetLeft(btnHoleMacro->Left() - btnClustertextsenden->Width() - W(5));
+    eClusterTextListe->SetWidth(std::max<Integer>(
+        1, cw - eClusterTextListe->Left() - btnClustertextsenden->Width() - btnHoleMacro->Width() - W(20)));
 }
 
 void TClusterBrow::resizePanelButtons() {

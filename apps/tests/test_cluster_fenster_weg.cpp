@@ -572,6 +572,36 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
             for (size_t k = i + 1; k < reihe.size(); ++k) EXPECT_FALSE(ueberlappen(r, reihe[k].second)) << reihe[k].first;
             for (const TRect& a : andere) EXPECT_FALSE(ueberlappen(r, a));
         }
+        // The connection row: the pause switch, captioned, over the lamp and the connection
+        // button, all inside the source panel.
+        ASSERT_TRUE(f->btnPauseUG->Showing());
+        EXPECT_EQ(U(f->btnStop->Caption()), U(Uebersetze(u"pausieren")));
+        const TRect quellen = rechteck(f->panelclusterschalterneu);
+        const TRect pause = rechteck(f->btnPauseUG), trennen = rechteck(f->btnTrennenUG), lampe = rechteck(f->imgVerbindung_KV7);
+        for (const TRect& r : {pause, trennen, lampe}) {
+            EXPECT_GE(r.Left, quellen.Left);
+            EXPECT_LE(r.Right, quellen.Right);
+            EXPECT_LE(r.Bottom, quellen.Bottom);
+        }
+        EXPECT_FALSE(ueberlappen(pause, trennen));
+        EXPECT_FALSE(ueberlappen(pause, lampe));
+        EXPECT_FALSE(ueberlappen(lampe, trennen));
+        const double quellgrund = hell(f->panelclusterschalterneu->Color());
+        EXPECT_GE(std::abs(hell(f->btnStop->Font().Color()) - quellgrund), 100.0);
+        EXPECT_GE(std::abs(hell(f->btnTrennen->Font().Color()) - quellgrund), 100.0);
+        // The text line of Internet 1's monitor: its buttons at its right end, the history box
+        // up to them.
+        ASSERT_TRUE(f->panelclustertext->Showing());
+        const TRect zeile = rechteck(f->panelclustertext);
+        const TRect liste = rechteck(f->eClusterTextListe), senden = rechteck(f->btnClustertextsenden),
+                    makro = rechteck(f->btnHoleMacro);
+        for (const TRect& r : {liste, senden, makro}) {
+            EXPECT_GE(r.Left, zeile.Left);
+            EXPECT_LE(r.Right, zeile.Right);
+        }
+        EXPECT_LE(liste.Right, senden.Left);
+        EXPECT_LE(senden.Right, makro.Left);
+        EXPECT_GE(makro.Right, zeile.Right - f->Wert2ScreenX(10, eFontFaktorWidth));
         Bild(haupt, u"cluster_fenster_neu_" + IntToStr(breite));
     }
 }

@@ -249,6 +249,8 @@ public:
     void panelobenResize();
     // The text line's buttons at its right end, the history box up to them.
     void panelclustertextResize();
+    // The new layout's function buttons at their captions' widths, centred in their row.
+    void panelschalterrechtskv4Resize();
     // The new layout's pause switch in the connection row: a captioned row of its own, or a small
     // switch beside the connection button while the list is maximised.
     void PauseZeile();

@@ -193,6 +193,40 @@ void TClusterBrow::TimerFormResizeTimer() {
     if (!forminitok || neu) ResetSplitter();
     Updatealles(false);
     if (oLayout) LayoutObjekt().AktualisiereSplitterAnfasser(pFormCluster_);
+    panelschalterrechtskv4Resize();
+}
+
+void TClusterBrow::panelschalterrechtskv4Resize() {
+    if (!NeuLayout()) return;
+    // The function buttons as wide as their captions with W(15) to spare, "Hilfe" first, the row
+    // centred; a row that would not fit so spares less, down to W(2) a button.
+    const std::initializer_list<TqkBitBtn*> knoepfe = {btnLoeschenkv4, btnSpotSendenKv4, btnSuchekv4, btnWWVkv4, btnDXkv4,
+                                                       btnHilfekv4, btnEndekv4, btnSetupkv4, btnFunktionen};
+    auto lege = [&](Integer zugabe) {
+        Integer summe = 0;
+        for (TqkBitBtn* b : knoepfe) {
+            b->resetqktextwidth();
+            b->SetqkautoWidth(zugabe);
+            if (b->Visible()) summe += b->Width();
+        }
+        if (btnFeldauswahl && btnFeldauswahl->Visible()) summe += btnFeldauswahl->Width();
+        return summe;
+    };
+    const Integer cw = panelschalterrechtskv4->ClientWidth();
+    Integer summe = lege(W(15));
+    if (summe > cw) {
+        Integer n = 0;
+        for (TqkBitBtn* b : knoepfe) n += b->Visible();
+        const Integer text = summe - n * W(15);
+        summe = lege(std::max<Integer>(W(2), n > 0 ? (cw - text) / n : W(2)));
+    }
+    if (btnHilfekv4->Visible()) {
+        btnHilfekv4->SetAlign(alNone);
+        btnHilfekv4->SetLeft(-100);
+        btnHilfekv4->SetAlign(alRight);
+    }
+    const Integer rand = std::max<Integer>(0, (cw - summe) / 2);
+    if (panelschalterrechtskv4->Padding().Right() != rand) panelschalterrechtskv4->Padding().SetRight(rand);
 }
 
 void TClusterBrow::PauseZeile() {

@@ -572,6 +572,31 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
             for (size_t k = i + 1; k < reihe.size(); ++k) EXPECT_FALSE(ueberlappen(r, reihe[k].second)) << reihe[k].first;
             for (const TRect& a : andere) EXPECT_FALSE(ueberlappen(r, a));
         }
+        // The function buttons: whole captions, side by side, the row centred under the view
+        // buttons.
+        {
+            const TRect fkt = rechteck(f->panelschalterrechtskv4);
+            std::vector<TRect> knoepfe;
+            for (Integer i = 0; i < f->panelschalterrechtskv4->ControlCount(); ++i)
+                if (auto* b = dynamic_cast<TqkBitBtn*>(f->panelschalterrechtskv4->Controls(i)); b && b->Showing()) {
+                    SCOPED_TRACE(U(b->Name()));
+                    const TRect r = rechteck(b);
+                    EXPECT_GE(r.Left, fkt.Left);
+                    EXPECT_LE(r.Right, fkt.Right);
+                    TBitmap messung;
+                    messung.Canvas().Font().Assign(b->Font());
+                    EXPECT_GE(b->Width(), messung.Canvas().TextWidth(b->Caption()));
+                    for (const TRect& k : knoepfe) EXPECT_FALSE(ueberlappen(r, k));
+                    knoepfe.push_back(r);
+                }
+            ASSERT_FALSE(knoepfe.empty());
+            Integer links = fkt.Right, rechts = fkt.Left;
+            for (const TRect& k : knoepfe) {
+                links = std::min(links, k.Left);
+                rechts = std::max(rechts, k.Right);
+            }
+            EXPECT_LE(std::abs((links - fkt.Left) - (fkt.Right - rechts)), 2);
+        }
         // The connection row: the pause switch, captioned, over the lamp and the connection
         // button, all inside the source panel.
         ASSERT_TRUE(f->btnPauseUG->Showing());

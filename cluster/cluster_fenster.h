@@ -251,6 +251,8 @@ public:
     void panelclustertextResize();
     // The new layout's function buttons at their captions' widths, centred in their row.
     void panelschalterrechtskv4Resize();
+    // The new layout's source rows keep W(5) from the source panel's sides, W(20) on a wide panel.
+    void panelclusterschalterneuResize();
     // The new layout's pause switch in the connection row: a captioned row of its own, or a small
     // switch beside the connection button while the list is maximised.
     void PauseZeile();

@@ -135,6 +135,7 @@ void TClusterBrow::TimerFormResizeTimer() {
     if (neu) panelbrowobenkv5->SetVisible(!Brow->browmax);
     if (neu) {
         panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+        panelclusterschalterneuResize();
         PauseZeile();
     }
     TimerFormResize->SetEnabled(false);
@@ -591,6 +592,16 @@ void TClusterBrow::panelobenResize() {
     const Integer rechts = panelbrowobenkv4->ClientWidth();
     lCall->SetLeft(rechts - lCall->Width());
     lUtils->SetLeft(lCall->Left() - W(20) - lUtils->Width());
+}
+
+void TClusterBrow::panelclusterschalterneuResize() {
+    if (!NeuLayout() || !forminitok) return;
+    const Integer rand = panelclusterschalterneu->Width() < W(200) ? W(5) : W(20);
+    for (TPanel* p : {panelschalterneuoben, panelschalterneuunten}) {
+        if (p->AlignWithMargins() && p->Margins().Left() == rand && p->Margins().Right() == rand) continue;
+        p->SetAlignWithMargins(true);
+        p->Margins().SetBounds(rand, p->Margins().Top(), rand, p->Margins().Bottom());
+    }
 }
 
 void TClusterBrow::panelclustertextResize() {

@@ -609,6 +609,12 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
             EXPECT_LE(r.Bottom, quellen.Bottom);
         }
         EXPECT_FALSE(ueberlappen(pause, trennen));
+        // The source rows keep their margins from the panel's sides.
+        const Integer rand = f->Wert2ScreenX(5, eFontFaktorWidth);
+        for (const TRect& r : {rechteck(f->btnClusterTelnet1), pause}) {
+            EXPECT_GE(r.Left, quellen.Left + rand);
+            EXPECT_LE(r.Right, quellen.Right - rand);
+        }
         EXPECT_FALSE(ueberlappen(pause, lampe));
         EXPECT_FALSE(ueberlappen(lampe, trennen));
         const double quellgrund = hell(f->panelclusterschalterneu->Color());

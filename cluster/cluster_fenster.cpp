@@ -275,6 +275,7 @@ void TClusterBrow::BaueOben() {
     btnClustertextsenden->SetBounds(670, 3, 80, 22);
     btnClustertextsenden->OnClick = [this](TObject*) { btnClustertextsendenClick(); };
     panelclustertext->SetVisible(false);
+    panelclustertext->OnResize = [this](TObject*) { panelclustertextResize(); };
     panelAlarmursache = Leiste(this, StackPanel1, u"panelAlarmursache", alTop, 22);
     lalarmgrund = Neu<TLabel>(this, panelAlarmursache, u"lalarmgrund");
     lalarmgrund->SetBounds(8, 3, 600, 16);
@@ -303,6 +304,7 @@ void TClusterBrow::BaueLeiste() {
     panelclusterschalterneu = Flaeche(this, panelButtons, u"panelclusterschalterneu", alLeft, 260);
     panelschalterneuoben = Leiste(this, panelclusterschalterneu, u"panelschalterneuoben", alTop, 30);
     panelschalterneuunten = Leiste(this, panelclusterschalterneu, u"panelschalterneuunten", alClient, 0);
+    panelclusterschalterneu->OnResize = [this](TObject*) { panelclusterschalterneuResize(); };
     btnclusterTNC = Knopf(panelschalterneuoben, u"btnclusterTNC", u"TNC", 50);
     btnClusterTelnet1 = Knopf(panelschalterneuoben, u"btnClusterTelnet1", u"Int1", 50);
     btnClusterTelnet2 = Knopf(panelschalterneuoben, u"btnClusterTelnet2", u"Int2", 50);

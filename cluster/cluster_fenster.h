@@ -247,6 +247,15 @@ public:
     void panelschalterlinksResize();
     // The classic title's own call at the right edge of the upper area, "Korvane für" before it.
     void panelobenResize();
+    // The text line's buttons at its right end, the history box up to them.
+    void panelclustertextResize();
+    // The new layout's function buttons at their captions' widths, centred in their row.
+    void panelschalterrechtskv4Resize();
+    // The new layout's source rows keep W(5) from the source panel's sides, W(20) on a wide panel.
+    void panelclusterschalterneuResize();
+    // The new layout's pause switch in the connection row: a captioned row of its own, or a small
+    // switch beside the connection button while the list is maximised.
+    void PauseZeile();
     // The classic coloured schemes: the button bar at its height for a device context of another
     // resolution (called by the module when it shows the window on the main tab).
     void resizePanelButtons();
@@ -501,6 +510,11 @@ private:
     void ErzeugeKarte();
     // The band-plan buttons laid out in the band panel with the given maximum width.
     void LegeBandplanAus(Integer maxbreite, bool reinit, bool erzwingen);
+    // The view buttons of the new layout in their row order, with the width each takes when the
+    // row has room; and by how much the row, centred at those widths, stands out of its panel on
+    // each side (0 when it fits).
+    std::vector<std::pair<TControl*, Integer>> AnsichtReihe();
+    Integer AnsichtUeberhang();
     Integer W(Integer n) { return Wert2ScreenX(n, eFontFaktorWidth); }
     Integer H(Integer n) { return Wert2ScreenX(n, eFontFaktorHeight); }
     void SetzeLampe(Integer tag);

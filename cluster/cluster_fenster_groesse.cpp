@@ -133,7 +133,11 @@ void TClusterBrow::TimerFormResizeTimer() {
            1);
     const bool neu = NeuLayout();
     if (neu) panelbrowobenkv5->SetVisible(!Brow->browmax);
-    if (neu) panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+    if (neu) {
+        panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+        panelclusterschalterneuResize();
+        PauseZeile();
+    }
     TimerFormResize->SetEnabled(false);
 
     // The reduced view keeps the program window's bounds; maximising or minimising ends it.
@@ -190,6 +194,65 @@ void TClusterBrow::TimerFormResizeTimer() {
     if (!forminitok || neu) ResetSplitter();
     Updatealles(false);
     if (oLayout) LayoutObjekt().AktualisiereSplitterAnfasser(pFormCluster_);
+    panelschalterrechtskv4Resize();
+}
+
+void TClusterBrow::panelschalterrechtskv4Resize() {
+    if (!NeuLayout()) return;
+    // The function buttons as wide as their captions with W(15) to spare, "Hilfe" first, the row
+    // centred; a row that would not fit so spares less, down to W(2) a button.
+    const std::initializer_list<TqkBitBtn*> knoepfe = {btnLoeschenkv4, btnSpotSendenKv4, btnSuchekv4, btnWWVkv4, btnDXkv4,
+                                                       btnHilfekv4, btnEndekv4, btnSetupkv4, btnFunktionen};
+    auto lege = [&](Integer zugabe) {
+        Integer summe = 0;
+        for (TqkBitBtn* b : knoepfe) {
+            b->resetqktextwidth();
+            b->SetqkautoWidth(zugabe);
+            if (b->Visible()) summe += b->Width();
+        }
+        if (btnFeldauswahl && btnFeldauswahl->Visible()) summe += btnFeldauswahl->Width();
+        return summe;
+    };
+    const Integer cw = panelschalterrechtskv4->ClientWidth();
+    Integer summe = lege(W(15));
+    if (summe > cw) {
+        Integer n = 0;
+        for (TqkBitBtn* b : knoepfe) n += b->Visible();
+        const Integer text = summe - n * W(15);
+        summe = lege(std::max<Integer>(W(2), n > 0 ? (cw - text) / n : W(2)));
+    }
+    if (btnHilfekv4->Visible()) {
+        btnHilfekv4->SetAlign(alNone);
+        btnHilfekv4->SetLeft(-100);
+        btnHilfekv4->SetAlign(alRight);
+    }
+    const Integer rand = std::max<Integer>(0, (cw - summe) / 2);
+    if (panelschalterrechtskv4->Padding().Right() != rand) panelschalterrechtskv4->Padding().SetRight(rand);
+}
+
+void TClusterBrow::PauseZeile() {
+    const bool max = Brow->browmax;
+    btnPauseUG->SetAlignWithMargins(true);
+    if (max) {
+        // A small switch at the right end of the connection row, without caption.
+        btnPauseUG->SetAlign(alRight);
+        btnPauseUG->SetWidth(W(20));
+        btnPauseUG->Margins().SetBounds(W(10), 0, W(5), 0);
+    } else {
+        // A row of its own over the lamp and the connection button, as wide as the source panel.
+        btnPauseUG->SetAlign(alTop);
+        btnPauseUG->SetHeight(H(25));
+        btnPauseUG->Margins().SetBounds(0, 0, 0, H(5));
+    }
+    btnStop->SetCaption(max ? String() : Uebersetze(u"pausieren"));
+    btnStart->SetCaption(max ? String() : Uebersetze(u"fortsetzen"));
+    // The lamp and the connection button below the pause row, or beside the small switch.
+    const Integer oben = max ? 2 : H(25) + H(5) + 2;
+    const Integer rechts = max ? panelschalterneuunten->ClientWidth() - W(35) : panelschalterneuunten->ClientWidth() - 2;
+    imgVerbindung_KV7->SetTop(oben + (btnTrennenUG->Height() - imgVerbindung_KV7->Height()) / 2);
+    const Integer links = imgVerbindung_KV7->Left() + imgVerbindung_KV7->Width() + 3;
+    btnTrennenUG->SetBounds(links, oben, std::max<Integer>(W(40), std::min<Integer>(W(110), rechts - links)),
+                            btnTrennenUG->Height());
 }
 
 void TClusterBrow::OnDoBrowMax() {
@@ -395,12 +458,18 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
         panelclusterschalterneu->SetWidth(W(210));
         const Integer n = std::max<Integer>(13, TClusterBrowCtrl::GetAnzBtnClusterBandPlan());
         boxbreite = W(35) + W(32) * ((n + 3) / 4);
-        ScrollBoxBandplan->SetWidth(boxbreite);
-        if (btnMonitor->Left() < 0) ScrollBoxBandplan->SetWidth(boxbreite + 2 * btnMonitor->Left());
+        // The view buttons beside the box keep their row: the box gives up what the centred row
+        // stands out of its panel on both sides, the source panel then its wider form; the box
+        // keeps one column of band buttons.
+        auto passeBox = [&] {
+            ScrollBoxBandplan->SetWidth(boxbreite);
+            if (const Integer u = ScrollBoxBandplan->Visible() ? AnsichtUeberhang() : 0; u > 0)
+                ScrollBoxBandplan->SetWidth(std::max<Integer>(W(35) + W(32), boxbreite - 2 * u));
+        };
+        passeBox();
         if (ScrollBoxBandplan->Width() < W(35) + 2 * W(32) && panelclusterschalterneu->Width() != W(150)) {
             panelclusterschalterneu->SetWidth(W(150));
-            ScrollBoxBandplan->SetWidth(boxbreite);
-            if (btnMonitor->Left() < 0) ScrollBoxBandplan->SetWidth(boxbreite + 2 * btnMonitor->Left());
+            passeBox();
         }
     }
     if (!ClusterBrowCtrl) return;
@@ -421,34 +490,74 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
         ScrollBoxBandplan->VertScrollBar().SetVisible(ScrollBoxBandplan->ClientHeight() < panelClusterBandplanUG->Height());
 }
 
+std::vector<std::pair<TControl*, Integer>> TClusterBrow::AnsichtReihe() {
+    std::vector<std::pair<TControl*, Integer>> r;
+    for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot,
+                                                         btnANNWWV, btnTX})
+        if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible()))
+            r.emplace_back(c, c == btnClustermonitorAnzeige2 ? W(15) : W(80));
+    return r;
+}
+
+Integer TClusterBrow::AnsichtUeberhang() {
+    if (!NeuLayout()) return 0;
+    Integer breite = 0;
+    for (const auto& [c, w] : AnsichtReihe()) breite += w;
+    return std::max<Integer>(0, (breite - panelschalterlinks->Width() + 1) / 2);
+}
+
 void TClusterBrow::panelschalterlinksResize() {
     if (!panelschalterrechtskv4 || !forminitok) return;  // still being built
     const bool neu = NeuLayout();
-    // The classic pause and resume share one place after the view buttons; the new layout has them
-    // in the connection row.
-    TControl* pause = neu ? nullptr : btnStart->Visible() ? btnStart : btnStop;
+    // The view buttons' height: the new layout's follows the list's maximised state, the classic
+    // one is 20 units.
+    const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
+    if (neu) {
+        // Centred in the panel above the function buttons. A row wider than the panel takes room
+        // from the band box beside it at the next layout pass; where the box has nothing more to
+        // give, the buttons share the panel's width, so that none stands outside the bar or over
+        // another. With room again they take their own widths back.
+        auto reihe = AnsichtReihe();
+        Integer breite = 0;
+        for (const auto& [c, w] : reihe) {
+            if (c->Align() != alNone) c->SetAlign(alNone);
+            breite += w;
+        }
+        const Integer platz = panelschalterlinks->Width();
+        const bool boxGibt = ScrollBoxBandplan->Visible() && ScrollBoxBandplan->Width() > W(35) + W(32);
+        if (breite > platz && boxGibt && !inpformcluster_resize) {
+            if (!TimerFormResize->Enabled()) TimerFormResize->SetEnabled(true);
+        } else if (breite > platz && breite > 0) {
+            Integer rest = platz;
+            for (size_t i = 0; i < reihe.size(); ++i) {
+                const Integer w = i + 1 == reihe.size() ? rest : reihe[i].second * platz / breite;
+                reihe[i].second = std::max<Integer>(1, w);
+                rest -= w;
+            }
+            breite = platz;
+        }
+        const Integer unten = panelschalterrechtskv4->Parent() == panelschalterlinks ? panelschalterrechtskv4->Height() : 0;
+        Integer x = std::max<Integer>(0, (platz - breite) / 2);
+        const Integer y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - hoehe) / 2);
+        for (const auto& [c, w] : reihe) {
+            if (c->Left() != x || c->Top() != y || c->Width() != w || c->Height() != hoehe) c->SetBounds(x, y, w, hoehe);
+            x += w;
+        }
+        return;
+    }
+    // The classic pause and resume share one place after the view buttons.
+    TControl* pause = btnStart->Visible() ? btnStart : btnStop;
     const std::initializer_list<TControl*> reihe = {btnMonitor, btnClustermonitorAnzeige2, btnAlarm, btnDXSpot, btnANNWWV,
                                                     btnTX, pause, btnSpotsendenAlt, btnSimulation};
     if (btnClustermonitorAnzeige2->Visible() && btnMonitor->Visible())
         btnClustermonitorAnzeige2->SetBounds(btnClustermonitorAnzeige2->Left(), btnClustermonitorAnzeige2->Top(), W(15),
                                              btnMonitor->Height());
-    Integer breite = 0;
-    for (TControl* c : reihe) {
-        if (!c) continue;
+    for (TControl* c : reihe)
         if (c->Align() != alNone) c->SetAlign(alNone);
-        if (c->Visible() && (c != btnClustermonitorAnzeige2 || btnMonitor->Visible())) breite += c->Width();
-    }
-    Integer x = 0, y = 0;
-    if (neu) {
-        const Integer unten = panelschalterrechtskv4->Parent() == panelschalterlinks ? panelschalterrechtskv4->Height() : 0;
-        x = std::max<Integer>(0, (panelschalterlinks->Width() - breite) / 2);
-        y = std::max<Integer>(0, (panelschalterlinks->Height() - unten - btnMonitor->Height()) / 2);
-    }
-    // The view buttons' height: the new layout's follows the list's maximised state, the classic
-    // one is 20 units.
-    const Integer hoehe = !neu ? H(20) : Brow->browmax ? H(18) : H(30);
+    Integer x = 0;
+    const Integer y = 0;
     for (TControl* c : reihe) {
-        if (!c || !c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
+        if (!c->Visible() || (c == btnClustermonitorAnzeige2 && !btnMonitor->Visible())) continue;
         if (c->Left() != x || c->Top() != y || c->Height() != hoehe) c->SetBounds(x, y, c->Width(), hoehe);
         if (c == pause) {
             TControl* andere = pause == btnStart ? static_cast<TControl*>(btnStop) : btnStart;
@@ -457,7 +566,6 @@ void TClusterBrow::panelschalterlinksResize() {
         }
         x += c->Width();
     }
-    if (neu) return;
     // The classic connection strip at the bar's foot, and the monitor radio buttons in one row
     // below the view buttons.
     const Integer ph = panelschalterlinks->Height();
@@ -484,6 +592,24 @@ void TClusterBrow::panelobenResize() {
     const Integer rechts = panelbrowobenkv4->ClientWidth();
     lCall->SetLeft(rechts - lCall->Width());
     lUtils->SetLeft(lCall->Left() - W(20) - lUtils->Width());
+}
+
+void TClusterBrow::panelclusterschalterneuResize() {
+    if (!NeuLayout() || !forminitok) return;
+    const Integer rand = panelclusterschalterneu->Width() < W(200) ? W(5) : W(20);
+    for (TPanel* p : {panelschalterneuoben, panelschalterneuunten}) {
+        if (p->AlignWithMargins() && p->Margins().Left() == rand && p->Margins().Right() == rand) continue;
+        p->SetAlignWithMargins(true);
+        p->Margins().SetBounds(rand, p->Margins().Top(), rand, p->Margins().Bottom());
+    }
+}
+
+void TClusterBrow::panelclustertextResize() {
+    const Integer cw = panelclustertext->ClientWidth();
+    btnHoleMacro->SetLeft(cw - btnHoleMacro->Width() - W(5));
+    btnClustertextsenden->SetLeft(btnHoleMacro->Left() - btnClustertextsenden->Width() - W(5));
+    eClusterTextListe->SetWidth(std::max<Integer>(
+        1, cw - eClusterTextListe->Left() - btnClustertextsenden->Width() - btnHoleMacro->Width() - W(20)));
 }
 
 void TClusterBrow::resizePanelButtons() {

@@ -163,6 +163,16 @@ void TClusterBrow::AnpassungLayout() {
         Brow->SetColor(seite);
         if (untergrund) untergrund->SetBevelOuter(bvNone);
         panelClusterBandplanUG->SetBevelOuter(bvNone);
+        // The view buttons stand on the view panel's own colour, not on the page: their text reads
+        // on that colour.
+        const TColor ansicht = Grafik().GetColorSchwarzWeiss_gc(panelschalterlinks->Color(), 0);
+        for (TControl* c : std::initializer_list<TControl*>{btnMonitor, btnAlarm, btnDXSpot, btnANNWWV, btnTX})
+            if (auto* v = dynamic_cast<TqkSpeedButton*>(c)) v->Font().SetColor(ansicht);
+        btnClustermonitorAnzeige2->Font().SetColor(ansicht);
+        // So do the pause switch and the connection button on the source panel's buttons.
+        const TColor quellen = Grafik().GetColorSchwarzWeiss_gc(panelclusterschalterneu->Color(), 0);
+        for (TqkSpeedButton* v : {btnStop, btnStart}) v->Font().SetColor(quellen);
+        btnTrennen->Font().SetColor(quellen);
         const TColor modus = L.ColorSwitch_gc(clBtnFace, u"Button", u"Hintergrund");
         for (Integer i = 0; i < panelClusterBandplan->ControlCount(); ++i)
             if (auto* p = dynamic_cast<TqkPaintPanel*>(panelClusterBandplan->Controls(i)); p && p->Tag() > 100)

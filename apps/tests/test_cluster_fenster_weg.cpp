@@ -28,9 +28,11 @@
 #include "platform/vcl/dialogs.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/rightpanel/cluster_rolle.h"
+#include "platform/gfx/graphics.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -503,6 +505,136 @@ TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntr
     DXCluster().SchliesseClusterLE(false, suffix);
     EXPECT_EQ(KVModulClusterFkt().ClusterFormZoom, nullptr);
     EXPECT_EQ(KVModulClusterFkt().ClusterformExtern, nullptr);
+}
+
+// In the current colourful scheme, as a new installation starts: the view buttons stand in one row
+// inside the window's button bar at a medium and at a wide main window, none over another, over the
+// source buttons or over the function buttons.
+class ClusterFensterNeuWeg : public ClusterFensterWeg {
+protected:
+    void SetUp() override {
+        klassischesFarbschema = false;
+        ClusterFensterWeg::SetUp();
+    }
+};
+
+TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWideWindow) {
+    ASSERT_TRUE(KV7Fkt(eKV7FktNurNeuLayout));
+    auto rechteck = [](TControl* c) {
+        const TPoint p = c->ClientToScreen(TPoint{0, 0});
+        return Bounds(p.X, p.Y, c->Width(), c->Height());
+    };
+    auto ueberlappen = [](const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    bool gezeigt = false;
+    for (const Integer breite : {1300, 1900, 1060}) {
+        SCOPED_TRACE(breite);
+        haupt->SetBounds(0, 0, breite, 900);
+        Pumpe();
+        if (!gezeigt) Befehl(u"DX");
+        gezeigt = true;
+        TClusterBrow* f = Haupttab();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+        f->btnMonitorClick();  // the monitor view shows the monitor choice beside its button
+        Pumpe();
+        PumpeBis([] { return false; }, 400);  // the layout pass after the supervision tick's changes
+        ASSERT_TRUE(f->pFormCluster_->Showing());
+        const TRect leiste = rechteck(f->panelButtons);
+        const TRect ansicht = rechteck(f->panelschalterlinks);
+        std::vector<std::pair<std::string, TRect>> reihe;
+        for (TControl* c : std::initializer_list<TControl*>{f->btnMonitor, f->btnClustermonitorAnzeige2, f->btnAlarm,
+                                                            f->btnDXSpot, f->btnANNWWV, f->btnTX})
+            if (c->Showing()) reihe.emplace_back(U(c->Name()), rechteck(c));
+        ASSERT_GE(reihe.size(), 5u);  // Monitor, its choice, Alarm, DX-Spot, ANN/WWV
+        std::vector<TRect> andere;
+        for (TWinControl* p : std::initializer_list<TWinControl*>{f->panelclusterschalterneu, f->panelschalterrechtskv4})
+            if (p->Showing()) andere.push_back(rechteck(p));
+        if (f->ScrollBoxBandplan->Showing()) andere.push_back(rechteck(f->ScrollBoxBandplan));
+        // The captions read on the view panel's colour.
+        auto hell = [](TColor c) {
+            const TColorRef rgb = ColorToRGB(c);
+            return 0.30 * double(rgb & 0xFF) + 0.59 * double((rgb >> 8) & 0xFF) + 0.11 * double((rgb >> 16) & 0xFF);
+        };
+        const double grund = hell(f->panelschalterlinks->Color());
+        for (auto* v : {f->btnMonitor, f->btnAlarm, f->btnDXSpot, f->btnANNWWV})
+            EXPECT_GE(std::abs(hell(v->Font().Color()) - grund), 100.0) << U(v->Name());
+        for (size_t i = 0; i < reihe.size(); ++i) {
+            const auto& [name, r] = reihe[i];
+            SCOPED_TRACE(name);
+            EXPECT_GE(r.Left, leiste.Left);
+            EXPECT_LE(r.Right, leiste.Right);
+            EXPECT_GE(r.Left, ansicht.Left);
+            EXPECT_LE(r.Right, ansicht.Right);
+            EXPECT_GE(r.Top, leiste.Top);
+            EXPECT_LE(r.Bottom, leiste.Bottom);
+            for (size_t k = i + 1; k < reihe.size(); ++k) EXPECT_FALSE(ueberlappen(r, reihe[k].second)) << reihe[k].first;
+            for (const TRect& a : andere) EXPECT_FALSE(ueberlappen(r, a));
+        }
+        // The function buttons: whole captions, side by side, the row centred under the view
+        // buttons.
+        {
+            const TRect fkt = rechteck(f->panelschalterrechtskv4);
+            std::vector<TRect> knoepfe;
+            for (Integer i = 0; i < f->panelschalterrechtskv4->ControlCount(); ++i)
+                if (auto* b = dynamic_cast<TqkBitBtn*>(f->panelschalterrechtskv4->Controls(i)); b && b->Showing()) {
+                    SCOPED_TRACE(U(b->Name()));
+                    const TRect r = rechteck(b);
+                    EXPECT_GE(r.Left, fkt.Left);
+                    EXPECT_LE(r.Right, fkt.Right);
+                    TBitmap messung;
+                    messung.Canvas().Font().Assign(b->Font());
+                    EXPECT_GE(b->Width(), messung.Canvas().TextWidth(b->Caption()));
+                    for (const TRect& k : knoepfe) EXPECT_FALSE(ueberlappen(r, k));
+                    knoepfe.push_back(r);
+                }
+            ASSERT_FALSE(knoepfe.empty());
+            Integer links = fkt.Right, rechts = fkt.Left;
+            for (const TRect& k : knoepfe) {
+                links = std::min(links, k.Left);
+                rechts = std::max(rechts, k.Right);
+            }
+            EXPECT_LE(std::abs((links - fkt.Left) - (fkt.Right - rechts)), 2);
+        }
+        // The connection row: the pause switch, captioned, over the lamp and the connection
+        // button, all inside the source panel.
+        ASSERT_TRUE(f->btnPauseUG->Showing());
+        EXPECT_EQ(U(f->btnStop->Caption()), U(Uebersetze(u"pausieren")));
+        const TRect quellen = rechteck(f->panelclusterschalterneu);
+        const TRect pause = rechteck(f->btnPauseUG), trennen = rechteck(f->btnTrennenUG), lampe = rechteck(f->imgVerbindung_KV7);
+        for (const TRect& r : {pause, trennen, lampe}) {
+            EXPECT_GE(r.Left, quellen.Left);
+            EXPECT_LE(r.Right, quellen.Right);
+            EXPECT_LE(r.Bottom, quellen.Bottom);
+        }
+        EXPECT_FALSE(ueberlappen(pause, trennen));
+        // The source rows keep their margins from the panel's sides.
+        const Integer rand = f->Wert2ScreenX(5, eFontFaktorWidth);
+        for (const TRect& r : {rechteck(f->btnClusterTelnet1), pause}) {
+            EXPECT_GE(r.Left, quellen.Left + rand);
+            EXPECT_LE(r.Right, quellen.Right - rand);
+        }
+        EXPECT_FALSE(ueberlappen(pause, lampe));
+        EXPECT_FALSE(ueberlappen(lampe, trennen));
+        const double quellgrund = hell(f->panelclusterschalterneu->Color());
+        EXPECT_GE(std::abs(hell(f->btnStop->Font().Color()) - quellgrund), 100.0);
+        EXPECT_GE(std::abs(hell(f->btnTrennen->Font().Color()) - quellgrund), 100.0);
+        // The text line of Internet 1's monitor: its buttons at its right end, the history box
+        // up to them.
+        ASSERT_TRUE(f->panelclustertext->Showing());
+        const TRect zeile = rechteck(f->panelclustertext);
+        const TRect liste = rechteck(f->eClusterTextListe), senden = rechteck(f->btnClustertextsenden),
+                    makro = rechteck(f->btnHoleMacro);
+        for (const TRect& r : {liste, senden, makro}) {
+            EXPECT_GE(r.Left, zeile.Left);
+            EXPECT_LE(r.Right, zeile.Right);
+        }
+        EXPECT_LE(liste.Right, senden.Left);
+        EXPECT_LE(senden.Right, makro.Left);
+        EXPECT_GE(makro.Right, zeile.Right - f->Wert2ScreenX(10, eFontFaktorWidth));
+        Bild(haupt, u"cluster_fenster_neu_" + IntToStr(breite));
+    }
 }
 
 }  // namespace

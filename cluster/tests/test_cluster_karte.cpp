@@ -744,8 +744,21 @@ TEST_F(ClusterKarte, TheBandPanelMovesBesideTheButtonsOnlyOnAWideBar) {
     ASSERT_GE(fenster->panelButtons->Width(), W(580));
     EXPECT_EQ(fenster->panelClusterBandplanUG->Parent(), fenster->ScrollBoxBandplan);
     EXPECT_TRUE(fenster->ScrollBoxBandplan->Visible());
+    // The box is as wide as its columns of band buttons; beside a view-button row that would stand
+    // out of its panel it gives up that overhang on both sides, and the row stays whole.
     const Integer n = std::max<Integer>(13, TClusterBrowCtrl::GetAnzBtnClusterBandPlan());
-    EXPECT_EQ(fenster->ScrollBoxBandplan->Width(), W(35) + W(32) * ((n + 3) / 4));
+    const Integer voll = W(35) + W(32) * ((n + 3) / 4);
+    auto reiheImPanel = [this] {
+        EXPECT_GE(fenster->btnMonitor->Left(), 0);
+        EXPECT_LE(fenster->btnANNWWV->Left() + fenster->btnANNWWV->Width(), fenster->panelschalterlinks->Width());
+        EXPECT_EQ(fenster->btnANNWWV->Width(), W(80));
+    };
+    EXPECT_LT(fenster->ScrollBoxBandplan->Width(), voll);
+    reiheImPanel();
+    Flaeche(1800, 800);
+    Layout();
+    EXPECT_EQ(fenster->ScrollBoxBandplan->Width(), voll);
+    reiheImPanel();
     Flaeche(W(560), 800);
     Layout();
     ASSERT_LT(fenster->panelButtons->Width(), W(580));

@@ -332,6 +332,8 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         TdbCall callBuch(eCallCB, eTreiberSQLite, eDBFlushNein), callNotiz(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
         TdbUSStateCounty county(eUSCounty, eTreiberSQLite);
         TdbPrefix prefix(ePrefix), prefixEig(ePrefixEig), prefixSpecial(ePrefixSpecial), prefixCty(ePrefixCty);
+        // A prefix the table lacks is answered from its sorted list, without a search of the table.
+        for (TdbPrefix* t : {&prefix, &prefixEig, &prefixSpecial, &prefixCty}) t->InitPrefixCache(true);
         Statistik().StatistikCache(ziel.get(), true);
         struct TStatEnde {
             TdbProject* p;

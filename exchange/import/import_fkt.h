@@ -128,7 +128,8 @@ public:
     // The conversion run of every import kind that is no takeover: reads the file into the
     // temporary logbook "Import (temp)", walks its rows through ImportiereQSO into the target and
     // saves the protocols. True when the file was read and walked (also when the walk stopped).
-    // UI thread.
+    // A logbook file of the second generation goes to its takeover instead: true when that made
+    // its logbook, which stays active and whose number is zielNr. UI thread.
     bool EinlesenUndKonvertierenAndereAlsKV(TdbProject* dbProjectFest, const TLogImportCtrlRec& r,
                                             TdbImporteinstellungBase* dbImportEinstellung, enumExtern woher,
                                             Integer& eqslzuordnungsfehler, Integer& tseqslimportiertneucount,

@@ -96,6 +96,24 @@ void LoescheLogbuch(Integer nr) {
     p.Loesche();
 }
 
+// An old logbook file with the index files beside it, which its table needs to open: each under
+// the extension the indexed-file driver looks for. A stale index of an earlier copy under the
+// target's name goes, so that it never describes another file.
+bool KopiereAltesLogbuch(const String& quelle, const String& ziel) {
+    if (!FileBase().Kopiere(quelle, ziel, ExtractFileName(ziel), PFortschrittKopie())) return false;
+    for (const char16_t* ext : {u".IX", u".DIA"}) {
+        String neben = ChangeFileExt(quelle, ext);
+        if (!FileExists(neben)) neben = kv::sys::ResolveFileCase(neben);
+        const String nebenZiel = ChangeFileExt(ziel, ext);
+        if (!neben.empty() && FileExists(neben)) {
+            if (!FileBase().Kopiere(neben, nebenZiel, ExtractFileName(nebenZiel), PFortschrittKopie())) return false;
+        } else if (FileExists(nebenZiel)) {
+            DeleteFile(nebenZiel);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 String TImportFkt::ImportDateiKuerzel(enumExtern woher) {
@@ -204,17 +222,27 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
             const String quelle = temp->ImportDatei();
             const String nurName = ExtractFileName(quelle);
             const String ziel = ImportOrdner() + nurName;
-            if (quelle != ziel && !FileBase().Kopiere(quelle, ziel, nurName, PFortschrittKopie())) {
+            if (quelle != ziel && !KopiereAltesLogbuch(quelle, ziel)) {
                 zurueck();
                 return false;
             }
             TLZuvuzev neu = ll;
             neu.ImportDatei = StringToAnsi(nurName);
             temp->setLL(neu);
-            UebernimmZuvuzevAlt(*temp, OnImportFortschritt, &lauf.vermerke);
+            temp->setName(Uebersetze(u"Log aus ") + nurName);
+            const Integer uebernommen = UebernimmZuvuzevAlt(*temp, OnImportFortschritt, &lauf.vermerke);
+            if (uebernommen <= 0) {
+                Prot(u"Import Uebernahme fehlgeschlagen: " + nurName);
+                zurueck();
+                return false;
+            }
+            // The logbook taken over stays the active one; nothing of the temporary one is left.
             temp.reset();
             LoescheLogbuch(tempNr);
-            return false;
+            zielNr = uebernommen;
+            Projecte().setAktProject(uebernommen, false);
+            if (TdbProject* p = Projecte().getAktProject()) p->setFlush(aktivFlush);
+            return true;
         }
     }
 
@@ -304,6 +332,8 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         TdbCall callBuch(eCallCB, eTreiberSQLite, eDBFlushNein), callNotiz(eCallCBNotiz, eTreiberSQLite, eDBFlushNein);
         TdbUSStateCounty county(eUSCounty, eTreiberSQLite);
         TdbPrefix prefix(ePrefix), prefixEig(ePrefixEig), prefixSpecial(ePrefixSpecial), prefixCty(ePrefixCty);
+        // A prefix the table lacks is answered from its sorted list, without a search of the table.
+        for (TdbPrefix* t : {&prefix, &prefixEig, &prefixSpecial, &prefixCty}) t->InitPrefixCache(true);
         Statistik().StatistikCache(ziel.get(), true);
         struct TStatEnde {
             TdbProject* p;

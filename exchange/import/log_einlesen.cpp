@@ -63,6 +63,9 @@ void Erkenne_Zuvuzevdatei(TAssiRec_& a, bool /*vonMaskedit*/) {
     if (da) {
         if (lb6 && ext == u"DAT") gefunden = u"KORVANE3";
         else if (lb6 && ext == u"DB") gefunden = u"KORVANE7";
+        // A logbook file of the second generation ("LB99" + number): the conversion hands it to
+        // the takeover of that generation's logbooks.
+        else if (name.rfind(u"LB99", 0) == 0 && ext == u"DAT") gefunden = u"KORVANE";
         else if (ext == u"ADI") gefunden = u"ADIF";
         else if (ext == u"CBR" && KV7Fkt(eKV7FktAllg)) gefunden = u"CABRILLO";
         else if (ext == u"STF" && KV7Fkt(eKV7FktAllg)) gefunden = u"STF";

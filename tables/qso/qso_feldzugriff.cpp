@@ -407,7 +407,6 @@ void TQSOFeldZugriff::setzeEntfernung(const String& eigLoc, const String& gegLoc
 bool TQSOFeldZugriff::LbSet(Integer Wert, String s) {
     if (projekt_ == nullptr) return false;
     const bool f9 = format9();
-    const bool alt = projekt_->ZuvuzevProgramm() == u"KORVANE";
 
     if (Wert == 44 && s.size() == 5) Wert = 28;
     if (Wert == 28 && s.size() == 8) Wert = 44;
@@ -427,7 +426,8 @@ bool TQSOFeldZugriff::LbSet(Integer Wert, String s) {
         }
     }
     Integer index = projekt_->GlobCNr2Feldindex(Wert);
-    if (index == 0 && alt && (Wert == 17 || Wert == 40)) {
+    // A band of an old-format logbook is stored as its frequency.
+    if (index == 0 && (Wert == 17 || Wert == 40) && projekt_->ZuvuzevProgramm() == u"KORVANE") {
         index = projekt_->GlobCNr2Feldindex(Wert == 17 ? 18 : 41);
         s = Baender().BandName2FreqS(s, LbGet(16));
     }

@@ -140,6 +140,7 @@ enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert
     if (s.beschaedigt) return enumLBSchreiben::eLBBeschaedigt;
     const Integer neuL = wert.empty() ? 0 : static_cast<Integer>(wert.size()) + 2;
     Integer laenge = genutzt(rec);
+    const Integer alteLaenge = laenge;
 
     if (s.pos < 0) {
         if (wert.empty()) return enumLBSchreiben::eLBGeschrieben;
@@ -183,7 +184,8 @@ enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert
         }
         laenge = neuLaenge;
     }
-    std::memset(rec.LB + laenge, 0, static_cast<size_t>(LBGroesse - laenge));
+    // The bytes after the list are zero: only those the list gave up are cleared again.
+    if (alteLaenge > laenge) std::memset(rec.LB + laenge, 0, static_cast<size_t>(alteLaenge - laenge));
     rec.LBLaenge = laenge;
     return enumLBSchreiben::eLBGeschrieben;
 }
@@ -242,16 +244,22 @@ void LBFeldSchreibenFest(TZuvuzevTs& rec, const DBFeld* felder, Integer index, c
 String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bool format2) {
     if (index < 1) return String();
     const Byte* p = format2 ? rec.LB + 1 : rec.LB;
-    Integer n = format2 ? kurzLaenge(rec) : genutzt(rec);
-    String text = AnsiToString(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
+    const size_t n = static_cast<size_t>(std::max<Integer>(0, format2 ? kurzLaenge(rec) : genutzt(rec)));
+    // The 8-bit code page gives one character per byte: the separators are found in the bytes and
+    // only the value asked for is converted.
+    auto trenner = [&](size_t von) {
+        for (size_t i = von; i < n; ++i)
+            if (AnsiCharToChar(p[i]) == trennz) return i;
+        return n;
+    };
     size_t a = 0;
     for (Integer i = 1; i < index; ++i) {
-        size_t t = text.find(trennz, a);
-        if (t == String::npos) return String();
+        const size_t t = trenner(a);
+        if (t >= n) return String();
         a = t + 1;
     }
-    size_t b = text.find(trennz, a);
-    return LBWertDemaskieren(text.substr(a, b == String::npos ? String::npos : b - a), trennz);
+    const size_t b = trenner(a);
+    return LBWertDemaskieren(AnsiToString(std::string_view(reinterpret_cast<const char*>(p) + a, b - a)), trennz);
 }
 
 std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2) {

@@ -217,6 +217,15 @@ TEST(QsoRecord, Format6FixedAndSeparatedBlocks) {
     EXPECT_EQ(LBFeldLesenGetrennt(g, u';', 3, false), u"");
     EXPECT_EQ(LBFeldLesenGetrennt(g, u';', 4, false), u"Hans");
     EXPECT_EQ(LBFeldLesenGetrennt(g, u';', 5, false), u"");
+    // The 8-bit line with characters of the code page, also as separator.
+    TZuvuzevTs u = leer();
+    const char uz[] = "M\xFCller\xA7\xC4rger\xA7";
+    std::memcpy(u.LB, uz, sizeof uz - 1);
+    u.LBLaenge = sizeof uz - 1;
+    EXPECT_EQ(LBFeldLesenGetrennt(u, u'\u00A7', 1, false), u"M\u00FCller");
+    EXPECT_EQ(LBFeldLesenGetrennt(u, u'\u00A7', 2, false), u"\u00C4rger");
+    EXPECT_EQ(LBFeldLesenGetrennt(u, u'\u00A7', 3, false), u"");
+    EXPECT_EQ(LBFeldLesenGetrennt(u, u'\u00A7', 4, false), u"");
     TZuvuzevTs h = leer();
     h.LB[0] = 5;
     std::memcpy(h.LB + 1, "AB,CD", 5);

@@ -45,7 +45,7 @@ TEST_F(ImportTest, FilesAreRecognisedByTheirNames) {
     const Fall faelle[] = {
         {"log.ADI", "ADIF", 1},      {"lb60001.dat", "KORVANE3", 1}, {"LB60001.DB", "KORVANE7", 1},
         {"test.cbr", "CABRILLO", 1}, {"test.STF", "STF", 1},         {"test.edi", "EDI", 1},
-        {"log.csv", "", 3},
+        {"log.csv", "", 3},          {"lb99001.dat", "KORVANE", 1},  {"LBKV6001.DAT", "", 3},
     };
     for (const Fall& f : faelle) {
         TAssiRec_ a;

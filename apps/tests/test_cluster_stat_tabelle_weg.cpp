@@ -1,6 +1,7 @@
-// The worked/confirmed table of the DX cluster window on the main tab and of the QSO entry, in the
-// running program, in each colour scheme: its tab captions, the long legend's labels, the band
-// header row and the mode labels of even and odd rows stand out from what they stand on.
+// The worked/confirmed table of the DX cluster window on the main tab, of the QSO entry and of the
+// table window the entry's statistics button opens, in the running program, in each colour scheme:
+// its tab captions, the long legend's labels, the band header row and the mode labels of even and
+// odd rows stand out from what they stand on.
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
@@ -19,17 +20,21 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/window_effects.h"
+#include "platform/vcl/input_sim.h"
 #include "statistics/stat_tabelle.h"
+#include "statistics/stat_win_alle.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -120,10 +125,14 @@ struct TSchema {
 
 class ClusterStatTabelleWeg : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
 protected:
+    void TearDown() override {
+        SetFormShownHook(nullptr);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
     void SetUp() override {
         const enumFarbschema s = GetParam().schema;
         klassischesFarbschema = s == eFarbschemaBuntKV5;
-        Starte("kv_clusterstattab_", {}, [s] {
+        Starte("kv_clusterstattab_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); }, [s] {
             if (s == eFarbschemaBuntKV5) return;
             oSetups->getLayout()->FarbschemaIntern = s;
             oSetups->getLayout()->LayoutKv5_intern = s == eFarbschemaKV2 ? 0 : 1;
@@ -186,6 +195,32 @@ TEST_P(ClusterStatTabelleWeg, TheTableOfTheQSOEntryIsAsReadable) {
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->Showing());
     PruefeTexte(haupt, t, std::string("eingabe_stattabelle_") + GetParam().name);
+}
+
+TEST_P(ClusterStatTabelleWeg, TheTableWindowOfTheEntrysStatisticsButtonIsAsReadable) {
+    TLogEingabeAM& le = OeffneEingabe();
+    for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
+        Pumpe(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Pumpe();
+    le.Felder.ecall->SetText(String());
+    kv::test::TippeText(le.Felder.ecall, u"DL1AB");
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_TAB);
+    Pumpe();
+    bool gezeigt = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* w = dynamic_cast<TStatWinAlle*>(f);
+        if (!w || gezeigt) return;
+        gezeigt = true;
+        ASSERT_NE(w->qkStatTabelle, nullptr);
+        PruefeTexte(w, w->qkStatTabelle, std::string("fenster_stattabelle_") + GetParam().name);
+        w->SetModalResult(mrCancel);
+    });
+    le.btnLEStats->Click();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(gezeigt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemen, ClusterStatTabelleWeg,

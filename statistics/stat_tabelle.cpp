@@ -52,6 +52,28 @@ bool Themen() { return LayoutObjekt().UseThemes(); }
 
 TColor Prozent(TColor c, Integer p) { return Grafik().GetColorProzent_gc(c, p); }
 
+// The contrast ratio of two colours by their relative luminance (1 to 21); system colours are
+// resolved first.
+double Kontrastverhaeltnis(TColor a, TColor b) {
+    auto lum = [](TColor c) {
+        const TColorRef v = ColorToRGB(c);
+        auto lin = [](TColorRef k) {
+            const double x = double(k & 0xFF) / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(v) + 0.7152 * lin(v >> 8) + 0.0722 * lin(v >> 16);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a text of colour `text` is written in on `hg`: its own while it stands out (a
+// contrast ratio of at least 3), otherwise black or white, whichever stands out more.
+TColor Lesbar(TColor text, TColor hg) {
+    if (Kontrastverhaeltnis(text, hg) >= 3.0) return text;
+    return Grafik().GetColorSchwarzWeiss_gc(TColor(ColorToRGB(hg)), 3);
+}
+
 String ErsteZehn(const String& s) { return s.size() > 10 ? s.substr(0, 10) + u"..." : s; }
 
 }  // namespace
@@ -397,6 +419,7 @@ void TqkStatTabelle::LayoutUnten() {
     for (TqkBitBtn* b : {btnLogListeKv4, btnstatlisteKv4, btnStatSetupKv4, btnEndekv4})
         if (b->Visible()) breite += b->Width();
     panelbuttonsStatrechtsKv4->SetWidth(breite + 2);
+    Schriftfarben();
 }
 
 void TqkStatTabelle::LegendeAufbau() {
@@ -425,6 +448,7 @@ void TqkStatTabelle::LegendeAufbau() {
     }
     panellegendeSinner->SetBounds(0, 0, panellegendeS->ClientWidth(),
                                   std::max({panellegendeS->ClientHeight(), y, unten}));
+    Schriftfarben();
     inresize = false;
 }
 
@@ -434,6 +458,7 @@ void TqkStatTabelle::SetColor(TColor buttons, TColor blau, TColor grau) {
     if (f == eFarbschemaNachtKV7 || f == eFarbschemaKontrastKV7) {
         BlauColor_gc = LayoutObjekt().ColorSwitch_gc(blau, u"Grid", u"Zelle");
         GrauColor_gc = f == eFarbschemaNachtKV7 ? TColor(0x322525) : TColor(0xEEEEEE);
+        Schriftfarben();
         return;
     }
     if (blau != 0) BlauColor_gc = LayoutObjekt().ColorSwitch_gc(blau, u"Panel", u"Hintergrund");
@@ -441,6 +466,22 @@ void TqkStatTabelle::SetColor(TColor buttons, TColor blau, TColor grau) {
         GrauColor_gc = Prozent(BlauColor_gc, 30);
     else if (grau != 0)
         GrauColor_gc = grau;
+    Schriftfarben();
+}
+
+void TqkStatTabelle::Schriftfarben() {
+    // The panel takes the font of the window it sits in, whose colour suits that window's face and
+    // not necessarily the panel's own: each text keeps it only where it stands out.
+    auto setze = [](TControl* t, TColor hg) {
+        if (!t) return;
+        const TColor f = Lesbar(t->Font().Color(), hg);
+        if (f != t->Font().Color()) t->Font().SetColor(f);
+    };
+    setze(this, Color());
+    setze(pcStat, pcStat->Color());
+    for (TLabel* l : {lStatsname, lLogname}) setze(l, panelobensname->Color());
+    for (TLabel* l : legendeTexte) setze(l, panellegendeSinner->Color());
+    for (TLabel* l : kurzTexte) setze(l, panelstatuntenmin->Color());
 }
 
 void TqkStatTabelle::Datenanfrage(bool neueinlesen, Integer aktdbref, enumAktStatDBRefTyp aktdbRefTyp) {
@@ -929,14 +970,11 @@ void TqkStatTabelle::DrawLEStatTabelle(TObject*) {
         c.Brush().SetColor(r % 2 == 0 ? BlauColor_gc : GrauColor_gc);
         c.FillRect(TRect(z.Left, z.Top, z.Left + std::max<Integer>(bw, paintScrollbox->ClientWidth()) - 2 * AllRand, z.Bottom));
     };
-    // Dark rows (the night scheme's) write in white when the text colour would not stand out.
-    auto hell = [](TColor f) {
-        const Integer r = f & 0xFF, g = (f >> 8) & 0xFF, b = (f >> 16) & 0xFF;
-        return r * 299 + g * 587 + b * 114 >= 128000;
-    };
+    // A row on which the text colour would not stand out (the owner's font may be white for its
+    // own dark face) is written in black or white.
     auto schreibe = [&](const TRect& z, const String& t, TColor hg, bool aktuell) {
         c.Brush().SetColor(hg);
-        c.Font().SetColor(hell(hg) == hell(textFarbe) ? (hell(hg) ? clBlack : clWhite) : textFarbe);
+        c.Font().SetColor(Lesbar(textFarbe, hg));
         const Integer y = z.Top + (z.Bottom - z.Top - c.TextHeight(t)) / 2;
         c.TextOut(z.Left + 2, y, t);
         if (aktuell) {

@@ -186,6 +186,8 @@ private:
     void paintpanelresize(TObject* sender);
     void LayoutUnten();
     void LegendeAufbau();
+    // Gives every text of the panel a font colour that stands out from its face.
+    void Schriftfarben();
     void Datenanfrage(bool neueinlesen, Integer aktdbref, enumAktStatDBRefTyp aktdbRefTyp);
     bool AktuelleDaten();
     Integer Sortnummer(enumStatTyp e) const;

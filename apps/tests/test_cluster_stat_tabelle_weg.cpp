@@ -1,0 +1,232 @@
+// The worked/confirmed table of the DX cluster window on the main tab, of the QSO entry and of the
+// table window the entry's statistics button opens, in the running program, in each colour scheme:
+// its tab captions, the long legend's labels, the band header row and the mode labels of even and
+// odd rows stand out from what they stand on.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_modul.h"
+#include "core/settings/setups.h"
+#include "entry/panes/stat_pane.h"
+#include "entry/window/logeingabe.h"
+#include "foundation/dictionary.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
+#include "platform/vcl/input_sim.h"
+#include "statistics/stat_tabelle.h"
+#include "statistics/stat_win_alle.h"
+#include "tables/projects/project.h"
+#include "tables/projects/project_list.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/widgets/qk_kleine_controls.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+double Luminanz(TColor c) {
+    const Cardinal v = Cardinal(ColorToRGB(c));
+    auto lin = [](Cardinal k) {
+        const double s = k / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(v & 0xFF) + 0.7152 * lin((v >> 8) & 0xFF) + 0.0722 * lin((v >> 16) & 0xFF);
+}
+
+double Kontrast(TColor a, TColor b) {
+    const double la = Luminanz(a), lb = Luminanz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the strongest pixel of the area against its most frequent colour (what the text
+// stands on); 0 for an empty area.
+double TextKontrast(TBitmap& b, TRect r) {
+    r.Left = std::max<Integer>(r.Left, 0);
+    r.Top = std::max<Integer>(r.Top, 0);
+    r.Right = std::min<Integer>(r.Right, b.Width());
+    r.Bottom = std::min<Integer>(r.Bottom, b.Height());
+    std::map<Cardinal, int> zahl;
+    for (Integer y = r.Top; y < r.Bottom; ++y)
+        for (Integer x = r.Left; x < r.Right; ++x) ++zahl[Cardinal(b.Canvas().Pixels(x, y)) & 0xFFFFFF];
+    if (zahl.empty()) return 0;
+    Cardinal grund = 0;
+    int meist = -1;
+    for (const auto& [f, n] : zahl)
+        if (n > meist) grund = f, meist = n;
+    double best = 1;
+    for (const auto& [f, n] : zahl) best = std::max(best, Kontrast(TColor(f), TColor(grund)));
+    return best;
+}
+
+// Each text of the table stands out from what it stands on: the tab captions, the long legend's
+// labels, the band header row and the mode labels of an odd and an even row.
+void PruefeTexte(TCustomForm* haupt, TqkStatTabelle* t, const std::string& bild) {
+    if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(bild));
+    const double genug = 3.0;
+
+    // The tab captions, inside each visible tab's frame.
+    TBitmap reiter;
+    ASSERT_TRUE(GrabControl(t->pcStat, TRect{0, 0, t->pcStat->Width(), t->pcStat->Height()}, reiter));
+    Integer geprueft = 0;
+    for (Integer i = 0; i < 3; ++i) {
+        const TRect r = t->pcStat->TabRect(i);
+        if (r.Width() <= 8) continue;
+        EXPECT_GE(TextKontrast(reiter, TRect{r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 3}), genug) << "tab " << i;
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 0);
+
+    // The long legend's labels on their inner panel.
+    t->AnimationEnter(false);
+    for (int i = 0; i < 40; ++i) {
+        Application->ProcessMessages();
+        CheckSynchronize(5);
+    }
+    ASSERT_TRUE(t->panellegendeS->Showing());
+    TBitmap legende;
+    TWinControl* kasten = t->panellegendeSinner;
+    ASSERT_TRUE(GrabControl(kasten, TRect{0, 0, kasten->Width(), kasten->Height()}, legende));
+    for (TLabel* l : t->legendeTexte) {
+        if (!l->Visible() || l->Top() + l->Height() > kasten->Height()) continue;
+        EXPECT_GE(TextKontrast(legende, l->BoundsRect()), genug) << StringToUtf8(l->Caption());
+    }
+    if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(bild + "_legende"));
+
+    // The band header row and the mode labels of an odd and an even row in the grid's picture.
+    ASSERT_GE(t->GesAnzSpalten, 2);
+    ASSERT_GE(t->GesAnzZeilen, 2);
+    TBitmap gitter;
+    ASSERT_TRUE(GrabControl(t->PaintImage, TRect{0, 0, t->PaintImage->Width(), t->PaintImage->Height()}, gitter));
+    auto innen = [](TRect r) { return TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}; };
+    for (Integer c = 1; c <= 2; ++c)
+        EXPECT_GE(TextKontrast(gitter, innen(t->ZellRechteck(c, 0))), genug) << "band " << c;
+    for (Integer r = 1; r <= 2; ++r)
+        EXPECT_GE(TextKontrast(gitter, innen(t->ZellRechteck(0, r))), genug) << "mode row " << r;
+}
+
+struct TSchema {
+    enumFarbschema schema;
+    const char* name;
+};
+
+class ClusterStatTabelleWeg : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+protected:
+    void TearDown() override {
+        SetFormShownHook(nullptr);
+        kvtest::TLaufendesProgramm::TearDown();
+    }
+    void SetUp() override {
+        const enumFarbschema s = GetParam().schema;
+        klassischesFarbschema = s == eFarbschemaBuntKV5;
+        Starte("kv_clusterstattab_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); }, [s] {
+            if (s == eFarbschemaBuntKV5) return;
+            oSetups->getLayout()->FarbschemaIntern = s;
+            oSetups->getLayout()->LayoutKv5_intern = s == eFarbschemaKV2 ? 0 : 1;
+            oLayout->InitThemes(true);
+        });
+        // The QSO entry shows the table below its fields.
+        TdbProject* p = Projecte().getAktProject();
+        p->setLEAnzeigeUnten1(efStat, eLELayoutStd);
+        p->setLEAnzeigeUnten2(efNone, eLELayoutStd);
+        p->Change(eDBChangeStd, u"test");
+        oSetups->getAnimation()->LEVerzoegerung = false;
+    }
+    TAction* DXBefehl() {
+        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
+            bool abschnitt = false;
+            for (Integer k = 0; k < items.Count(); ++k)
+                if (TActionClientItem* it = items[k];
+                    it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
+                    abschnitt = true;
+            for (Integer k = 0; k < items.Count(); ++k) {
+                TActionClientItem* it = items[k];
+                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"DX"))
+                    return it->Action();
+                if (it->Items().Count() > 0)
+                    if (TAction* a = suche(it->Items())) return a;
+            }
+            return nullptr;
+        };
+        return suche(haupt->actionmanager->ActionBars()[0]->Items());
+    }
+};
+
+TEST_P(ClusterStatTabelleWeg, EveryTextOfTheTableStandsOutFromItsBackground) {
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1170, 720);
+    Pumpe();
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    TAction* dx = DXBefehl();
+    ASSERT_NE(dx, nullptr);
+    dx->Execute();
+    Pumpe(40);
+    TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
+    ASSERT_NE(f, nullptr);
+    TqkStatTabelle* t = StatTabellePanel(f->qkStatTabelle_.get());
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->Showing());
+    PruefeTexte(haupt, t, std::string("cluster_stattabelle_") + GetParam().name);
+}
+
+TEST_P(ClusterStatTabelleWeg, TheTableOfTheQSOEntryIsAsReadable) {
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1170, 720);
+    Pumpe();
+    TLogEingabeAM& le = OeffneEingabe();
+    Pumpe(40);
+    TLEControlStat* s = LEControlStat(&le);
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 300 && s->timerUpdateLEStatWin_->Enabled(); ++i) Pumpe(1);
+    TqkStatTabelle* t = StatTabellePanel(s->qkStatTabelle_.get());
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->Showing());
+    PruefeTexte(haupt, t, std::string("eingabe_stattabelle_") + GetParam().name);
+}
+
+TEST_P(ClusterStatTabelleWeg, TheTableWindowOfTheEntrysStatisticsButtonIsAsReadable) {
+    TLogEingabeAM& le = OeffneEingabe();
+    for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
+        Pumpe(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Pumpe();
+    le.Felder.ecall->SetText(String());
+    kv::test::TippeText(le.Felder.ecall, u"DL1AB");
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_TAB);
+    Pumpe();
+    bool gezeigt = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* w = dynamic_cast<TStatWinAlle*>(f);
+        if (!w || gezeigt) return;
+        gezeigt = true;
+        ASSERT_NE(w->qkStatTabelle, nullptr);
+        PruefeTexte(w, w->qkStatTabelle, std::string("fenster_stattabelle_") + GetParam().name);
+        w->SetModalResult(mrCancel);
+    });
+    le.btnLEStats->Click();
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(gezeigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemen, ClusterStatTabelleWeg,
+                         ::testing::Values(TSchema{eFarbschemaBuntKV5, "klassisch"},
+                                           TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
+                                           TSchema{eFarbschemaKontrastKV7, "kontrast"}),
+                         [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
+
+}  // namespace

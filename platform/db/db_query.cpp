@@ -1570,7 +1570,7 @@ void TFDQuery::Post() {
     }
     TDataSetState before = state_;
     Int64 oldActive = d.cur - windowFirst_;
-    RefreshRow(rowid, state_ == dsInsert ? -1 : d.cur, state_ == dsInsert);
+    RefreshRow(rowid, state_ == dsInsert ? -1 : d.cur, state_ == dsInsert, state_ == dsEdit ? &set : nullptr);
     state_ = dsBrowse;
     d.editVals.clear();
     d.editSet.clear();
@@ -1581,15 +1581,28 @@ void TFDQuery::Post() {
 }
 
 // Reads the row with the given row id back from the table into row (or a new row at the end).
-void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
+// With nur (an update of an existing row) only those columns are read again: the others were
+// not written and keep the cells the row holds.
+void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append, const std::vector<int>* nur) {
     auto& d = *d_;
     sqlite3* db = conn_->Handle();
     int n = static_cast<int>(d.cols.size());
     std::vector<int> map(n, -1);
+    std::vector<bool> lesen;
+    if (nur && !append && row >= 0) {
+        const std::vector<Cell>& alt = CurrentCells(d);
+        bool ganz = true;
+        for (const Cell& c : alt) ganz = ganz && c.tag != tStub;
+        if (ganz && static_cast<int>(alt.size()) == n) {
+            lesen.assign(n, false);
+            for (int i : *nur)
+                if (i >= 0 && i < n) lesen[i] = true;
+        }
+    }
     std::string list;
     int k = 0;
     for (int i = 0; i < n; ++i)
-        if (d.cols[i].table == d.editTable && d.cols[i].db == d.editDb) {
+        if (d.cols[i].table == d.editTable && d.cols[i].db == d.editDb && (lesen.empty() || lesen[i])) {
             list += (list.empty() ? "" : ",") + QuoteIdent(d.cols[i].origin);
             map[i] = k++;
         }
@@ -1618,6 +1631,14 @@ void TFDQuery::RefreshRow(Int64 rowid, Int64 row, bool append) {
                 PutU32(out, static_cast<uint32_t>(sqlite3_column_bytes(g.stmt, c)));
             } else {
                 PutValue(out, ColumnValue(g.stmt, c));
+            }
+        } else if (found && !lesen.empty() && !lesen[i]) {
+            // Not written by the update: the cell as the row held it.
+            if (old[i].tag == tLazyBlob) {
+                out.push_back(tLazyBlob);
+                PutU32(out, old[i].n);
+            } else {
+                PutValue(out, CellToValue(old[i]));
             }
         } else if (d.editSet[i]) {
             PutValue(out, d.editVals[i]);

@@ -438,7 +438,7 @@ private:
     Int64 ReadLazy(Int64 row, Integer col, Int64 offset, void* dst, Int64 count) const;
     void SetCell(Integer col, const TDBValue& v);
     void RequireEditable(bool needRowId) const;
-    void RefreshRow(Int64 rowid, Int64 row, bool append);
+    void RefreshRow(Int64 rowid, Int64 row, bool append, const std::vector<int>* nur = nullptr);
 
     TFDConnection* conn_ = nullptr;
     TFDSQLStrings sql_;

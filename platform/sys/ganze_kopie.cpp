@@ -3,6 +3,7 @@
 #include "platform/rtl/textconv.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 // Unnamed files (O_TMPFILE) were refused by a file system here: every later copy goes the named way.
 std::atomic<bool> ohneUnbenannt{false};
+// sendfile between two files was refused here: every later copy goes through the buffer.
+std::atomic<bool> ohneSendfile{false};
 
 bool UnbenanntNichtDa(int e) { return e == EOPNOTSUPP || e == EISDIR || e == EINVAL || e == ENOSYS; }
 
@@ -34,12 +37,31 @@ bool SchreibeAlles(int fd, const char* p, ssize_t n) {
 TGanzeKopie KopiereInhalt(int quelle, int ziel, const struct stat& st, Integer block,
                           const std::function<bool(Int64, Int64)>& weiter) {
     const size_t n = static_cast<size_t>(std::max<Integer>(block, 1));
-    std::unique_ptr<char[]> puffer(new char[n]);
+    std::unique_ptr<char[]> puffer;
     if (weiter && !weiter(0, st.st_size)) return gkAbgebrochen;
     // The bytes the file had when it was opened; a file that shrinks meanwhile ends early.
     Int64 summe = 0;
+    // The kernel copies the blocks itself while it can: one call per block instead of a read and
+    // a write through the buffer. Where it refuses before moving a byte, the buffer takes over.
+    bool imKern = !ohneSendfile.load(std::memory_order_relaxed);
     while (summe < st.st_size) {
-        const ssize_t r = ::read(quelle, puffer.get(), static_cast<size_t>(std::min<Int64>(Int64(n), st.st_size - summe)));
+        const size_t wunsch = static_cast<size_t>(std::min<Int64>(Int64(n), st.st_size - summe));
+        if (imKern) {
+            const ssize_t r = ::sendfile(ziel, quelle, nullptr, wunsch);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                ohneSendfile = true;
+                imKern = false;
+                continue;
+            }
+            if (r < 0) return gkZielFehler;
+            if (r == 0) break;
+            summe += r;
+            if (weiter && !weiter(summe, st.st_size)) return gkAbgebrochen;
+            continue;
+        }
+        if (!puffer) puffer.reset(new char[n]);
+        const ssize_t r = ::read(quelle, puffer.get(), wunsch);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return gkZielFehler;
         if (r == 0) break;

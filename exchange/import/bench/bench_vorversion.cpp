@@ -4,7 +4,9 @@
 //   taken over by the folder walk, goal at least 0.8 times the rate of plain copies of the same
 //   files (`verhaeltnis`); the safety copy of the current databases is timed apart (`sicherung_s`);
 // - the walk over 10,000 small files of a generation-5 installation (award data files), which
-//   decides and copies each one, goal at least 0.8 times the rate of plain copies (`verhaeltnis`).
+//   decides and copies each one, goal at least 0.8 times the rate of plain copies (`verhaeltnis`);
+//   the fastest of five rounds of each side. The takeover's copies keep their source's
+//   modification time; `verhaeltnis_mit_zeit` compares with plain copies that do the same.
 // The current folders point into a scratch folder, so the program's own databases stay as they are.
 #include "core/settings/setups.h"
 #include "exchange/import/import_modules.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,11 +64,16 @@ void ZielOrdner(const fs::path& ziel) {
     }
 }
 
-double PlainCopies(const fs::path& quelle, const fs::path& ziel) {
+// With mitZeit each copy gets its source's modification time, as the takeover's copies do.
+double PlainCopies(const fs::path& quelle, const fs::path& ziel, bool mitZeit = false) {
     fs::create_directories(ziel);
     const auto start = Uhr::now();
     for (const auto& e : fs::recursive_directory_iterator(quelle))
-        if (e.is_regular_file()) fs::copy_file(e.path(), ziel / e.path().filename(), fs::copy_options::overwrite_existing);
+        if (e.is_regular_file()) {
+            const fs::path z = ziel / e.path().filename();
+            fs::copy_file(e.path(), z, fs::copy_options::overwrite_existing);
+            if (mitZeit) fs::last_write_time(z, fs::last_write_time(e.path()));
+        }
     return Sek(Uhr::now() - start);
 }
 
@@ -120,25 +128,47 @@ void BM_KleineDateien(benchmark::State& state) {
         Schreibe(alt / "Diplom" / (name + ".DAT"), 300);
     }
     const ToSetupDirs vorher = *Setups().getDirs();
-    for (auto _ : state) {
-        ZielOrdner(g_ordner / "ziel5");
+    // Five rounds, the three sides taking turns in going first, each into folders of its own; the
+    // fastest round of each side counts, so that a burst of load on the shared machine weighs on
+    // no side alone.
+    auto gehe = [&](const std::string& n) {
+        ZielOrdner(g_ordner / ("ziel5_" + n));
         TVorversionLauf l;
         l.Art = 13;
         l.Ziffer = VorversionZiffer(13);
-        l.Ablage = Utf8ToString((g_ordner / "ziel5").string()) + u"/";
+        l.Ablage = Utf8ToString((g_ordner / ("ziel5_" + n)).string()) + u"/";
         l.Arbeitsordner = u"/nirgends/";
         const auto start = Uhr::now();
         KopiereOrdner(l, Utf8ToString((alt / "Diplom").string()) + u"/", Setups().getDirs()->DirDiplom, false);
-        const double walk = Sek(Uhr::now() - start);
+        const double s = Sek(Uhr::now() - start);
         *Setups().getDirs() = vorher;
-        const double plain = PlainCopies(alt, g_ordner / "plain5");
-        if (l.Kopiert != 10000) {
-            state.SkipWithError("files not copied");
-            return;
+        return l.Kopiert == 10000 ? s : -1.0;
+    };
+    for (auto _ : state) {
+        double walk = 1e30, plain = 1e30, plainZeit = 1e30;
+        for (int runde = 0; runde < 5; ++runde) {
+            const std::string n = std::to_string(runde);
+            for (int k = 0; k < 3; ++k) {
+                const int seite = (runde + k) % 3;
+                if (seite == 0) {
+                    const double w = gehe(n);
+                    if (w < 0) {
+                        state.SkipWithError("files not copied");
+                        return;
+                    }
+                    walk = std::min(walk, w);
+                } else if (seite == 1) {
+                    plain = std::min(plain, PlainCopies(alt, g_ordner / ("plain5_" + n)));
+                } else {
+                    plainZeit = std::min(plainZeit, PlainCopies(alt, g_ordner / ("plainzeit5_" + n), true));
+                }
+            }
         }
         state.counters["uebernahme_s"] = walk;
         state.counters["kopie_s"] = plain;
+        state.counters["kopie_mit_zeit_s"] = plainZeit;
         state.counters["verhaeltnis"] = plain / walk;
+        state.counters["verhaeltnis_mit_zeit"] = plainZeit / walk;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

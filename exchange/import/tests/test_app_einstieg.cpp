@@ -155,6 +155,32 @@ TEST_F(AppEinstieg, TheAppsChangesAreListedAndTheTickedOnesApplied) {
     EXPECT_EQ(QSOs({2}).size(), 2u);
 }
 
+// Every stored field of every QSO after a run of change lines: the changed fields hold the new
+// values, and nothing else of any QSO moved.
+TEST_F(AppEinstieg, ChangeLinesLeaveEveryOtherStoredFieldAsItWas) {
+    for (int i = 0; i < 12; ++i)
+        Speichere(u"DL" + IntToStr(i) + u"ROW", u"2024-05-0" + IntToStr(i % 9 + 1), u"10:0" + IntToStr(i % 10) + u":00",
+                  i % 2 ? u"40M" : u"20M", u"CW", {{19, u"N" + IntToStr(i)}});
+    std::vector<Integer> alle;
+    for (Integer n = 1; n <= 100; ++n) alle.push_back(n);
+    auto erwartet = QSOs(alle);
+    ASSERT_EQ(erwartet.size(), 12u);
+    std::vector<String> zeilen;
+    for (auto& q : erwartet) {
+        const int i = std::stoi(q.at(2).substr(2));
+        std::map<Integer, std::string> neu;
+        if (i % 2 == 0) neu = {{19, "App" + std::to_string(i)}, {59, "V" + std::to_string(i)}};
+        if (i % 3 == 0) neu[59] = "D" + std::to_string(i);
+        if (neu.empty()) continue;
+        std::string z = Zeile(nr, "x", Schluessel(Utf8ToString(q.at(2))), neu);
+        zeilen.push_back(Utf8ToString(z.substr(0, z.size() - 2)));
+        for (const auto& [n, w] : neu) q[n] = w;
+    }
+    const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
+    EXPECT_EQ(e.geaendert, Integer(zeilen.size()));
+    EXPECT_EQ(QSOs(alle), erwartet);
+}
+
 TEST_F(AppEinstieg, TheHotImportFolderAndTheCommandLineStartNothingWithoutAFile) {
     const std::filesystem::path hot = S8(Setups().getDirs()->DirHotImport);
     std::filesystem::remove_all(hot);

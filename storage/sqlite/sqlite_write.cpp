@@ -468,10 +468,10 @@ bool TSqLiteDriver::ChangeGezielt(TFDQuery& q, const String& id, Integer laenge,
     n.ParamByName(u"hrowID").SetAsLargeInt(v);
     n.ExecSQL();
     geaendert = n.RowsAffected();
-    // q still holds the row as it was: the next look at the slot reads it again.
+    // q still holds the row as it was, and is closed: the record buffer and the column values
+    // are the row as it is now, and the next look for a row reads it anew.
     altsqltext[aktFDQuery].clear();
     q.Close();
-    neueZeile_[aktFDQuery] = true;
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include "ui/menus/tools_fkt.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -445,6 +446,9 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
         // The line per QSO is built only for a protocol that writes it.
         const bool protokoll = ProtokollAktiv || IsProtocolBuild();
         while (da && !abbruch) {
+            // The table stays on this QSO until the next step: its fields come from one walk of the record.
+            std::optional<TQSOLeseFenster> fenster;
+            fenster.emplace(q->Feldzugriff());
             if (QSOPruefen(eWohin, *q, w.qslnicht, von, bis, EinQSO != nullptr, keindl)) {
                 callDaten->Setze(*q, o);
                 o.lfdNr = lfd;
@@ -476,6 +480,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                     ++anzahl;
                 }
             }
+            fenster.reset();
             if (EinQSO) break;
             da = selektion ? markiert(false) : q->Naechste(false, true);
         }
@@ -500,6 +505,8 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
             const bool liste = was == eExportWasQSO || was == eExportWasQSO2;
             std::unique_ptr<TdbQSO> lb;
             if (liste) lb = std::make_unique<TdbQSO>(&dbProjectFest->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+            // Our own table changes only the record and the mark's columns of each QSO.
+            if (tabelle) q->NurGeaenderteSpalten(true);
             TCacheKlammer klammer(*q, false, false);
             std::unique_ptr<TCacheKlammer> klammerLb;
             if (lb) klammerLb = std::make_unique<TCacheKlammer>(*lb, false, false);
@@ -516,6 +523,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
             }
             if (klammerLb) klammerLb->Ende(true);
             klammer.Ende(true);
+            if (tabelle) q->NurGeaenderteSpalten(false);
         }
 
         if (eWohin == eExternNichts)

@@ -52,6 +52,7 @@ TSqLiteDriver::~TSqLiteDriver() {
         cacheQuery_.reset();
         spaltenQuery_.reset();
         loeschQuery_.reset();
+        gezielt_.clear();
         for (int i = 0; i < kAnzahlSlots; ++i) {
             arrwhere[i].clear();
             if (FDQuery[i]) {

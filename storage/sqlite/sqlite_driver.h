@@ -17,6 +17,7 @@
 #include "storage/sqlite/sqlite_felder.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <source_location>
 #include <utility>
@@ -153,6 +154,12 @@ public:
     // --- writing
     virtual bool Add(Integer worklen, bool Fast);
     bool Change(Integer worklen, bool Fast);
+    // With it, a standard change of the row the slot's result stands on writes the image and only
+    // the columns whose values differ from that row as it was read, by one UPDATE per set of
+    // columns prepared once, instead of an edit of the result that reads the row twice more. For a
+    // run that finds and changes row after row inside one transaction, such as the QSL-sent marks
+    // after an export. A change without such a row goes the usual way. Driver's thread.
+    void SetNurGeaenderteSpalten(bool an) { nurGeaenderte_ = an; }
     bool ChangeSQL(Integer index, const String& where, const String& setsql);
     bool Loesche(bool naechste, Integer index);
     bool LoescheSQL(const String& where);
@@ -368,4 +375,9 @@ private:
     std::vector<String> cacheSpalten_;  // the table's columns, upper case; empty: not read yet
     std::array<TCacheEinfuegen, 2> cachePlan_;  // [1]: with the auto-number in "hrowID"
     std::array<bool, kAnzahlSlots> neueZeile_{};  // the slot's read of its new row waits
+    // SetNurGeaenderteSpalten: the change of the changed columns (ChangeGezielt), with its
+    // UPDATE statements by their texts (a few sets of columns per run).
+    bool ChangeGezielt(TFDQuery& q, const String& id, Integer laenge, Integer& geaendert);
+    bool nurGeaenderte_ = false;
+    std::map<String, std::unique_ptr<TFDQuery>> gezielt_;
 };

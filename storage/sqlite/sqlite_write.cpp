@@ -359,6 +359,8 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
             q.ParamByName(u"hrowID").SetAsString(id);
             q.ExecSQL();
             geaendert = q.RowsAffected();
+        } else if (nurGeaenderte_ && ChangeGezielt(q, id, laenge, geaendert)) {
+            // written: the image and the changed columns
         } else {
             if (Felder.BlobVorhanden && !ErgebnisVollstaendig(q)) {
                 if (id.empty()) return false;
@@ -413,6 +415,64 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
     else
         Monitor(u"change std (" + Slot() + u")", IntToStr(geaendert) + u"/" + ms + u": " + TabelleName);
     return ok;
+}
+
+// The change of the row q stands on (whose row id is id) by an UPDATE of the image and of the
+// columns whose values differ from q's; false, without writing, when q stands on no such row.
+bool TSqLiteDriver::ChangeGezielt(TFDQuery& q, const String& id, Integer laenge, Integer& geaendert) {
+    Int64 v = 0;
+    if (id.empty() || !TryStrToInt64(id, v)) return false;
+    if (!q.Active() || q.IsEmpty() || q.Eof() || !ErgebnisVollstaendig(q)) return false;
+    TField* idFeld = q.FindField(u"hrowID");
+    if (!idFeld || idFeld->IsNull() || idFeld->AsLargeInt() != v) return false;
+    std::vector<const TSqLiteFeld*> setzen;
+    String liste;
+    Integer naechste = 0;
+    const Integer spalten = q.FieldCount();
+    for (const auto& f : Felder.arr) {
+        if (f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
+        if (f.Feldtyp == u"BLOB" && !IstBildSpalte(f)) continue;
+        if (!IstBildSpalte(f)) {
+            // The columns stand in the order of the column list: looked for after the one found last.
+            TField* fld = nullptr;
+            if (naechste < spalten && q.Fields(naechste).FieldName() == f.Name) fld = &q.Fields(naechste);
+            else fld = q.FindField(f.Name);
+            if (!fld) continue;  // a column the result lacks is not written (as by an edit)
+            naechste = fld->Index() + 1;
+            if (fld->AsString() == f.Wert) continue;
+        }
+        if (!liste.empty()) liste += u",";
+        liste += f.Name + u"=:" + f.Name;
+        setzen.push_back(&f);
+    }
+    if (setzen.empty()) return false;
+    const String sql = u"UPDATE " + TabelleName + u" SET " + liste + u" WHERE hrowID=:hrowID";
+    auto it = gezielt_.find(sql);
+    if (it != gezielt_.end() && it->second->Connection() != FDConnection) {
+        gezielt_.clear();
+        it = gezielt_.end();
+    }
+    if (it == gezielt_.end()) {
+        if (gezielt_.size() >= 16) gezielt_.clear();  // many column sets: start afresh
+        auto neu = std::make_unique<TFDQuery>(FDConnection);
+        neu->SQL().SetText(sql);
+        neu->Prepare();
+        it = gezielt_.emplace(sql, std::move(neu)).first;
+    }
+    TFDQuery& n = *it->second;
+    for (const TSqLiteFeld* f : setzen) {
+        TFDParam& p = n.ParamByName(f->Name);
+        if (IstBildSpalte(*f)) p.SetAsBlob(WorkBuffer, static_cast<size_t>(laenge));
+        else p.SetAsString(f->Wert);
+    }
+    n.ParamByName(u"hrowID").SetAsLargeInt(v);
+    n.ExecSQL();
+    geaendert = n.RowsAffected();
+    // q still holds the row as it was, and is closed: the record buffer and the column values
+    // are the row as it is now, and the next look for a row reads it anew.
+    altsqltext[aktFDQuery].clear();
+    q.Close();
+    return true;
 }
 
 bool TSqLiteDriver::ChangeSQL(Integer index, const String& where, const String& setsql) {

@@ -168,6 +168,42 @@ TEST_F(SqliteWrite, ChangeBothPathsAndRefusedWithoutRowId) {
     EXPECT_EQ(E::aktFDQuery(d), 0);
 }
 
+TEST_F(SqliteWrite, AChangeOfTheChangedColumnsWritesThemWithTheImageAndTheNextReadSeesThem) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.AddSatz("DL1A", "20230101", 1, eDBAddFastChecked, "eins"));
+    ASSERT_TRUE(t.AddSatz("DL1B", "20230102", 2, eDBAddFastChecked, "zwei"));
+    d.SetSpaltenBeiBedarf(true);
+    d.SetNurGeaenderteSpalten(true);
+    for (int runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(t.FindByRef(2));
+        ASSERT_EQ(Integer(t.rec.Nr), runde == 0 ? 2 : 22);
+        t.getPRec(false);
+        if (runde == 0) t.Puffer().Nr = 22;  // the second round changes the image alone
+        t.Puffer().Rest[0] = static_cast<Byte>(0xE0 + runde);
+        ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0)) << runde;
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=2 AND Nr=22 AND Call='DL1B' AND "
+                         u"Datum='20230102' AND Bem='zwei'"),
+                  1)
+            << runde;
+        // The same table object reads the row as it is now, not as it was before the change.
+        auto* p = static_cast<TTestRec*>(t.getPRec(true));
+        EXPECT_EQ(Integer(p->Nr), 22) << runde;
+        EXPECT_EQ(Integer(p->Rest[0]), 0xE0 + runde) << runde;
+        EXPECT_EQ(d.Felder.getWert(String(u"Nr")), u"22") << runde;
+    }
+    ASSERT_TRUE(t.FindByRef(2));
+    EXPECT_EQ(Integer(t.rec.Rest[0]), 0xE1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=1 AND Nr=1 AND Bem='eins'"), 1);
+
+    // A row found by a search.
+    ASSERT_TRUE(t.FindeSatz(u"DL1A", 1, true, eDBLimit1, {}));
+    t.getPRec(true);
+    t.Puffer().Nr = 11;
+    ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0));
+    EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=1"), 11);
+}
+
 TEST_F(SqliteWrite, ChangeSqlDeleteAndEmpty) {
     TTestTabelle t(ordner);
     TSqLiteDriver& d = t.D();

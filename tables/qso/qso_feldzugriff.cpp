@@ -287,6 +287,39 @@ bool TQSOFeldZugriff::istCallBuchFeld(Integer nr) const {
     return (nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82);
 }
 
+void TQSOFeldZugriff::FensterAuf() const {
+    if (!fenster_) fenster_ = std::make_unique<TFenster>();
+    if (fenster_->offen++ == 0) fenster_->gueltig = false;
+}
+
+void TQSOFeldZugriff::FensterZu() const {
+    if (fenster_ && fenster_->offen > 0 && --fenster_->offen == 0) fenster_->gueltig = false;
+}
+
+const TQSOFeldZugriff::TFenster* TQSOFeldZugriff::fenster() const {
+    TFenster* f = fenster_.get();
+    if (f == nullptr || f->offen == 0 || projekt_ == nullptr) return nullptr;
+    if (!f->gueltig) {
+        LBFelderLesen9(*rec_, f->werte);
+        f->liste.reset();
+        for (const TQSOLBFeld& l : projekt_->Feldliste())
+            if (l.Wert > 0) f->liste.set(static_cast<size_t>(l.Wert));
+        f->gueltig = true;
+    }
+    return f;
+}
+
+String TQSOFeldZugriff::feld9(Byte nr) const {
+    if (const TFenster* f = fenster()) return alsText(f->werte[nr]);
+    return alsText(LBFeldLesen9(*rec_, nr));
+}
+
+bool TQSOFeldZugriff::feldlisteHat(Integer nr) const {
+    if (nr > 0 && nr < 256)
+        if (const TFenster* f = fenster()) return f->liste.test(static_cast<size_t>(nr));
+    return projekt_ != nullptr && projekt_->FeldlisteHat(nr);
+}
+
 String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index) const {
     bool d = false;
     Integer w = 0;
@@ -302,10 +335,10 @@ String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index, const String& FormatStr
     String s;
     if (typ == 9) {
         if (index > 255) return String();
-        if (projekt_->FeldlisteHat(index)) {
-            s = alsText(LBFeldLesen9(*rec_, static_cast<Byte>(index)));
+        if (feldlisteHat(index)) {
+            s = feld9(static_cast<Byte>(index));
         } else if (istCallBuchFeld(index)) {
-            s = callBuch(alsText(LBFeldLesen9(*rec_, 2)), index, dbCall_);
+            s = callBuch(feld9(2), index, dbCall_);
         }
         if (index == 1 && !s.empty()) {
             Integer d = Dates().DateStringToDate(s, u"yyyy-mm-dd");
@@ -335,6 +368,7 @@ bool TQSOFeldZugriff::Zuvuzev_SetQSOStr(Integer index, const String& qsostr) {
         return true;
     }
     if (typ != 9 || index > 255) return false;
+    if (fenster_) fenster_->gueltig = false;
     if (!projekt_->FeldlisteHat(index)) {
         if (istCallBuchFeld(index)) {
             const auto& d = QSOFeldDienste();
@@ -362,7 +396,7 @@ String TQSOFeldZugriff::getADIFPrim(const String& wert) const {
 String TQSOFeldZugriff::LbGet(Integer Wert) const {
     if (projekt_ == nullptr) return String();
     if (format9()) {
-        if ((Wert == 17 || Wert == 40) && !projekt_->FeldlisteHat(Wert)) {
+        if ((Wert == 17 || Wert == 40) && !feldlisteHat(Wert)) {
             String f = Zuvuzev_GetQSOStr(Wert == 17 ? 18 : 41);
             return f.empty() ? String() : Baender().Freq2BandName(StringView(f), eBandnameNormal);
         }
@@ -377,13 +411,13 @@ String TQSOFeldZugriff::LbGet(Integer Wert) const {
             if (d.CountyCode && d.CountyCode(Zuvuzev_GetQSOStr(8), Zuvuzev_GetQSOStr(9), code)) return code;
             return kz;
         }
-        if (Wert == 15 && !projekt_->FeldlisteHat(15)) {
+        if (Wert == 15 && !feldlisteHat(15)) {
             String f = Zuvuzev_GetQSOStr(18);
             if (f.empty()) return String();
             Char c = Baender().Freq2Code(Strings().Str2Double(f));
             return c == u' ' ? String() : String(1, c);
         }
-        if (Wert == 14 && !projekt_->FeldlisteHat(14)) {
+        if (Wert == 14 && !feldlisteHat(14)) {
             String m = Zuvuzev_GetQSOStr(16);
             if (m.empty()) return String();
             Char c = Modi().GetModeCode(m);

@@ -7,7 +7,11 @@
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_typen.h"
 
+#include <array>
+#include <bitset>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 class TdbCall;
 
@@ -53,7 +57,18 @@ public:
     // The call-list record the call-book fields are read from and written to (none: a table of
     // their own per field); set by the caller around one access.
     void setCallDaten(TdbCall* c) const { dbCall_ = c; }
-    void setRec(TZuvuzevTs& rec) { rec_ = &rec; }
+    void setRec(TZuvuzevTs& rec) {
+        rec_ = &rec;
+        if (fenster_) fenster_->gueltig = false;
+    }
+
+    // A read window: while it is open, the caller keeps the record as it is (the table does not
+    // move, only LbSet and Zuvuzev_SetQSOStr change it), and the format-9 fields are read from one
+    // walk of the field block and one look at the field list instead of one each per field. A
+    // write through this access walks the block again on the next read. Windows nest. Caller's
+    // thread.
+    void FensterAuf() const;
+    void FensterZu() const;
 
     String LbGet(Integer Wert) const;
     bool LbSet(Integer Wert, String s);
@@ -70,10 +85,35 @@ private:
     bool istCallBuchFeld(Integer nr) const;
     void setzeEntfernung(const String& eigLoc, const String& gegLoc);
 
+    // The stored text of format-9 field nr, through the read window when it is open.
+    String feld9(Byte nr) const;
+    bool feldlisteHat(Integer nr) const;
+
+    struct TFenster {
+        Integer offen = 0;
+        bool gueltig = false;
+        std::array<std::string_view, 256> werte;
+        std::bitset<256> liste;
+    };
+    const TFenster* fenster() const;
+
     const TQSOProjekt* projekt_;
     TZuvuzevTs* rec_;
     TZuvUzevN2000* alt_;
     mutable TdbCall* dbCall_ = nullptr;
+    mutable std::unique_ptr<TFenster> fenster_;
+};
+
+// Opens the read window of a field access for the lifetime of this object.
+class TQSOLeseFenster {
+public:
+    explicit TQSOLeseFenster(const TQSOFeldZugriff& f) : f_(f) { f_.FensterAuf(); }
+    ~TQSOLeseFenster() { f_.FensterZu(); }
+    TQSOLeseFenster(const TQSOLeseFenster&) = delete;
+    TQSOLeseFenster& operator=(const TQSOLeseFenster&) = delete;
+
+private:
+    const TQSOFeldZugriff& f_;
 };
 
 // One field of an old-format record as text (field index 1 to 53, optional picture or format

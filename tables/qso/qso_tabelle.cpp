@@ -686,6 +686,10 @@ void TdbQSO::SpaltenBeiBedarf(bool an) {
     if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetSpaltenBeiBedarf(an);
 }
 
+void TdbQSO::NurGeaenderteSpalten(bool an) {
+    if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetNurGeaenderteSpalten(an);
+}
+
 Integer TdbQSO::getAnzQSO() {
     if (dbProjectFest == nullptr) return 0;
     switch (puffer.Typ) {

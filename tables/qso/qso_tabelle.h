@@ -167,6 +167,10 @@ public:
     // For a walk whose reader takes each QSO's fields from its record (an export): a row's other
     // columns are converted only when something asks for them. Caller's thread.
     void SpaltenBeiBedarf(bool an);
+    // For a run that finds and changes QSO after QSO inside one transaction (the QSL-sent marks
+    // after an export): a change writes the record and only the columns it changes
+    // (TSqLiteDriver::SetNurGeaenderteSpalten). Caller's thread.
+    void NurGeaenderteSpalten(bool an);
 
     Integer Schluessel2key(enumSchluessel e);
     bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz);
@@ -186,6 +190,9 @@ public:
     String Zuvuzev_GetQSOStr(Integer index) const { return feld_.Zuvuzev_GetQSOStr(index); }
     bool Zuvuzev_SetQSOStr(Integer index, const String& s) { return feld_.Zuvuzev_SetQSOStr(index, s); }
     bool LbSet(Integer Wert, const String& s);
+    // The field access of the record, for its read window (TQSOLeseFenster): a reader of many
+    // fields of one QSO while the table stays on it. Caller's thread.
+    const TQSOFeldZugriff& Feldzugriff() const { return feld_; }
 
 private:
     static enumQSO kindFuer(TQSOProjekt* p, enumLbWas& was);

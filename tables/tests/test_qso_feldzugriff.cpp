@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,42 @@ TEST_F(FeldTest, FullBlockAnswersFalse) {
     EXPECT_TRUE(f.LbSet(2, u"DL1ABC"));
     EXPECT_FALSE(f.LbSet(2, String(200, u'D')));  // no room for the longer value
     EXPECT_EQ(f.LbGet(2), u"DL1ABC");
+}
+
+TEST_F(FeldTest, AReadWindowGivesTheRecordsValuesAndItsOwnWrites) {
+    f.LbSet(1, u"2023-12-24");
+    f.LbSet(2, u"DL1ABC");
+    f.LbSet(44, u"18:05:30");
+    f.LbSet(16, u"CW");
+    f.LbSet(18, u"14.025");
+    f.LbSet(19, u"J\u00FCrgen");
+    f.LbSet(50, u"AK,ALE");
+    const Integer felder[] = {1, 2, 3, 9, 14, 15, 16, 17, 18, 19, 28, 44, 50, 66, 87, 200};
+    std::vector<String> ohne;
+    for (Integer nr : felder) ohne.push_back(f.LbGet(nr));
+    {
+        const TQSOLeseFenster fenster(f);
+        for (size_t i = 0; i < std::size(felder); ++i) EXPECT_EQ(f.LbGet(felder[i]), ohne[i]) << felder[i];
+        // A write through the access is read back at once, also inside a nested window.
+        const TQSOLeseFenster innen(f);
+        EXPECT_TRUE(f.LbSet(2, u"DL2XYZ"));
+        EXPECT_TRUE(f.LbSet(19, u""));
+        EXPECT_EQ(f.LbGet(2), u"DL2XYZ");
+        EXPECT_EQ(f.LbGet(19), u"");
+        EXPECT_EQ(f.LbGet(44), u"18:05:30");
+        // Another record put in reads as that one.
+        TZuvuzevTs anderer{};
+        ASSERT_EQ(LBFeldSchreiben9(anderer, 2, "OH1ZZ"), enumLBSchreiben::eLBGeschrieben);
+        f.setRec(anderer);
+        EXPECT_EQ(f.LbGet(2), u"OH1ZZ");
+        EXPECT_EQ(f.LbGet(44), u"");
+        f.setRec(rec);
+    }
+    // A change of the record made while no window is open is seen by the next window.
+    ASSERT_EQ(LBFeldSchreiben9(rec, 2, "G4AAA"), enumLBSchreiben::eLBGeschrieben);
+    const TQSOLeseFenster fenster(f);
+    EXPECT_EQ(f.LbGet(2), u"G4AAA");
+    EXPECT_EQ(f.LbGet(16), u"CW");
 }
 
 TEST(QsoAltformat, FieldTexts) {

@@ -1,7 +1,12 @@
 // The ADIF reader against raw SQLite, timed in one run on the program's real line table:
 // - both passes of a 100,000-record ADIF file (about 25 MB, one record per line) into the import
 //   project's line table, goal at least 0.8 times the rate (`verhaeltnis`) of raw SQLite prepared
-//   inserts of the same lines into the same table with the same indexes;
+//   inserts of the same lines into the same table with the same indexes, doing the same work in
+//   the same order as the line table: in one transaction the table is made without its indexes,
+//   the lines go in and the indexes are made at the end (`sqlite_s`); the inserts into a table
+//   whose indexes already exist are timed beside it (`sqlite_indexe_vorher_s`,
+//   `verhaeltnis_indexe_vorher`). Reader and baselines take `KV_BENCH_RUNDEN` (3) turns, and each
+//   is counted by its fastest turn; every turn is printed;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
 //   with one record per line (`eine_zeile_faktor`).
 #include "exchange/import/bench/roh_sqlite.h"
@@ -16,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +37,7 @@ using Uhr = std::chrono::steady_clock;
 kv::test::THauptProgramm* g_programm = nullptr;
 std::filesystem::path g_ordner;
 Integer g_saetze = 100000;
+int g_runden = 3;
 
 double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -95,22 +102,44 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
     const String jeZeile = Schreibe("je_zeile.adi", false);
     const String eine = Schreibe("eine_zeile.adi", true);
     const Integer nr = NeuesProjekt();
+    const std::string logbuch = g_programm->LogbuchDatei();
+    const size_t erwartet = static_cast<size_t>(g_saetze);
     for (auto _ : state) {
         Integer n1 = 0, n2 = 0;
         Lies(nr, jeZeile, n1);  // the first run also makes the tables
-        const double import = Lies(nr, jeZeile, n1);
+        // Reader and baselines take turns; each is counted by its fastest round.
+        double import = 1e30, importMax = 0, roh = 1e30, rohMax = 0, rohVorher = 1e30, rohVorherMax = 0;
+        bool gelesen = true;
+        for (int r = 0; r < g_runden; ++r) {
+            const double i = Lies(nr, jeZeile, n1);
+            gelesen = gelesen && n1 == g_saetze;
+            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet);
+            const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, nr, erwartet);
+            std::fprintf(stderr, "round %d: import %.3f s, raw indexes after %.3f s, raw indexes before %.3f s\n", r + 1, i, d, v);
+            gelesen = gelesen && d >= 0 && v >= 0;
+            import = std::min(import, i), importMax = std::max(importMax, i);
+            roh = std::min(roh, d), rohMax = std::max(rohMax, d);
+            rohVorher = std::min(rohVorher, v), rohVorherMax = std::max(rohVorherMax, v);
+        }
         const double eineZeile = Lies(nr, eine, n2);
         Lies(nr, jeZeile, n1);
         std::fprintf(stderr, "rows digest: %016llx\n", Digest(nr));
-        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
-        if (n1 != g_saetze || n2 != g_saetze || roh < 0) {
+        if (!gelesen || n1 != g_saetze || n2 != g_saetze) {
             state.SkipWithError("records not read");
             return;
         }
         state.counters["import_s"] = import;
+        state.counters["import_max_s"] = importMax;
         state.counters["eine_zeile_s"] = eineZeile;
+        // The baseline of the goal: the same work in the same order as the line table (table
+        // made, rows in without indexes, indexes made, one transaction).
         state.counters["sqlite_s"] = roh;
+        state.counters["sqlite_max_s"] = rohMax;
         state.counters["verhaeltnis"] = roh / import;
+        // For comparison: the rows into a table whose indexes already exist.
+        state.counters["sqlite_indexe_vorher_s"] = rohVorher;
+        state.counters["sqlite_indexe_vorher_max_s"] = rohVorherMax;
+        state.counters["verhaeltnis_indexe_vorher"] = rohVorher / import;
         state.counters["eine_zeile_faktor"] = eineZeile / import;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8, eine_zeile_faktor <= 1.2");
@@ -135,6 +164,7 @@ int main(int argc, char** argv) {
     g_ordner = std::filesystem::temp_directory_path() / ("kv_import_bench_dateien_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     if (const char* n = std::getenv("KV_BENCH_ROWS")) g_saetze = std::atoi(n);
+    if (const char* n = std::getenv("KV_BENCH_RUNDEN")) g_runden = std::max(1, std::atoi(n));
     benchmark::RegisterBenchmark("Import_ADIF_100000_gegen_SQLite", BM_AdifGegenSQLite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

@@ -1,6 +1,11 @@
-// The baseline of the import benchmarks: the rows a run stored in a logbook's QSO table, read
+// The baselines of the import benchmarks: the rows a run stored in a logbook's QSO table, read
 // back and inserted again with one prepared statement in one transaction into the same table with
-// the same indexes, as raw SQLite does it.
+// the same indexes, as raw SQLite does it. Two orders:
+// - `RohesSQLiteEinfuegen`: the table and its indexes exist, the rows go in with the indexes kept
+//   up row by row;
+// - `RohesSQLiteEinfuegenIndexeDanach`: in one transaction the table is made without its indexes,
+//   the rows go in and the indexes are made once at the end, then it commits; the order in which
+//   the import's line table works.
 //
 // The table is made anew from its own CREATE statements in a file of its own beside the logbook
 // file: the running program keeps the logbook file open (its active logbook holds a read), so a
@@ -72,17 +77,43 @@ inline bool RoheTabelleLesen(const std::string& datei, const std::string& tabell
     return !t.schema.empty() && t.spalten > 0;
 }
 
-// A new file `datei` holding the empty table of `t` with its indexes; nullptr on failure.
-inline sqlite3* RoheDateiAnlegen(const std::string& datei, const TRoheTabelle& t) {
+// A new file `datei`, empty, with the program's page cache size; nullptr on failure.
+inline sqlite3* RoheLeereDatei(const std::string& datei) {
     std::error_code ec;
     std::filesystem::remove(datei, ec);
     std::filesystem::remove(datei + "-journal", ec);
     sqlite3* db = nullptr;
-    if (sqlite3_open(datei.c_str(), &db) != SQLITE_OK) {
+    if (sqlite3_open(datei.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA cache_size=10000", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "raw baseline: %s\n", db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return nullptr;
     }
-    bool ok = sqlite3_exec(db, "PRAGMA cache_size=10000", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return db;
+}
+
+// Binds row `z` of `t` to `ins` in the storage classes of the first row and steps it.
+inline bool RoheZeileSchreiben(sqlite3_stmt* ins, const TRoheTabelle& t, const std::vector<std::string>& z) {
+    for (int i = 0; i < t.spalten; ++i) {
+        const std::string& w = z[static_cast<size_t>(i)];
+        const int typ = t.typen[static_cast<size_t>(i)];
+        if (typ == SQLITE_BLOB)
+            sqlite3_bind_blob(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
+        else if (typ == SQLITE_INTEGER)
+            sqlite3_bind_int64(ins, i + 1, std::atoll(w.c_str()));
+        else
+            sqlite3_bind_text(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
+    }
+    const bool ok = sqlite3_step(ins) == SQLITE_DONE;
+    sqlite3_reset(ins);
+    return ok;
+}
+
+// A new file `datei` holding the empty table of `t` with its indexes; nullptr on failure.
+inline sqlite3* RoheDateiAnlegen(const std::string& datei, const TRoheTabelle& t) {
+    sqlite3* db = RoheLeereDatei(datei);
+    if (!db) return nullptr;
+    bool ok = true;
     for (const std::string& c : t.schema) ok = ok && sqlite3_exec(db, c.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
         std::fprintf(stderr, "raw baseline: %s\n", sqlite3_errmsg(db));
@@ -102,25 +133,39 @@ inline bool RoheZeilenEinfuegen(sqlite3* db, const std::string& tabelle, const T
     sqlite3_stmt* ins = nullptr;
     size_t fehler = 0;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr) != SQLITE_OK) fehler = t.zeilen.size() + 1;
-    for (size_t r = 0; ins && r < t.zeilen.size(); ++r) {
-        const auto& z = t.zeilen[r];
-        for (int i = 0; i < t.spalten; ++i) {
-            const std::string& w = z[static_cast<size_t>(i)];
-            const int typ = t.typen[static_cast<size_t>(i)];
-            if (typ == SQLITE_BLOB)
-                sqlite3_bind_blob(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
-            else if (typ == SQLITE_INTEGER)
-                sqlite3_bind_int64(ins, i + 1, std::atoll(w.c_str()));
-            else
-                sqlite3_bind_text(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
-        }
-        if (sqlite3_step(ins) != SQLITE_DONE) ++fehler;
-        sqlite3_reset(ins);
-    }
+    for (size_t r = 0; ins && r < t.zeilen.size(); ++r)
+        if (!RoheZeileSchreiben(ins, t, t.zeilen[r])) ++fehler;
     sqlite3_finalize(ins);
     if (fehler) std::fprintf(stderr, "raw baseline: %zu rows refused: %s\n", fehler, sqlite3_errmsg(db));
     const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
     return ok;
+}
+
+// In one transaction of `db`: makes table `tabelle` of `t` by its CREATE statement without its
+// indexes, inserts the rows of `t` through one prepared statement, makes the indexes by their
+// CREATE statements, commits. False when a statement or row is refused (then nothing is kept).
+inline bool RoheTabelleIndexeDanach(sqlite3* db, const std::string& tabelle, const TRoheTabelle& t) {
+    std::string sql = "INSERT INTO \"" + tabelle + "\" VALUES (";
+    for (int i = 0; i < t.spalten; ++i) sql += i ? ",?" : "?";
+    sql += ")";
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // schema[0] is the table (RoheTabelleLesen puts it first), the rest are its indexes.
+    ok = ok && sqlite3_exec(db, t.schema.front().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* ins = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, sql.c_str(), -1, &ins, nullptr) == SQLITE_OK;
+    size_t fehler = 0;
+    for (size_t r = 0; ok && r < t.zeilen.size(); ++r)
+        if (!RoheZeileSchreiben(ins, t, t.zeilen[r])) ++fehler;
+    sqlite3_finalize(ins);
+    ok = ok && fehler == 0;
+    for (size_t k = 1; ok && k < t.schema.size(); ++k)
+        ok = sqlite3_exec(db, t.schema[k].c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        std::fprintf(stderr, "raw baseline (indexes after): %zu rows refused: %s\n", fehler, sqlite3_errmsg(db));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The seconds of the inserts of the rows of table "LB6" + the logbook number in 5 digits of the
@@ -136,6 +181,35 @@ inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t 
     const auto start = std::chrono::steady_clock::now();
     const bool ok = RoheZeilenEinfuegen(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_close(db);
+    std::error_code ec;
+    std::filesystem::remove(roh, ec);
+    return ok ? s : -1;
+}
+
+// The seconds of `RoheTabelleIndexeDanach` for the rows of table "LB6" + the logbook number in 5
+// digits of the database file `datei`, in a new file of its own: the table is made, filled and
+// indexed inside the timed transaction, as the import's line table does it. -1 as
+// `RohesSQLiteEinfuegen`.
+inline double RohesSQLiteEinfuegenIndexeDanach(const std::string& datei, Integer nr, size_t erwartet) {
+    const std::string tabelle = RohTabelle(nr);
+    TRoheTabelle t;
+    if (!RoheTabelleLesen(datei, tabelle, t) || t.zeilen.size() != erwartet) return -1;
+    const std::string roh = datei + ".roh";
+    sqlite3* db = RoheLeereDatei(roh);
+    if (!db) return -1;
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = RoheTabelleIndexeDanach(db, tabelle, t);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The same work as the line table: every index of the logbook's table is there at the end.
+    sqlite3_stmt* q = nullptr;
+    if (ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
+                                 -1, &q, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(q, 1, tabelle.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(q) == SQLITE_ROW && static_cast<size_t>(sqlite3_column_int64(q, 0)) + 1 == t.schema.size();
+        if (!ok) std::fprintf(stderr, "raw baseline (indexes after): the indexes are not all there\n");
+    }
+    sqlite3_finalize(q);
     sqlite3_close(db);
     std::error_code ec;
     std::filesystem::remove(roh, ec);

@@ -303,7 +303,8 @@ void TClusterBrow::BaueLeiste() {
     // Left: the source buttons over the connection row.
     panelclusterschalterneu = Flaeche(this, panelButtons, u"panelclusterschalterneu", alLeft, 260);
     panelschalterneuoben = Leiste(this, panelclusterschalterneu, u"panelschalterneuoben", alTop, 30);
-    panelschalterneuunten = Leiste(this, panelclusterschalterneu, u"panelschalterneuunten", alClient, 0);
+    // The connection row under the source buttons; the layout pass gives it its height.
+    panelschalterneuunten = Leiste(this, panelclusterschalterneu, u"panelschalterneuunten", alTop, 45);
     panelclusterschalterneu->OnResize = [this](TObject*) { panelclusterschalterneuResize(); };
     btnclusterTNC = Knopf(panelschalterneuoben, u"btnclusterTNC", u"TNC", 50);
     btnClusterTelnet1 = Knopf(panelschalterneuoben, u"btnClusterTelnet1", u"Int1", 50);

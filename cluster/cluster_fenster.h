@@ -510,6 +510,8 @@ private:
     void ErzeugeKarte();
     // The band-plan buttons laid out in the band panel with the given maximum width.
     void LegeBandplanAus(Integer maxbreite, bool reinit, bool erzwingen);
+    // The band-plan panel's font, small enough for its switches' captions (UI thread).
+    void BandplanSchrift();
     // The view buttons of the new layout in their row order, with the width each takes when the
     // row has room; and by how much the row, centred at those widths, stands out of its panel on
     // each side (0 when it fits).

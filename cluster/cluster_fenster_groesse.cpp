@@ -13,6 +13,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
 #include "foundation/string_toolkit.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/gradient.h"
@@ -134,7 +135,16 @@ void TClusterBrow::TimerFormResizeTimer() {
     const bool neu = NeuLayout();
     if (neu) panelbrowobenkv5->SetVisible(!Brow->browmax);
     if (neu) {
-        panelButtons->SetHeight(H(Brow->browmax ? 90 : 100));
+        // The bar and its connection row are lower while the list is maximised.
+        const bool max = Brow->browmax;
+        panelButtons->SetAlignWithMargins(true);
+        panelButtons->Margins().SetBottom(H(max ? 5 : 15));
+        panelschalterneuunten->SetAlignWithMargins(true);
+        panelschalterneuunten->Margins().SetTop(H(max ? 20 : 5));
+        panelschalterneuunten->SetHeight(H(max ? 20 : 45));
+        panelButtons->SetHeight(H(max ? 90 : 100));
+        panelschalterrechtskv4->SetAutoSize(false);
+        panelschalterrechtskv4->SetHeight(H(max ? 60 : 65));
         panelclusterschalterneuResize();
         PauseZeile();
     }
@@ -246,8 +256,10 @@ void TClusterBrow::PauseZeile() {
     }
     btnStop->SetCaption(max ? String() : Uebersetze(u"pausieren"));
     btnStart->SetCaption(max ? String() : Uebersetze(u"fortsetzen"));
-    // The lamp and the connection button below the pause row, or beside the small switch.
-    const Integer oben = max ? 2 : H(25) + H(5) + 2;
+    // The lamp and the connection button below the pause row, or beside the small switch; they
+    // take the rest of the row's height.
+    const Integer oben = max ? 0 : H(25) + H(5);
+    btnTrennenUG->SetHeight(std::max<Integer>(H(15), panelschalterneuunten->ClientHeight() - oben));
     const Integer rechts = max ? panelschalterneuunten->ClientWidth() - W(35) : panelschalterneuunten->ClientWidth() - 2;
     imgVerbindung_KV7->SetTop(oben + (btnTrennenUG->Height() - imgVerbindung_KV7->Height()) / 2);
     const Integer links = imgVerbindung_KV7->Left() + imgVerbindung_KV7->Width() + 3;
@@ -433,6 +445,30 @@ void TClusterBrow::LegeBandplanAus(Integer maxbreite, bool reinit, bool erzwinge
                                                      reinit, erzwingen);
 }
 
+void TClusterBrow::BandplanSchrift() {
+    // The switches keep their width of 30 units and take the font of their panel: the panel takes
+    // the bar's font, one point smaller at a time (not below 6 points) until the widest caption
+    // fits between a switch's edges.
+    const Integer breite = Brow->Wert2ScreenX(30, false, eFontFaktorFont) - 2;
+    TBitmap messung;
+    TFont& mf = messung.Canvas().Font();
+    mf.Assign(panelButtons->Font());
+    auto breitester = [&] {
+        Integer w = 0;
+        for (Integer i = 0; i < panelClusterBandplan->ControlCount(); ++i)
+            if (auto* p = dynamic_cast<TPanel*>(panelClusterBandplan->Controls(i)); p && p->Tag() > 0)
+                w = std::max(w, messung.Canvas().TextWidth(p->Caption()));
+        return w;
+    };
+    Integer groesse = panelButtons->Font().Size();
+    while (groesse > 6 && breitester() > breite) mf.SetSize(--groesse);
+    if (panelClusterBandplan->ParentFont() || panelClusterBandplan->Font().Size() != groesse ||
+        panelClusterBandplan->Font().Name() != panelButtons->Font().Name()) {
+        panelClusterBandplan->Font().Assign(panelButtons->Font());
+        panelClusterBandplan->Font().SetSize(groesse);
+    }
+}
+
 void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) {
     const bool neu = NeuLayout();
     if (neu) {
@@ -473,6 +509,7 @@ void TClusterBrow::ResizeUndInitBtnClusterBandplan(bool reinit, bool erzwingen) 
         }
     }
     if (!ClusterBrowCtrl) return;
+    BandplanSchrift();
     if (inBox) {
         panelClusterBandplanUG->SetWidth(ScrollBoxBandplan->ClientWidth());
         LegeBandplanAus(ScrollBoxBandplan->Width() - W(8), reinit, erzwingen);

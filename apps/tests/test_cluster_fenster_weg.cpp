@@ -637,4 +637,59 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
     }
 }
 
+// The button bar and its rows while the list is maximised and when it is restored: the heights and
+// margins of the bar, of the connection row and of the function row, everything of the connection
+// row inside it; the band-plan switches hold their captions.
+TEST_F(ClusterFensterNeuWeg, TheBarIsLowerWhileTheListIsMaximisedAndTheBandSwitchesHoldTheirCaptions) {
+    haupt->SetBounds(0, 0, 1300, 900);
+    Pumpe();
+    Befehl(u"DX");
+    TClusterBrow* f = Haupttab();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    PumpeBis([] { return false; }, 400);
+    auto H = [f](Integer v) { return f->Wert2ScreenX(v, eFontFaktorHeight); };
+    auto innen = [](TControl* c, TWinControl* p) {
+        EXPECT_GE(c->Left(), 0) << U(c->Name());
+        EXPECT_GE(c->Top(), 0) << U(c->Name());
+        EXPECT_LE(c->Left() + c->Width(), p->ClientWidth()) << U(c->Name());
+        EXPECT_LE(c->Top() + c->Height(), p->ClientHeight()) << U(c->Name());
+    };
+    struct TFall {
+        bool max;
+        Integer unten, zeile, zeileOben, leiste, fkt;
+    };
+    for (const TFall& fall : {TFall{false, 15, 45, 5, 100, 65}, TFall{true, 5, 20, 20, 90, 60}, TFall{false, 15, 45, 5, 100, 65}}) {
+        SCOPED_TRACE(fall.max ? "maximised" : "normal");
+        if (f->Brow->browmax != fall.max) {
+            f->Brow->btnFooterbrowmax->SetDown(fall.max);
+            f->Brow->BrowMaxOnClick(f->Brow->btnFooterbrowmax);
+            Pumpe();
+        }
+        EXPECT_EQ(f->Brow->browmax, fall.max);
+        EXPECT_TRUE(f->panelButtons->AlignWithMargins());
+        EXPECT_EQ(f->panelButtons->Margins().Bottom(), H(fall.unten));
+        EXPECT_EQ(f->panelButtons->Height(), H(fall.leiste));
+        EXPECT_EQ(f->panelschalterneuunten->Height(), H(fall.zeile));
+        EXPECT_EQ(f->panelschalterneuunten->Margins().Top(), H(fall.zeileOben));
+        EXPECT_FALSE(f->panelschalterrechtskv4->AutoSize());
+        EXPECT_EQ(f->panelschalterrechtskv4->Height(), H(fall.fkt));
+        for (TControl* c : std::initializer_list<TControl*>{f->btnPauseUG, f->btnTrennenUG, f->imgVerbindung_KV7})
+            innen(c, f->panelschalterneuunten);
+        Bild(haupt, fall.max ? u"cluster_fenster_neu_liste_max" : u"cluster_fenster_neu_liste_normal");
+    }
+    // Every shown band and mode-group switch holds its caption in its own font.
+    Integer gezeigt = 0;
+    for (Integer i = 0; i < f->panelClusterBandplan->ControlCount(); ++i) {
+        auto* p = dynamic_cast<TPanel*>(f->panelClusterBandplan->Controls(i));
+        if (!p || p->Tag() == 0 || !p->Showing()) continue;
+        ++gezeigt;
+        TBitmap messung;
+        messung.Canvas().Font().Assign(p->Font());
+        EXPECT_LE(messung.Canvas().TextWidth(p->Caption()) + 2, p->Width()) << U(p->Caption());
+        innen(p, f->panelClusterBandplan);
+    }
+    EXPECT_GE(gezeigt, 10);
+}
+
 }  // namespace

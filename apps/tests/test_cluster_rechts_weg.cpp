@@ -78,11 +78,7 @@ protected:
         lb->setLEAnzeigeUnten1(pane ? efCluster : efNone, eLELayoutStd);
         lb->Change(eDBChangeStd, u"test");
         TLogEingabeAM& le = OeffneEingabe();
-        for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
-            Pumpe(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        Pumpe();
+        WarteAufStartschritte(le);
         return le;
     }
     TRechtsCtrlBasis* Rechts(TLogEingabeAM& le) { return dynamic_cast<TRechtsCtrlBasis*>(le.RechtsCtrl()); }

@@ -199,11 +199,7 @@ TEST_P(ClusterStatTabelleWeg, TheTableOfTheQSOEntryIsAsReadable) {
 
 TEST_P(ClusterStatTabelleWeg, TheTableWindowOfTheEntrysStatisticsButtonIsAsReadable) {
     TLogEingabeAM& le = OeffneEingabe();
-    for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
-        Pumpe(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Pumpe();
+    WarteAufStartschritte(le);
     le.Felder.ecall->SetText(String());
     kv::test::TippeText(le.Felder.ecall, u"DL1AB");
     kv::test::DrueckeTaste(le.Felder.ecall, VK_TAB);

@@ -129,11 +129,7 @@ TEST_F(LETeile, TheWebMenusSettingsOpenTheSidePanel) {
     TMenuItem* e = Eintrag(le->PopupOptionenWeb, "Einstellungen");
     ASSERT_NE(e, nullptr);
     // The entry's start steps have run (they refresh the side panel).
-    for (int i = 0; i < 300 && !(le->wartimerstart && !le->timerstart2->Enabled()); ++i) {
-        Pumpe(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Pumpe();
+    WarteAufStartschritte(*le);
     e->Click();
     Pumpe();
     auto* r = dynamic_cast<TRechtsCtrlBasis*>(le->RechtsCtrl());

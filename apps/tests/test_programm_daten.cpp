@@ -91,11 +91,7 @@ protected:
     // the main window's side panel made the entry's.
     TLogEingabeAM* EingabeMitSeitenleiste() {
         TLogEingabeAM* le = &OeffneEingabe();
-        for (int i = 0; i < 300 && !(le->wartimerstart && !le->timerstart2->Enabled()); ++i) {
-            Pumpe(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        Pumpe();
+        WarteAufStartschritte(*le);
         haupt->SetRechtsCtrlAktiv();
         Pumpe();
         return le;

@@ -35,11 +35,7 @@ protected:
 
 TEST_F(StatWinAlleWeg, TheEntrysStatisticsButtonOnATypedCallOpensTheTableWindow) {
     TLogEingabeAM& le = OeffneEingabe();
-    for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
-        Pumpe(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Pumpe();
+    WarteAufStartschritte(le);
     le.Felder.ecall->SetText(String());
     kv::test::TippeText(le.Felder.ecall, u"DL1AB");
     kv::test::DrueckeTaste(le.Felder.ecall, VK_TAB);

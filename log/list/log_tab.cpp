@@ -933,7 +933,7 @@ void THauptLogForm::InitPopupEingang() {
         m->OnClick = [this](TObject* s) { popupeingangitemClick(s); };
         popupeingang->Items().Add(m);
         if (i == 0) {
-            btnZuvuzevEingangKv4->SetCaption(u"ET:Eingang:" + String(1, l[i]) + Pfeil());
+            btnZuvuzevEingangKv4->SetCaption(Uebersetze(u"ET:Eingang") + u":" + String(1, l[i]) + Pfeil());
             btnZuvuzevEingangKv4->SetTag(l[i]);
         }
     }
@@ -978,7 +978,7 @@ void THauptLogForm::popupeingangitemClick(TObject* Sender) {
     auto* m = dynamic_cast<TMenuItem*>(Sender);
     if (!m) return;
     const Char c = static_cast<Char>(m->Tag());
-    btnZuvuzevEingangKv4->SetCaption(u"ET:Eingang:" + String(1, c) + Pfeil());
+    btnZuvuzevEingangKv4->SetCaption(Uebersetze(u"ET:Eingang") + u":" + String(1, c) + Pfeil());
     btnZuvuzevEingangKv4->SetTag(c);
     btnZuvuzevEingangKv3Click(Sender);
 }

@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <thread>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -112,6 +113,14 @@ protected:
         Pumpe();
         EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
         return *KVModulLEFkt().kvlogeingabeam;
+    }
+    // Waits until the entry's start steps have run (they refresh the side panel), at most 6 s.
+    static void WarteAufStartschritte(TLogEingabeAM& le) {
+        for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
+            Pumpe(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        Pumpe();
     }
     // The main menu's entry of this caption (as shown, through the dictionary); none when missing.
     TAction* Menuepunkt(const char16_t* caption) {

@@ -389,7 +389,7 @@ TEST_F(LogTab, QslReceivedTogglesTheStandardLetterAndTheFirstEnterAsksOnce) {
     EXPECT_EQ(boxen[0], U8(Uebersetze(u"QSLr auf \"N\" setzen?")));
     ASSERT_TRUE(q.FindByRef(ref));
     EXPECT_EQ(U8(Trim(q.LbGet(12))), "N");
-    EXPECT_EQ(U8(f.btnZuvuzevEingangKv4->Caption()).rfind("ET:Eingang:", 0), 0u);
+    EXPECT_EQ(U8(f.btnZuvuzevEingangKv4->Caption()).rfind(U8(Uebersetze(u"ET:Eingang") + u":"), 0), 0u);
 
     // Letter mode: the drop-down's second letter marks at once, added to what the field holds;
     // the next click asks and takes its first occurrence out again.

@@ -39,6 +39,7 @@
 #include "online/browser/browser_modules.h"
 #include "online/services/services_modules.h"
 #include "online/web/web_modules.h"
+#include "maps/engine/engine_modules.h"
 #include "statistics/statistics_modules.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/mainthread.h"
@@ -133,7 +134,7 @@ std::vector<TModulListe> KorvaneBibliotheken() {
             OnlineBrowserModule(),  LogListModule(),        OnlineWebModule(),      CallsModule(),          ClusterModule(),        SettingsDialogModule(),
             DevicesLinkModule(),    DevicesModule(),        ExchangeImportModule(), ExchangeExportModule(),
             OnlineServicesModule(), LogCheckModule(),       LogReconcileModule(),   AwardsTablesModule(),   AwardsManageModule(),   AwardsWindowModule(),   StatisticsModule(),
-            StartModule()};
+            MapsEngineModule(),     StartModule()};
 }
 
 void KorvaneModuleStart() {

@@ -363,6 +363,16 @@ function(kv_tests name)
       list(APPEND plain ${t})
     endif()
   endforeach()
+  # Suites whose tests need a process each (a comment "kv-test-einzeln: <suite>" in one of the
+  # files, with the reason beside it).
+  set(einzeln)
+  foreach(t IN LISTS tests)
+    file(STRINGS ${t} marks REGEX "kv-test-einzeln: [A-Za-z0-9_/]+")
+    foreach(m IN LISTS marks)
+      string(REGEX REPLACE ".*kv-test-einzeln: ([A-Za-z0-9_/]+).*" "\\1" suite "${m}")
+      list(APPEND einzeln ${suite})
+    endforeach()
+  endforeach()
 
   # The helpers of tests/common, compiled once for both programs.
   if(common)
@@ -399,13 +409,46 @@ function(kv_tests name)
       set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     endif()
     kv_layer_mark(${exe} ${name} tests)
-    # gtest_discover_tests flattens list-valued properties, so each property gets one value: the
-    # label is the library's name.
-    gtest_discover_tests(${exe}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen ${lockprop})
+    if(KV_TEST_EINZELN)
+      # gtest_discover_tests flattens list-valued properties, so each property gets one value: the
+      # label is the library's name.
+      gtest_discover_tests(${exe}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen ${lockprop})
+    else()
+      kv_suite_tests(${exe} ${A_LABEL} "${lockprop}" "${einzeln}")
+    endif()
   endforeach()
+endfunction()
+
+# One ctest test per test suite of the program `exe`: the suite's tests run in one process (a
+# process per test costs more than most tests). The suites are listed when ctest starts, like
+# gtest_discover_tests does, and again only after the program was built anew. Names:
+# "<program without kv_ and _tests>/<suite>", so `ctest -R <suite>` finds it; a suite marked
+# "kv-test-einzeln" gets a test per test, "<program>/<suite>.<test>".
+function(kv_suite_tests exe label lockprop einzeln)
+  set(lock)
+  if(lockprop)
+    list(GET lockprop 1 lock)
+  endif()
+  string(REGEX REPLACE "^kv_" "" prefix ${exe})
+  string(REGEX REPLACE "_tests" "" prefix ${prefix})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites_include.cmake)
+  set(out_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(EXE [=[$<TARGET_FILE:${exe}>]=])
+set(WORKDIR [=[${CMAKE_CURRENT_BINARY_DIR}]=])
+set(PREFIX [=[${prefix}/]=])
+set(OUT [=[${out_file}]=])
+set(LABEL [=[${label}]=])
+set(TIMEOUT 900)
+set(LOCK [=[${lock}]=])
+set(EINZELN [=[${einzeln}]=])
+set(SELF [=[${include_file}]=])
+include([=[${PROJECT_SOURCE_DIR}/cmake/KvSuiteTests.cmake]=])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 function(kv_benchmarks name)

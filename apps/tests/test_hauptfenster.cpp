@@ -2,6 +2,7 @@
 // "Start mit Log.txt", repairs of a foreign generation), the greeting, the close query with its
 // refusals and its stop in order, the thread handshake, the progress report and the keys that
 // go to an active QSO entry.
+// kv-test-einzeln: Hauptfenster (the deferred size run is counted from the first main window of the process).
 #include "apps/start/korvane_start.h"
 #include "apps/tests/common/laufendes_programm.h"
 

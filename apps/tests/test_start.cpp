@@ -2,6 +2,7 @@
 // The start and stop of korvane on a fresh user folder: services, data folder, folder list,
 // settings database, reference tables, program block and its single-instance lock; the module set
 // with every hook its linked providers fill, and what the tables take from the settings through it.
+// kv-test-einzeln: Start (each test is one program start, which reads the process-wide scheme, style and answers once).
 #include "apps/start/helpdock_start.h"
 #include "apps/start/korvane_start.h"
 

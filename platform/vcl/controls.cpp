@@ -284,6 +284,11 @@ bool HandleKey(TWinControl* c, QObject* watched, QKeyEvent* ke, bool press) {
 bool ControlEventFilter::eventFilter(QObject* watched, QEvent* e) {
     TControl* c = ControlImpl::ControlOf(watched);
     if (!c) return false;
+    // While a control or one of its parents is being destroyed, its handlers may belong to a
+    // window whose own part is already gone (hiding the children sends them a leave event when the
+    // pointer stands over them): none of them is called any more.
+    for (TControl* h = c; h; h = h->Parent())
+        if (h->HasState(csDestroying)) return false;
     bool result = false;
     Guarded(c, [&] { result = FilterEvent(c, watched, e); });
     return result;
@@ -1005,6 +1010,10 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
 
 TWinControl::~TWinControl() {
     Destroying();
+    // The form forgets a focus inside this control now: once the control's own destructor runs it
+    // no longer knows that it was a window control, and a control freed by its owner rather than
+    // its parent would stay the form's active control.
+    if (TCustomForm* f = GetParentForm(this); f && f != this) f->ForgetFocusIn(this);
     // Children go first (the last first), whoever owns them.
     while (!controls_.empty()) {
         TControl* c = controls_.back();

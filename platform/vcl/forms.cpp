@@ -603,6 +603,11 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
         activeControl_ = c;
 }
 
+void TCustomForm::ForgetFocusIn(const TWinControl* c) {
+    if (activeControl_ && c->ContainsControl(activeControl_)) activeControl_ = nullptr;
+    if (enteredControl_ && c->ContainsControl(enteredControl_)) enteredControl_ = nullptr;
+}
+
 void TCustomForm::FocusChanged(TWinControl* c) {
     if (c == enteredControl_) return;
     TWinControl* old = enteredControl_;

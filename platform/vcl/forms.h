@@ -138,6 +138,8 @@ public:
     void NativeResized(Integer clientW, Integer clientH);
     void NativeMoved(Integer x, Integer y);
     void FocusChanged(TWinControl* c);
+    // A window control inside the form goes: the focus the form keeps inside it is forgotten.
+    void ForgetFocusIn(const TWinControl* c);
     // Counts the focus moves FocusChanged has begun.
     unsigned FocusMoves() const { return focusMoves_; }
     void PaintWindow();

@@ -144,6 +144,9 @@ void BewegeMaus(TControl* c, Integer X, Integer Y) {
     kv::detail::EnsureQtApp();
     QWidget* w = c->impl().widget;
     QCursor::setPos(w->mapToGlobal(QPoint(X, Y)));
+    // The pointer's jump leaves the control it stood over before (enter and leave come queued):
+    // they arrive first, as they would before the move itself.
+    QCoreApplication::processEvents();
     SendMouse(c, QEvent::MouseMove, X, Y, Qt::NoButton, 0);
 }
 

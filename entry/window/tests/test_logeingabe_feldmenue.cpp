@@ -1,6 +1,7 @@
 // The field menu of the entry opened on real fields: which items each field offers, deactivating
 // and keeping fields per logbook, the clipboard commands, the favourites of the tabs layout, the
 // capitalisation of names and the accelerator filter.
+// kv-test-einzeln: LEZusatzTest (a label under the pointer that an earlier test left there takes its hover colour when the window opens).
 #include "entry/window/le_teile_null.h"
 #include "test_logeingabe_zusatz_fixture.h"
 

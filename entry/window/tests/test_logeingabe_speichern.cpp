@@ -1,5 +1,6 @@
 // Saving from the entry window: the guards before a QSO is stored (second save, no call, own call),
 // a failed add or commit, the times set at saving, changes of stored QSOs and saving every tab.
+// kv-test-einzeln: LogEingabeTest (its tests store QSOs in the one logbook of the process and look them up by call, so each needs a logbook no earlier test wrote to).
 #include "test_logeingabe_fixture.h"
 #include "mainwin/window/tests/common/online_einsatz.h"
 

@@ -155,7 +155,12 @@ TEST_F(Ausfuehren, AGeneration6TakeoverRunsNoReconciliationAndAsksForARestart) {
     TAbgleichProbe probe;
     TRolleEinsatz<IImportDatenabgleich> einsatz(ImportDatenabgleichRolle(), probe);
     std::vector<std::string> hinweise;
-    SetDialogResponder([&](const TDialogRequest& q) {
+    // The answerer goes with the test: it writes into this test's list.
+    struct TZurueck {
+        TDialogResponder alt;
+        ~TZurueck() { SetDialogResponder(std::move(alt)); }
+    } zurueck;
+    zurueck.alt = SetDialogResponder([&](const TDialogRequest& q) {
         TDialogAnswer a;
         a.Result = mrOk;
         if (auto* f = dynamic_cast<TMeldungFormBasis*>(q.Form)) {

@@ -1,6 +1,7 @@
 // The data of the second generation: an old logbook written by the test in the old record layout
 // as an old indexed file in the import folder, converted into a logbook of this generation; the
 // old call book merged; the emptying routines.
+// kv-test-einzeln: ZweiteGeneration (the refusing trigger is put on one connection; after earlier tests the new logbook's rows go through another).
 #include "core/settings/setups.h"
 #include "exchange/import/zweite_generation.h"
 #include "foundation/dates.h"

@@ -608,4 +608,53 @@ TEST(Lifetime, AClickThatFreesTheFormEndsTheEventSafely) {
     Pump(20);
 }
 
+// While a window is being destroyed its children go one by one; hiding one sends a leave event to
+// the control under the pointer. That control's handlers belong to a window whose own part is gone.
+TEST(Lifetime, NoHandlerOfAWindowBeingDestroyedIsCalled) {
+    struct TVerabschiedung : TPanel {
+        TControl* nachbar = nullptr;
+        using TPanel::TPanel;
+        ~TVerabschiedung() override {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(nachbar->impl().widget, &leave);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(nachbar->impl().widget, &enter);
+        }
+    };
+    auto* f = new TForm(nullptr);
+    auto* e = new TEdit(f);
+    e->SetParent(f);
+    std::vector<std::string> log;
+    e->OnMouseLeave = [&](TObject*) { log.push_back("leave"); };
+    e->OnMouseEnter = [&](TObject*) { log.push_back("enter"); };
+    auto* v = new TVerabschiedung(f);
+    v->nachbar = e;
+    v->SetParent(f);  // the last child goes first
+    f->Show();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(e->impl().widget, &leave);
+    EXPECT_EQ(log, std::vector<std::string>{"leave"});  // a living window hears it
+    delete f;
+    EXPECT_EQ(log, std::vector<std::string>{"leave"});
+}
+
+// A focused button that goes (its owner frees it, not its parent) is no longer the form's active
+// control, and the parent that goes after it touches nothing of it.
+TEST(Lifetime, AFreedFocusedButtonIsNoLongerTheActiveControl) {
+    auto f = std::make_unique<TForm>(nullptr);
+    auto* p = new TPanel(f.get());
+    p->SetParent(f.get());
+    p->SetBounds(0, 0, 200, 100);
+    auto* b = new TButton(f.get());
+    b->SetParent(p);
+    f->Show();
+    b->SetFocus();
+    Pump(20);
+    ASSERT_EQ(f->ActiveControl(), b);
+    delete b;
+    EXPECT_EQ(f->ActiveControl(), nullptr);
+    delete p;
+    Pump(20);
+}
+
 }  // namespace

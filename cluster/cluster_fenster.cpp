@@ -24,6 +24,7 @@
 #include "tables/ref/mode_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
@@ -159,6 +160,14 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
     if (KV7Fkt(eKV7FktRechts)) {
         ClusterControlRechtsCtrl = std::make_unique<TClusterControlRechtsCtrl>(
             this, false, [this](bool l, bool kk, bool s) { AktualisiereVonRechts(l, kk, s); });
+        for (TMenuItem* m : {menueFeldauswahlVollbild, menueFeldauswahlTeilbild}) {
+            m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+                menueFeldauswahlVollbildMeasureItem(s, c, w, h);
+            };
+            m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+                menueFeldauswahlVollbildDrawItem(s, c, r, sel);
+            };
+        }
         if (GetSkalForm() != this && !btnFeldauswahl) {
             btnFeldauswahl = Knopf(panelschalterrechtskv4, u"btnFeldauswahl", u"", 140);
             btnFeldauswahl->SetCaption(Uebersetze(u"Fenster") + u": " + Uebersetze(u"Vollbild"));
@@ -182,7 +191,9 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
         btnStop->SetHint(Uebersetze(u"Liste anhalten. Alle Meldungen werden im Hintergrund weiterhin empfangen."));
         btnStart->SetHint(Uebersetze(
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
+        // A right click on the monitor button opens the monitor choice.
         btnMonitor->SetPopupMenu(PopupClusterMonitor);
+        PopupClusterMonitor->SetAutoPopup(true);
         cAlarmUrsache->SetVisible(false);
         btnClustermonitorAnzeige->SetVisible(false);
     }
@@ -511,6 +522,49 @@ void TClusterBrow::BaueMenues() {
     Punkt(PopupMenuFunktionen, u"menFunktionenSuche", u"Suche", [this] { btnSuchekv3Click(); });
     btnFunktionen->SetqkMenue(PopupMenuFunktionen);
     btnClustermonitorAnzeige->SetqkMenue(PopupClusterMonitor);
+    for (TPopupMenu* m : {PopupClusterMonitor, PopupClusterKarte, PopupMenuFunktionen}) SelbstGemalt(m);
+    // The field choice paints in the right-hand panel's look; its handlers come with that panel.
+    MenueFeldauswahl->SetOwnerDraw(true);
+}
+
+void TClusterBrow::SelbstGemalt(TMenu* m) {
+    if (!m) return;
+    m->SetOwnerDraw(true);
+    SelbstGemalt(m->Items());
+}
+
+void TClusterBrow::SelbstGemalt(TMenuItem& eltern) {
+    for (Integer i = 0; i < eltern.Count(); ++i) {
+        TMenuItem* m = eltern.Items(i);
+        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) { MenuItem44MeasureItem(s, c, w, h); };
+        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) { MenuItem44DrawItem(s, c, r, sel); };
+        SelbstGemalt(*m);
+    }
+}
+
+void TClusterBrow::MenuItem44DrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected) {
+    if (ACanvas && oLayout) LayoutObjekt().GlobPopupDrawItem(Sender, *ACanvas, ARect, Selected, GetSkalForm());
+}
+
+void TClusterBrow::MenuItem44MeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) {
+    if (ACanvas && oLayout) LayoutObjekt().GlobPopupMeasureItem(Sender, *ACanvas, Width, Height, GetSkalForm());
+}
+
+void TClusterBrow::menueFeldauswahlVollbildDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect,
+                                                    bool Selected) {
+    if (!ACanvas) return;
+    // Until the panel's builder stands the items take the program's look rather than none.
+    if (TRechtsCtrlBasis* r = ClusterControlRechtsCtrl ? ClusterControlRechtsCtrl->Rechts() : nullptr)
+        r->PopupDrawItem(Sender, *ACanvas, ARect, Selected, GetSkalForm());
+    else MenuItem44DrawItem(Sender, ACanvas, ARect, Selected);
+}
+
+void TClusterBrow::menueFeldauswahlVollbildMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width,
+                                                       Integer& Height) {
+    if (!ACanvas) return;
+    if (TRechtsCtrlBasis* r = ClusterControlRechtsCtrl ? ClusterControlRechtsCtrl->Rechts() : nullptr)
+        r->PopupMeasureItem(Sender, *ACanvas, Width, Height, GetSkalForm());
+    else MenuItem44MeasureItem(Sender, ACanvas, Width, Height);
 }
 
 void TClusterBrow::BaueTimer() {

@@ -28,6 +28,7 @@
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitter.h"
 
 #include <algorithm>
 
@@ -196,6 +197,7 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
         PopupClusterMonitor->SetAutoPopup(true);
         cAlarmUrsache->SetVisible(false);
         btnClustermonitorAnzeige->SetVisible(false);
+        for (TqkSplitter* sp : {splitterobenunten, Splitter1}) sp->MitMuster(true);
     }
     // The function buttons stand below the view buttons in every layout: beside them a narrow bar
     // would leave the view buttons no room.
@@ -467,13 +469,13 @@ void TClusterBrow::BaueBandplan() {
 }
 
 void TClusterBrow::BaueUnten() {
-    splitterobenunten = Neu<TSplitter>(this, pFormCluster_, u"splitterobenunten");
+    splitterobenunten = Neu<TqkSplitter>(this, pFormCluster_, u"splitterobenunten");
     panelUnten = Flaeche(this, pFormCluster_, u"panelUnten", alBottom, 220);
     splitterobenunten->SetAlign(alBottom);
     splitterobenunten->SetHeight(6);
     panelUntenrechts = Flaeche(this, panelUnten, u"panelUntenrechts", alRight, 420);
     paneluntenrechtsstat = Flaeche(this, panelUntenrechts, u"paneluntenrechtsstat", alClient, 0);
-    Splitter1 = Neu<TSplitter>(this, panelUnten, u"Splitter1");
+    Splitter1 = Neu<TqkSplitter>(this, panelUnten, u"Splitter1");
     Splitter1->SetAlign(alRight);
     Splitter1->SetWidth(6);
     panelUntenlinks = Flaeche(this, panelUnten, u"panelUntenlinks", alClient, 0);
@@ -833,8 +835,11 @@ void TClusterBrow::FormKeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TClusterBrow::FormKeyUp(Word& Key, TShiftState Shift) {
+    (void)Key;
     (void)Shift;
-    if (Key == VK_MENU && anfasserda) anfasserda = false;
+    if (!anfasserda) return;
+    if (oLayout) LayoutObjekt().EntferneSplitterAnfasser(pFormCluster_);
+    anfasserda = false;
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -35,6 +35,7 @@ class TqkSpeedButton;
 class TqkPaintPanel;
 class TqkMousePanel;
 class TSplitter;
+class TqkSplitter;
 class TSRGradient;
 class TClusterBrow;
 
@@ -463,10 +464,10 @@ public:
     TqkBitBtn *btnHilfekv4 = nullptr, *btnDXkv4 = nullptr, *btnEndekv4 = nullptr, *btnLoeschenkv4 = nullptr,
               *btnSetupkv4 = nullptr, *btnSpotSendenKv4 = nullptr, *btnSuchekv4 = nullptr, *btnWWVkv4 = nullptr,
               *btnFunktionen = nullptr, *btnFeldauswahl = nullptr;
-    TSplitter* splitterobenunten = nullptr;
+    TqkSplitter* splitterobenunten = nullptr;
     TqkPaintPanel *panelUnten = nullptr, *panelUntenlinks = nullptr, *panelUntenrechts = nullptr;
     TqkPaintPanel *panelUntenlinksKarte = nullptr, *panelKarteMitte = nullptr, *paneluntenrechtsstat = nullptr;
-    TSplitter* Splitter1 = nullptr;
+    TqkSplitter* Splitter1 = nullptr;
     TScrollBox* ScrollBoxBandplan = nullptr;
     TPanel *panelKartevergroessert = nullptr, *panelKarteunsichtbar = nullptr, *pclusterkartezoom = nullptr;
     TqkBitBtn *btnKarteMenue = nullptr, *btnclusterkartezoom_ = nullptr;

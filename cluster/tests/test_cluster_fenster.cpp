@@ -31,6 +31,7 @@
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitter.h"
 
 #include <gtest/gtest.h>
 
@@ -422,6 +423,30 @@ TEST_F(ClusterFenster, EscAsksAndF12OpensTheMacroChoiceFromTheTextLine) {
     EXPECT_EQ(k, 0);
     EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), U(Uebersetze(u"Cluster (Macros)"))), 2)
         << (gezeigt.empty() ? std::string("none") : gezeigt.back());
+    // Alt alone shows the grips of both splitters while the setting asks for them; the next key
+    // up takes them away; without the setting Alt shows none.
+    const ToSetupLayout altLayout = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{altLayout};
+    for (bool an : {true, false}) {
+        Setups().getLayout()->Fensteranfasser = an;
+        k = VK_MENU;
+        fenster->FormKeyDown(k, ssAlt);
+        for (TqkSplitter* s : {fenster->splitterobenunten, fenster->Splitter1}) {
+            EXPECT_EQ(s->p1 != nullptr, an) << U(s->Name());
+            if (s->p1) {
+                EXPECT_TRUE(s->p1->Visible()) << U(s->Name());
+            }
+        }
+        k = VK_MENU;
+        fenster->FormKeyUp(k, 0);
+        for (TqkSplitter* s : {fenster->splitterobenunten, fenster->Splitter1}) {
+            EXPECT_EQ(s->p1, nullptr) << U(s->Name());
+            EXPECT_EQ(s->p2, nullptr) << U(s->Name());
+        }
+    }
 }
 
 TEST_F(ClusterFenster, TheFunctionButtonsGiveWayToTheirMenuOnANarrowBar) {

@@ -461,6 +461,16 @@ void TClusterBrow::BaueBandplan() {
     panelbandplanalleaus->OnClick = [this](TObject*) { panelbandplanalleeinClick(false); };
     panellegende = Leiste(this, panelClusterBandplan, u"panellegende", alNone, 0);
     panellegende->SetBounds(0, 0, 154, 18);
+    // The two stay-home figures of the band bar (hidden): the first underlines while the pointer
+    // is over it.
+    lstatstayhome_h_alt = Neu<TLabel>(this, panelClusterBandplan, u"lstatstayhome_h_alt");
+    lstatstayhome_s_alt = Neu<TLabel>(this, panelClusterBandplan, u"lstatstayhome_s_alt");
+    for (TLabel* l : {lstatstayhome_h_alt, lstatstayhome_s_alt}) {
+        l->SetCaption(String());
+        l->SetVisible(false);
+    }
+    lstatstayhome_h_alt->OnMouseEnter = [this](TObject*) { lstatstayhome_h_alt->Font().SetStyle(fsUnderline); };
+    lstatstayhome_h_alt->OnMouseLeave = [this](TObject*) { lstatstayhome_h_alt->Font().SetStyle(TFontStyles()); };
     cAlarmUrsache = Neu<TCheckBox>(this, panelClusterBandplanUG, u"cAlarmUrsache");
     cAlarmUrsache->SetCaption(Uebersetze(u"Alarmgrund"));
     cAlarmUrsache->SetAlign(alRight);

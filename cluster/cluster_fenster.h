@@ -427,6 +427,7 @@ public:
     TqkBitBtn *btnHoleMacro = nullptr, *btnClustertextsenden = nullptr;
     TPanel* panelAlarmursache = nullptr;
     TLabel* lalarmgrund = nullptr;
+    TLabel *lstatstayhome_h_alt = nullptr, *lstatstayhome_s_alt = nullptr;
     TqkPaintPanel *panelClusterBandplanUG = nullptr, *panelClusterBandplan = nullptr;
     TqkPaintPanel *panelbandplanalleein = nullptr, *panelbandplanalleaus = nullptr;
     TPanel* panellegende = nullptr;

@@ -505,8 +505,10 @@ void TClusterBrow::BaueMenues() {
         Punkt(PopupClusterMonitor, u"menClusterMonitorTelnet1", u"Internet 1", [this] { MonitorQuelle(eDCD_Telnet1); });
     menClusterMonitorTelnet2 =
         Punkt(PopupClusterMonitor, u"menClusterMonitorTelnet2", u"Internet 2", [this] { MonitorQuelle(eDCD_Telnet2); });
-    menClusterMonitorVUZazuv = Punkt(PopupClusterMonitor, u"menClusterMonitorVUZazuv", u"KV Cloud",
-                                     [this] { MonitorQuelle(eDCD_ClusterCloud); });
+    menClusterMonitorVUZazuv = Punkt(PopupClusterMonitor, u"menClusterMonitorVUZazuv", u"KV Cloud", [this] {
+        MonitorQuelle(eDCD_ClusterCloud);
+        panelschalterlinksResize();
+    });
     const char16_t* digi[] = {u"WSJT-X", u"Digi2", u"Digi3", u"Digi4", u"Digi5"};
     for (size_t i = 0; i < menClusterMonitorDigi.size(); ++i) {
         menClusterMonitorDigi[i] = Punkt(PopupClusterMonitor, nullptr, digi[i], [this] { MonitorQuelle(eDCD_Digi1); });

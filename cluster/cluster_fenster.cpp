@@ -170,10 +170,14 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
             };
         }
         if (GetSkalForm() != this && !btnFeldauswahl) {
-            btnFeldauswahl = Knopf(panelschalterrechtskv4, u"btnFeldauswahl", u"", 140);
+            // Built on the window itself, out of the bar: the right-hand panel's strip takes it in.
+            btnFeldauswahl = Neu<TqkBitBtn>(this, this, u"btnFeldauswahl");
             btnFeldauswahl->SetCaption(Uebersetze(u"Fenster") + u": " + Uebersetze(u"Vollbild"));
             btnFeldauswahl->SetqkMenue(MenueFeldauswahl);
-            btnFeldauswahl->SetAlign(alRight);
+            btnFeldauswahl->SetHeight(Wert2ScreenX(40, eFontFaktorHeight));
+            Integer hw = Width();
+            if (TCustomForm* h = oProgrammFkt ? ProgrammFkt().GetHauptSkalForm() : nullptr) hw = h->Width();
+            btnFeldauswahl->SetWidth(std::min(Wert2ScreenX(140, eFontFaktorWidth), hw / 3));
         }
     }
     AnpassungLayout();
@@ -684,9 +688,12 @@ TCustomForm* TClusterBrow::GetTraegerForm() {
     return GetParentForm(p);
 }
 
+// The form whose scale counts: the owner (the main window for the window of the main tab, also
+// while it is preloaded or between two showings), else the form that shows the working area.
 TqkForm* TClusterBrow::GetSkalForm() {
-    if (AufHaupttab() && oProgrammFkt)
-        if (auto* f = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return f;
+    if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
+    if (TWinControl* p = pFormCluster_ ? pFormCluster_->Parent() : nullptr)
+        if (auto* f = dynamic_cast<TqkForm*>(p->Owner())) return f;
     return this;
 }
 

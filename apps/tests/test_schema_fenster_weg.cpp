@@ -18,7 +18,9 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/window_effects.h"
+#include "foundation/message_boxes.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_buttons.h"
 
 #include <cmath>
@@ -190,6 +192,29 @@ TEST_P(SchemaFensterWeg, TheClusterWindowsButtonRowsWriteReadablyOnOneColour) {
     if (links >= 4) EXPECT_EQ(Grundfarbe(b, TRect{r.Left, r.Top, r.Left + links, r.Bottom}), knoepfe);
     if (reihe->ClientWidth() - rechts >= 4)
         EXPECT_EQ(Grundfarbe(b, TRect{r.Left + rechts, r.Top, r.Right, r.Bottom}), knoepfe);
+}
+
+// A notice over the main window writes its heading and its text readably on the box.
+TEST_P(SchemaFensterWeg, TheNoticeWritesItsHeadingAndTextReadably) {
+    bool gezeigt = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* h = dynamic_cast<THinweisForm*>(f);
+        if (!h || gezeigt) return;
+        gezeigt = true;
+        Bild(h, "hinweis");
+        TBitmap b;
+        ASSERT_TRUE(GrabControl(h, TRect{0, 0, h->Width(), h->Height()}, b));
+        for (TControl* l : {h->Label1, h->Label2}) {
+            const TPoint p = l->ClientToScreen(TPoint{0, 0});
+            const TPoint q = h->ClientToScreen(TPoint{0, 0});
+            EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 4.5) << U(l->Caption());
+        }
+        h->qkBitBtn1->Click();
+    });
+    Messages().qkHinweis(u"Import", u"Hinweis", u"Die Funktion ist noch nicht Teil des Programms.", false);
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(gezeigt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,

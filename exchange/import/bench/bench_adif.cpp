@@ -8,7 +8,7 @@
 //   `verhaeltnis_indexe_vorher`). Reader and baselines take `KV_BENCH_RUNDEN` (3) turns, and each
 //   is counted by its fastest turn; every turn is printed;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
-//   with one record per line (`eine_zeile_faktor`).
+//   with one record per line (`eine_zeile_faktor`); it takes its turn in each round as well.
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
@@ -108,20 +108,23 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         Integer n1 = 0, n2 = 0;
         Lies(nr, jeZeile, n1);  // the first run also makes the tables
         // Reader and baselines take turns; each is counted by its fastest round.
-        double import = 1e30, importMax = 0, roh = 1e30, rohMax = 0, rohVorher = 1e30, rohVorherMax = 0;
+        double import = 1e30, importMax = 0, roh = 1e30, rohMax = 0, rohVorher = 1e30, rohVorherMax = 0, eineZeile = 1e30;
         bool gelesen = true;
         for (int r = 0; r < g_runden; ++r) {
             const double i = Lies(nr, jeZeile, n1);
             gelesen = gelesen && n1 == g_saetze;
             const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet);
             const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, nr, erwartet);
-            std::fprintf(stderr, "round %d: import %.3f s, raw indexes after %.3f s, raw indexes before %.3f s\n", r + 1, i, d, v);
+            const double e = Lies(nr, eine, n2);
+            gelesen = gelesen && n2 == g_saetze;
+            std::fprintf(stderr, "round %d: import %.3f s, raw indexes after %.3f s, raw indexes before %.3f s, one line %.3f s\n",
+                         r + 1, i, d, v, e);
             gelesen = gelesen && d >= 0 && v >= 0;
             import = std::min(import, i), importMax = std::max(importMax, i);
             roh = std::min(roh, d), rohMax = std::max(rohMax, d);
             rohVorher = std::min(rohVorher, v), rohVorherMax = std::max(rohVorherMax, v);
+            eineZeile = std::min(eineZeile, e);
         }
-        const double eineZeile = Lies(nr, eine, n2);
         Lies(nr, jeZeile, n1);
         std::fprintf(stderr, "rows digest: %016llx\n", Digest(nr));
         if (!gelesen || n1 != g_saetze || n2 != g_saetze) {

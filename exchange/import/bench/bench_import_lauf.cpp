@@ -5,7 +5,9 @@
 // - the walk of the conversion from the temporary logbook into an empty logbook (duplicate test
 //   off), from its start to its end report, against raw SQLite prepared inserts of the rows it
 //   stored into the same table with the same indexes, goal at least 0.8 times their rate
-//   (`verhaeltnis`);
+//   (`verhaeltnis`); the walk keeps the indexes of the logbook up row by row, and so does this
+//   baseline. The order of the import's line table (table made without indexes, rows in, indexes
+//   made at the end, one transaction) is timed beside it (`verhaeltnis_indexe_danach`);
 // - the duplicate test: n incoming QSOs against a logbook of n others, the walk with the test at
 //   100,000 at most 2.3 times its time at 50,000 (`skalierung`), and at least 0.5 times the rate
 //   of the same walk without the test (`rate_mit_test`);
@@ -172,15 +174,21 @@ void BM_WegGegenSQLite(benchmark::State& state) {
         Importiere(nr, datei, false, false, &weg);
         const Integer n = Anzahl(nr);
         const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
+        const double rohDanach =
+            kv::bench::RohesSQLiteEinfuegenIndexeDanach(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         Projecte().StartAktProject(1);
         Leere(nr);
-        if (n != g_saetze || weg <= 0 || roh < 0) {
+        if (n != g_saetze || weg <= 0 || roh < 0 || rohDanach < 0) {
             state.SkipWithError("QSOs not imported");
             return;
         }
         state.counters["weg_s"] = weg;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / weg;
+        // Beside it: the same rows into a table made without indexes, indexed at the end, in one
+        // transaction (the baseline of a walk that builds the logbook's indexes after its rows).
+        state.counters["sqlite_indexe_danach_s"] = rohDanach;
+        state.counters["verhaeltnis_indexe_danach"] = rohDanach / weg;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

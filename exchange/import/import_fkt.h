@@ -5,9 +5,11 @@
 
 #include "core/facade/controllers.h"
 #include "exchange/import/import_type.h"
+#include "exchange/import/import_zeile.h"
 #include "foundation/file_system.h"
 #include "platform/rtl/types.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -88,6 +90,11 @@ struct TImportQSOLauf {
     TdbQSO* abgleich2 = nullptr;
     TStringList* bestaetigt = nullptr;  // keys of QSOs the service has confirmed already, or none
     TStringList* statistik = nullptr;
+    // Kept across the rows of the walk: the foreign columns looked up by name, and for each
+    // field number whether the cleared target record holds it empty (0 not known yet, 1 empty,
+    // 2 not), so that an empty value is not written onto an empty field.
+    kv::detail::TImportSpalten spalten;
+    std::array<signed char, 100> leerNachClear{};
 };
 
 class TImportFkt {

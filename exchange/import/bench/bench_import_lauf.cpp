@@ -163,6 +163,33 @@ void BM_LaufGegenKonvertierung(benchmark::State& state) {
     state.SetLabel("Ziel lauf_faktor <= 1.1");
 }
 
+// A digest (FNV-1a) of every stored row of the logbook's QSO table, all columns in their order, so
+// that a change of the walk can be shown to store the same QSOs; 0 when the table does not read.
+unsigned long long ZeilenDigest(Integer nr) {
+    kv::bench::TRoheTabelle t;
+    if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), kv::bench::RohTabelle(nr), t)) return 0;
+    unsigned long long h = 1469598103934665603ULL;
+    auto mische = [&](unsigned char c) { h = (h ^ c) * 1099511628211ULL; };
+    if (const char* d = std::getenv("KV_BENCH_ZEILEN")) {
+        std::ofstream o(d, std::ios::binary | std::ios::trunc);
+        for (const auto& z : t.zeilen) {
+            for (const std::string& w : z) {
+                for (char c : w)
+                    if (static_cast<unsigned char>(c) >= 32 && c != '|') o << c;
+                    else o << '<' << static_cast<int>(static_cast<unsigned char>(c)) << '>';
+                o << '|';
+            }
+            o << '\n';
+        }
+    }
+    for (const auto& z : t.zeilen)
+        for (const std::string& w : z) {
+            for (char c : w) mische(static_cast<unsigned char>(c));
+            mische(0);
+        }
+    return h;
+}
+
 void BM_WegGegenSQLite(benchmark::State& state) {
     const String datei = SchreibeLog("weg.adi", g_saetze, "DL");
     for (auto _ : state) {
@@ -171,6 +198,7 @@ void BM_WegGegenSQLite(benchmark::State& state) {
         double weg = -1;
         Importiere(nr, datei, false, false, &weg);
         const Integer n = Anzahl(nr);
+        std::fprintf(stderr, "stored rows digest: %016llx\n", ZeilenDigest(nr));
         const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         Projecte().StartAktProject(1);
         Leere(nr);

@@ -112,7 +112,8 @@ Integer Anzahl(Integer nr) {
 
 // One import of kind 8 into logbook nr: the whole run, or the conversion alone; with `weg` the
 // seconds of the conversion's walk, from its start report to its end report.
-double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden = false, double* weg = nullptr) {
+double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden = false, double* weg = nullptr,
+                  double* wegCPU = nullptr) {
     Setups().getWeitere()->ImportDateiTemp = datei;
     TdbImporteinstellung e(eImporteinstellung, eTreiberSQLite);
     e.Clear();
@@ -123,11 +124,18 @@ double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden
     r.cTestVorhanden_b = testVorhanden;
     Integer fehler = 0, neu = 0, zielNr = 0, ersteNr = 0;
     Uhr::time_point wegStart = Uhr::now();
+    double cpuStart = 0;
     PFortschrittImport fortschritt;
     if (weg)
         fortschritt = [&](enumImportFortschritt m, Integer, Integer, const String&, Integer, Integer, const String&, bool&) {
-            if (m == eImportFAndereInit) wegStart = Uhr::now();
-            if (m == eImportFAndereEnd) *weg = Sek(Uhr::now() - wegStart);
+            if (m == eImportFAndereInit) {
+                wegStart = Uhr::now();
+                cpuStart = kv::bench::ThreadCPUSekunden();
+            }
+            if (m == eImportFAndereEnd) {
+                *weg = Sek(Uhr::now() - wegStart);
+                if (wegCPU) *wegCPU = kv::bench::ThreadCPUSekunden() - cpuStart;
+            }
         };
     const auto start = Uhr::now();
     if (ganz)
@@ -195,11 +203,12 @@ void BM_WegGegenSQLite(benchmark::State& state) {
     for (auto _ : state) {
         const Integer nr = NeuesLogbuch(u"Bench Weg");
         Projecte().setAktProject(nr, false);
-        double weg = -1;
-        Importiere(nr, datei, false, false, &weg);
+        double weg = -1, wegCPU = -1, rohCPU = -1;
+        Importiere(nr, datei, false, false, &weg, &wegCPU);
         const Integer n = Anzahl(nr);
         std::fprintf(stderr, "stored rows digest: %016llx\n", ZeilenDigest(nr));
-        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
+        const double roh =
+            kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze), &rohCPU);
         Projecte().StartAktProject(1);
         Leere(nr);
         if (n != g_saetze || weg <= 0 || roh < 0) {
@@ -209,6 +218,10 @@ void BM_WegGegenSQLite(benchmark::State& state) {
         state.counters["weg_s"] = weg;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / weg;
+        // The same in processor seconds of the thread (on a loaded machine).
+        state.counters["weg_cpu_s"] = wegCPU;
+        state.counters["sqlite_cpu_s"] = rohCPU;
+        state.counters["verhaeltnis_cpu"] = wegCPU > 0 ? rohCPU / wegCPU : 0;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

@@ -219,7 +219,9 @@ public:
 
 private:
     // Part one of the per-QSO step: the QSO in l.zielQSO; false when the only-received filter
-    // drops the row. Also writes the per-call data of the row into the call-sign tables.
+    // drops the row. Also writes the per-call data of the row into the call-sign tables. `call`
+    // comes in as the row's call read by the caller (empty: it is read here) and goes out as the
+    // call of the row.
     bool BaueQSO(TImportQSOLauf& l, String& call, String& datum, String& utc, String& eqslid);
     bool Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& ersteNr, String& grund);
     bool Ueberschreiben(TImportQSOLauf& l, bool& gespeichert, String& grund);

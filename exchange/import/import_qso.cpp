@@ -133,8 +133,8 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     };
     const Integer art = e.iFormimportart;
 
-    // 1. the call
-    call = wert(fnRufZ);
+    // 1. the call (the caller's reading of the row, when it has one)
+    if (call.empty()) call = wert(fnRufZ);
     String voll = call;
     if (const String p = zeile.Feld(fnCPrefix); !p.empty()) voll = p + u"/" + voll;
     if (const String s = zeile.Feld(fnCSuffix); !s.empty()) voll += u"/" + s;
@@ -144,7 +144,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     datum = kv::detail::DatumNormiert(wert(fnDatum));
     setze(1, datum);
     const String gridRoh = zeile.Feld(fnLocator);
-    setze(6, wert(fnLocator));
+    setze(6, gridRoh.empty() ? Vorgabe(e, fnLocator) : gridRoh);
     setze(7, wert(fnDOK));
 
     // 3. state and county
@@ -531,6 +531,7 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     }
 
     // 2. call rules
+    String call;
     {
         String c = kv::detail::TImportZeile(*l.temp, *l.tempQSO).Feld(fnRufZ);
         if (c.empty()) c = Vorgabe(e, fnRufZ);
@@ -542,10 +543,11 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
             grund = Uebersetze(u"Rufzeichen ausgeschlossen (ERROR oder SWL)");
             return true;
         }
+        call = c;
     }
 
     // 3. building
-    String call, datum, utc, eqslid;
+    String datum, utc, eqslid;
     if (!BaueQSO(l, call, datum, utc, eqslid)) {
         grund = Uebersetze(u"nur bestätigte QSOs gewünscht");
         return true;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ namespace kv::bench {
 inline double ProzessCpuSekunden() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor seconds the calling thread has used: on a loaded machine a fairer measure of the
+// work of both sides than the clock.
+inline double ThreadCPUSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -179,7 +188,8 @@ inline bool RoheTabelleIndexeDanach(sqlite3* db, const std::string& tabelle, con
 
 // The seconds of the inserts of the rows of table "LB6" + the logbook number in 5 digits of the
 // database file `datei`; -1 when the file does not open, the table did not hold `erwartet` rows or
-// a row was refused. `cpu`, when given, gets the CPU seconds of the same span.
+// a row was refused.
+// `cpu`, when given, receives the processor seconds of the calling thread for the same inserts.
 inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet, double* cpu = nullptr) {
     const std::string tabelle = RohTabelle(nr);
     TRoheTabelle t;
@@ -187,11 +197,11 @@ inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t 
     const std::string roh = datei + ".roh";
     sqlite3* db = RoheDateiAnlegen(roh, t);
     if (!db) return -1;
+    const double cpuStart = ThreadCPUSekunden();
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ProzessCpuSekunden();
     const bool ok = RoheZeilenEinfuegen(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (cpu) *cpu = ProzessCpuSekunden() - cpuStart;
+    if (cpu) *cpu = ThreadCPUSekunden() - cpuStart;
     sqlite3_close(db);
     std::error_code ec;
     std::filesystem::remove(roh, ec);

@@ -24,9 +24,11 @@
 #include "tables/ref/mode_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/layout/layout_basis.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/control_bau.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitter.h"
 
 #include <algorithm>
 
@@ -159,11 +161,23 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
     if (KV7Fkt(eKV7FktRechts)) {
         ClusterControlRechtsCtrl = std::make_unique<TClusterControlRechtsCtrl>(
             this, false, [this](bool l, bool kk, bool s) { AktualisiereVonRechts(l, kk, s); });
+        for (TMenuItem* m : {menueFeldauswahlVollbild, menueFeldauswahlTeilbild}) {
+            m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) {
+                menueFeldauswahlVollbildMeasureItem(s, c, w, h);
+            };
+            m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) {
+                menueFeldauswahlVollbildDrawItem(s, c, r, sel);
+            };
+        }
         if (GetSkalForm() != this && !btnFeldauswahl) {
-            btnFeldauswahl = Knopf(panelschalterrechtskv4, u"btnFeldauswahl", u"", 140);
+            // Built on the window itself, out of the bar: the right-hand panel's strip takes it in.
+            btnFeldauswahl = Neu<TqkBitBtn>(this, this, u"btnFeldauswahl");
             btnFeldauswahl->SetCaption(Uebersetze(u"Fenster") + u": " + Uebersetze(u"Vollbild"));
             btnFeldauswahl->SetqkMenue(MenueFeldauswahl);
-            btnFeldauswahl->SetAlign(alRight);
+            btnFeldauswahl->SetHeight(Wert2ScreenX(40, eFontFaktorHeight));
+            Integer hw = Width();
+            if (TCustomForm* h = oProgrammFkt ? ProgrammFkt().GetHauptSkalForm() : nullptr) hw = h->Width();
+            btnFeldauswahl->SetWidth(std::min(Wert2ScreenX(140, eFontFaktorWidth), hw / 3));
         }
     }
     AnpassungLayout();
@@ -182,9 +196,12 @@ TClusterBrow::TClusterBrow(TComponent* AOwner, TqkForm* vonForm, const String& k
         btnStop->SetHint(Uebersetze(u"Liste anhalten. Alle Meldungen werden im Hintergrund weiterhin empfangen."));
         btnStart->SetHint(Uebersetze(
             u"Alle Meldungen empfangen, die in der Pause eingegangen sind, und weiter auf Empfang bleiben."));
+        // A right click on the monitor button opens the monitor choice.
         btnMonitor->SetPopupMenu(PopupClusterMonitor);
+        PopupClusterMonitor->SetAutoPopup(true);
         cAlarmUrsache->SetVisible(false);
         btnClustermonitorAnzeige->SetVisible(false);
+        for (TqkSplitter* sp : {splitterobenunten, Splitter1}) sp->MitMuster(true);
     }
     // The function buttons stand below the view buttons in every layout: beside them a narrow bar
     // would leave the view buttons no room.
@@ -448,6 +465,16 @@ void TClusterBrow::BaueBandplan() {
     panelbandplanalleaus->OnClick = [this](TObject*) { panelbandplanalleeinClick(false); };
     panellegende = Leiste(this, panelClusterBandplan, u"panellegende", alNone, 0);
     panellegende->SetBounds(0, 0, 154, 18);
+    // The two stay-home figures of the band bar (hidden): the first underlines while the pointer
+    // is over it.
+    lstatstayhome_h_alt = Neu<TLabel>(this, panelClusterBandplan, u"lstatstayhome_h_alt");
+    lstatstayhome_s_alt = Neu<TLabel>(this, panelClusterBandplan, u"lstatstayhome_s_alt");
+    for (TLabel* l : {lstatstayhome_h_alt, lstatstayhome_s_alt}) {
+        l->SetCaption(String());
+        l->SetVisible(false);
+    }
+    lstatstayhome_h_alt->OnMouseEnter = [this](TObject*) { lstatstayhome_h_alt->Font().SetStyle(fsUnderline); };
+    lstatstayhome_h_alt->OnMouseLeave = [this](TObject*) { lstatstayhome_h_alt->Font().SetStyle(TFontStyles()); };
     cAlarmUrsache = Neu<TCheckBox>(this, panelClusterBandplanUG, u"cAlarmUrsache");
     cAlarmUrsache->SetCaption(Uebersetze(u"Alarmgrund"));
     cAlarmUrsache->SetAlign(alRight);
@@ -456,13 +483,13 @@ void TClusterBrow::BaueBandplan() {
 }
 
 void TClusterBrow::BaueUnten() {
-    splitterobenunten = Neu<TSplitter>(this, pFormCluster_, u"splitterobenunten");
+    splitterobenunten = Neu<TqkSplitter>(this, pFormCluster_, u"splitterobenunten");
     panelUnten = Flaeche(this, pFormCluster_, u"panelUnten", alBottom, 220);
     splitterobenunten->SetAlign(alBottom);
     splitterobenunten->SetHeight(6);
     panelUntenrechts = Flaeche(this, panelUnten, u"panelUntenrechts", alRight, 420);
     paneluntenrechtsstat = Flaeche(this, panelUntenrechts, u"paneluntenrechtsstat", alClient, 0);
-    Splitter1 = Neu<TSplitter>(this, panelUnten, u"Splitter1");
+    Splitter1 = Neu<TqkSplitter>(this, panelUnten, u"Splitter1");
     Splitter1->SetAlign(alRight);
     Splitter1->SetWidth(6);
     panelUntenlinks = Flaeche(this, panelUnten, u"panelUntenlinks", alClient, 0);
@@ -482,8 +509,10 @@ void TClusterBrow::BaueMenues() {
         Punkt(PopupClusterMonitor, u"menClusterMonitorTelnet1", u"Internet 1", [this] { MonitorQuelle(eDCD_Telnet1); });
     menClusterMonitorTelnet2 =
         Punkt(PopupClusterMonitor, u"menClusterMonitorTelnet2", u"Internet 2", [this] { MonitorQuelle(eDCD_Telnet2); });
-    menClusterMonitorVUZazuv = Punkt(PopupClusterMonitor, u"menClusterMonitorVUZazuv", u"KV Cloud",
-                                     [this] { MonitorQuelle(eDCD_ClusterCloud); });
+    menClusterMonitorVUZazuv = Punkt(PopupClusterMonitor, u"menClusterMonitorVUZazuv", u"KV Cloud", [this] {
+        MonitorQuelle(eDCD_ClusterCloud);
+        panelschalterlinksResize();
+    });
     const char16_t* digi[] = {u"WSJT-X", u"Digi2", u"Digi3", u"Digi4", u"Digi5"};
     for (size_t i = 0; i < menClusterMonitorDigi.size(); ++i) {
         menClusterMonitorDigi[i] = Punkt(PopupClusterMonitor, nullptr, digi[i], [this] { MonitorQuelle(eDCD_Digi1); });
@@ -511,6 +540,49 @@ void TClusterBrow::BaueMenues() {
     Punkt(PopupMenuFunktionen, u"menFunktionenSuche", u"Suche", [this] { btnSuchekv3Click(); });
     btnFunktionen->SetqkMenue(PopupMenuFunktionen);
     btnClustermonitorAnzeige->SetqkMenue(PopupClusterMonitor);
+    for (TPopupMenu* m : {PopupClusterMonitor, PopupClusterKarte, PopupMenuFunktionen}) SelbstGemalt(m);
+    // The field choice paints in the right-hand panel's look; its handlers come with that panel.
+    MenueFeldauswahl->SetOwnerDraw(true);
+}
+
+void TClusterBrow::SelbstGemalt(TMenu* m) {
+    if (!m) return;
+    m->SetOwnerDraw(true);
+    SelbstGemalt(m->Items());
+}
+
+void TClusterBrow::SelbstGemalt(TMenuItem& eltern) {
+    for (Integer i = 0; i < eltern.Count(); ++i) {
+        TMenuItem* m = eltern.Items(i);
+        m->OnMeasureItem = [this](TObject* s, TCanvas* c, Integer& w, Integer& h) { MenuItem44MeasureItem(s, c, w, h); };
+        m->OnDrawItem = [this](TObject* s, TCanvas* c, const TRect& r, bool sel) { MenuItem44DrawItem(s, c, r, sel); };
+        SelbstGemalt(*m);
+    }
+}
+
+void TClusterBrow::MenuItem44DrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected) {
+    if (ACanvas && oLayout) LayoutObjekt().GlobPopupDrawItem(Sender, *ACanvas, ARect, Selected, GetSkalForm());
+}
+
+void TClusterBrow::MenuItem44MeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) {
+    if (ACanvas && oLayout) LayoutObjekt().GlobPopupMeasureItem(Sender, *ACanvas, Width, Height, GetSkalForm());
+}
+
+void TClusterBrow::menueFeldauswahlVollbildDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect,
+                                                    bool Selected) {
+    if (!ACanvas) return;
+    // Until the panel's builder stands the items take the program's look rather than none.
+    if (TRechtsCtrlBasis* r = ClusterControlRechtsCtrl ? ClusterControlRechtsCtrl->Rechts() : nullptr)
+        r->PopupDrawItem(Sender, *ACanvas, ARect, Selected, GetSkalForm());
+    else MenuItem44DrawItem(Sender, ACanvas, ARect, Selected);
+}
+
+void TClusterBrow::menueFeldauswahlVollbildMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width,
+                                                       Integer& Height) {
+    if (!ACanvas) return;
+    if (TRechtsCtrlBasis* r = ClusterControlRechtsCtrl ? ClusterControlRechtsCtrl->Rechts() : nullptr)
+        r->PopupMeasureItem(Sender, *ACanvas, Width, Height, GetSkalForm());
+    else MenuItem44MeasureItem(Sender, ACanvas, Width, Height);
 }
 
 void TClusterBrow::BaueTimer() {
@@ -616,9 +688,12 @@ TCustomForm* TClusterBrow::GetTraegerForm() {
     return GetParentForm(p);
 }
 
+// The form whose scale counts: the owner (the main window for the window of the main tab, also
+// while it is preloaded or between two showings), else the form that shows the working area.
 TqkForm* TClusterBrow::GetSkalForm() {
-    if (AufHaupttab() && oProgrammFkt)
-        if (auto* f = dynamic_cast<TqkForm*>(ProgrammFkt().GetHauptSkalForm())) return f;
+    if (auto* f = dynamic_cast<TqkForm*>(Owner())) return f;
+    if (TWinControl* p = pFormCluster_ ? pFormCluster_->Parent() : nullptr)
+        if (auto* f = dynamic_cast<TqkForm*>(p->Owner())) return f;
     return this;
 }
 
@@ -779,8 +854,11 @@ void TClusterBrow::FormKeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TClusterBrow::FormKeyUp(Word& Key, TShiftState Shift) {
+    (void)Key;
     (void)Shift;
-    if (Key == VK_MENU && anfasserda) anfasserda = false;
+    if (!anfasserda) return;
+    if (oLayout) LayoutObjekt().EntferneSplitterAnfasser(pFormCluster_);
+    anfasserda = false;
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -35,6 +35,7 @@ class TqkSpeedButton;
 class TqkPaintPanel;
 class TqkMousePanel;
 class TSplitter;
+class TqkSplitter;
 class TSRGradient;
 class TClusterBrow;
 
@@ -300,6 +301,14 @@ public:
     TMenuItem* KartenmodusItem(Byte tag);
 
     // --- buttons and menus
+    // Owner drawing of every item of the monitor choice, the map menu and the function menu: the
+    // program's popup look at the scale of GetSkalForm. UI thread (the menu's paint).
+    void MenuItem44DrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected);
+    void MenuItem44MeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
+    // The field choice's two items, drawn by the right-hand panel's popup drawing; bound only on a
+    // window with that panel (the others keep the default drawing). UI thread.
+    void menueFeldauswahlVollbildDrawItem(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected);
+    void menueFeldauswahlVollbildMeasureItem(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
     void btnHilfekv3Click();
     void btnEndekv3Click();
     void btnLoeschenkv3Click();
@@ -418,6 +427,7 @@ public:
     TqkBitBtn *btnHoleMacro = nullptr, *btnClustertextsenden = nullptr;
     TPanel* panelAlarmursache = nullptr;
     TLabel* lalarmgrund = nullptr;
+    TLabel *lstatstayhome_h_alt = nullptr, *lstatstayhome_s_alt = nullptr;
     TqkPaintPanel *panelClusterBandplanUG = nullptr, *panelClusterBandplan = nullptr;
     TqkPaintPanel *panelbandplanalleein = nullptr, *panelbandplanalleaus = nullptr;
     TPanel* panellegende = nullptr;
@@ -455,10 +465,10 @@ public:
     TqkBitBtn *btnHilfekv4 = nullptr, *btnDXkv4 = nullptr, *btnEndekv4 = nullptr, *btnLoeschenkv4 = nullptr,
               *btnSetupkv4 = nullptr, *btnSpotSendenKv4 = nullptr, *btnSuchekv4 = nullptr, *btnWWVkv4 = nullptr,
               *btnFunktionen = nullptr, *btnFeldauswahl = nullptr;
-    TSplitter* splitterobenunten = nullptr;
+    TqkSplitter* splitterobenunten = nullptr;
     TqkPaintPanel *panelUnten = nullptr, *panelUntenlinks = nullptr, *panelUntenrechts = nullptr;
     TqkPaintPanel *panelUntenlinksKarte = nullptr, *panelKarteMitte = nullptr, *paneluntenrechtsstat = nullptr;
-    TSplitter* Splitter1 = nullptr;
+    TqkSplitter* Splitter1 = nullptr;
     TScrollBox* ScrollBoxBandplan = nullptr;
     TPanel *panelKartevergroessert = nullptr, *panelKarteunsichtbar = nullptr, *pclusterkartezoom = nullptr;
     TqkBitBtn *btnKarteMenue = nullptr, *btnclusterkartezoom_ = nullptr;
@@ -528,6 +538,10 @@ private:
     TqkBitBtn* Knopf(TWinControl* parent, const char16_t* name, const char16_t* caption, Integer breite);
     TqkSpeedButton* Ansicht(TWinControl* parent, const char16_t* name, const char16_t* caption, Integer gruppe);
     TMenuItem* Punkt(TMenu* m, const char16_t* name, const char16_t* caption, std::function<void()> aktion);
+    // Switches the menu's owner drawing on and binds every item (sub-items included) to
+    // MenuItem44DrawItem and MenuItem44MeasureItem.
+    void SelbstGemalt(TMenu* m);
+    void SelbstGemalt(TMenuItem& eltern);
     Integer lampenTag_ = -1;
     // When the list last reloaded (none yet: the clock's epoch).
     std::chrono::steady_clock::time_point letzterReload_{};

@@ -220,7 +220,6 @@ void TClusterBrow::panelschalterrechtskv4Resize() {
             b->SetqkautoWidth(zugabe);
             if (b->Visible()) summe += b->Width();
         }
-        if (btnFeldauswahl && btnFeldauswahl->Visible()) summe += btnFeldauswahl->Width();
         return summe;
     };
     const Integer cw = panelschalterrechtskv4->ClientWidth();

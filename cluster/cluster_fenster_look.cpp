@@ -173,6 +173,11 @@ void TClusterBrow::AnpassungLayout() {
         const TColor quellen = Grafik().GetColorSchwarzWeiss_gc(panelclusterschalterneu->Color(), 0);
         for (TqkSpeedButton* v : {btnStop, btnStart}) v->Font().SetColor(quellen);
         btnTrennen->Font().SetColor(quellen);
+        // The function row shows the page (its pattern) and its buttons write in the page's text
+        // colour; in the night scheme a button fills its face with its own colour, so it takes the
+        // page colour, or its light caption would stand on the plain style's light face.
+        if (schema == eFarbschemaNachtKV7)
+            JederKnopf(panelschalterrechtskv4, [seite](TqkBitBtn* b) { b->SetColor(seite); });
         const TColor modus = L.ColorSwitch_gc(clBtnFace, u"Button", u"Hintergrund");
         for (Integer i = 0; i < panelClusterBandplan->ControlCount(); ++i)
             if (auto* p = dynamic_cast<TqkPaintPanel*>(panelClusterBandplan->Controls(i)); p && p->Tag() > 100)

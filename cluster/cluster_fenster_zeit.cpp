@@ -395,7 +395,6 @@ void TClusterBrow::RechteKnoepfe(bool breit, Char f) {
         Integer summe = !KV7Fkt(eKV7FktRechts) ? btnSetupkv4->Width() : 0;
         for (const auto& [b, an] : knoepfe)
             if (an) summe += b->Width();
-        if (btnFeldauswahl && btnFeldauswahl->Visible()) summe += btnFeldauswahl->Width();
         breit = summe <= panelschalterrechtskv4->ClientWidth();
     }
     String signatur;
@@ -779,6 +778,8 @@ void TClusterBrow::AktualisiereRechts() {
     if (!KV7Fkt(eKV7FktRechts)) return;
     if (ClusterControlRechtsCtrl) ClusterControlRechtsCtrl->ShowZusatzRechts(btnFeldauswahl);
     GetSkalForm()->AktualisiereRechtsCtrl();
+    // The strip's colours for the field choice (they follow the pointer from now on).
+    if (btnFeldauswahl && btnFeldauswahl->OnMouseLeave) btnFeldauswahl->OnMouseLeave(btnFeldauswahl);
 }
 
 void TClusterBrow::DoFormInitRechtsCtrl() {

@@ -131,6 +131,7 @@ void TKVModulClusterFkt::ZeigeAufHaupttab(Byte was, enumNebenFkt eNebenFkt, cons
     f->eNebenFkt = eNebenFkt;
     f->sNebenFktParam = sNebenFktParam;
     f->panellinks->SetWidth(f->Wert2ScreenX(10, eFontFaktorWidth) + f->panelschalterlinks->Width());
+    f->panellinks->SetVisible(true);
     f->panelUntenlinksKarte->SetVisible(true);
     f->paneluntenrechtsstat->SetVisible(true);
     f->panelUntenrechts->SetVisible(Setups().getCluster()->Anzeige.Karte);

@@ -527,6 +527,7 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
     auto ueberlappen = [](const TRect& a, const TRect& b) {
         return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
     };
+    haupt->SetRechtsCtrlAktiv();  // the side panel, as the shown main window has it
     bool gezeigt = false;
     for (const Integer breite : {1300, 1900, 1060}) {
         SCOPED_TRACE(breite);
@@ -633,8 +634,31 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
         EXPECT_LE(liste.Right, senden.Left);
         EXPECT_LE(senden.Right, makro.Left);
         EXPECT_GE(makro.Right, zeile.Right - f->Wert2ScreenX(10, eFontFaktorWidth));
+        // The field choice of the main tab stands in the side panel's strip, out of the bar and
+        // inside the main window (a clock tick lays the strip out).
+        ASSERT_NE(f->btnFeldauswahl, nullptr);
+        bool imBalken = false;
+        for (TWinControl* p = f->btnFeldauswahl->Parent(); p && !imBalken; p = p->Parent()) imBalken = p == f->panelButtons;
+        EXPECT_FALSE(imBalken);
+        const TPoint hr = haupt->ClientToScreen(TPoint{haupt->ClientWidth(), haupt->ClientHeight()});
+        EXPECT_TRUE(PumpeBis(
+            [&] {
+                const TRect k = rechteck(f->btnFeldauswahl);
+                return f->btnFeldauswahl->Showing() && k.Right <= hr.X && k.Bottom <= hr.Y;
+            },
+            2500))
+            << rechteck(f->btnFeldauswahl).Left;
+        EXPECT_FALSE(ueberlappen(rechteck(f->btnFeldauswahl), leiste));
         Bild(haupt, u"cluster_fenster_neu_" + IntToStr(breite));
     }
+    // Its menu takes the reduced view and back; the caption follows.
+    TClusterBrow* f = Haupttab();
+    f->menueFeldauswahlTeilbild->Click();
+    EXPECT_TRUE(f->MinAnsicht);
+    EXPECT_EQ(U(f->btnFeldauswahl->Caption()), U(Uebersetze(u"Fenster") + u": " + Uebersetze(u"verkleinert")));
+    f->menueFeldauswahlVollbild->Click();
+    EXPECT_FALSE(f->MinAnsicht);
+    EXPECT_EQ(U(f->btnFeldauswahl->Caption()), U(Uebersetze(u"Fenster") + u": " + Uebersetze(u"Vollbild")));
 }
 
 // The button bar and its rows while the list is maximised and when it is restored: the heights and

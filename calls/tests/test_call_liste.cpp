@@ -9,6 +9,8 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "foundation/string_toolkit.h"
+#include "ui/browser/kbrowser.h"
 #include "tables/calls/call_table.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
@@ -359,3 +361,42 @@ TEST_F(CallListe, LayoutsShowTheEntries) {
 }
 
 }  // namespace
+
+// The MF view lists the numbers by their value ("7" before "10", "71" before "100"), forward and
+// on its last page, and a key range ends where its number ends.
+TEST_F(CallListe, TheMFViewListsTheNumbersByValue) {
+    const std::vector<int> werte = {100, 7, 71, 10, 9, 1000, 10};
+    for (size_t i = 0; i < werte.size(); ++i) {
+        TdbCall c(eCallCB, eTreiberSQLite, eDBFlushNein);
+        c.Clear();
+        c.SetCall(u"DA" + IntToStr(static_cast<Integer>(i)) + u"X");
+        c.SetMF(IntToStr(werte[i]));
+        ASSERT_TRUE(c.Add(eDBAddStd));
+    }
+    std::vector<std::string> soll;
+    for (int w : {7, 9, 10, 10, 71, 100, 1000}) soll.push_back(U8(Strings().LeftPad(IntToStr(w), 4)));
+    Zeige();
+    TqkBrow& b = fenster->Brow();
+    fenster->Ctrl().DoBrowInitSortList();
+    TKeyStr l{}, h{};
+    const Integer key = fenster->Ctrl().DoBrowSortList2Key(5, l, h);
+    ASSERT_EQ(key, 6);
+    b.ResetBrow(5, static_cast<Byte>(key), String(l.view().begin(), l.view().end()), u"", true, true, eBrowRefErste);
+    Zeige();
+    TKBrowser& p = *b.PBrowser;
+    p.SetNrOfDSRows(20);
+    bool changed = false;
+    auto keys = [&] {
+        std::vector<std::string> v;
+        for (Word i = 1; i <= p.LastDSRow(); ++i) v.push_back(U8(p.BSA[i].IKS));
+        return v;
+    };
+    ASSERT_EQ(p.BuildFirstPage(&b, changed), 0);
+    EXPECT_EQ(keys(), soll);
+    ASSERT_EQ(p.BuildLastPage(&b, changed), 0);
+    EXPECT_EQ(keys(), soll);
+    p.LowKey_ = Strings().Str2KeyStr(u"  10");
+    p.HighKey_ = Strings().Str2KeyStr(String(u"  10") + String(195, u'\xFF'));
+    ASSERT_EQ(p.BuildFirstPage(&b, changed), 0);
+    EXPECT_EQ(p.LastDSRow(), 2);
+}

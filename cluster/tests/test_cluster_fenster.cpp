@@ -16,6 +16,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/gfx/graphics.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/mainthread.h"
@@ -25,10 +26,12 @@
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menu_bild.h"
 #include "tables/ref/mode_table.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/widgets/qk_buttons.h"
 #include "ui/widgets/qk_panel.h"
+#include "ui/widgets/qk_splitter.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +423,30 @@ TEST_F(ClusterFenster, EscAsksAndF12OpensTheMacroChoiceFromTheTextLine) {
     EXPECT_EQ(k, 0);
     EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), U(Uebersetze(u"Cluster (Macros)"))), 2)
         << (gezeigt.empty() ? std::string("none") : gezeigt.back());
+    // Alt alone shows the grips of both splitters while the setting asks for them; the next key
+    // up takes them away; without the setting Alt shows none.
+    const ToSetupLayout altLayout = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{altLayout};
+    for (bool an : {true, false}) {
+        Setups().getLayout()->Fensteranfasser = an;
+        k = VK_MENU;
+        fenster->FormKeyDown(k, ssAlt);
+        for (TqkSplitter* s : {fenster->splitterobenunten, fenster->Splitter1}) {
+            EXPECT_EQ(s->p1 != nullptr, an) << U(s->Name());
+            if (s->p1) {
+                EXPECT_TRUE(s->p1->Visible()) << U(s->Name());
+            }
+        }
+        k = VK_MENU;
+        fenster->FormKeyUp(k, 0);
+        for (TqkSplitter* s : {fenster->splitterobenunten, fenster->Splitter1}) {
+            EXPECT_EQ(s->p1, nullptr) << U(s->Name());
+            EXPECT_EQ(s->p2, nullptr) << U(s->Name());
+        }
+    }
 }
 
 TEST_F(ClusterFenster, TheFunctionButtonsGiveWayToTheirMenuOnANarrowBar) {
@@ -606,3 +633,78 @@ TEST_F(ClusterFenster, TheClassicStripAndRadioButtonsFollowTheLinkAndChooseTheMo
 }
 
 }  // namespace
+
+// Every item of the window's menus paints itself: the monitor choice, the map menu and the
+// function menu in the program's popup look, the field choice in the right-hand panel's look; a
+// painted item covers its rectangle and shows its caption (its picture changes with the caption).
+// In the new layout a right click on the monitor button opens the monitor choice.
+TEST_F(ClusterFenster, EveryMenuItemPaintsItselfAndShowsItsCaption) {
+    const ToSetupLayout altLayout = *Setups().getLayout();
+    struct TZurueck {
+        ToSetupLayout l;
+        ~TZurueck() { Setups().setLayout(l); }
+    } zurueck{altLayout};
+    constexpr TColor kGrund = 0x00123456;
+    auto bild = [&](TMenuItem* i, Integer w, Integer h) {
+        auto b = std::make_unique<TBitmap>(w, h);
+        b->Canvas().Brush().SetColor(kGrund);
+        b->Canvas().FillRect(TRect{0, 0, w, h});
+        i->OnDrawItem(i, &b->Canvas(), TRect{0, 0, w, h}, false);
+        return b;
+    };
+    for (enumFarbschema schema : {eFarbschemaBuntKV5, eFarbschemaBuntKV7, eFarbschemaNachtKV7}) {
+        SCOPED_TRACE(int(schema));
+        Setups().getLayout()->FarbschemaIntern = schema;
+        Setups().getLayout()->LayoutKv5_intern = 1;
+        fenster = Oeffne();
+        const struct {
+            TPopupMenu* menue;
+            const char* name;
+        } menues[] = {{fenster->PopupClusterMonitor, "monitor"},
+                      {fenster->PopupClusterKarte, "karte"},
+                      {fenster->PopupMenuFunktionen, "funktionen"},
+                      {fenster->MenueFeldauswahl, "feldauswahl"}};
+        for (const auto& [m, name] : menues) {
+            SCOPED_TRACE(name);
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(m->OwnerDraw());
+            // The field choice takes its drawing with the right-hand panel, which only the new
+            // layout has.
+            const bool gemalt = m != fenster->MenueFeldauswahl || fenster->ClusterControlRechtsCtrl;
+            std::function<void(TMenuItem&)> jeder = [&](TMenuItem& e) {
+                for (Integer k = 0; k < e.Count(); ++k) {
+                    TMenuItem* i = e.Items(k);
+                    EXPECT_EQ(bool(i->OnDrawItem && i->OnMeasureItem), gemalt) << U(i->Caption());
+                    jeder(*i);
+                }
+            };
+            jeder(m->Items());
+            SaveMenuScreenshot(m, u"cluster_menue_" + Utf8ToString(name) + u"_" + IntToStr(Integer(schema)));
+            if (!gemalt) continue;
+            TMenuItem* i = m->Items().Items(0);
+            TBitmap mess(10, 10);
+            Integer w = 0, h = 0;
+            i->OnMeasureItem(i, &mess.Canvas(), w, h);
+            ASSERT_GT(w, 20);
+            ASSERT_GT(h, 5);
+            auto mit = bild(i, w, h);
+            const String caption = i->Caption();
+            i->SetCaption(u" ");
+            auto ohne = bild(i, w, h);
+            i->SetCaption(caption);
+            Integer anders = 0, grund = 0;
+            for (Integer y = 0; y < h; ++y)
+                for (Integer x = 0; x < w; ++x) {
+                    anders += mit->Canvas().Pixels(x, y) != ohne->Canvas().Pixels(x, y);
+                    grund += (mit->Canvas().Pixels(x, y) & 0x00FFFFFF) == kGrund;
+                }
+            EXPECT_EQ(grund, 0) << U(caption);
+            EXPECT_GT(anders, 3 * h) << U(caption);
+        }
+        if (KV7Fkt(eKV7FktNurNeuLayout)) {
+            EXPECT_EQ(fenster->btnMonitor->PopupMenu(), fenster->PopupClusterMonitor);
+            EXPECT_TRUE(fenster->PopupClusterMonitor->AutoPopup());
+        }
+        fenster.reset();
+    }
+}

@@ -197,9 +197,11 @@ bool TLogExportSchreiber::QSOPruefen(enumExtern eWohin, TdbQSO& q, bool exclude,
             if (c != u' ' && getQSLRS(q, 13, c) != 0) return false;
     }
     if (!einzeln) {
-        const Integer datum = Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd");
-        if (von > 0 && datum < von) return false;
-        if (bis > 0 && datum > bis) return false;
+        if (von > 0 || bis > 0) {  // without a range the date is not read
+            const Integer datum = Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd");
+            if (von > 0 && datum < von) return false;
+            if (bis > 0 && datum > bis) return false;
+        }
         if (keindl && UpperCase(Trim(q.LbGet(3))) == u"DL") return false;
     }
     return true;

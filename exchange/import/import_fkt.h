@@ -5,9 +5,11 @@
 
 #include "core/facade/controllers.h"
 #include "exchange/import/import_type.h"
+#include "exchange/import/import_zeile.h"
 #include "foundation/file_system.h"
 #include "platform/rtl/types.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -88,6 +90,11 @@ struct TImportQSOLauf {
     TdbQSO* abgleich2 = nullptr;
     TStringList* bestaetigt = nullptr;  // keys of QSOs the service has confirmed already, or none
     TStringList* statistik = nullptr;
+    // Kept across the rows of the walk: the foreign columns looked up by name, and for each
+    // field number whether the cleared target record holds it empty (0 not known yet, 1 empty,
+    // 2 not), so that an empty value is not written onto an empty field.
+    kv::detail::TImportSpalten spalten;
+    std::array<signed char, 100> leerNachClear{};
 };
 
 class TImportFkt {
@@ -212,7 +219,9 @@ public:
 
 private:
     // Part one of the per-QSO step: the QSO in l.zielQSO; false when the only-received filter
-    // drops the row. Also writes the per-call data of the row into the call-sign tables.
+    // drops the row. Also writes the per-call data of the row into the call-sign tables. `call`
+    // comes in as the row's call read by the caller (empty: it is read here) and goes out as the
+    // call of the row.
     bool BaueQSO(TImportQSOLauf& l, String& call, String& datum, String& utc, String& eqslid);
     bool Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& ersteNr, String& grund);
     bool Ueberschreiben(TImportQSOLauf& l, bool& gespeichert, String& grund);

@@ -100,14 +100,32 @@ struct TZaehler {
 
 bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String& utc, String& eqslid) {
     using kv::detail::TImportZeile;
-    TImportZeile zeile(*l.temp, *l.tempQSO);
+    TImportZeile zeile(*l.temp, *l.tempQSO, &l.spalten);
     const TImporteinstellung& e = *l.einstellung;
     const TLogImportCtrlRec& r = *l.rec;
     TdbQSO& z = *l.zielQSO;
     geschrieben_.clear();
+    // The record is cleared: an empty value onto a field that the cleared record holds empty
+    // changes nothing and is not written. Fields whose write derives others or normalises an
+    // empty text are always written.
+    auto leerBleibt = [&](Integer nr) {
+        switch (nr) {
+            case 1: case 6: case 17: case 18: case 28: case 40: case 41: case 42: case 44: case 49: case 50: case 66:
+                return false;
+            default: break;
+        }
+        if (nr <= 0 || nr >= static_cast<Integer>(l.leerNachClear.size())) return false;
+        signed char& k = l.leerNachClear[static_cast<size_t>(nr)];
+        if (k == 0) k = z.LbGet(nr).empty() ? 1 : 2;
+        return k == 1;
+    };
     auto setze = [&](Integer nr, const String& v) {
+        if (v.empty()) {
+            if (!leerBleibt(nr)) z.LbSet(nr, v);
+            return;
+        }
         z.LbSet(nr, v);
-        if (!v.empty()) geschrieben_.emplace_back(nr, v);
+        geschrieben_.emplace_back(nr, v);
     };
     auto wert = [&](enumFeldNr f) {
         String v = zeile.Feld(f);
@@ -115,8 +133,8 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     };
     const Integer art = e.iFormimportart;
 
-    // 1. the call
-    call = wert(fnRufZ);
+    // 1. the call (the caller's reading of the row, when it has one)
+    if (call.empty()) call = wert(fnRufZ);
     String voll = call;
     if (const String p = zeile.Feld(fnCPrefix); !p.empty()) voll = p + u"/" + voll;
     if (const String s = zeile.Feld(fnCSuffix); !s.empty()) voll += u"/" + s;
@@ -126,7 +144,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     datum = kv::detail::DatumNormiert(wert(fnDatum));
     setze(1, datum);
     const String gridRoh = zeile.Feld(fnLocator);
-    setze(6, wert(fnLocator));
+    setze(6, gridRoh.empty() ? Vorgabe(e, fnLocator) : gridRoh);
     setze(7, wert(fnDOK));
 
     // 3. state and county
@@ -513,6 +531,7 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     }
 
     // 2. call rules
+    String call;
     {
         String c = kv::detail::TImportZeile(*l.temp, *l.tempQSO).Feld(fnRufZ);
         if (c.empty()) c = Vorgabe(e, fnRufZ);
@@ -524,10 +543,11 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
             grund = Uebersetze(u"Rufzeichen ausgeschlossen (ERROR oder SWL)");
             return true;
         }
+        call = c;
     }
 
     // 3. building
-    String call, datum, utc, eqslid;
+    String datum, utc, eqslid;
     if (!BaueQSO(l, call, datum, utc, eqslid)) {
         grund = Uebersetze(u"nur bestätigte QSOs gewünscht");
         return true;

@@ -33,7 +33,8 @@ bool GleicherName(std::string_view spalte, const String& grossGesucht) {
 }
 }  // namespace
 
-TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso) : temp_(temp), qso_(qso), ll_(Beschreibung(temp)) {}
+TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalten)
+    : temp_(temp), qso_(qso), ll_(Beschreibung(temp)), spalten_(spalten) {}
 
 String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalte <= 0) return String();
@@ -42,15 +43,29 @@ String TImportZeile::Lies(Integer spalte, const String& maske) const {
 
 String TImportZeile::Feld(enumFeldNr f) const { return Lies(FeldNr(ll_, f), String()); }
 
-String TImportZeile::Spalte(const char16_t* name) const {
-    if (ll_.DateiTyp == 9) return String();
+Integer TImportZeile::SpaltenNr(const char16_t* name) const {
     const String gesucht = Strings().AnsiUpperCase(name);
     for (Integer i = 0; i < 52; ++i) {
         const DBFeld& d = ll_.DBBlock[i];
         if (d.s.empty()) break;
-        if (GleicherName(d.s.view(), gesucht)) return Lies(i + 1, String());
+        if (GleicherName(d.s.view(), gesucht)) return i + 1;
     }
-    return String();
+    return 0;
+}
+
+String TImportZeile::Spalte(const char16_t* name) const {
+    if (ll_.DateiTyp == 9) return String();
+    if (!spalten_) return Lies(SpaltenNr(name), String());
+    if (spalten_->ll != &ll_) {
+        spalten_->ll = &ll_;
+        spalten_->spalten.clear();
+    }
+    const std::u16string_view n(name);
+    for (const auto& [s, nr] : spalten_->spalten)
+        if (s == n) return Lies(nr, String());
+    const Integer nr = SpaltenNr(name);
+    spalten_->spalten.emplace_back(n, nr);
+    return Lies(nr, String());
 }
 
 String TImportZeile::Zeit() const {

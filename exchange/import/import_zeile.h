@@ -7,14 +7,26 @@
 #include "platform/rtl/types.h"
 #include "storage/project/project_records.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 class TdbProject;
 class TdbQSO;
 
 namespace kv::detail {
 
+// The columns of the foreign names a walk has looked up, kept for the rows of one temporary
+// logbook: the name list is walked once per name instead of once per row.
+struct TImportSpalten {
+    const TLZuvuzev* ll = nullptr;
+    std::vector<std::pair<std::u16string_view, Integer>> spalten;  // name as asked, column or 0
+};
+
 class TImportZeile {
 public:
-    TImportZeile(TdbProject& temp, TdbQSO& qso);
+    // `spalten`, when given, keeps the looked-up foreign columns across the rows of the walk.
+    TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalten = nullptr);
     // The trimmed text of the field's column; empty without a column.
     String Feld(enumFeldNr f) const;
     // The text of the foreign column of that name (compared without case); empty when none.
@@ -27,9 +39,12 @@ public:
 private:
     String Lies(Integer spalte, const String& maske) const;
 
+    Integer SpaltenNr(const char16_t* name) const;
+
     TdbProject& temp_;
     TdbQSO& qso_;
     const TLZuvuzev& ll_;  // the temporary logbook's own description, not copied for each row
+    TImportSpalten* spalten_;
 };
 
 // "yyyy-mm-dd" from "yyyymmdd", "dd.mm.yyyy" or itself.

@@ -24,9 +24,11 @@ namespace kv::detail {
 TZeilenTabelle::TZeilenTabelle(TdbProject& projekt, bool neu) : projekt_(projekt) {
     if (neu) {
         TdbQSO alt(&projekt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TransaktionBeginnen(alt);
         alt.LeereTabelle(true);
     }
     tabelle_ = std::make_unique<TdbQSO>(&projekt.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    if (!neu) TransaktionBeginnen(*tabelle_);
     if (!tabelle_->istOffen()) return;
     if (!neu) tabelle_->LeereTabelle(false);
     cacheTabelle_ = std::make_unique<TCacheKlammer>(*tabelle_, false, true);
@@ -51,6 +53,41 @@ void TZeilenTabelle::IndexeAussetzen(TSqLiteDriver& d) {
         } catch (const Exception&) {
             ProtokolliereAusnahme(u"TZeilenTabelle.IndexeAussetzen");  // the index stays and is kept up row by row
         }
+    }
+}
+
+// Begins the run's transaction on the connection of t's file: dropping the table, making it with
+// its indexes, the inserts and the index build then sync the file once, at the commit, instead of
+// once per statement. The brackets and the driver's own transactions nest inside it. Without it
+// (no connection, or BEGIN refused) every step commits on its own, as it would anyway.
+void TZeilenTabelle::TransaktionBeginnen(TdbQSO& t) {
+    TdbTreiber* db = t.getDB();
+    TSqLiteDriver* d = db ? db->SqLiteTreiber : nullptr;
+    if (!d || !d->FDConnection || !d->FDConnection->Connected()) return;
+    try {
+        d->FDConnection->StartTransaction();
+        verbindung_ = d->FDConnection;
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TZeilenTabelle.TransaktionBeginnen");
+    }
+}
+
+bool TZeilenTabelle::TransaktionBeenden() {
+    TFDConnection* c = verbindung_;
+    verbindung_ = nullptr;
+    if (!c) return true;
+    try {
+        c->Commit();
+        return true;
+    } catch (const Exception& e) {
+        ProtokolliereAusnahme(u"TZeilenTabelle.TransaktionBeenden", e.Message());
+        try {
+            c->Rollback();
+        } catch (...) {
+            ProtokolliereAusnahme(u"TZeilenTabelle.TransaktionBeenden");  // the failed commit is reported by false
+        }
+        if (TSqLiteDriver* d = Treiber()) d->ZeigeDBFehler(e.Message());
+        return false;
     }
 }
 
@@ -93,6 +130,7 @@ bool TZeilenTabelle::Schliesse(const String& vonwo) {
     if (cacheTabelle_) ok = cacheTabelle_->Ende(true) && ok;
     projekt_.Change(eDBChangeStd, vonwo);
     if (cacheProjekt_) ok = cacheProjekt_->Ende(true) && ok;
+    ok = TransaktionBeenden() && ok;
     tabelle_.reset();
     return ok;
 }

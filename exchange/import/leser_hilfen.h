@@ -13,13 +13,15 @@ class TdbProject;
 class TdbQSO;
 class TCacheKlammer;
 class TSqLiteDriver;
+class TFDConnection;
 
 namespace kv::detail {
 
 class TZeilenTabelle {
 public:
     // neu: the table is dropped and made anew (its columns follow the definition); otherwise its
-    // rows are deleted. Starts the cache of the table and of the project.
+    // rows are deleted. Starts the cache of the table and of the project. Emptying, making, filling
+    // and indexing the table run in one transaction of its file, which Schliesse commits.
     TZeilenTabelle(TdbProject& projekt, bool neu);
     // Ends both caches and saves the project (vonwo names the save), also after an exception.
     ~TZeilenTabelle();
@@ -29,18 +31,23 @@ public:
     bool Offen() const;
     // Stores one line (at most 8000 bytes); false when the table refused it.
     bool Zeile(std::string_view bytes);
-    // Ends the bracket now: builds the table's indexes, saves the project with vonwo and ends both
-    // caches; false when the writes could not be kept.
+    // Ends the bracket now: builds the table's indexes, saves the project with vonwo, ends both
+    // caches and commits the run's transaction; false when the writes could not be kept (a failed
+    // commit is rolled back: the table is then as before the run).
     bool Schliesse(const String& vonwo);
     Integer Anzahl() const { return anzahl_; }
 
 private:
     TSqLiteDriver* Treiber() const;
     static void IndexeAussetzen(TSqLiteDriver& d);
+    void TransaktionBeginnen(TdbQSO& t);
+    bool TransaktionBeenden();
 
     TdbProject& projekt_;
     std::unique_ptr<TdbQSO> tabelle_;
     std::unique_ptr<TCacheKlammer> cacheTabelle_, cacheProjekt_;
+    // The connection of the table's file while the run's transaction is open.
+    TFDConnection* verbindung_ = nullptr;
     Integer anzahl_ = 0;
     bool zu_ = false;
     bool indexeAusgesetzt_ = false;

@@ -31,6 +31,9 @@ constexpr Integer kBreite = 780;
 constexpr Integer kInhalt = 640;
 constexpr Integer kHoehe = 580;
 const char16_t* const kNeueEinstellung = u"neue Einstellung";
+// The name of a stored import setting in the choice list; its first item is the new setting,
+// shown in the program's language and meant by its own name.
+String EinstellungsName(TListItem* it) { return it->Index() == 0 ? String(kNeueEinstellung) : it->Caption(); }
 // The kinds of the type list, in their order; 14 to 17 only with the general switch.
 constexpr Integer kArten[] = {8, 12, 10, 17, 13, 5, 4, 11, 3, 9, 14, 15, 16};
 
@@ -274,13 +277,13 @@ void TLogImportForm::BaueSeiten() {
                                  false);
             return;
         }
-        Ctrl->LoescheImportEinstellung(it->Caption());
+        Ctrl->LoescheImportEinstellung(EinstellungsName(it));
         FuelleEinstellungsliste();
     };
     ListViewAuswahl->OnSelectItem = [this](TObject*, TListItem* it, bool an) {
         if (!FormInitOK || !an || !it) return;
         btnweiter->SetEnabled(true);
-        Ctrl->AuswahlImportEinstellung(it->Caption());
+        Ctrl->AuswahlImportEinstellung(EinstellungsName(it));
         btnweiter->SetEnabled(ListViewAuswahl->Selected() != nullptr);
     };
 

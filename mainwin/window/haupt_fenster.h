@@ -159,6 +159,10 @@ public:
     IKVBtnWebQSO* btnWebQSO() override { return nullptr; }
     TControl* StatusPanel() override { return nullptr; }
     TControl* ToolBarHaupt() override { return ToolBarHaupt_; }
+    // The top strip, the left panel and the right-hand main area keep their colours when the
+    // side-bar colours are set (the status panel, the left edge and the logbook button are not
+    // built in this window).
+    std::vector<TControl*> PanelsMitEigenerFarbe() override { return {panelhauptoben, panelhauptlinks, container}; }
     TMainMenu*& hauptmenue_() override { return hauptmenue__; }
     TControl*& hauptmenuebar() override { return hauptmenuebar_; }
     TTabSheet* tabweitere() override { return tabweitere_; }

@@ -26,17 +26,26 @@ void EinfuegenVerwerfen(TFDQuery& q) {
 }
 }  // namespace
 
+namespace {
+// The record's columns for a write: the mapper sets those it derives from the record image, and
+// the automatic key gives the row id. With offeneLassen the columns not read yet stay open: each
+// is the row's own value unread, which the change of the changed columns passes by.
+void FelderFuerSchreiben(TSqLiteDriver& d, bool offeneLassen) {
+    // A column the mapper leaves as it is keeps the value of the row read last.
+    if (!offeneLassen) d.Felder.Vollstaendig();
+    if (d.FelderZuordnen) d.FelderZuordnen(d.WorkBuffer, d.Felder, false, d);
+    for (size_t i = 0; i < d.Felder.arr.size(); ++i)
+        if (d.Felder.arr[i].Feldtyp == u"AUTOKEY") {
+            d.Felder.SetWert(String(u"hrowID"), d.Felder.getWert(static_cast<Byte>(i + 1)));
+            break;
+        }
+}
+}  // namespace
+
 void TSqLiteDriver::finalizePRec() {
     SchreibenAbgelehnt = false;
     try {
-        // A column the mapper leaves as it is keeps the value of the row read last.
-        Felder.Vollstaendig();
-        if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, false, *this);
-        for (const auto& f : Felder.arr)
-            if (f.Feldtyp == u"AUTOKEY") {
-                Felder.SetWert(String(u"hrowID"), f.Wert);
-                break;
-            }
+        FelderFuerSchreiben(*this, false);
     } catch (...) {
         ProtokolliereFehler();
     }
@@ -325,8 +334,14 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
     Cardinal start = GetTickCount();
     bool ok = false;
     if (!FDQuery[aktFDQuery]) return false;
-    finalizePRec();
+    SchreibenAbgelehnt = false;
+    try {
+        FelderFuerSchreiben(*this, nurGeaenderte_ && !Fast);
+    } catch (...) {
+        ProtokolliereFehler();
+    }
     if (SchreibenAbgelehnt) {
+        Felder.Vollstaendig();
         Monitor(u"change (" + Slot() + u")", u"0: " + TabelleName + u" - abgelehnt");
         WorkBufferGelesen = false;
         return false;
@@ -362,6 +377,7 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
         } else if (nurGeaenderte_ && ChangeGezielt(q, id, laenge, geaendert)) {
             // written: the image and the changed columns
         } else {
+            Felder.Vollstaendig();  // every column is written
             if (Felder.BlobVorhanden && !ErgebnisVollstaendig(q)) {
                 if (id.empty()) return false;
             }
@@ -433,6 +449,7 @@ bool TSqLiteDriver::ChangeGezielt(TFDQuery& q, const String& id, Integer laenge,
         if (f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
         if (f.Feldtyp == u"BLOB" && !IstBildSpalte(f)) continue;
         if (!IstBildSpalte(f)) {
+            if (f.offen) continue;  // not read, not set: the row's own value
             // The columns stand in the order of the column list: looked for after the one found last.
             TField* fld = nullptr;
             if (naechste < spalten && q.Fields(naechste).FieldName() == f.Name) fld = &q.Fields(naechste);

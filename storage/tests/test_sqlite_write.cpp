@@ -202,6 +202,26 @@ TEST_F(SqliteWrite, AChangeOfTheChangedColumnsWritesThemWithTheImageAndTheNextRe
     t.Puffer().Nr = 11;
     ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0));
     EXPECT_EQ(Scalar(u"SELECT Nr FROM QSOTEST WHERE hrowID=1"), 11);
+
+    // Columns not read yet stay unread through the change (here no mapper reads them; the test
+    // sets Nr as a mapper would); where the change cannot name the row's result (here closed) it
+    // writes every column, and those not read keep their values.
+    d.FelderZuordnen = nullptr;
+    for (bool zu : {false, true}) {
+        ASSERT_TRUE(t.FindByRef(2));
+        EXPECT_GT(d.Felder.Offene(), 0) << zu;
+        d.Felder.SetWert(String(u"Nr"), zu ? u"24" : u"23");
+        if (zu) d.Query(0)->Close();
+        ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0)) << zu;
+        if (!zu) {
+            EXPECT_GT(d.Felder.Offene(), 0) << "the change converted no column it did not write";
+            EXPECT_EQ(d.Felder.getWert(String(u"Bem")), u"zwei");
+        }
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=2 AND Nr=" + IntToStr(zu ? 24 : 23) +
+                         u" AND Call='DL1B' AND Datum='20230102' AND Bem='zwei'"),
+                  1)
+            << zu;
+    }
 }
 
 TEST_F(SqliteWrite, ChangeSqlDeleteAndEmpty) {

@@ -163,7 +163,7 @@ void KeysCB(ToKeys& k) {
     k.add(6, true, u"CB_AGCW");
     k.add(10, true, u"CB_EXCALL");
     k.add(20, true, u"CB_NAME");
-    k.add(4, true, u"CB_MF");
+    k.add(4, true, u"CB_MF", true);  // right-aligned, as the background list's MF key
     k.add(18, true, u"CB_DOK,cbCall");
     for (int i = 1; i <= 6; ++i) k.add(6, true, u"CB_M" + IntToStr(i));
     k.add(6, true, u"CB_LDK");

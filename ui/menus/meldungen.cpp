@@ -432,6 +432,9 @@ void TMeldungFormBasis::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
     if (art_ == enumMeldungArt::HinweisNichtOnTop) kv::detail::DialogFormKv4(this, true, true);
     else kv::detail::DialogFormLayout(this);
+    // Where the style draws the box, the window's own text colour was worked out for the classic
+    // window colour; the message writes in the style's text colour, as the heading does.
+    if (QkUseThemes() && Label1 && Label2) Label2->Font().SetColor(Label1->Font().Color());
     Form_ClientElement = Panel1;
     if (IstJaNein() && qkBitBtn3) qkBitBtn3->SetVisible(JaNeinCtrl && JaNeinCtrl->mitcancel);
 }

@@ -5,6 +5,8 @@
 #include "test_export_lauf_fixture.h"
 
 #include "foundation/string_toolkit.h"
+#include "platform/db/db_query.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "tables/qso/qso_matcher.h"
 
 #include <algorithm>
@@ -18,6 +20,26 @@ protected:
         QSO({{1, u"2023-12-31"}, {28, u"10:00"}, {2, u"DL1OLD"}, {16, u"SSB"}, {17, u"20M"}, {3, u"DL"}});
         QSO({{1, u"2024-01-01"}, {28, u"11:00"}, {2, u"DM2NEW"}, {16, u"CW"}, {17, u"40M"}, {3, u"DL"}});
         QSO({{1, u"2024-06-01"}, {28, u"12:00"}, {2, u"F5ABC"}, {16, u"FT8"}, {17, u"20M"}, {3, u"F"}});
+    }
+    // Every stored column of every QSO, the record image included, in row order.
+    std::vector<std::string> Zeilen() {
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        TSqLiteDriver* d = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr;
+        if (!d || !d->FDConnection) return {};
+        TFDQuery sel(nullptr);
+        sel.SetConnection(d->FDConnection);
+        sel.SQL().SetText(u"SELECT * FROM " + d->TabelleName + u" ORDER BY hrowID");
+        sel.Open();
+        std::vector<std::string> r;
+        for (sel.First(); !sel.Eof(); sel.Next()) {
+            std::string z;
+            for (Integer i = 0; i < sel.FieldCount(); ++i) {
+                const TBytes b = sel.Fields(i).AsBytes();
+                z += U8(sel.Fields(i).FieldName()) + "=" + std::string(b.begin(), b.end()) + "|";
+            }
+            r.push_back(z);
+        }
+        return r;
     }
     static size_t Zaehle(const std::vector<std::string>& z, const std::string& teil) {
         size_t n = 0;
@@ -231,6 +253,19 @@ TEST_F(Lauf, TheMarksAreSetAfterTheRunAndEveryFailureLeavesThemAsTheyWere) {
     EXPECT_EQ(Starte(), 2);
     EXPECT_TRUE(eqslGesetzt);
     EXPECT_EQ(Gesendet(), (std::vector<std::string>{"DL1AA=SB", "DL2BB=SR"}));
+    {
+        // The marks stored the rows a full change of each QSO stores: every column as its image says.
+        const auto markiert = Zeilen();
+        ASSERT_EQ(markiert.size(), 2u);
+        TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        std::vector<Integer> refs;
+        for (bool da = q.Erste(eKAll, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) refs.push_back(q.getWorkRefNr());
+        for (Integer ref : refs) {
+            ASSERT_TRUE(q.FindByRef(ref));
+            ASSERT_TRUE(q.Change(eDBChangeStd));
+        }
+        EXPECT_EQ(Zeilen(), markiert);
+    }
 
     // "R" becomes "Q" with the marking switch off; the eQSL interface never marks.
     Fenster(0, ordner / "rq.adi", u"", u"", [](TLogExportEingForm& w) {

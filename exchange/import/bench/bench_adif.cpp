@@ -8,7 +8,7 @@
 //   `verhaeltnis_indexe_vorher`). Reader and baselines take `KV_BENCH_RUNDEN` (3) turns, and each
 //   is counted by its fastest turn; every turn is printed;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
-//   with one record per line (`eine_zeile_faktor`).
+//   with one record per line (`eine_zeile_faktor`); it takes its turn in each round as well.
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
@@ -85,13 +85,15 @@ unsigned long long Digest(Integer nr) {
     return h;
 }
 
-double Lies(Integer nr, const String& datei, Integer& zeilen) {
+double Lies(Integer nr, const String& datei, Integer& zeilen, double* cpu = nullptr) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     p.FindeNr(nr);
     const auto start = Uhr::now();
+    const double cpuStart = kv::bench::ProzessCpuSekunden();
     TLogEinlesenFkt f(false, 0, StringToAnsi(datei), true, eExternNichts, nullptr, &p, PFortschrittEinlesenLB(), false);
     const bool ok = f.Execute();
     const double s = Sek(Uhr::now() - start);
+    if (cpu) *cpu = kv::bench::ProzessCpuSekunden() - cpuStart;
     TdbProject q(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     q.FindeNr(nr);
     zeilen = ok ? q.getLL_().ZuvuzevAnzahl : -1;
@@ -108,20 +110,28 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         Integer n1 = 0, n2 = 0;
         Lies(nr, jeZeile, n1);  // the first run also makes the tables
         // Reader and baselines take turns; each is counted by its fastest round.
-        double import = 1e30, importMax = 0, roh = 1e30, rohMax = 0, rohVorher = 1e30, rohVorherMax = 0;
+        double import = 1e30, importMax = 0, roh = 1e30, rohMax = 0, rohVorher = 1e30, rohVorherMax = 0, eineZeile = 1e30;
+        double importCpu = 1e30, rohCpu = 1e30;
         bool gelesen = true;
         for (int r = 0; r < g_runden; ++r) {
-            const double i = Lies(nr, jeZeile, n1);
+            double ic = 0, dc = 0;
+            const double i = Lies(nr, jeZeile, n1, &ic);
             gelesen = gelesen && n1 == g_saetze;
-            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet);
+            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet, &dc);
             const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, nr, erwartet);
-            std::fprintf(stderr, "round %d: import %.3f s, raw indexes after %.3f s, raw indexes before %.3f s\n", r + 1, i, d, v);
+            const double e = Lies(nr, eine, n2);
+            gelesen = gelesen && n2 == g_saetze;
+            std::fprintf(stderr,
+                         "round %d: import %.3f s (CPU %.3f s), raw indexes after %.3f s (CPU %.3f s), raw indexes before %.3f s, "
+                         "one line %.3f s\n",
+                         r + 1, i, ic, d, dc, v, e);
+            importCpu = std::min(importCpu, ic), rohCpu = std::min(rohCpu, dc);
             gelesen = gelesen && d >= 0 && v >= 0;
             import = std::min(import, i), importMax = std::max(importMax, i);
             roh = std::min(roh, d), rohMax = std::max(rohMax, d);
             rohVorher = std::min(rohVorher, v), rohVorherMax = std::max(rohVorherMax, v);
+            eineZeile = std::min(eineZeile, e);
         }
-        const double eineZeile = Lies(nr, eine, n2);
         Lies(nr, jeZeile, n1);
         std::fprintf(stderr, "rows digest: %016llx\n", Digest(nr));
         if (!gelesen || n1 != g_saetze || n2 != g_saetze) {
@@ -136,6 +146,10 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         state.counters["sqlite_s"] = roh;
         state.counters["sqlite_max_s"] = rohMax;
         state.counters["verhaeltnis"] = roh / import;
+        // The same in CPU seconds: less spread on a loaded machine, blind to waits for the disk.
+        state.counters["import_cpu_s"] = importCpu;
+        state.counters["sqlite_cpu_s"] = rohCpu;
+        state.counters["verhaeltnis_cpu"] = rohCpu / importCpu;
         // For comparison: the rows into a table whose indexes already exist.
         state.counters["sqlite_indexe_vorher_s"] = rohVorher;
         state.counters["sqlite_indexe_vorher_max_s"] = rohVorherMax;

@@ -5,7 +5,9 @@
 // - the walk of the conversion from the temporary logbook into an empty logbook (duplicate test
 //   off), from its start to its end report, against raw SQLite prepared inserts of the rows it
 //   stored into the same table with the same indexes, goal at least 0.8 times their rate
-//   (`verhaeltnis`);
+//   (`verhaeltnis`); the walk keeps the indexes of the logbook up row by row, and so does this
+//   baseline. The order of the import's line table (table made without indexes, rows in, indexes
+//   made at the end, one transaction) is timed beside it (`verhaeltnis_indexe_danach`);
 // - the duplicate test: n incoming QSOs against a logbook of n others, the walk with the test at
 //   100,000 at most 2.3 times its time at 50,000 (`skalierung`), and at least 0.5 times the rate
 //   of the same walk without the test (`rate_mit_test`);
@@ -112,7 +114,8 @@ Integer Anzahl(Integer nr) {
 
 // One import of kind 8 into logbook nr: the whole run, or the conversion alone; with `weg` the
 // seconds of the conversion's walk, from its start report to its end report.
-double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden = false, double* weg = nullptr) {
+double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden = false, double* weg = nullptr,
+                  double* wegCPU = nullptr) {
     Setups().getWeitere()->ImportDateiTemp = datei;
     TdbImporteinstellung e(eImporteinstellung, eTreiberSQLite);
     e.Clear();
@@ -123,11 +126,18 @@ double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden
     r.cTestVorhanden_b = testVorhanden;
     Integer fehler = 0, neu = 0, zielNr = 0, ersteNr = 0;
     Uhr::time_point wegStart = Uhr::now();
+    double cpuStart = 0;
     PFortschrittImport fortschritt;
     if (weg)
         fortschritt = [&](enumImportFortschritt m, Integer, Integer, const String&, Integer, Integer, const String&, bool&) {
-            if (m == eImportFAndereInit) wegStart = Uhr::now();
-            if (m == eImportFAndereEnd) *weg = Sek(Uhr::now() - wegStart);
+            if (m == eImportFAndereInit) {
+                wegStart = Uhr::now();
+                cpuStart = kv::bench::ThreadCPUSekunden();
+            }
+            if (m == eImportFAndereEnd) {
+                *weg = Sek(Uhr::now() - wegStart);
+                if (wegCPU) *wegCPU = kv::bench::ThreadCPUSekunden() - cpuStart;
+            }
         };
     const auto start = Uhr::now();
     if (ganz)
@@ -163,24 +173,63 @@ void BM_LaufGegenKonvertierung(benchmark::State& state) {
     state.SetLabel("Ziel lauf_faktor <= 1.1");
 }
 
+// A digest (FNV-1a) of every stored row of the logbook's QSO table, all columns in their order, so
+// that a change of the walk can be shown to store the same QSOs; 0 when the table does not read.
+unsigned long long ZeilenDigest(Integer nr) {
+    kv::bench::TRoheTabelle t;
+    if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), kv::bench::RohTabelle(nr), t)) return 0;
+    unsigned long long h = 1469598103934665603ULL;
+    auto mische = [&](unsigned char c) { h = (h ^ c) * 1099511628211ULL; };
+    if (const char* d = std::getenv("KV_BENCH_ZEILEN")) {
+        std::ofstream o(d, std::ios::binary | std::ios::trunc);
+        for (const auto& z : t.zeilen) {
+            for (const std::string& w : z) {
+                for (char c : w)
+                    if (static_cast<unsigned char>(c) >= 32 && c != '|') o << c;
+                    else o << '<' << static_cast<int>(static_cast<unsigned char>(c)) << '>';
+                o << '|';
+            }
+            o << '\n';
+        }
+    }
+    for (const auto& z : t.zeilen)
+        for (const std::string& w : z) {
+            for (char c : w) mische(static_cast<unsigned char>(c));
+            mische(0);
+        }
+    return h;
+}
+
 void BM_WegGegenSQLite(benchmark::State& state) {
     const String datei = SchreibeLog("weg.adi", g_saetze, "DL");
     for (auto _ : state) {
         const Integer nr = NeuesLogbuch(u"Bench Weg");
         Projecte().setAktProject(nr, false);
-        double weg = -1;
-        Importiere(nr, datei, false, false, &weg);
+        double weg = -1, wegCPU = -1, rohCPU = -1;
+        Importiere(nr, datei, false, false, &weg, &wegCPU);
         const Integer n = Anzahl(nr);
-        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
+        std::fprintf(stderr, "stored rows digest: %016llx\n", ZeilenDigest(nr));
+        const double roh =
+            kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze), &rohCPU);
+        const double rohDanach =
+            kv::bench::RohesSQLiteEinfuegenIndexeDanach(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         Projecte().StartAktProject(1);
         Leere(nr);
-        if (n != g_saetze || weg <= 0 || roh < 0) {
+        if (n != g_saetze || weg <= 0 || roh < 0 || rohDanach < 0) {
             state.SkipWithError("QSOs not imported");
             return;
         }
         state.counters["weg_s"] = weg;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / weg;
+        // Beside it: the same rows into a table made without indexes, indexed at the end, in one
+        // transaction (the baseline of a walk that builds the logbook's indexes after its rows).
+        state.counters["sqlite_indexe_danach_s"] = rohDanach;
+        state.counters["verhaeltnis_indexe_danach"] = rohDanach / weg;
+        // The same in processor seconds of the thread (on a loaded machine).
+        state.counters["weg_cpu_s"] = wegCPU;
+        state.counters["sqlite_cpu_s"] = rohCPU;
+        state.counters["verhaeltnis_cpu"] = wegCPU > 0 ? rohCPU / wegCPU : 0;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

@@ -2,7 +2,11 @@
 // lines, timed in one run:
 // - the reader's pass into the import project's line table, goal at least 0.8 times the rate
 //   (`verhaeltnis`) of raw SQLite prepared inserts of the same lines into the same table with the
-//   same indexes;
+//   same indexes, in the order of the line table: in one transaction the table is made without
+//   its indexes, the lines go in and the indexes are made at the end (`sqlite_s`); the inserts
+//   into a table whose indexes already exist are timed beside it (`sqlite_indexe_vorher_s`,
+//   `verhaeltnis_indexe_vorher`). Reader and baselines take `KV_BENCH_RUNDEN` (3) turns, each
+//   counted by its fastest turn; every turn is printed;
 // - going forward to each page of the assistant shows its preview, goal at most 200 ms for the
 //   slowest step (`seite_ms_max`).
 #include "exchange/import/feldnummern.h"
@@ -44,6 +48,7 @@ using Uhr = std::chrono::steady_clock;
 kv::test::THauptProgramm* g_programm = nullptr;
 std::filesystem::path g_ordner;
 Integer g_zeilen = 100000;
+int g_runden = 3;
 constexpr int kSpalten = 14;
 
 double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -145,16 +150,30 @@ void BM_TextGegenSQLite(benchmark::State& state) {
     for (auto _ : state) {
         Integer n = 0;
         Lies(nr, datei, e, n);  // the first run also makes the tables
-        const double import = Lies(nr, datei, e, n);
-        const double roh = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_zeilen));
+        const std::string logbuch = g_programm->LogbuchDatei();
+        const size_t erwartet = static_cast<size_t>(g_zeilen);
+        // Reader and baselines take turns; each is counted by its fastest turn.
+        double import = 1e30, roh = 1e30, rohVorher = 1e30;
+        bool gelesen = true;
+        for (int r = 0; r < g_runden; ++r) {
+            const double i = Lies(nr, datei, e, n);
+            gelesen = gelesen && n == g_zeilen;
+            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet);
+            const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, nr, erwartet);
+            std::fprintf(stderr, "round %d: import %.3f s, raw indexes after %.3f s, raw indexes before %.3f s\n", r + 1, i, d, v);
+            gelesen = gelesen && d >= 0 && v >= 0;
+            import = std::min(import, i), roh = std::min(roh, d), rohVorher = std::min(rohVorher, v);
+        }
         const double seite = Seiten(nr, datei);
-        if (n != g_zeilen || roh < 0) {
+        if (!gelesen) {
             state.SkipWithError("lines not read");
             return;
         }
         state.counters["import_s"] = import;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / import;
+        state.counters["sqlite_indexe_vorher_s"] = rohVorher;
+        state.counters["verhaeltnis_indexe_vorher"] = rohVorher / import;
         state.counters["seite_ms_max"] = seite;
         state.counters["davon_lesen_s"] = NurLesen(datei);
     }
@@ -181,6 +200,7 @@ int main(int argc, char** argv) {
     g_ordner = std::filesystem::temp_directory_path() / ("kv_text_bench_dateien_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     if (const char* n = std::getenv("KV_BENCH_ROWS")) g_zeilen = std::atoi(n);
+    if (const char* n = std::getenv("KV_BENCH_RUNDEN")) g_runden = std::max(1, std::atoi(n));
     benchmark::RegisterBenchmark("Import_Text_100000_gegen_SQLite", BM_TextGegenSQLite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

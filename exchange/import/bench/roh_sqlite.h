@@ -21,11 +21,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <time.h>
 
 namespace kv::bench {
+
+// The CPU seconds of the whole process so far: on a loaded machine they vary less than the wall
+// time between turns (the benchmarks print both).
+inline double ProzessCpuSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor seconds the calling thread has used: on a loaded machine a fairer measure of the
+// work of both sides than the clock.
+inline double ThreadCPUSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 inline std::string RohTabelle(Integer nr) {
     const std::string n = std::to_string(nr);
@@ -171,16 +189,19 @@ inline bool RoheTabelleIndexeDanach(sqlite3* db, const std::string& tabelle, con
 // The seconds of the inserts of the rows of table "LB6" + the logbook number in 5 digits of the
 // database file `datei`; -1 when the file does not open, the table did not hold `erwartet` rows or
 // a row was refused.
-inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet) {
+// `cpu`, when given, receives the processor seconds of the calling thread for the same inserts.
+inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet, double* cpu = nullptr) {
     const std::string tabelle = RohTabelle(nr);
     TRoheTabelle t;
     if (!RoheTabelleLesen(datei, tabelle, t) || t.zeilen.size() != erwartet) return -1;
     const std::string roh = datei + ".roh";
     sqlite3* db = RoheDateiAnlegen(roh, t);
     if (!db) return -1;
+    const double cpuStart = ThreadCPUSekunden();
     const auto start = std::chrono::steady_clock::now();
     const bool ok = RoheZeilenEinfuegen(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (cpu) *cpu = ThreadCPUSekunden() - cpuStart;
     sqlite3_close(db);
     std::error_code ec;
     std::filesystem::remove(roh, ec);
@@ -189,9 +210,9 @@ inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t 
 
 // The seconds of `RoheTabelleIndexeDanach` for the rows of table "LB6" + the logbook number in 5
 // digits of the database file `datei`, in a new file of its own: the table is made, filled and
-// indexed inside the timed transaction, as the import's line table does it. -1 as
+// indexed inside the timed transaction, as the import's line table does it. -1 and `cpu` as
 // `RohesSQLiteEinfuegen`.
-inline double RohesSQLiteEinfuegenIndexeDanach(const std::string& datei, Integer nr, size_t erwartet) {
+inline double RohesSQLiteEinfuegenIndexeDanach(const std::string& datei, Integer nr, size_t erwartet, double* cpu = nullptr) {
     const std::string tabelle = RohTabelle(nr);
     TRoheTabelle t;
     if (!RoheTabelleLesen(datei, tabelle, t) || t.zeilen.size() != erwartet) return -1;
@@ -199,8 +220,10 @@ inline double RohesSQLiteEinfuegenIndexeDanach(const std::string& datei, Integer
     sqlite3* db = RoheLeereDatei(roh);
     if (!db) return -1;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProzessCpuSekunden();
     bool ok = RoheTabelleIndexeDanach(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (cpu) *cpu = ProzessCpuSekunden() - cpuStart;
     // The same work as the line table: every index of the logbook's table is there at the end.
     sqlite3_stmt* q = nullptr;
     if (ok && sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",

@@ -7,6 +7,7 @@
 #include "storage/sqlite/sqlite_driver.h"
 
 #include <set>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace kvimport {
@@ -56,6 +57,31 @@ TEST_F(Adif, TheLineTableHoldsTheIndexesOfAFreshTableAfterARun) {
     alt.LeereTabelle(true);
     TdbQSO neu(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     EXPECT_EQ(nachLauf, Indexe(neu));
+}
+
+TEST_F(Adif, ARunCommitsItsLinesAndLeavesNoTransactionOpen) {
+    // The run empties, makes, fills and indexes the table in one transaction of its file: after
+    // it nothing may stay open, and another connection sees exactly the new lines. The second run
+    // drops the table of the first inside its transaction.
+    ASSERT_TRUE(LiesAdif("<CALL:5>DL1AA<EOR>\n"));
+    ASSERT_TRUE(LiesAdif("<CALL:5>DL2BB<EOR><CALL:5>DL3CC<EOR>\n"));
+    auto p = Projekt();
+    TdbQSO t(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    TSqLiteDriver* d = t.getDB() ? t.getDB()->SqLiteTreiber : nullptr;
+    ASSERT_TRUE(d && d->FDConnection && d->FDConnection->Handle());
+    EXPECT_FALSE(d->FDConnection->InTransaction());
+    const std::string datei = sqlite3_db_filename(d->FDConnection->Handle(), "main");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(datei.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + U8(d->TabelleName)).c_str(), -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 2);
+    sqlite3_finalize(s);
+    // No lock of the program's connection stands in the way of a writer.
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(Roh(), (std::vector<std::string>{"DL2BB", "DL3CC"}));
 }
 
 TEST_F(Adif, ARecordGivesItsColumnsFieldNumbersAndLine) {

@@ -312,6 +312,32 @@ TEST_F(Assistent, StoredSettingsAreWrittenOnlyBySaveAndAnExistingNameKeepsItsPla
     EXPECT_EQ(+c.Einstellung().getRecImporteinstellung().iFormimportart, 0);
 }
 
+// In English the choice list shows the new setting in English; choosing it is still the new
+// setting (no stored setting of that name is looked for), and it cannot be deleted.
+TEST_F(Assistent, InEnglishTheNewSettingIsStillTheNewSetting) {
+    Einstellung(u"Alpha", 10);
+    struct TSprache {
+        Byte alt = SpracheDeutsch;
+        TSprache() { SpracheDeutsch = 0; }
+        ~TSprache() { SpracheDeutsch = alt; }
+    } englisch;
+    aktion = [&](TLogImportForm* f) {
+        f->btnweiter->Click();
+        ASSERT_GE(f->ListViewAuswahl->Items().Count(), 2);
+        EXPECT_EQ(S8(f->ListViewAuswahl->Items()[0]->Caption()), "new setting");
+        Waehle(f->ListViewAuswahl, u"Alpha");
+        f->ListViewAuswahl->SetItemIndex(0);
+        f->aktuelleEinstellunglschen1->Click();
+        f->btnweiter->Click();
+        EXPECT_EQ(Seite(f), "tabauswahllog");
+        f->btnabbruch->Click();
+    };
+    EXPECT_FALSE(Assistent_());
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], S8(Uebersetze(u"Einstellungen")) + "|" +
+                            S8(Uebersetze(u"Diese Standardenstellung kann nicht gelöscht werden")));
+}
+
 TEST_F(Assistent, TheSummaryOfATakeoverListsItsSevenOptionsAndAFileImportItsTarget) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(p.FindeNr(nr));

@@ -43,6 +43,36 @@ TEST_F(Lauf, AnAdifFileBecomesQSOsAndTheTemporaryLogbookIsGone) {
     EXPECT_EQ(Projecte().getAktProject()->autore(), startAktiv);
 }
 
+// Each row is built on a cleared record: a QSO that leaves fields empty keeps none of the values
+// of the QSO before it, and the one after it gets its own again.
+TEST_F(Lauf, AQSOWithEmptyFieldsTakesNothingFromTheQSOBefore) {
+    const std::map<std::string, std::string> voll{
+        {"CALL", "DL1ABC"},   {"QSO_DATE", "20240501"}, {"TIME_ON", "1205"},   {"BAND", "20m"},
+        {"MODE", "CW"},       {"NAME", "Hans"},         {"QTH", "Bonn"},       {"COMMENT", "Gruss"},
+        {"RST_SENT", "599"},  {"RST_RCVD", "579"},      {"GRIDSQUARE", "JO30"}, {"IOTA", "EU-001"},
+        {"STATE", "NRW"},     {"CNTY", "Xyz"},          {"ITUZ", "28"},        {"CQZ", "14"},
+        {"CONT", "EU"},       {"QSL_SENT", "Q"},        {"QSL_RCVD", "R"}};
+    const std::map<std::string, std::string> leer{
+        {"CALL", "OK1XYZ"}, {"QSO_DATE", "20240502"}, {"TIME_ON", "0800"}, {"BAND", "40m"}, {"MODE", "SSB"}};
+    rec.rqslersetzungOhne_b = true;
+    ASSERT_TRUE(ImportiereAdif(Adif(voll) + Adif(leer) + Adif(voll)));
+    // field number, text of the full QSO
+    const std::vector<std::pair<Integer, std::string>> felder{
+        {19, "Hans"}, {20, "Bonn"}, {29, "Gruss"}, {30, "599"}, {31, "579"}, {6, "JO30"}, {10, "EU001"},
+        {8, "NRW"},   {9, "Xyz"},   {21, "28"},    {4, "14"},   {5, "EU"},   {13, "Q"},   {12, "R"}};
+    std::vector<Integer> nummern{2};
+    for (const auto& f : felder) nummern.push_back(f.first);
+    const auto qsos = QSOs(nummern);
+    ASSERT_EQ(qsos.size(), 3u);
+    for (const auto& [n, text] : felder) {
+        EXPECT_EQ(qsos[0].at(n), text) << "field " << n;
+        EXPECT_EQ(qsos[1].at(n), "") << "field " << n;
+        EXPECT_EQ(qsos[2].at(n), text) << "field " << n;
+    }
+    EXPECT_EQ(qsos[1].at(2), "OK1XYZ");
+    PruefeBilanz();
+}
+
 // The automatic QSL suggestion for a new call: the first QSO of a call gets the automatic mark,
 // a later one of the same call and prefix none, another prefix counts as new, and without
 // overwrite a QSO marked "N" by the file keeps it.

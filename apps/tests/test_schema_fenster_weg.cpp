@@ -1,0 +1,225 @@
+// The main window and the DX cluster window in the current schemes through the real start: the
+// title bar's release and clock texts, the clock strip below the menu, the cluster window's view
+// buttons and function buttons stand out from what they stand on, and no block of another colour
+// stands in the cluster window's function row.
+#include "apps/tests/common/laufendes_programm.h"
+
+#include "cluster/cluster_brow.h"
+#include "cluster/cluster_fenster.h"
+#include "cluster/cluster_modul.h"
+#include "core/settings/setups.h"
+#include "foundation/dictionary.h"
+#include "mainwin/window/haupt_fenster.h"
+#include "platform/gfx/graphics.h"
+#include "platform/rtl/textconv.h"
+#include "platform/vcl/actnman.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/window_effects.h"
+#include "foundation/message_boxes.h"
+#include "ui/layout/layout_basis.h"
+#include "ui/menus/meldungen.h"
+#include "ui/widgets/qk_buttons.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+std::string U(const String& s) { return StringToUtf8(s); }
+
+double Luminanz(Cardinal v) {
+    auto lin = [](Cardinal k) {
+        const double s = k / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(v & 0xFF) + 0.7152 * lin((v >> 8) & 0xFF) + 0.0722 * lin((v >> 16) & 0xFF);
+}
+
+double Kontrast(Cardinal a, Cardinal b) {
+    const double la = Luminanz(a), lb = Luminanz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the strongest pixel of the area against its most frequent colour (what the text
+// stands on); 0 for an empty area.
+double TextKontrast(TBitmap& b, TRect r) {
+    r.Left = std::max<Integer>(r.Left, 0);
+    r.Top = std::max<Integer>(r.Top, 0);
+    r.Right = std::min<Integer>(r.Right, b.Width());
+    r.Bottom = std::min<Integer>(r.Bottom, b.Height());
+    std::map<Cardinal, int> zahl;
+    for (Integer y = r.Top; y < r.Bottom; ++y)
+        for (Integer x = r.Left; x < r.Right; ++x) ++zahl[Cardinal(b.Canvas().Pixels(x, y)) & 0xFFFFFF];
+    if (zahl.empty()) return 0;
+    Cardinal grund = 0;
+    int meist = -1;
+    for (const auto& [f, n] : zahl)
+        if (n > meist) grund = f, meist = n;
+    double best = 1;
+    for (const auto& [f, n] : zahl) best = std::max(best, Kontrast(f, grund));
+    return best;
+}
+
+TRect Rechteck(TControl* c, TControl* bezug) {
+    const TPoint p = c->ClientToScreen(TPoint{0, 0});
+    const TPoint q = bezug->ClientToScreen(TPoint{0, 0});
+    return Bounds(p.X - q.X, p.Y - q.Y, c->Width(), c->Height());
+}
+
+// The most frequent colour of an area (what its texts stand on).
+Cardinal Grundfarbe(TBitmap& b, TRect r) {
+    std::map<Cardinal, int> zahl;
+    for (Integer y = std::max<Integer>(r.Top, 0); y < std::min<Integer>(r.Bottom, b.Height()); ++y)
+        for (Integer x = std::max<Integer>(r.Left, 0); x < std::min<Integer>(r.Right, b.Width()); ++x)
+            ++zahl[Cardinal(b.Canvas().Pixels(x, y)) & 0xFFFFFF];
+    Cardinal grund = 0;
+    int meist = -1;
+    for (const auto& [f, n] : zahl)
+        if (n > meist) grund = f, meist = n;
+    return grund;
+}
+
+struct TSchema {
+    enumFarbschema schema;
+    const char* name;
+};
+
+class SchemaFensterWeg : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+protected:
+    void SetUp() override {
+        klassischesFarbschema = false;
+        // The scheme as chosen at an earlier start: the program starts in it.
+        const enumFarbschema s = GetParam().schema;
+        Starte("kv_schemafenster_", {}, [s] {
+            oSetups->getLayout()->FarbschemaIntern = s;
+            oSetups->getLayout()->LayoutKv5_intern = 1;
+        });
+        Neustart();
+        ASSERT_EQ(oSetups->AktFarbschema(), s);
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(0, 0, 1300, 900);
+        Pumpe();
+    }
+    static void Bild(TCustomForm* f, const std::string& name) {
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, Utf8ToString(name + "_" + GetParam().name));
+    }
+    TAction* DXBefehl() {
+        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
+            bool abschnitt = false;
+            for (Integer k = 0; k < items.Count(); ++k)
+                if (TActionClientItem* it = items[k];
+                    it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
+                    abschnitt = true;
+            for (Integer k = 0; k < items.Count(); ++k) {
+                TActionClientItem* it = items[k];
+                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"DX"))
+                    return it->Action();
+                if (it->Items().Count() > 0)
+                    if (TAction* a = suche(it->Items())) return a;
+            }
+            return nullptr;
+        };
+        return suche(haupt->actionmanager->ActionBars()[0]->Items());
+    }
+};
+
+// The release and clock texts of the title bar and the clock of the strip below the menu read on
+// what they stand on (the strip keeps its own colour when the side-bar colours are set).
+TEST_P(SchemaFensterWeg, TheTitleBarAndTheClockStripWriteReadably) {
+    PumpeBis([] { return false; }, 1500);  // a clock tick lays the texts down
+    Bild(haupt, "hauptfenster");
+    const double genug = 4.5;
+    TControl* leiste = haupt->TitleBarPanel();
+    ASSERT_TRUE(leiste->Visible());
+    TBitmap titel;
+    ASSERT_TRUE(GrabControl(leiste, TRect{0, 0, leiste->Width(), leiste->Height()}, titel));
+    for (TLabel* l : {haupt->ltitlebarrelease, haupt->lTitlebarUTC}) {
+        ASSERT_FALSE(l->Caption().empty()) << U(l->Name());
+        EXPECT_GE(TextKontrast(titel, l->BoundsRect()), genug) << U(l->Name());
+    }
+    TWinControl* streifen = haupt->panelhauptoben;
+    ASSERT_TRUE(streifen->Showing());
+    TBitmap uhr;
+    ASSERT_TRUE(GrabControl(streifen, TRect{0, 0, streifen->Width(), streifen->Height()}, uhr));
+    for (TLabel* l : {haupt->lLocal, haupt->lUTC}) {
+        if (!l->Showing()) continue;
+        ASSERT_FALSE(l->Caption().empty()) << U(l->Name());
+        EXPECT_GE(TextKontrast(uhr, l->BoundsRect()), genug) << U(l->Name());
+    }
+}
+
+// The DX cluster window on the main tab: the view buttons and the function buttons write readably,
+// and the function row stands on one colour, with no block of another one beside its buttons.
+TEST_P(SchemaFensterWeg, TheClusterWindowsButtonRowsWriteReadablyOnOneColour) {
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    TAction* dx = DXBefehl();
+    ASSERT_NE(dx, nullptr);
+    dx->Execute();
+    Pumpe(40);
+    PumpeBis([] { return false; }, 500);  // the layout pass
+    TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
+    ASSERT_NE(f, nullptr);
+    Bild(haupt, "cluster");
+    TWinControl* leiste = f->panelButtons;
+    ASSERT_TRUE(leiste->Showing());
+    TBitmap b;
+    ASSERT_TRUE(GrabControl(leiste, TRect{0, 0, leiste->Width(), leiste->Height()}, b));
+    Integer gezeigt = 0;
+    for (TControl* c : std::initializer_list<TControl*>{f->btnMonitor, f->btnAlarm, f->btnDXSpot, f->btnANNWWV,
+                                                        f->btnDXkv4, f->btnLoeschenkv4, f->btnSuchekv4}) {
+        if (!c->Showing()) continue;
+        ++gezeigt;
+        EXPECT_GE(TextKontrast(b, Rechteck(c, leiste)), 3.0) << U(c->Name());
+    }
+    EXPECT_GE(gezeigt, 7);
+    // The row left and right of its buttons shows what the buttons stand on.
+    TWinControl* reihe = f->panelschalterrechtskv4;
+    Integer links = reihe->ClientWidth(), rechts = 0;
+    for (Integer i = 0; i < reihe->ControlCount(); ++i)
+        if (TControl* c = reihe->Controls(i); c->Showing()) {
+            links = std::min(links, c->Left());
+            rechts = std::max(rechts, c->Left() + c->Width());
+        }
+    ASSERT_LT(links, rechts);
+    const TRect r = Rechteck(reihe, leiste);
+    const Cardinal knoepfe = Grundfarbe(b, TRect{r.Left + links, r.Top, r.Left + rechts, r.Bottom});
+    if (links >= 4) EXPECT_EQ(Grundfarbe(b, TRect{r.Left, r.Top, r.Left + links, r.Bottom}), knoepfe);
+    if (reihe->ClientWidth() - rechts >= 4)
+        EXPECT_EQ(Grundfarbe(b, TRect{r.Left + rechts, r.Top, r.Right, r.Bottom}), knoepfe);
+}
+
+// A notice over the main window writes its heading and its text readably on the box.
+TEST_P(SchemaFensterWeg, TheNoticeWritesItsHeadingAndTextReadably) {
+    bool gezeigt = false;
+    SetFormShownHook([&](TCustomForm* f) {
+        auto* h = dynamic_cast<THinweisForm*>(f);
+        if (!h || gezeigt) return;
+        gezeigt = true;
+        Bild(h, "hinweis");
+        TBitmap b;
+        ASSERT_TRUE(GrabControl(h, TRect{0, 0, h->Width(), h->Height()}, b));
+        for (TControl* l : {h->Label1, h->Label2}) {
+            const TPoint p = l->ClientToScreen(TPoint{0, 0});
+            const TPoint q = h->ClientToScreen(TPoint{0, 0});
+            EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 4.5) << U(l->Caption());
+        }
+        h->qkBitBtn1->Click();
+    });
+    Messages().qkHinweis(u"Import", u"Hinweis", u"Die Funktion ist noch nicht Teil des Programms.", false);
+    Pumpe();
+    SetFormShownHook(nullptr);
+    EXPECT_TRUE(gezeigt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,
+                         ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
+                                           TSchema{eFarbschemaKontrastKV7, "kontrast"}),
+                         [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
+
+}  // namespace

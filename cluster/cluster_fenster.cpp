@@ -759,6 +759,7 @@ void TClusterBrow::FormShow() {
     ToSetupClusterFenster cf = *Setups().getClusterFenster();
     cf.BeimLetztenAufrufGenutzt = true;
     Setups().setClusterFenster(cf);
+    UnterdrueckeFlackern(true, true);
     ClTrace(u"TClusterBrow.FormShow out", 12);
 }
 

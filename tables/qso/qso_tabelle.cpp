@@ -15,11 +15,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 ToDatQSO* oDatQSO = nullptr;
 
 namespace {
 String zuletztKorrigiert;  // name of the logbook whose table was corrected last
+// The contexts of slots freed by a complete close. A driver opened on the slot without a context
+// of its own (a log list's) works with the slot's context and may outlive the close: it keeps
+// that context, with the project it was opened for, until the layout object ends.
+std::vector<std::unique_ptr<TQSOTabellenKontext>> alteKontexte;
 }  // namespace
 
 void InitDatQSO() {
@@ -29,6 +34,7 @@ void InitDatQSO() {
 void DoneDatQSO() {
     delete oDatQSO;
     oDatQSO = nullptr;
+    alteKontexte.clear();
     zuletztKorrigiert.clear();
 }
 
@@ -313,7 +319,7 @@ void ToDatQSO::schliesseKind(TQSOProjekt* p, enumQSO was, bool closekomplett, Td
         if (s.Treiber == nullptr) {
             s.ProjectNr = -1;
             s.ProjectName.clear();
-            s.Kontext.reset();
+            if (s.Kontext) alteKontexte.push_back(std::move(s.Kontext));
         }
         return;
     }

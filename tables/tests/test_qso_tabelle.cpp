@@ -236,6 +236,30 @@ TEST_F(QsoTabelleTest, AFreedSlotServesOnlyTheLogbookThatHoldsItNow) {
     delete lc;
 }
 
+// A driver opened on the slot without a context of its own (as a log list opens one) still reads
+// its rows after a complete close freed the slot and another logbook took it.
+TEST_F(QsoTabelleTest, ADriverWithoutAContextOfItsOwnOutlivesTheCompleteCloseOfItsSlot) {
+    {
+        TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+        qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+        ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    }
+    TdbTreiber *liste = nullptr, *nichts = nullptr, *lb = nullptr;
+    ASSERT_TRUE(oDatQSO->Open(&projekt, QSOSet(eQSOLKV3), liste, eTreiberSQLite));
+    ASSERT_NE(liste, nullptr);
+    oDatQSO->Close(&projekt, QSOSet(eQSOLKV3), true, nichts, eTreiberSQLite);
+    TTestProjekt zweites;
+    zweites.nr_ = 13;
+    ASSERT_TRUE(oDatQSO->Open(&zweites, QSOSet(eQSOLKV3), lb, eTreiberSQLite));
+    ASSERT_TRUE(liste->trErste(1, eDBLimitAll, String()));
+    auto* rec = static_cast<TZuvuzevTs*>(liste->trGetPRec(true));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_GT(rec->autore, 0);
+    oDatQSO->Close(&zweites, QSOSet(eQSOLKV3), true, lb, eTreiberSQLite);
+    delete liste;
+    delete lb;
+}
+
 TEST_F(QsoTabelleTest, QslViaAndLogNoteRecords) {
     TdbQSO v(&projekt, eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(v.istOffen());

@@ -45,6 +45,24 @@ String Ordner(const String& d) {
     return d;
 }
 
+// The fields of a file line, as ToStrings.WerteCSV reads them (trimmed, freed of enclosing
+// quotes); a line without quotes, as the app writes them, is split here in one pass that makes
+// no copy of its many empty fields.
+std::vector<String> Felder(const String& zeile) {
+    if (zeile.find(u'"') != String::npos) return Strings().WerteCSV(zeile, true);
+    std::vector<String> f;
+    f.reserve(kFelder + 4);
+    const StringView z(zeile);
+    for (std::size_t cur = 0;;) {
+        const std::size_t p = z.find(u';', cur);
+        const StringView w = z.substr(cur, p == StringView::npos ? StringView::npos : p - cur);
+        f.emplace_back(w.empty() ? String() : Trim(w));
+        if (p == StringView::npos) break;
+        cur = p + 1;
+    }
+    return f;
+}
+
 // The logbook objects of the file's logbooks, found once by their number.
 class TLogbuecher {
 public:
@@ -79,10 +97,13 @@ public:
         qso_ = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         Statistik().StatistikCache(p, true);
         cache_ = std::make_unique<TCacheKlammer>(*qso_, true, true);
+        // A change writes the record and only the columns it changes.
+        qso_->NurGeaenderteSpalten(true);
         return qso_.get();
     }
     void Schliesse() {
         if (!p_) return;
+        qso_->NurGeaenderteSpalten(false);
         cache_.reset();
         qso_.reset();
         Statistik().StatistikCache(p_, false);
@@ -130,7 +151,7 @@ void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAende
         if (Trim(zeile).empty()) continue;
         TAppQSOAenderung a;
         a.zeile = zeile;
-        const std::vector<String> f = Strings().WerteCSV(zeile, true);
+        const std::vector<String> f = Felder(zeile);
         auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
         TdbProject* p = logbuecher.Finde(feld(1));
         if (p) {
@@ -156,7 +177,7 @@ void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAende
 }
 
 String TAppQSOAenderungenFkt::ListenText(const TAppQSOAenderung& a) {
-    const std::vector<String> f = Strings().WerteCSV(a.zeile, true);
+    const std::vector<String> f = Felder(a.zeile);
     auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
     String s = u"Log:" + Strings().PadCut(a.logbuch, 10, false) + u" ";
     const String art = feld(2);
@@ -183,7 +204,7 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
     TLogbuecher logbuecher;
     TLogbuchTabellen tabellen;
     for (const String& zeile : ts) {
-        const std::vector<String> f = Strings().WerteCSV(zeile, true);
+        const std::vector<String> f = Felder(zeile);
         auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
         // A line whose logbook does not exist changes no logbook.
         TdbProject* p = logbuecher.Finde(feld(1));

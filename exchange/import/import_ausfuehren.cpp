@@ -44,6 +44,41 @@ Integer Aktiviere(Integer nr) {
     return Projecte().GlobAktProject;
 }
 
+// The QSO tables of the active logbook, closed completely before an import into a new logbook
+// and opened again at the end of the run. Table objects that still work on the logbook meanwhile
+// find no table (the table layer hands a freed slot only to its new owner) and find theirs again
+// once it is open.
+void SchliesseQSOTabellen() {
+    TdbProject* akt = Projecte().getAktProject();
+    if (!akt || !oDatQSO) return;
+    TdbTreiber* lokal = nullptr;
+    oDatQSO->Close(&akt->QSOSicht(), eLbLog, true, lokal, eTreiberSQLite);
+}
+
+void OeffneQSOTabellen() {
+    TdbProject* akt = Projecte().getAktProject();
+    if (!akt || !oDatQSO) return;
+    TdbTreiber* lokal = nullptr;
+    if (!oDatQSO->Open(&akt->QSOSicht(), eLbLog, lokal, eTreiberSQLite))
+        Prot(u"TImportFkt.ImportExecute: QSO-Tabellen nicht geöffnet " + akt->Name());
+    // The open takes the logbook's slot and makes its table ready; every table object works with
+    // a driver of its own, so the one made here is not kept.
+    delete lokal;
+}
+
+// Opens the tables closed in step 2 again when the run leaves before step 13 (an exception).
+struct TQSOTabellenWieder {
+    bool zu = false;
+    ~TQSOTabellenWieder() {
+        if (!zu) return;
+        try {
+            OeffneQSOTabellen();
+        } catch (...) {
+            ProtokolliereAusnahme(u"TImportFkt.ImportExecute");  // a destructor may not raise
+        }
+    }
+};
+
 // The process's current folder, restored on every way out.
 struct TOrdnerWaechter {
     std::filesystem::path alt;
@@ -125,6 +160,12 @@ bool TImportFkt::ImportExecute(TComponent*, TdbProject* dbProjectFest, enumExter
     const Integer startAktiv = Projecte().GlobAktProject;
     bool ok = false;
     Integer zielNr = 0, ersteNr = 0;
+    // 2. into a new logbook: the active logbook's QSO tables closed completely
+    TQSOTabellenWieder qsoTabellen;
+    if (r.rImportneulog_b) {
+        SchliesseQSOTabellen();
+        qsoTabellen.zu = true;
+    }
     {
         TOrdnerWaechter ordner;
         bool egal = false;
@@ -196,6 +237,8 @@ bool TImportFkt::ImportExecute(TComponent*, TdbProject* dbProjectFest, enumExter
     }
     // 13. the logbook state again; a restart kind asks for a restart
     if (r.rImportneulog_b || IstNeustartArt(art)) {
+        OeffneQSOTabellen();
+        qsoTabellen.zu = false;
         ProgrammFkt().ReinitProjectUndQSO();
         if (IstNeustartArt(art) && ok) {
             Application->ProcessMessages();

@@ -15,11 +15,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 ToDatQSO* oDatQSO = nullptr;
 
 namespace {
 String zuletztKorrigiert;  // name of the logbook whose table was corrected last
+// The contexts of slots freed by a complete close. A driver opened on the slot without a context
+// of its own (a log list's) works with the slot's context and may outlive the close: it keeps
+// that context, with the project it was opened for, until the layout object ends.
+std::vector<std::unique_ptr<TQSOTabellenKontext>> alteKontexte;
 }  // namespace
 
 void InitDatQSO() {
@@ -29,6 +34,7 @@ void InitDatQSO() {
 void DoneDatQSO() {
     delete oDatQSO;
     oDatQSO = nullptr;
+    alteKontexte.clear();
     zuletztKorrigiert.clear();
 }
 
@@ -131,6 +137,24 @@ String labelName(const TQSOProjekt& p) {
 }
 bool mitLabelRegel(enumQSO was) { return was == eQSOLKV3 || was == eQSOQKV3 || was == eQSOLKv3_2 || was == eQSOQKv3_2; }
 }  // namespace
+
+bool ToDatQSO::HaeltSlot(const TQSOProjekt* p, enumQSO was, Integer slot) const {
+    const arrLogDriverItem* a = slots(was);
+    if (a == nullptr || p == nullptr || slot < 1 || slot > 100) return false;
+    // An evaluation keeps the slot it was given for the logbook it evaluates.
+    if (was == eQSOLKV3 && p->IstAuswertung()) return true;
+    const LogDriverItem& s = (*a)[static_cast<size_t>(slot - 1)];
+    if (p->IstLabel() && mitLabelRegel(was)) return s.ProjectNr == -2 && s.ProjectName == labelName(*p);
+    return s.ProjectNr == p->getAutore();
+}
+
+Integer ToDatQSO::EigenerSlot(const TQSOProjekt* p, enumQSO was) const {
+    if (p == nullptr) return 0;
+    const Integer gemerkt = p->getItemindex(was);
+    if (HaeltSlot(p, was, gemerkt)) return gemerkt;
+    // The remembered number names a slot that was freed and may hold another table now.
+    return SlotVon(p, was);
+}
 
 Integer ToDatQSO::SlotVon(const TQSOProjekt* p, enumQSO was) const {
     const arrLogDriverItem* a = slots(was);
@@ -286,15 +310,16 @@ bool ToDatQSO::Open(TQSOProjekt* p, enumLbWas eLbWas, TdbTreiber*& TreiberLocal,
 void ToDatQSO::schliesseKind(TQSOProjekt* p, enumQSO was, bool closekomplett, TdbTreiber*& TreiberLocal,
                              enumTreiberTyp TreiberTyp) {
     if (arrLogDriverItem* a = slots(was)) {
-        Integer slot = p->getItemindex(was);
-        if (slot <= 0 || slot > 100) return;
+        // Only the project's own slot is closed, never one that another table holds now.
+        const Integer slot = EigenerSlot(p, was);
+        if (slot == 0) return;
         LogDriverItem& s = (*a)[slot - 1];
         if (s.Treiber == nullptr) return;
         SchliesseTreiber(TreiberTyp, s.Treiber, closekomplett, TreiberLocal);
         if (s.Treiber == nullptr) {
             s.ProjectNr = -1;
             s.ProjectName.clear();
-            s.Kontext.reset();
+            if (s.Kontext) alteKontexte.push_back(std::move(s.Kontext));
         }
         return;
     }
@@ -317,9 +342,8 @@ TdbTreiber* ToDatQSO::getDat(TQSOProjekt* p, enumQSO was, TdbTreiber* TreiberLoc
     TdbTreiber* dummy = oDBFkt != nullptr ? oDBFkt->Dummy() : nullptr;
     if (TreiberLocal != nullptr && TreiberLocal != dummy) return TreiberLocal;
     if (arrLogDriverItem* a = slots(was)) {
-        if (p == nullptr) return nullptr;
-        Integer slot = p->getItemindex(was);
-        return slot >= 1 && slot <= 100 ? (*a)[slot - 1].Treiber : nullptr;
+        const Integer slot = EigenerSlot(p, was);
+        return slot > 0 ? (*a)[slot - 1].Treiber : nullptr;
     }
     TdbTreiber** t = einzel(was);
     return t != nullptr ? *t : nullptr;

@@ -48,6 +48,14 @@ public:
 
     // The slot a project uses for a per-project kind (1..100), 0 when none.
     Integer SlotVon(const TQSOProjekt* p, enumQSO was) const;
+    // Whether slot `slot` of a per-project kind holds the project's table (the logbook number,
+    // or the label design's name, in the slot is the project's). A slot freed by a complete
+    // close can go to another logbook while table objects of the first still remember its
+    // number. Caller's thread (the UI thread for the shared tables).
+    bool HaeltSlot(const TQSOProjekt* p, enumQSO was, Integer slot) const;
+    // The project's own slot of a per-project kind: the remembered one while the project still
+    // holds it, else the one it holds now; 0 when none. Tables are found and closed only there.
+    Integer EigenerSlot(const TQSOProjekt* p, enumQSO was) const;
 
     bool inKorrektur = false;
 

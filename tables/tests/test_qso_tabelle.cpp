@@ -197,6 +197,69 @@ TEST_F(QsoTabelleTest, SlotsAcrossOpenAndClose) {
     EXPECT_EQ(nichts, nullptr);
 }
 
+// A complete close frees the slot, and the next logbook opened takes it while the first one's
+// project still remembers its number: the first neither finds nor closes the other's table
+// there, and finds its own again once it is open anew.
+TEST_F(QsoTabelleTest, AFreedSlotServesOnlyTheLogbookThatHoldsItNow) {
+    TdbTreiber *la = nullptr, *lb = nullptr, *lc = nullptr, *nichts = nullptr;
+    ASSERT_TRUE(oDatQSO->Open(&projekt, QSOSet(eQSOLKV3), la, eTreiberSQLite));
+    ASSERT_EQ(projekt.getItemindex(eQSOLKV3), 1);
+    oDatQSO->Close(&projekt, QSOSet(eQSOLKV3), true, la, eTreiberSQLite);
+
+    TTestProjekt zweites;
+    zweites.nr_ = 13;
+    ASSERT_TRUE(oDatQSO->Open(&zweites, QSOSet(eQSOLKV3), lb, eTreiberSQLite));
+    ASSERT_EQ(oDatQSO->SlotVon(&zweites, eQSOLKV3), 1);
+    TdbTreiber* geteilt = oDatQSO->getDat(&zweites, eQSOLKV3, nullptr);
+    ASSERT_NE(geteilt, nullptr);
+    EXPECT_EQ(projekt.getItemindex(eQSOLKV3), 1);  // still remembered
+    EXPECT_FALSE(oDatQSO->HaeltSlot(&projekt, eQSOLKV3, 1));
+    EXPECT_EQ(oDatQSO->EigenerSlot(&projekt, eQSOLKV3), 0);
+    EXPECT_EQ(oDatQSO->getDat(&projekt, eQSOLKV3, nullptr), nullptr);
+
+    // Closing the first logbook again leaves the second one's table open.
+    oDatQSO->Close(&projekt, QSOSet(eQSOLKV3), true, nichts, eTreiberSQLite);
+    EXPECT_EQ(oDatQSO->SlotVon(&zweites, eQSOLKV3), 1);
+    EXPECT_EQ(oDatQSO->getDat(&zweites, eQSOLKV3, nullptr), geteilt);
+
+    // Opened anew, the first logbook has a slot of its own and is found there.
+    ASSERT_TRUE(oDatQSO->Open(&projekt, QSOSet(eQSOLKV3), lc, eTreiberSQLite));
+    EXPECT_EQ(projekt.getItemindex(eQSOLKV3), 2);
+    EXPECT_EQ(oDatQSO->EigenerSlot(&projekt, eQSOLKV3), 2);
+    EXPECT_NE(oDatQSO->getDat(&projekt, eQSOLKV3, nullptr), nullptr);
+    EXPECT_NE(oDatQSO->getDat(&projekt, eQSOLKV3, nullptr), geteilt);
+
+    oDatQSO->Close(&projekt, QSOSet(eQSOLKV3), true, lc, eTreiberSQLite);
+    oDatQSO->Close(&zweites, QSOSet(eQSOLKV3), true, lb, eTreiberSQLite);
+    delete la;
+    delete lb;
+    delete lc;
+}
+
+// A driver opened on the slot without a context of its own (as a log list opens one) still reads
+// its rows after a complete close freed the slot and another logbook took it.
+TEST_F(QsoTabelleTest, ADriverWithoutAContextOfItsOwnOutlivesTheCompleteCloseOfItsSlot) {
+    {
+        TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+        qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+        ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    }
+    TdbTreiber *liste = nullptr, *nichts = nullptr, *lb = nullptr;
+    ASSERT_TRUE(oDatQSO->Open(&projekt, QSOSet(eQSOLKV3), liste, eTreiberSQLite));
+    ASSERT_NE(liste, nullptr);
+    oDatQSO->Close(&projekt, QSOSet(eQSOLKV3), true, nichts, eTreiberSQLite);
+    TTestProjekt zweites;
+    zweites.nr_ = 13;
+    ASSERT_TRUE(oDatQSO->Open(&zweites, QSOSet(eQSOLKV3), lb, eTreiberSQLite));
+    ASSERT_TRUE(liste->trErste(1, eDBLimitAll, String()));
+    auto* rec = static_cast<TZuvuzevTs*>(liste->trGetPRec(true));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_GT(rec->autore, 0);
+    oDatQSO->Close(&zweites, QSOSet(eQSOLKV3), true, lb, eTreiberSQLite);
+    delete liste;
+    delete lb;
+}
+
 TEST_F(QsoTabelleTest, QslViaAndLogNoteRecords) {
     TdbQSO v(&projekt, eQSOQSLviaKv2, eDBFlushNein, eTreiberSQLite);
     ASSERT_TRUE(v.istOffen());

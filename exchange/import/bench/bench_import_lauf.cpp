@@ -13,7 +13,7 @@
 //   of the same walk without the test (`rate_mit_test`);
 // - 10,000 change lines of one logbook applied by the app-changes import against raw SQLite
 //   prepared updates of the same rows in one transaction, goal at least 0.8 times their rate
-//   (`verhaeltnis`).
+//   (`verhaeltnis`, the fastest of alternating turns of both sides, KV_BENCH_TURNS, default 5).
 #include "exchange/import/app_aenderungen.h"
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_fkt.h"
@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -319,37 +320,51 @@ double RohesSQLiteAendern(Integer nr, const std::string& wert) {
     return s;
 }
 
+// Alternating turns of both sides on the same rows, each turn with a new value, so that every
+// turn changes every row; the fastest turn of each side counts (a loaded machine slows single
+// turns).
 void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
     const String datei = Schreibe("app.adi", g_aenderungen);
+    int runden = 5;
+    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
     for (auto _ : state) {
         const Integer nr = NeuesLogbuch(u"Bench App");
         Projecte().setAktProject(nr, false);
         Importiere(nr, datei, false);
-        // One change line per QSO: a new name.
-        std::vector<String> zeilen;
-        {
-            TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-            p.FindeNr(nr);
-            TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-            for (bool ok = q.Erste(1, eDBLimitAll, String()); ok; ok = q.Naechste(true, true)) {
-                String z = IntToStr(nr) + u";x;" + q.getHauptKeyStr();
-                for (Integer f = 1; f <= 100; ++f) z += f == 19 ? String(u";App") : String(u";");
-                zeilen.push_back(z);
+        double app = -1, roh = -1;
+        bool ok = true;
+        for (int runde = 0; runde < runden && ok; ++runde) {
+            // One change line per QSO: a new name.
+            const String wert = u"App" + IntToStr(runde);
+            std::vector<String> zeilen;
+            {
+                TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+                p.FindeNr(nr);
+                TdbQSO q(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+                for (bool w = q.Erste(1, eDBLimitAll, String()); w; w = q.Naechste(true, true)) {
+                    String z = IntToStr(nr) + u";x;" + q.getHauptKeyStr();
+                    for (Integer f = 1; f <= 100; ++f) z += f == 19 ? u";" + wert : String(u";");
+                    zeilen.push_back(z);
+                }
             }
+            const auto start = Uhr::now();
+            const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
+            const double a = Sek(Uhr::now() - start);
+            const double r = RohesSQLiteAendern(nr, StringToUtf8(wert));
+            ok = e.geaendert == g_aenderungen && r >= 0;
+            app = app < 0 ? a : std::min(app, a);
+            roh = roh < 0 ? r : std::min(roh, r);
         }
-        const auto start = Uhr::now();
-        const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
-        const double app = Sek(Uhr::now() - start);
-        const double roh = RohesSQLiteAendern(nr, "App");
         Projecte().StartAktProject(1);
         Leere(nr);
-        if (e.geaendert != g_aenderungen || roh < 0) {
+        if (!ok) {
             state.SkipWithError("changes not applied");
             return;
         }
         state.counters["app_s"] = app;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / app;
+        state.counters["runden"] = runden;
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

@@ -5,6 +5,9 @@
 #include "foundation/global_routines.h"
 #include "foundation/string_toolkit.h"
 #include "test_lauf_fixture.h"
+#include "tables/qso/qso_layout.h"
+#include "platform/db/db_query.h"
+#include "storage/sqlite/sqlite_connections.h"
 #include "ui/menus/meldungen.h"
 #include "ui/rightpanel/statistik_rolle.h"
 #include "ui/widgets/qk_buttons.h"
@@ -157,28 +160,78 @@ TEST_F(AppEinstieg, TheAppsChangesAreListedAndTheTickedOnesApplied) {
 
 // Every stored field of every QSO after a run of change lines: the changed fields hold the new
 // values, and nothing else of any QSO moved.
+// Every column of a logbook's QSO table, row by row in row-id order.
+std::vector<std::vector<std::string>> Zeilen(Integer logbuch) {
+    TFDQuery q(oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev));
+    q.Open(u"SELECT * FROM " + QSOTabellenName(eQSOLKV3, logbuch) + u" ORDER BY hrowID");
+    std::vector<std::vector<std::string>> r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::vector<std::string> z;
+        for (Integer i = 0; i < q.FieldCount(); ++i) z.push_back(S8(q.Fields(i).FieldName()) + "=" + S8(q.Fields(i).AsString()));
+        r.push_back(std::move(z));
+    }
+    return r;
+}
+
+// The change lines against a twin logbook holding the same QSOs, changed one by one through the
+// table's standard change: the fields not named stay, and every stored column of every row
+// (derived and key columns, the record image) ends as that change leaves it.
 TEST_F(AppEinstieg, ChangeLinesLeaveEveryOtherStoredFieldAsItWas) {
+    {
+        TdbProject z(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(LogbuchAnlegen(z, u"Zwilling"));
+        neuNr = z.autore();
+    }
     for (int i = 0; i < 12; ++i)
-        Speichere(u"DL" + IntToStr(i) + u"ROW", u"2024-05-0" + IntToStr(i % 9 + 1), u"10:0" + IntToStr(i % 10) + u":00",
-                  i % 2 ? u"40M" : u"20M", u"CW", {{19, u"N" + IntToStr(i)}});
+        for (int seite = 0; seite < 2; ++seite) {
+            std::swap(nr, neuNr);
+            Speichere(u"DL" + IntToStr(i) + u"ROW", u"2024-05-0" + IntToStr(i % 9 + 1),
+                      u"10:0" + IntToStr(i % 10) + u":00", i % 2 ? u"40M" : u"20M", u"CW", {{19, u"N" + IntToStr(i)}});
+        }
     std::vector<Integer> alle;
     for (Integer n = 1; n <= 100; ++n) alle.push_back(n);
     auto erwartet = QSOs(alle);
     ASSERT_EQ(erwartet.size(), 12u);
     std::vector<String> zeilen;
+    std::vector<std::pair<String, std::map<Integer, std::string>>> aenderungen;
     for (auto& q : erwartet) {
         const int i = std::stoi(q.at(2).substr(2));
         std::map<Integer, std::string> neu;
         if (i % 2 == 0) neu = {{19, "App" + std::to_string(i)}, {59, "V" + std::to_string(i)}};
         if (i % 3 == 0) neu[59] = "D" + std::to_string(i);
+        if (i % 4 == 1) neu[16] = "SSB";    // a derived field follows
+        if (i == 5) neu[1] = "2024-06-11";  // a key column and the date's sort key
         if (neu.empty()) continue;
-        std::string z = Zeile(nr, "x", Schluessel(Utf8ToString(q.at(2))), neu);
+        const String key = Schluessel(Utf8ToString(q.at(2)));
+        std::string z = Zeile(nr, "x", key, neu);
         zeilen.push_back(Utf8ToString(z.substr(0, z.size() - 2)));
-        for (const auto& [n, w] : neu) q[n] = w;
+        aenderungen.emplace_back(Utf8ToString(q.at(2)), neu);
+        for (const auto& [n, w] : neu) q[n] = n == 1 ? "11.06.2024" : w;  // the date as the table shows it
     }
     const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
     EXPECT_EQ(e.geaendert, Integer(zeilen.size()));
-    EXPECT_EQ(QSOs(alle), erwartet);
+    auto nachher = QSOs(alle);
+    ASSERT_EQ(nachher.size(), erwartet.size());
+    for (size_t k = 0; k < erwartet.size(); ++k)
+        if (erwartet[k].at(16) == "SSB") erwartet[k][14] = nachher[k].at(14);  // derived from the mode
+    EXPECT_EQ(nachher, erwartet);
+
+    {
+        TdbProject z(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+        ASSERT_TRUE(z.FindeNr(neuNr));
+        TdbQSO t(&z.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        for (const auto& [call, neu] : aenderungen) {
+            String key;
+            for (bool ok = t.Erste(1, eDBLimitAll, String()); ok && key.empty(); ok = t.Naechste(true, true))
+                if (t.LbGet(2) == call) key = t.getHauptKeyStr();
+            ASSERT_TRUE(t.FindWithHauptKeyStr(key)) << S8(call);
+            for (const auto& [n, w] : neu) t.LbSet(n, Utf8ToString(w));
+            ASSERT_TRUE(t.Change(eDBChangeStd)) << S8(call);
+        }
+    }
+    const auto app = Zeilen(nr), standard = Zeilen(neuNr);
+    ASSERT_EQ(app.size(), 12u);
+    EXPECT_EQ(app, standard);
 }
 
 TEST_F(AppEinstieg, TheHotImportFolderAndTheCommandLineStartNothingWithoutAFile) {

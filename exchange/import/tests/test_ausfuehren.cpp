@@ -6,6 +6,7 @@
 #include "ui/menus/meldungen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kvimport {
 namespace {
@@ -33,6 +34,7 @@ protected:
                                       const String&, bool&) {
             if (m >= eImportFGesamtKopierenStart) berichte.push_back(m);
             letzter = m;
+            if (beiBericht) beiBericht(m);
         };
         Integer fehler = 0, neu = 0;
         const bool ok = ImportFkt().ImportExecute(nullptr, &p, woher, &e, rec, f, PFortschrittKopie(),
@@ -66,6 +68,7 @@ protected:
 
     std::vector<enumImportFortschritt> berichte;
     enumImportFortschritt letzter = eImportFInit;
+    std::function<void(enumImportFortschritt)> beiBericht;
     Integer urAktiv = 0;
 };
 
@@ -103,6 +106,43 @@ TEST_F(Ausfuehren, ANewLogbookTakesTheGivenNameAndBecomesActiveOnlyWhenAskedTo) 
         Loesche(neu);
     }
     Projecte().setAktProject(startAktiv, false);
+}
+
+// Into a new logbook the run closes the active logbook's QSO tables for its time and opens them
+// again at its end; a table object of the active logbook that lives through the run still writes
+// into its own logbook, never into the new one.
+TEST_F(Ausfuehren, TheActiveLogbooksTablesCloseForARunIntoANewLogbookAndOpenAgainAfterIt) {
+    Projecte().setAktProject(startAktiv, false);
+    auto slotAktiv = [] { return oDatQSO->SlotVon(&Projecte().getAktProject()->QSOSicht(), eQSOLKV3); };
+    TdbProject eigen(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(eigen.FindeNr(startAktiv));
+    TdbQSO offen(&eigen.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    const size_t vorher = QSOs({2}, startAktiv).size();
+    ASSERT_GT(slotAktiv(), 0);
+    Integer slotImLauf = -1;
+    beiBericht = [&](enumImportFortschritt m) {
+        if (m == eImportFGesamtKopierenStart) slotImLauf = slotAktiv();
+    };
+    rec.rImportneulog_b = true;
+    rec.cwechselinneulog_b = false;
+    rec.eImportneulog_s = u"Daneben offen";
+    ASSERT_TRUE(Fuehre(ZweiQSOs(), 8));
+    beiBericht = nullptr;
+    const Integer neu = Logbuch(rec.eImportneulog_s);
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(slotImLauf, 0);
+    EXPECT_EQ(Projecte().GlobAktProject, startAktiv);
+    EXPECT_GT(slotAktiv(), 0);
+
+    offen.Clear();
+    offen.LbSet(2, u"DL9OFF");
+    offen.LbSet(1, u"02.05.2024");
+    offen.LbSet(16, u"CW");
+    ASSERT_TRUE(offen.Add(eDBChangeStd, false));
+    EXPECT_EQ(QSOs({2}, startAktiv).size(), vorher + 1);
+    EXPECT_EQ(QSOs({2}, neu).size(), 2u);
+    EXPECT_TRUE(offen.Loesche());
+    Loesche(neu);
 }
 
 // Records the reconciliations the run asks for.

@@ -10,6 +10,7 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -57,24 +58,27 @@ private:
 };
 
 TEST_F(HauptRechts, TheMainAreaValueTextNamesWhatTheStartPageShows) {
+    // The texts in the program's language: the heading, then the parts joined by ", ".
     struct {
         bool logname, globus, bild, eigbild, eigordner;
-        const char16_t* text;
+        std::vector<const char16_t*> teile;
     } const faelle[] = {
-        {false, false, false, false, false, u"<b>eingestellt:</b>nur UTC"},
-        {true, false, true, false, false, u"<b>eingestellt:</b>UTC, Logname, DXCC-Foto"},
-        {false, true, true, true, false, u"<b>eingestellt:</b>UTC, Globus, eigenes Bild"},
-        {false, false, true, false, true, u"<b>eingestellt:</b>UTC, eigene Bilder"},
-        {true, true, false, true, true, u"<b>eingestellt:</b>UTC, Logname, Globus"},
+        {false, false, false, false, false, {u"nur UTC"}},
+        {true, false, true, false, false, {u"UTC", u"Logname", u"DXCC-Foto"}},
+        {false, true, true, true, false, {u"UTC", u"Globus", u"eigenes Bild"}},
+        {false, false, true, false, true, {u"UTC", u"eigene Bilder"}},
+        {true, true, false, true, true, {u"UTC", u"Logname", u"Globus"}},
     };
     for (const auto& f : faelle) {
         TKVHauptwinRec& r = panel->RechtsRec;
         r.Logname_b = f.logname, r.Globus_b = f.globus, r.Bild_b = f.bild, r.EigBild_b = f.eigbild,
         r.EigOrdner_b = f.eigordner;
-        EXPECT_EQ(panel->WerteHauptbereich(), f.text);
+        String text = Uebersetze(u"<b>eingestellt:</b>");
+        for (size_t i = 0; i < f.teile.size(); ++i) text += (i ? u", " : u"") + Uebersetze(f.teile[i]);
+        EXPECT_EQ(panel->WerteHauptbereich(), text);
     }
     panel->RechtsRec.eautobackup_b = false;
-    EXPECT_EQ(panel->WerteAutobackup(), u"<b>Nicht aktiviert!</b>");
+    EXPECT_EQ(panel->WerteAutobackup(), Uebersetze(u"<b>Nicht aktiviert!</b>"));
 }
 
 TEST_F(HauptRechts, TwoRequestsWithin100msGiveOneSaveWithTheLastFlag) {

@@ -42,8 +42,10 @@ public:
     void Notification(TComponent* c, TOperation op) override {
         TComponent::Notification(c, op);
         if (op != opRemove) return;
-        if (c == reinterpret_cast<TComponent*>(k_._karteimageA)) k_._karteimageA = nullptr;
-        if (c == k_.timerresize) k_.timerresize = nullptr;
+        if (k_._karteimageA && c == static_cast<TComponent*>(k_._karteimageA)) k_._karteimageA = nullptr;
+        if (k_.timerresize && c == static_cast<TComponent*>(k_.timerresize)) k_.timerresize = nullptr;
+        if (k_.OwnerPanel && c == static_cast<TComponent*>(k_.OwnerPanel)) k_.OwnerPanel = nullptr;
+        if (c == k_.OwnerForm_alt) k_.OwnerForm_alt = nullptr;
     }
 
 private:
@@ -65,6 +67,8 @@ TKarteAllBasis::TKarteAllBasis(enumKarteWo wo, TComponent* AOwner, TWinControl* 
     TransferHeight = th;
     setKarteRect(0, 0, tw, th);
     OwnerPanel = APanel;
+    if (APanel) APanel->FreeNotification(waechter_.get());
+    if (AOwner) AOwner->FreeNotification(waechter_.get());
     if (TWinControl* o = GetOwner()) {
         _karteimageA = new TImage(o);
         _karteimageA->SetParent(o);

@@ -193,6 +193,26 @@ TEST(KarteRegionen, ALocatorIsVisibleWhileItsSquareLiesInsideTheZoomedPicture) {
     EXPECT_FALSE(k->LocSichtbar(u"ZZ99"));  // no locator
 }
 
+TEST(KarteLeben, APanelFreedBeforeItsMapLeavesTheMapWithoutPictureAndNothingIsFreedTwice) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 300, 200);
+    form.Show();
+    auto k = std::make_unique<TKarteallInterface>(eKarteWo_Undefined, &form, panel, 0, 0, 0, 0, false, false, 0, 0, 0);
+    ASSERT_NE(k->_GetKarteImage(), nullptr);
+    EXPECT_EQ(k->_GetKarteImage()->Parent(), panel);
+    delete panel;
+    EXPECT_EQ(k->_GetKarteImage(), nullptr);
+    EXPECT_EQ(k->GetOwner(), &form);
+    k->setKarteRect(0, 0, 300, 200);
+    k->resetzoomfaktor();
+    k->stopzeichnen = false;
+    k->zeichnealle();  // no picture to draw into
+    EXPECT_EQ(k->ZeichnungenAnzahl, 0);
+    k.reset();
+}
+
 // A map on a panel of a shown form, with the test's own colours.
 class KarteBild : public ::testing::Test {
 protected:

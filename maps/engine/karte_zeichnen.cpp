@@ -211,37 +211,8 @@ void TKarteAllBasis::Linie(TCanvas& c, double lon1, double lat1, double lon2, do
     }
 }
 
-void TKarteAllBasis::ZeichneGrad() {
-    if (!allbitmapa) return;
-    TCanvas& c = allbitmapa->Canvas();
-    c.Pen().SetStyle(psSolid);
-    c.Pen().SetWidth(1);
-    c.Pen().SetColor(oGrafik ? oGrafik->GetSchatten_tc(GetUntergrundfarbe(czeichnePhysis, czeichnePolitisch, czeichneDL), 0.8f)
-                             : TColor(0x808080));
-    float W = 0, H = 0;
-    GetWidthHeightAktzoom(W, H);
-    for (Integer lon = -180; lon < 180; lon += 10) {
-        if (rectglobaz == 0) {
-            Integer x = 0, y = 0;
-            longlat2xiyi(float(lon), 90, x, y);
-            c.MoveTo(x, 0);
-            c.LineTo(x, Integer(H));
-        } else {
-            Linie(c, lon, -80, lon, 80);
-        }
-    }
-    for (Integer lat = -80; lat <= 80; lat += 10) {
-        Integer x = 0, y = 0;
-        longlat2xiyi(0, float(lat), x, y);
-        if (rectglobaz == 0) {
-            c.MoveTo(0, y);
-            c.LineTo(Integer(W) + 1, y);
-        } else {
-            Linie(c, -180, lat, 180, lat);
-        }
-    }
-    protokoll(u" ZeichneGrad out ");
-}
+// The graticule draws nothing of its own (its labels' room is the owners' concern).
+void TKarteAllBasis::ZeichneGrad() { protokoll(u" ZeichneGrad out "); }
 
 // The locator grid: the fields (20° × 10°), and the squares (2° × 1°) where they are at least
 // 16 pixels wide. Over cluster activity only the fields are drawn.

@@ -22,6 +22,7 @@
 #include "core/facade/program_facade.h"
 #include "foundation/dictionary.h"
 #include "mainwin/window/program_messages.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/actnman.h"
@@ -157,6 +158,25 @@ TEST_F(KartenEngineClusterWeg, TheWorldMapIsDrawnAndEachSpotsMarkStandsOnItsPlac
             << U(r.loc) << " " << U(k) << " " << farbeVon(k);
     }
     Bild(u"karten_engine_cluster_aktivitaet");
+
+    // The 1000 km map around the own station: only the spots it shows get a mark (Japan's not).
+    f->KartenmodusItem(2)->Click();
+    Pumpe();
+    const UInt64 bis = GetTickCount64() + 1500;
+    while (GetTickCount64() < bis) Pumpe();
+    size_t sichtbar = 0;
+    for (Integer i = 1; i <= Belegt(); ++i) {
+        const clRingRec& r = Clusterss().clRing[size_t(i)];
+        Integer x = 0, y = 0;
+        const bool drin = f->Clusterkarte_->longlat2xiyi(r.long_, r.lat, x, y);
+        sichtbar += drin;
+        bool markiert = false;
+        for (TClusterShape* m : f->Marken()) markiert = markiert || m->Tag() == i;
+        EXPECT_EQ(markiert, drin) << U(r.loc);
+        if (r.komplettmeldung.find(u"JA1ABC") != String::npos) EXPECT_FALSE(markiert) << U(r.komplettmeldung);
+    }
+    EXPECT_EQ(f->Marken().size(), sichtbar);
+    Bild(u"karten_engine_cluster_1000km");
     f->KartenmodusItem(0)->Click();
     Pumpe();
 }

@@ -229,6 +229,7 @@ void TKarteDB::InitPunkte() {
         Integer balken;    // the data stream's bar; the index stream's is the next
         Int64 nOffset;     // offset of the point count in a record
         Integer groesse = 0;
+        Int64 indexBytes = 0;
         bool gueltig = false;
     };
     TPaar paare[3] = {
@@ -251,13 +252,22 @@ void TKarteDB::InitPunkte() {
         *p.v = std::make_unique<TMemoryStream>();
         *p.a = std::make_unique<TMemoryStream>();
         p.groesse = DateiGroesse(Pfad(daten, p.punktdatei));
+        // The index holds one entry per record of its table.
+        Int64 eintraege = 0;
+        {
+            TdbPunkte t(p.art, eTreiberSQLite);
+            eintraege = std::max<Integer>(0, t.ZaehleKeys(1, String(), String()));
+        }
+        p.indexBytes = 20 * eintraege;
         const auto dv = Pfad(temp, p.daten), da = Pfad(temp, p.index);
         if (p.groesse == karten.*p.feld && Existiert(dv) && Existiert(da)) {
             try {
                 (*p.v)->LoadFromFile(Utf8ToString(dv.string()));
                 (*p.a)->LoadFromFile(Utf8ToString(da.string()));
-                // A cache cut short or not matching its index is built again.
-                p.gueltig = CachePasst(**p.v, **p.a, p.nOffset);
+                // A cache cut short, not matching its index, or built from a table with another
+                // number of records (the tables live in the data database, beside their point
+                // files) is built again.
+                p.gueltig = (*p.a)->Size() == p.indexBytes && CachePasst(**p.v, **p.a, p.nOffset);
             } catch (...) {
                 // An unreadable cache file is built again below.
                 ProtokolliereAusnahme(u"TKarteDB.InitPunkte " + String(p.daten));
@@ -281,7 +291,7 @@ void TKarteDB::InitPunkte() {
         tabellen[i] = std::make_unique<TdbPunkte>(p.art, eTreiberSQLite);
         // The index is sized to one entry per record; entries left unused stay zero and end the
         // readers.
-        (*p.a)->SetSize(20 * Int64(std::max<Integer>(0, tabellen[i]->ZaehleKeys(1, String(), String()))));
+        (*p.a)->SetSize(p.indexBytes);
         (*p.a)->SetPosition(0);
         bytes[i] = tabellen[i]->getAnzCacheBytes();
     }

@@ -96,6 +96,8 @@ bool CachePasst(TMemoryStream& daten, TMemoryStream& index, Int64 nOffset) {
 // Replaces the cache file by the stream's bytes: written beside it first, so that a failed write
 // never leaves a cut cache under the file's name.
 void Speichere(TMemoryStream& s, const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);  // a failure shows in the write below
     const std::filesystem::path neu = p.string() + ".neu";
     s.SaveToFile(Utf8ToString(neu.string()));
     std::filesystem::rename(neu, p);
@@ -281,8 +283,8 @@ void TKarteDB::InitPunkte() {
     }
     if (alleGueltig) return;
 
-    std::unique_ptr<TKarteLadeFortschrittCtrl> fortschritt;
-    fortschritt = std::make_unique<TKarteLadeFortschrittCtrl>(nullptr);
+    // The progress window shows while the pairs are built; freeing its controller closes it.
+    auto fortschritt = std::make_unique<TKarteLadeFortschrittCtrl>(nullptr);
     std::vector<std::unique_ptr<TdbPunkte>> tabellen(3);
     std::vector<Int64> bytes(3, 0);
     for (int i = 0; i < 3; ++i) {

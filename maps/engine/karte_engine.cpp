@@ -4,6 +4,7 @@
 
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "platform/gfx/bitmap32.h"
 #include "platform/gfx/graphics.h"
 #include "platform/vcl/extctrls.h"
 #include "tables/ref/locator.h"
@@ -26,14 +27,7 @@ double NachOst180(double lon) {
 
 }  // namespace
 
-double skalarx2long(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    double l = x * 360.0 - 168.75;
-    if (l > 180.0) l -= 360.0;
-    return l;
-}
-
-double skalary2lat(double y) { return 90.0 - y * 180.0; }
+// skalarx2long and skalary2lat are defined with the map data object (karte_db.cpp).
 
 // Tells the engine when one of its controls is freed by its parent before the engine goes.
 class TKarteAllBasis::TWaechter final : public TComponent {

@@ -6,11 +6,14 @@
 #include "foundation/message_boxes.h"
 #include "maps/engine/karte_db.h"
 #include "platform/rtl/mainthread.h"
+#include "platform/sys/paths.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "tables/pictures/tables_common.h"
 #include "tables/prefix/prefix_finder.h"
-#include "tables/tests/common/tabellen_ordner.h"
+#include "platform/db/db_connection.h"
+#include "storage/sqlite/sqlite_connections.h"
+#include "storage/storage_hooks.h"
 #include "ui/layout/layout_modul.h"
 #include "ui/reftables/karte_lade_fortschritt.h"
 #include "ui/widgets/qk_form.h"
@@ -37,39 +40,42 @@ struct TBox {
 
 class KarteDBTest : public ::testing::Test {
 protected:
+    // The running program of this test binary holds the data folder and its connections: each
+    // test starts on empty point, place and colour tables, without point files or caches.
     void SetUp() override {
-        Application->Initialize();
-        SetupsModulStart();
-        ProgrammFktModulStart();
-        UiModulStart();
-        LayoutModulStart();
-        ordner = std::make_unique<TTabellenOrdner>("kvkarte");
-        ordner->Unterordner({"DirDaten", "DirTemp"});
-        daten = ordner->dir / "DirDaten";
-        temp = ordner->dir / "DirTemp";
+        const ToSetupDirs& d = *Setups().getDirs();
+        daten = fs::path(StringToUtf8(IncludeTrailingPathDelimiter(d.DirDaten)));
+        temp = fs::path(StringToUtf8(IncludeTrailingPathDelimiter(d.DirTemp)));
+        fs::create_directories(temp);
+        for (const char* f : {"kvp.dat", "kvpp.dat", "kvpd.dat"}) fs::remove(daten / f);
+        for (int k = 1; k <= 6; ++k) fs::remove(Cache(k));
+        PrefixDatenbank()[ePrefixADIFFarbe].LeereCache();
+        for (const char16_t* t : {u"KVP", u"KVPC", u"KVPI", u"KVPP", u"KVPD", u"KVOD", u"KVLH", u"KVA"}) Leere(t);
+        ToSetupKarten& k = *Setups().getKarten();
+        k.qvpgroesse = k.qvppgroesse = k.qvpdgroesse = 0;
         // The tables report their statements while the caches are built: whether the progress
         // window was open then is noted.
-        ordner->Erweitere([this](TStorageHooks& h) {
-            auto alt = h.SQLMonitor;
-            h.SQLMonitor = [this, alt](const String& s, int a, bool b) {
-                for (Integer i = 0; i < Screen->FormCount(); ++i)
-                    if (auto* f = dynamic_cast<TKarteLadeFortschrittForm*>(Screen->Forms(i)); f && f->Visible()) fensterOffen = true;
-                if (alt) alt(s, a, b);
-            };
-        });
+        monitorVorher_ = StorageHooks().SQLMonitor;
+        StorageHooks().SQLMonitor = [this, alt = monitorVorher_](const String& s, int a, bool b) {
+            for (Integer i = 0; i < Screen->FormCount(); ++i)
+                if (auto* f = dynamic_cast<TKarteLadeFortschrittForm*>(Screen->Forms(i)); f && f->Visible()) fensterOffen = true;
+            if (alt) alt(s, a, b);
+        };
     }
     void TearDown() override {
+        StorageHooks().SQLMonitor = monitorVorher_;
         PrefixDatenbank()[ePrefixADIFFarbe].LeereCache();
-        ordner->Schliesse();
         while (CheckSynchronize(0)) {
         }
         Application->ProcessMessages();
-        LayoutModulEnde();
-        UiModulEnde();
-        ProgrammFktModulEnde();
-        SetupsModulEnde();
-        QkFormDienste() = TqkFormDienste{};
-        kv::detail::WinskalSystem() = kv::detail::TWinskalSystem{};
+    }
+    static void Leere(const char16_t* tabelle) {
+        TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabDaten);
+        if (c->ExecSQLScalar(u"SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?", std::vector<TDBValue>{TDBValue(String(tabelle))}).AsLargeInt() > 0)
+            c->ExecSQL(u"DELETE FROM " + String(tabelle));
+    }
+    static Integer Scalar(const String& sql) {
+        return static_cast<Integer>(oSQLiteDriverListe->FDConnection(eTreiberTabDaten)->ExecSQLScalar(sql).AsLargeInt());
     }
 
     static void Umriss(enumPunkte art, Integer nr, Integer adif, TBox b, Integer n, Byte farbe) {
@@ -179,8 +185,8 @@ protected:
     }
     fs::path Cache(int k) const { return temp / ("kvtemp" + std::to_string(k) + ".dat"); }
 
-    std::unique_ptr<TTabellenOrdner> ordner;
     fs::path daten, temp;
+    std::function<void(const String&, int, bool)> monitorVorher_;
     bool fensterOffen = false;
 };
 
@@ -394,7 +400,7 @@ TEST_F(KarteDBTest, EntityColoursZonesPlacesAndLighthouses) {
     // A Germany place shown from zoom 32 loses its label offsets, in the array and in the table.
     EXPECT_EQ(Integer((*db.p_OrtearrayDL)[size_t(dorf)].posoffsetx), 0);
     EXPECT_EQ(Integer((*db.p_OrtearrayDL)[size_t(stadt)].posoffsetx), 3);
-    EXPECT_EQ(ordner->Scalar(u"SELECT COUNT(*) FROM KVOD", eTreiberTabDaten), 2);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM KVOD"), 2);
     {
         TdbOrte t(eOrteDL, eTreiberSQLite);
         ASSERT_TRUE(t.FindeName(u"Dorf", true));
@@ -414,7 +420,7 @@ TEST_F(KarteDBTest, EntityColoursZonesPlacesAndLighthouses) {
     for (TLighthouseRec* l = db.LightHouseFirstRec(); l; l = db.LightHouseNextRec())
         if (l->caption[0]) lh.push_back(kv::detail::LiesShortString(l->caption));
     EXPECT_EQ(lh, (std::vector<String>{u"0396 Roter Sand DL ", u"- Rest DL "}));
-    EXPECT_EQ(ordner->Scalar(u"SELECT COUNT(*) FROM KVLH", eTreiberTabDaten), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM KVLH"), 1);
 
     // A second InitRest leaves the loaded places alone.
     db.OrteSetPosOffset(berlin, 40, 50);

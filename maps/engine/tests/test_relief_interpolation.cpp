@@ -17,23 +17,12 @@ namespace {
 class ReliefTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application->Initialize();
-        SetupsModulStart();
-        ProgrammFktModulStart();
-        UiModulStart();
         // Band k (1..20) of each row: a colour of its own, none of them black.
         for (size_t i = 0; i < 20; ++i) {
             lauf.FarbenPhys[i] = TColor(RGB(Byte(20 + 10 * i), Byte(120), Byte(220 - 5 * i)));
             lauf.FarbenDL[i] = TColor(RGB(Byte(15 + 10 * i), Byte(60), Byte(30)));
             lauf.FarbenPol[i] = TColor(RGB(Byte(200), Byte(10 + 10 * i), Byte(90)));
         }
-    }
-    void TearDown() override {
-        UiModulEnde();
-        ProgrammFktModulEnde();
-        SetupsModulEnde();
-        QkFormDienste() = TqkFormDienste{};
-        kv::detail::WinskalSystem() = kv::detail::TWinskalSystem{};
     }
     TColor32 Band(Integer k) const { return Color32(lauf.FarbenPhys[size_t(k - 1)]); }
     // Vertical stripes: columns [0, grenze) band k1, the rest band k2.

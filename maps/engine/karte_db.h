@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/rtl/streams.h"
+#include "maps/engine/karte_modus.h"
 #include "platform/rtl/types.h"
 #include "tables/places/map_points_table.h"
 #include "tables/places/places_table.h"
@@ -68,14 +69,6 @@ struct TPrefPos {
     Integer PosOffsetX = 0, PosOffsetY = 0, Groesse = 0;
     String DXCC, Prefix;
     Integer Nummer = 0;
-};
-
-enum enumKarteZeichneModus {
-    eKarteZeichneModusNormal,
-    eKarteZeichneModusMitDXCCGrenze,
-    eKarteZeichneModusPolitischAktADIF,
-    eKarteZeichneModusPhysischAktADIF,
-    eKarteZeichneModusIOTARechteck,
 };
 
 class TKarteDB {

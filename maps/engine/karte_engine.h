@@ -7,17 +7,22 @@
 // Everything here runs on the UI thread.
 #pragma once
 
+#include "maps/engine/karte_modus.h"
 #include "platform/gfx/graphics.h"
 #include "platform/rtl/classes.h"
 #include "platform/vcl/controls.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TImage;
 class TTimer;
 class TBitmap;
+class TBitmap32;
 class TdbProject;
+struct TDLPunktRec;
 
 // Where a map sits; only eKarteWo_BrowGrid changes the engine's behaviour (no message pumping).
 enum enumKarteWo : Byte {
@@ -29,14 +34,6 @@ enum enumKarteWo : Byte {
     eKarteWo_Rechts,
     eKarteWo_GlobusStartseite,
     eKarteWo_BrowGrid,
-};
-
-enum enumKarteZeichneModus : Byte {
-    eKarteZeichneModusNormal,
-    eKarteZeichneModusMitDXCCGrenze,
-    eKarteZeichneModusPolitischAktADIF,
-    eKarteZeichneModusPhysischAktADIF,
-    eKarteZeichneModusIOTARechteck,
 };
 
 // Left, top, width, height.
@@ -205,6 +202,13 @@ public:
     double d_globusxmitte = 0.5, d_globusymitte = 0.5;
     // How many drawings reached the layers (owners and tests see whether a call drew).
     Integer ZeichnungenAnzahl = 0;
+    // The DXCC entity of the shown prefix (its country is highlighted or outlined) and the
+    // polygon highlighted on the physical map; 0: none.
+    Integer KartePrefixADIF = 0;
+    Integer aktpunktcheckadif = 0;
+    // The colour for a map colour code of the polygons (0xABCDEF: not painted), from the colour
+    // rows of the last drawing.
+    TColor FarbeFuerCode(Byte code) const;
 
 private:
     class TWaechter;
@@ -220,6 +224,19 @@ private:
     bool InitBitmaps();
     void Reinit();
     void ZeichneBasiskarte();
+    void LiesFarbzeilen();
+    bool NeutralesSchema() const;
+    bool BasisFenster(float& ost, float& sued, float& west, float& nord, float& aufx, float& aufy);
+    void Projiziere(const TDLPunktRec& p, std::vector<TPoint>& aus);
+    bool GlobusVerdeckt(const TDLPunktRec& p);
+    void ZeichneWelt(bool nurUmriss);
+    void ZeichneDL();
+    void ZeichnePhysis();
+    void ZeichnePolygon(const std::vector<TPoint>& px, Byte code, bool rot, Byte hervor, Integer ausdehnung, double linienbreite,
+                        bool nurUmriss);
+    void ZeichnePolygonPrim(const std::vector<TPoint>& px, Byte code, bool rot, TColor fuell, TColor umriss, TPenStyle stil,
+                            Integer stift, bool nurUmriss);
+    void Interpolation();
     void ZeichneGrad();
     void ZeichneLoc(bool aktivitaet);
     void ZeichneClusterAktivitaet();
@@ -236,6 +253,12 @@ private:
     TTimer* timerresize = nullptr;
     std::unique_ptr<TWaechter> waechter_;
     std::unique_ptr<TBitmap> allbitmapa, transferbitmap;
+    // The political map's 32-bit work copy while it is painted.
+    std::unique_ptr<TBitmap32> temp32;
+    // The active colour rows (columns 0..19) of the physical, Germany and political maps.
+    std::array<TColor, 20> farbenPhys_{}, farbenDL_{}, farbenPol_{};
+    Integer globfarbenindexphys = 0, globfarbenindexdl = 0, globfarbenindexPOL = 0;
+    Integer ZeichneStufe = 0;
     bool mitTransferBitmap = false;
     Integer TransferWidth = 0, TransferHeight = 0;
     Integer KarteRandLinks = 0, KarteRandOben = 0, KarteRandRechts = 0, KarteRandUnten = 0;

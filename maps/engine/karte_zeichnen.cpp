@@ -86,18 +86,24 @@ void TKarteAllBasis::ZeichnePrim(bool zweiterDurchgang) {
     if (!InitBitmaps()) return;
     ++ZeichnungenAnzahl;
     if (!AbbruchZeichnen) ZeichneBasiskarte();
+    if (!AbbruchZeichnen && zweiterDurchgang && !moving) Interpolation();
+    if (!AbbruchZeichnen && eZeichenmodus == eKarteZeichneModusMitDXCCGrenze && !czeichneDL) {
+        eZeichenmodus = eKarteZeichneModusPolitischAktADIF;
+        ZeichneWelt(false);
+        eZeichenmodus = eKarteZeichneModusMitDXCCGrenze;
+    }
     if (!AbbruchZeichnen && czeichneGradnetz) ZeichneGrad();
     if (!AbbruchZeichnen && (czeichneLocator || czeichneLocStat)) ZeichneLoc(false);
     if (!AbbruchZeichnen && (czeichneClusterAktivitaet_Groesstfelder || czeichneClusterAktivitaet_ViertelGroesstfelder ||
                              czeichneClusterAktivitaet_Grossfelder)) {
         ZeichneClusterAktivitaet();
+        ZeichneWelt(true);
         ZeichneLoc(true);
     }
     if (!AbbruchZeichnen && zeigeposition) ZeichnePosition(0);
     if (rectglobaz == 2) ZeichnePosition(2);
     if (!AbbruchZeichnen) ZeichnePosition(1);
     if (!AbbruchZeichnen) Reinit();
-    (void)zweiterDurchgang;
 }
 
 bool TKarteAllBasis::InitBitmaps() {
@@ -177,9 +183,7 @@ void TKarteAllBasis::Reinit() {
 // ------------------------------------------------------------------------------------------------
 // layers
 
-// The base map (land, water areas, borders) is painted from the polygons of the map data object;
-// until that object is part of the program the map shows its background only.
-void TKarteAllBasis::ZeichneBasiskarte() { protokoll(u" ZeichneBasiskarte out (keine Kartendaten)"); }
+// The base maps (land, water areas, borders) are painted in karte_basis.cpp.
 
 void TKarteAllBasis::Linie(TCanvas& c, double lon1, double lat1, double lon2, double lat2) {
     // Sampled every 2 degrees so that meridians and parallels bend with the round views.

@@ -155,6 +155,16 @@ TEST_F(KarteBasis, EachWorldMapPaintsItsLandInsideTheSquareAndWaterBesideIt) {
     }
 }
 
+TEST_F(KarteBasis, OnTheGlobeTheSquareStandsWhereTheGlobeProjectsIt) {
+    Fixture();
+    karte->SetDarstellungsart(1, false);
+    Zeichne(false, true);
+    Bild(u"basiskarte_globus");
+    EXPECT_EQ(Pixel(0.5f, 0.4f), kPolLand);
+    EXPECT_EQ(Pixel(0.3f, 0.4f), kPolWasser);
+    EXPECT_EQ(Pixel(0.5f, 0.6f), kPolWasser);
+}
+
 TEST_F(KarteBasis, TheCurrentEntityIsLightenedAndGetsAnOpenRedBorderOverThePoliticalMap) {
     Fixture();
     karte->eZeichenmodus = eKarteZeichneModusMitDXCCGrenze;

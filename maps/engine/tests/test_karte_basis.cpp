@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr TColor kPolLand = 0x2080C0, kPolWasser = 0xC08020, kPhysLand = 0x30A050, kPhysWasser = 0xA03030,
-                 kBasisLand = 0x60B0D0;
+                 kBasisLand = 0x60B0D0, kDLLand = 0x4070A0;
 
 class KarteBasis : public ::testing::Test {
 protected:
@@ -44,7 +44,8 @@ protected:
         alt = k;
         k.qvpgroesse = k.qvppgroesse = k.qvpdgroesse = 0;
         k.minAufloesung = 1;
-        k.FarbenIndexPolBunt = k.FarbenIndexPhysBunt = 1;
+        k.FarbenIndexPolBunt = k.FarbenIndexPhysBunt = k.FarbenIndexDLBunt = 1;
+        k.FarbenDL_tca[1][1] = kDLLand;          // slot 0: code 20
         k.FarbenPol_tca[1][5] = kPolLand;        // slot 4: code 205
         k.FarbenPol_tca[1][9] = 0;               // slot 8: no border colour of its own
         k.FarbenPol_tca[1][10] = kPolWasser;     // slot 9: water
@@ -98,6 +99,8 @@ protected:
         Quadrat(ePunkte, 1, 230, 0.4f, 0.3f, 0.6f, 0.5f, 0);
         Quadrat(ePunktePhysis, 11, 0, 0.4f, 0.3f, 0.6f, 0.5f, 3);
         Quadrat(ePunkteDL, 101, 0, 0.4f, 0.3f, 0.6f, 0.5f, 20);
+        // The Germany reader leaves out the last five entries of its index.
+        for (Integer i = 2; i <= 6; ++i) Quadrat(ePunkteDL, 100 + i, 0, 0.9f, 0.9f, 0.95f, 0.95f, 20);
         TdbPrefix p(ePrefixADIFFarbe);
         p.Clear();
         p.SetADIFNr(230);
@@ -163,6 +166,18 @@ TEST_F(KarteBasis, OnTheGlobeTheSquareStandsWhereTheGlobeProjectsIt) {
     EXPECT_EQ(Pixel(0.5f, 0.4f), kPolLand);
     EXPECT_EQ(Pixel(0.3f, 0.4f), kPolWasser);
     EXPECT_EQ(Pixel(0.5f, 0.6f), kPolWasser);
+}
+
+TEST_F(KarteBasis, TheGermanyMapPaintsItsOwnPolygons) {
+    Fixture();
+    karte->initZeichnung_(false, false, false, false, false, false, false, false, false, false, false, 0, nullptr, 0);
+    karte->czeichneDL = true;
+    karte->SetLandabgrenzung(TKarteAllBasis::ekarteLandabgrenzungDL, u"JO51");
+    karte->stopzeichnen = false;
+    karte->zeichnealle();
+    Bild(u"basiskarte_dl");
+    EXPECT_EQ(Pixel(0.5f, 0.4f), kDLLand);
+    EXPECT_EQ(Pixel(0.3f, 0.4f), Setups().GetKarteFarbeNeutral_Wasser());
 }
 
 TEST_F(KarteBasis, TheCurrentEntityIsLightenedAndGetsAnOpenRedBorderOverThePoliticalMap) {

@@ -84,8 +84,16 @@ TColor TKarteAllBasis::FarbeFuerCode(Byte code) const {
         case 34: return dl(12);
         case 35: return dl(11);
         case 36: return dl(16);
-        case 101: return GetLocFarbe101();
-        case 102: case 103: case 104: return GetLocFarbe101();
+        case 101: case 102: case 103: case 104: {
+            if (SpezialFarbeLoc != KeineSpezialFarbe) return SpezialFarbeLoc;
+            // Columns of the additional physical row and of the political row per locator code.
+            static constexpr size_t kZusatz[4] = {2, 3, 0, 1}, kPol[4] = {14, 15, 12, 13};
+            const size_t i = size_t(code - 101);
+            const ToSetupKarten& k = *Setups().getKarten();
+            if (czeichnePhysis) return k.FarbenPhysZusatz_tca[size_t(std::clamp(globfarbenindexphys, 1, 10))][kZusatz[i] + 1];
+            if (czeichnePolitisch) return farbenPol_[kPol[i]];
+            return Setups().GetKarteFarbeNeutral_Loc();
+        }
         case 200: return 0xFF0000;
         case 201: case 202: case 203: case 204: case 205: case 206: case 207: case 208: return farbenPol_[size_t(code) - 201];
         case 209: return farbenPol_[9];

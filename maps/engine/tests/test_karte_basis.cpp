@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr TColor kPolLand = 0x2080C0, kPolWasser = 0xC08020, kPhysLand = 0x30A050, kPhysWasser = 0xA03030,
-                 kBasisLand = 0x60B0D0, kDLLand = 0x4070A0;
+                 kBasisLand = 0x60B0D0, kDLLand = 0x4070A0, kPolLoc = 0x505090;
 
 class KarteBasis : public ::testing::Test {
 protected:
@@ -49,6 +49,7 @@ protected:
         k.FarbenPol_tca[1][5] = kPolLand;        // slot 4: code 205
         k.FarbenPol_tca[1][9] = 0;               // slot 8: no border colour of its own
         k.FarbenPol_tca[1][10] = kPolWasser;     // slot 9: water
+        k.FarbenPol_tca[1][15] = kPolLoc;        // slot 14: locator code 101
         k.FarbenPhysBasis_tca[1][9] = kPhysLand; // slot 8: code 3
         k.FarbenPhysBasis_tca[1][5] = kPhysWasser;  // slot 4: water
         k.FarbenPhysBasis_tca[1][11] = kBasisLand;  // slot 10: land
@@ -97,6 +98,7 @@ protected:
     // object builds its caches from them.
     void Fixture() {
         Quadrat(ePunkte, 1, 230, 0.4f, 0.3f, 0.6f, 0.5f, 0);
+        Quadrat(ePunkte, 2, 281, 0.7f, 0.3f, 0.8f, 0.5f, 0);
         Quadrat(ePunktePhysis, 11, 0, 0.4f, 0.3f, 0.6f, 0.5f, 3);
         Quadrat(ePunkteDL, 101, 0, 0.4f, 0.3f, 0.6f, 0.5f, 20);
         // The Germany reader leaves out the last five entries of its index.
@@ -105,6 +107,10 @@ protected:
         p.Clear();
         p.SetADIFNr(230);
         p.SetFarbe(205);
+        ASSERT_TRUE(p.Add());
+        p.Clear();
+        p.SetADIFNr(281);
+        p.SetFarbe(101);  // a locator colour code
         ASSERT_TRUE(p.Add());
         for (const char* f : {"kvp.dat", "kvpp.dat", "kvpd.dat"}) std::ofstream(daten / f, std::ios::binary) << "punkte";
         oKarteDB->DeInit();
@@ -139,13 +145,15 @@ TEST_F(KarteBasis, EachWorldMapPaintsItsLandInsideTheSquareAndWaterBesideIt) {
     struct TFall {
         const char16_t* name;
         bool physis, politisch;
-        TColor land, wasser;
+        TColor land, wasser, loc;
     };
     const TFall faelle[] = {
-        {u"basiskarte_politisch", false, true, kPolLand, kPolWasser},
-        {u"basiskarte_physisch", true, false, kPhysLand, kPhysWasser},
-        // Neither physical nor political: every country in the base land colour on the neutral water.
-        {u"basiskarte_neutral", false, false, kBasisLand, Setups().GetKarteFarbeNeutral_Wasser()},
+        {u"basiskarte_politisch", false, true, kPolLand, kPolWasser, kPolLoc},
+        // The physical map paints the relief areas; the countries are not its polygons.
+        {u"basiskarte_physisch", true, false, kPhysLand, kPhysWasser, kPhysWasser},
+        // Neither physical nor political: every country in the base land colour on the neutral
+        // water; a locator code keeps its colour.
+        {u"basiskarte_neutral", false, false, kBasisLand, Setups().GetKarteFarbeNeutral_Wasser(), Setups().GetKarteFarbeNeutral_Loc()},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(StringToUtf8(f.name));
@@ -155,6 +163,7 @@ TEST_F(KarteBasis, EachWorldMapPaintsItsLandInsideTheSquareAndWaterBesideIt) {
         EXPECT_EQ(Pixel(0.45f, 0.35f), f.land);
         EXPECT_EQ(Pixel(0.3f, 0.4f), f.wasser);
         EXPECT_EQ(Pixel(0.5f, 0.6f), f.wasser);
+        EXPECT_EQ(Pixel(0.75f, 0.4f), f.loc & 0xFFFFFF);  // a palette-relative colour paints as its RGB
     }
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 TClusterKartenFabrikNull g_karteNull;
 TClusterStatTabellenFabrikNull g_statNull;
-TRolle<IClusterKartenFabrik> g_karte("IClusterKartenFabrik", "kv_maps", g_karteNull);
+TRolle<IClusterKartenFabrik> g_karte("IClusterKartenFabrik", "kv_maps_engine", g_karteNull);
 TRolle<IClusterStatTabellenFabrik> g_stat("IClusterStatTabellenFabrik", "kv_statistics", g_statNull);
 
 constexpr Integer kHilfe = 500100001;

@@ -114,7 +114,7 @@ class TClusterKartenFabrikNull final : public IClusterKartenFabrik {
 public:
     std::unique_ptr<IClusterKarte> Erzeuge(TClusterBrow&, TWinControl*) override { return nullptr; }
 };
-// "IClusterKartenFabrik", provided by kv_maps.
+// "IClusterKartenFabrik", provided by kv_maps_engine.
 TRolle<IClusterKartenFabrik>& ClusterKartenFabrikRolle();
 
 // Makes the worked/confirmed table of a window inside its statistics panel; none: the panel stays

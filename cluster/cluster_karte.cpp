@@ -537,7 +537,12 @@ void TClusterBrow::TimerLocanzeigeTimer() {
     if (kartemodus < 10) return;
     const Integer locstat = kartemodus == 12 || kartemodus == 13 ? 4 : 32;
     std::function<bool(const String&)> sichtbar;
-    if (Clusterkarte_) sichtbar = [this](const String& loc) { return Clusterkarte_ && Clusterkarte_->LocSichtbar(loc); };
+    if (Clusterkarte_) {
+        // The table counts what the new region shows, also right after a switch of the mode.
+        const enumKarteLandabgrenzung region = ClusterKartenRegion(kartemodus);
+        if (Clusterkarte_->GetLandabgrenzungEingestellt() != region) Clusterkarte_->SetLandabgrenzung(region);
+        sichtbar = [this](const String& loc) { return Clusterkarte_ && Clusterkarte_->LocSichtbar(loc); };
+    }
     try {
         ClusterLocFeldErstelleDBfuerAnzeigeAufClusterKarteNeu(sichtbar, locstat);
     } catch (const std::exception&) {

@@ -1,6 +1,6 @@
 // The cluster window's spot map in the running program, with a node server of the test's own on
-// 127.0.0.1 as node 1 and a map engine of the test's own (an equirectangular projection behind
-// the window's map interface): the node's DX spots become marks within a second, the newest one
+// 127.0.0.1 as node 1 and the program's map engine behind the window's map interface: the node's
+// DX spots become marks within a second, the newest one
 // blinking; "Aktivität Welt" shows the legend instead; the window made wider than high turns wide,
 // and a splitter moved there is where it was after the tab is closed and shown again.
 #include "apps/tests/common/laufendes_programm.h"
@@ -34,53 +34,6 @@
 namespace {
 
 std::string U(const String& s) { return StringToUtf8(s); }
-
-// The whole image is the world in plate carrée.
-class TWeltKarte : public IClusterKarte {
-public:
-    explicit TWeltKarte(TWinControl* parent) {
-        bild = new TPaintBox(parent);
-        bild->SetParent(parent);
-        bild->SetBounds(0, 0, parent->ClientWidth(), parent->ClientHeight());
-        bild->OnPaint = [this](TObject*) {
-            TCanvas& c = bild->Canvas();
-            c.Brush().SetColor(TColor(0xE6C8AA));
-            c.FillRect(Rect(0, 0, bild->Width(), bild->Height()));
-            c.Pen().SetColor(TColor(0xA08C78));
-            for (Integer i = 1; i < 18; ++i) c.MoveTo(i * bild->Width() / 18, 0), c.LineTo(i * bild->Width() / 18, bild->Height());
-            for (Integer i = 1; i < 9; ++i) c.MoveTo(0, i * bild->Height() / 9), c.LineTo(bild->Width(), i * bild->Height() / 9);
-        };
-    }
-    void initZeichnung_(bool) override {}
-    void SetLandabgrenzung(enumKarteLandabgrenzung r) override { region = r; }
-    enumKarteLandabgrenzung GetLandabgrenzungEingestellt() override { return region; }
-    void ResetLandabgrenzungEingestellt() override { region = eKarteLandabgrenzungNichtEingestellt; }
-    bool longlat2xiyi(double lon, double lat, Integer& x, Integer& y) override {
-        const double ost = lon > 180.0 ? lon - 360.0 : lon;
-        x = Integer((ost + 180.0) / 360.0 * bild->Width());
-        y = Integer((90.0 - lat) / 180.0 * bild->Height());
-        return true;
-    }
-    void setKarteRect(Integer l, Integer t, Integer w, Integer h) override { bild->SetBounds(l, t, w, h); }
-    void resetzoomfaktor() override {}
-    void SetInteraktiv(bool, std::function<void()>) override {}
-    void KarteMouseDownInteraktiv(TMouseButton, TShiftState, Integer, Integer) override {}
-    bool LocSichtbar(const String&) override { return true; }
-    void zeichnealle() override { bild->Invalidate(); }
-    TControl* KarteImage() override { return bild; }
-    TClusterKartenFlags& Flags() override { return flags; }
-
-    TPaintBox* bild = nullptr;
-    TClusterKartenFlags flags;
-    enumKarteLandabgrenzung region = eKarteLandabgrenzungNichtEingestellt;
-};
-
-class TWeltKartenFabrik : public IClusterKartenFabrik {
-public:
-    std::unique_ptr<IClusterKarte> Erzeuge(TClusterBrow&, TWinControl* parent) override {
-        return std::make_unique<TWeltKarte>(parent);
-    }
-};
 
 class ClusterKarteWeg : public kvtest::TLaufendesProgramm {
 protected:
@@ -135,8 +88,6 @@ protected:
     }
 
     kvtest::TcpServer server;
-    TWeltKartenFabrik fabrik;
-    TRolleEinsatz<IClusterKartenFabrik> einsatz{ClusterKartenFabrikRolle(), fabrik};
 };
 
 TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSplitter) {
@@ -150,6 +101,7 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     server.Leere();
     for (clRingRec& r : Clusterss().clRing) r = clRingRec{};
     f->LoescheShapes();
+    f->TimerZeichneAlleCluster->SetEnabled(false);  // no drawing of the marks pending
 
     // Spots of three continents: each one a mark within a second of its arrival (the drawing is
     // gathered for one second from the first spot that reaches the ring), the newest one with its
@@ -174,9 +126,11 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     // Each mark is centred on its spot's place in the map image.
     for (TClusterShape* m : f->Marken()) {
         const clRingRec& r = Clusterss().clRing[size_t(m->Tag())];
-        const double ost = r.long_ > 180.0 ? r.long_ - 360.0 : r.long_;
         TControl* bild = f->Clusterkarte_->KarteImage();
-        EXPECT_EQ(r.x, bild->Left() + Integer((ost + 180.0) / 360.0 * bild->Width())) << U(r.loc);
+        Integer x = 0, y = 0;
+        ASSERT_TRUE(f->Clusterkarte_->longlat2xiyi(r.long_, r.lat, x, y)) << U(r.loc);
+        EXPECT_EQ(r.x, bild->Left() + x) << U(r.loc);
+        EXPECT_EQ(r.y, bild->Top() + y) << U(r.loc);
         EXPECT_NEAR(m->Left() + m->Width() / 2.0, r.x, 1.5) << U(r.loc);
         EXPECT_NEAR(m->Top() + m->Height() / 2.0, r.y, 1.5) << U(r.loc);
     }
@@ -193,7 +147,7 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     Pumpe();
 
     // "Aktivität Welt": the legend instead of the marks, and the activity table of the last hour's
-    // spots by the largest fields; the 1000 km map counts by squares.
+    // spots by the largest fields; the 1000 km map counts by squares what it shows.
     const auto tabelle = [] {
         std::set<std::string> r;
         TdbLocAnzeige l;
@@ -211,7 +165,8 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     f->KartenmodusItem(12)->Click();
     Pumpe();
     EXPECT_TRUE(f->TimerLocanzeige->Enabled());
-    for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 4)), 1u) << U(l);
+    for (const String& l : locs)
+        EXPECT_EQ(tabelle().count(schluessel(l, 4)), f->Clusterkarte_->LocSichtbar(l) ? 1u : 0u) << U(l);
     f->KartenmodusItem(10)->Click();
     Pumpe();
     for (const String& l : locs) EXPECT_EQ(tabelle().count(schluessel(l, 32)), 1u) << U(l);

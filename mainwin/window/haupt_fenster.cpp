@@ -17,6 +17,7 @@
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
 #include "mainwin/window/haupt_rechts.h"
+#include "mainwin/window/karte_daten_rolle.h"
 #include "mainwin/window/modul_dispatcher.h"
 #include "mainwin/window/online_rollen.h"
 #include "mainwin/window/program_messages.h"
@@ -335,6 +336,11 @@ void TkvHauptWin::timerPreloadsKVHauptTimer(TObject*) {
         try {
             if (!erstervorladeschritt_) {
                 erstervorladeschritt_ = true;
+                // The rest of the map data, or all of it when the start loaded none.
+                if (!KarteDaten().MapinitVollstaendig()) {
+                    if (KarteDaten().MapinitPunkte()) KarteDaten().InitRest();
+                    else KarteDaten().Init(true);
+                }
                 InitAuswahlLogsMenue(0);
                 const bool mitEditor = oSetups && oSetups->getAnimation()->StartmitEditor;
                 if (!mitEditor && !hotimportgestartet_) {
@@ -775,6 +781,12 @@ void TkvHauptWin::FormShow() {
         if (KV7(eKV7FktStartfenster)) DoStartfenster(7, 0);
     } catch (...) {
         Prot(u"KVHaupt exception FormShow 1");
+    }
+    try {
+        // The maps' point caches; a later show finds them loaded.
+        if (!KarteDaten().MapinitPunkte()) KarteDaten().Init(false);
+    } catch (...) {
+        Prot(u"KVHaupt exception FormShow 2");
     }
     if (!felder_.startseiteda) {
         felder_.startseiteda = true;
@@ -1407,6 +1419,7 @@ void TkvHauptWin::DoFormDestroy() {
         DisableTimer(this);
         if (oDates) Dates().AbbruchWaits = true;
         Prot(u"KVHaupt fd 3");
+        KarteDaten().DeInit();
         Prot(u"KVHaupt fd 4");
         bool zuvuzev = false;
         EntferneAlleDateien(zuvuzev, true);

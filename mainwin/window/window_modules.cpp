@@ -4,6 +4,7 @@
 #include "mainwin/window/haupt_dienste.h"
 #include "mainwin/window/logformate_rolle.h"
 #include "mainwin/window/chat_rolle.h"
+#include "mainwin/window/karte_daten_rolle.h"
 #include "mainwin/window/startseite_rolle.h"
 #include "mainwin/window/wartungsdienste_rolle.h"
 #include "mainwin/window/haupt_befehle.h"
@@ -114,6 +115,7 @@ TModulListe MainwinWindowModule() {
         l.Rolle(StartseiteRolle());
         l.Rolle(WartungsdiensteRolle());
         l.Rolle(ChatRolle());
+        l.Rolle(KarteDatenRolle());
     };
     return {std::move(m)};
 }

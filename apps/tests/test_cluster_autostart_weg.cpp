@@ -3,6 +3,7 @@
 // quick search connects nothing, a normal opening connects; the entry's cluster pane shows its source
 // lamp green and flashes it on the node's traffic; a node whose host does not resolve shows no box
 // at the automatic start but does when the user connects.
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_link.h"
@@ -34,19 +35,7 @@ protected:
     // Node 1 is `knoten` ("" for the local server), started automatically, telnet 1 only.
     void Beginne(const std::string& knoten = {}) {
         Starte("kv_clusterautostart_");
-        TClusterSetup r = ClusterSetupStandard();
-        const std::string k = knoten.empty() ? "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";" : knoten;
-        r.telnet1Host.Assign(k.c_str());
-        r.automatisch = 1;
-        r._telnet1 = 1;
-        r._telnet2 = 0;
-        r._TNC = 0;
-        r.Tel1Init[0].Assign("DL1ABC");
-        TdbClustersetup t(eClustersetup, eTreiberSQLite);
-        t.LeereTabelle(false);
-        t.Clear();
-        t.setRec(r);
-        ASSERT_TRUE(t.Add());
+        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(knoten.empty() ? kvtest::LokalerKnoten(server.Port()) : knoten));
         Neustart();
     }
     void TearDown() override {

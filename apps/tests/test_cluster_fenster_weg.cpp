@@ -4,6 +4,7 @@
 // node as an own line, Esc with Yes brings the start page back with the window kept; the window
 // codes of the dispatcher and the function search; a window beside the QSO entry hands a spot into
 // the entry with a double click and stays as a free-standing one when the entry closes it.
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
@@ -45,21 +46,7 @@ class ClusterFensterWeg : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
         Starte("kv_clusterfensterweg_");
-        {
-            TClusterSetup r = ClusterSetupStandard();
-            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
-            r.telnet1Host.Assign(knoten.c_str());
-            r.automatisch = 1;
-            r._telnet1 = 1;
-            r._telnet2 = 0;
-            r._TNC = 0;
-            r.Tel1Init[0].Assign("DL1ABC");
-            TdbClustersetup t(eClustersetup, eTreiberSQLite);
-            t.LeereTabelle(false);
-            t.Clear();
-            t.setRec(r);
-            ASSERT_TRUE(t.Add());
-        }
+        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
         Neustart();
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {

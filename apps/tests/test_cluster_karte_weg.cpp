@@ -3,6 +3,7 @@
 // DX spots become marks within a second, the newest one
 // blinking; "Aktivität Welt" shows the legend instead; the window made wider than high turns wide,
 // and a splitter moved there is where it was after the tab is closed and shown again.
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
@@ -42,21 +43,7 @@ protected:
             oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
             oSetups->getLayout()->LayoutKv5_intern = 1;
         });
-        {
-            TClusterSetup r = ClusterSetupStandard();
-            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
-            r.telnet1Host.Assign(knoten.c_str());
-            r.automatisch = 1;
-            r._telnet1 = 1;
-            r._telnet2 = 0;
-            r._TNC = 0;
-            r.Tel1Init[0].Assign("DL1ABC");
-            TdbClustersetup t(eClustersetup, eTreiberSQLite);
-            t.LeereTabelle(false);
-            t.Clear();
-            t.setRec(r);
-            ASSERT_TRUE(t.Add());
-        }
+        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
         Neustart();
         haupt->SetWindowState(wsNormal);
         haupt->SetBounds(0, 0, 1000, 1100);

@@ -3,6 +3,7 @@
 // communication status window show the connection, the node's spots fill the entry's small spot
 // list, a double click takes a spot into the entry, and a flood leaves the entry answering keys; the
 // entry's cluster pane lists the node's lines and its DX spots by band, and the DX archive deletes one.
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_archiv.h"
@@ -39,21 +40,7 @@ class ClusterWeg : public kvtest::TLaufendesProgramm {
 protected:
     void SetUp() override {
         Starte("kv_clusterweg_");
-        {
-            TClusterSetup r = ClusterSetupStandard();
-            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
-            r.telnet1Host.Assign(knoten.c_str());
-            r.automatisch = 1;
-            r._telnet1 = 1;
-            r._telnet2 = 0;
-            r._TNC = 0;
-            r.Tel1Init[0].Assign("DL1ABC");
-            TdbClustersetup t(eClustersetup, eTreiberSQLite);
-            t.LeereTabelle(false);
-            t.Clear();
-            t.setRec(r);
-            ASSERT_TRUE(t.Add());
-        }
+        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
         Neustart();
     }
     static TLEKleinCluster& Klein(TLogEingabeAM& le) { return LEClusterCtrl(&le)->KleinListe(); }

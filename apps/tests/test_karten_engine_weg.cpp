@@ -4,6 +4,7 @@
 // the spot (and where the world map's own formula puts it); "Aktivität Welt" colours the spots'
 // blocks on the map. The beacon window's azimuthal map is drawn around the own station and its
 // markers stand on their beacons, in the right directions.
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
@@ -50,19 +51,7 @@ protected:
             oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
             oSetups->getLayout()->LayoutKv5_intern = 1;
         });
-        TClusterSetup r = ClusterSetupStandard();
-        const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
-        r.telnet1Host.Assign(knoten.c_str());
-        r.automatisch = 1;
-        r._telnet1 = 1;
-        r._telnet2 = 0;
-        r._TNC = 0;
-        r.Tel1Init[0].Assign("DL1ABC");
-        TdbClustersetup t(eClustersetup, eTreiberSQLite);
-        t.LeereTabelle(false);
-        t.Clear();
-        t.setRec(r);
-        ASSERT_TRUE(t.Add());
+        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
         Neustart();
         haupt->SetWindowState(wsNormal);
         haupt->SetBounds(0, 0, 1000, 1100);

@@ -11,6 +11,7 @@
 // pass of the message loop (Schleife_max_ms: a key arriving during it waits that long), and whether
 // Internet 1 was still connected at the end (Verbunden).
 #include "apps/start/korvane_start.h"
+#include "apps/tests/common/cluster_knoten.h"
 #include "apps/tests/common/privates_programm.h"
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_link.h"
@@ -238,21 +239,7 @@ int main(int argc, char** argv) {
         oSetups->getWeitere()->FrageEnde = false;
         oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
         oSetups->getLayout()->LayoutKv5_intern = 1;
-        {
-            TClusterSetup r = ClusterSetupStandard();
-            const std::string knoten = "TEST;127.0.0.1:" + std::to_string(server.Port()) + ";";
-            r.telnet1Host.Assign(knoten.c_str());
-            r.automatisch = 1;
-            r._telnet1 = 1;
-            r._telnet2 = 0;
-            r._TNC = 0;
-            r.Tel1Init[0].Assign("DL1ABC");
-            TdbClustersetup t(eClustersetup, eTreiberSQLite);
-            t.LeereTabelle(false);
-            t.Clear();
-            t.setRec(r);
-            t.Add();
-        }
+        kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port()));
         // The setup record was written after the start read it: read it again.
         Setups().InitCluster(false, true);
         {

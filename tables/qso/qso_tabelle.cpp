@@ -151,6 +151,8 @@ bool ToDatQSO::HaeltSlot(const TQSOProjekt* p, enumQSO was, Integer slot) const 
 Integer ToDatQSO::EigenerSlot(const TQSOProjekt* p, enumQSO was) const {
     if (p == nullptr) return 0;
     const Integer gemerkt = p->getItemindex(was);
+    // A project object that never opened the kind has no table of it, whatever the slots hold.
+    if (gemerkt <= 0) return 0;
     if (HaeltSlot(p, was, gemerkt)) return gemerkt;
     // The remembered number names a slot that was freed and may hold another table now.
     return SlotVon(p, was);

@@ -54,7 +54,8 @@ public:
     // number. Caller's thread (the UI thread for the shared tables).
     bool HaeltSlot(const TQSOProjekt* p, enumQSO was, Integer slot) const;
     // The project's own slot of a per-project kind: the remembered one while the project still
-    // holds it, else the one it holds now; 0 when none. Tables are found and closed only there.
+    // holds it, else the one it holds now; 0 when none or when this project object never opened
+    // the kind. Tables are found and closed only there.
     Integer EigenerSlot(const TQSOProjekt* p, enumQSO was) const;
 
     bool inKorrektur = false;

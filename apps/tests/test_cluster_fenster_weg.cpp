@@ -58,23 +58,6 @@ protected:
     static String DXZeile(const String& call, const String& freq) {
         return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
     }
-    // The main menu's command under "DX-Alarm" with that caption.
-    TAction* DXAlarmBefehl(const char16_t* caption) {
-        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
-            bool abschnitt = false;
-            for (Integer k = 0; k < items.Count(); ++k)
-                if (TActionClientItem* it = items[k]; it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
-                    abschnitt = true;
-            for (Integer k = 0; k < items.Count(); ++k) {
-                TActionClientItem* it = items[k];
-                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(caption)) return it->Action();
-                if (it->Items().Count() > 0)
-                    if (TAction* a = suche(it->Items())) return a;
-            }
-            return nullptr;
-        };
-        return suche(haupt->actionmanager->ActionBars()[0]->Items());
-    }
     // Runs the command as a user does: after the lock against double commands has run out.
     void Befehl(const char16_t* caption) {
         ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));

@@ -114,24 +114,6 @@ protected:
         p->Change(eDBChangeStd, u"test");
         oSetups->getAnimation()->LEVerzoegerung = false;
     }
-    TAction* DXBefehl() {
-        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
-            bool abschnitt = false;
-            for (Integer k = 0; k < items.Count(); ++k)
-                if (TActionClientItem* it = items[k];
-                    it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
-                    abschnitt = true;
-            for (Integer k = 0; k < items.Count(); ++k) {
-                TActionClientItem* it = items[k];
-                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"DX"))
-                    return it->Action();
-                if (it->Items().Count() > 0)
-                    if (TAction* a = suche(it->Items())) return a;
-            }
-            return nullptr;
-        };
-        return suche(haupt->actionmanager->ActionBars()[0]->Items());
-    }
 };
 
 TEST_P(ClusterStatTabelleWeg, EveryTextOfTheTableStandsOutFromItsBackground) {
@@ -139,7 +121,7 @@ TEST_P(ClusterStatTabelleWeg, EveryTextOfTheTableStandsOutFromItsBackground) {
     haupt->SetBounds(0, 0, 1170, 720);
     Pumpe();
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    TAction* dx = DXBefehl();
+    TAction* dx = DXAlarmBefehl(u"DX");
     ASSERT_NE(dx, nullptr);
     dx->Execute();
     Pumpe(40);

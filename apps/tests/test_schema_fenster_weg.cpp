@@ -79,24 +79,6 @@ protected:
     static void Bild(TCustomForm* f, const std::string& name) {
         if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, Utf8ToString(name + "_" + GetParam().name));
     }
-    TAction* DXBefehl() {
-        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
-            bool abschnitt = false;
-            for (Integer k = 0; k < items.Count(); ++k)
-                if (TActionClientItem* it = items[k];
-                    it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
-                    abschnitt = true;
-            for (Integer k = 0; k < items.Count(); ++k) {
-                TActionClientItem* it = items[k];
-                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"DX"))
-                    return it->Action();
-                if (it->Items().Count() > 0)
-                    if (TAction* a = suche(it->Items())) return a;
-            }
-            return nullptr;
-        };
-        return suche(haupt->actionmanager->ActionBars()[0]->Items());
-    }
 };
 
 // The release and clock texts of the title bar and the clock of the strip below the menu read on
@@ -128,7 +110,7 @@ TEST_P(SchemaFensterWeg, TheTitleBarAndTheClockStripWriteReadably) {
 // and the function row stands on one colour, with no block of another one beside its buttons.
 TEST_P(SchemaFensterWeg, TheClusterWindowsButtonRowsWriteReadablyOnOneColour) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    TAction* dx = DXBefehl();
+    TAction* dx = DXAlarmBefehl(u"DX");
     ASSERT_NE(dx, nullptr);
     dx->Execute();
     Pumpe(40);

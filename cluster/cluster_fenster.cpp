@@ -831,12 +831,16 @@ bool TClusterBrow::IstSchmaleAnsicht() {
 // keys
 
 void TClusterBrow::FormKeyDown(Word& Key, TShiftState Shift) {
+    // The list hands a key it does not take back to this form: the key came from here.
+    if (inListenTaste) return;
     if (Key == VK_F12) {
         Key = 0;
         btnHoleMacroClick();
         return;
     }
     if (Key == VK_ESCAPE) {
+        // In the text line Escape begins a node command ("ESC "): the line takes it.
+        if (eClusterTextListe && eClusterTextListe->Focused()) return;
         Key = 0;
         if (Messages().qkJaNeinFrage(Uebersetze(u"Beenden"), String(), Uebersetze(u"Cluster-Modul verlassen?"), false)) {
             if (AufHaupttab()) {
@@ -852,6 +856,53 @@ void TClusterBrow::FormKeyDown(Word& Key, TShiftState Shift) {
         LayoutObjekt().ZeigeSplitterAnfasser(pFormCluster_);
         anfasserda = true;
     }
+    ListenTaste(Key, Shift);
+}
+
+namespace {
+// Keys that edit or move within a text field's text: the field takes them itself.
+bool TextfeldTaste(Word Key, TShiftState Shift) {
+    const TShiftState art = Shift & (ssShift | ssCtrl | ssAlt);
+    switch (Key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END: return (art & ssAlt) == 0;
+    case VK_BACK:
+    case VK_DELETE:
+    case VK_INSERT: return art == 0 || art == ssShift || art == ssCtrl;
+    default: break;
+    }
+    if (art == ssCtrl) return Key == 'A' || Key == 'C' || Key == 'V' || Key == 'X' || Key == 'Y' || Key == 'Z';
+    if (art != 0 && art != ssShift) return false;
+    // The keys that type a character.
+    return Key == VK_SPACE || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') ||
+           (Key >= VK_NUMPAD0 && Key <= VK_DIVIDE) || (Key >= 0xBA && Key <= 0xE2);
+}
+}  // namespace
+
+// A key on a focused part of the list goes to the list's own key handling (rows, pages, Enter),
+// so that each key is handled once:
+// - the list's grid takes every key typed in it before the form sees it (its painted parent asks
+//   it first), runs the list's key handling and hands the keys the list does not take on to this
+//   form: those are not passed back;
+// - a text field of the list (its search field) keeps the keys that edit its text;
+// - any other key goes to the list before the part gets it; a key the list takes is cleared, one it
+//   hands back here is not handled a second time (inListenTaste).
+void TClusterBrow::ListenTaste(Word& Key, TShiftState Shift) {
+    if (Key == 0 || !Brow || inListenTaste) return;
+    TCustomForm* form = GetParentForm(pFormCluster_);
+    TWinControl* fokus = form ? form->ActiveControl() : nullptr;
+    if (!fokus || fokus->Owner() != Brow || !fokus->Focused()) return;
+    if (auto* grid = dynamic_cast<TWinControl*>(Brow->GetDBControl()); grid && (fokus == grid || grid->ContainsControl(fokus)))
+        return;
+    if ((dynamic_cast<TEdit*>(fokus) || dynamic_cast<TComboBox*>(fokus)) && TextfeldTaste(Key, Shift)) return;
+    inListenTaste = true;
+    struct TEnde {
+        bool& b;
+        ~TEnde() { b = false; }
+    } ende{inListenTaste};
+    Brow->BrowGridOnKeyDown(fokus, Key, Shift);
 }
 
 void TClusterBrow::FormKeyUp(Word& Key, TShiftState Shift) {

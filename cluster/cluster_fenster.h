@@ -210,6 +210,8 @@ public:
     void SetAktiv(bool b) { aktiv = b; }
     void InitMember();
     void FormShow();
+    // UI thread: the form's key preview, the main window's forwarding (the main tab) and the list
+    // (for a key typed in its grid that it does not take) call it.
     void FormKeyDown(Word& Key, TShiftState Shift);
     void FormKeyUp(Word& Key, TShiftState Shift);
     // WM_APP+518: the second half of showing on the main tab.
@@ -397,6 +399,8 @@ public:
     bool aktiv = false, closeverlangt = false, forminitok = false;
     bool resizedirekt = false, sperreformresize = false, inpformcluster_resize = false, allwindowlocked = false;
     bool MinAnsicht = false, formskaliert = false, anfasserda = false, rechtsaktualisiertbeishow = false;
+    // The list's own key handling runs for a key of the focused part of the list (FormKeyDown).
+    bool inListenTaste = false;
     Integer altref = -1;
     enumNebenFkt eNebenFkt = eNebenFkt_None;
     String sNebenFktParam;
@@ -506,6 +510,7 @@ public:
     Integer LampenTag() const;
 
 private:
+    void ListenTaste(Word& Key, TShiftState Shift);
     void BaueOben();
     void BaueUnten();
     void BaueLeiste();

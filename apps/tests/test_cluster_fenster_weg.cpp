@@ -27,6 +27,8 @@
 #include "platform/sys/tests/common/tcp_server.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/input_sim.h"
+#include "platform/vcl/messages.h"
 #include "ui/browser/qkbrow.h"
 #include "ui/rightpanel/cluster_rolle.h"
 #include "platform/gfx/graphics.h"
@@ -54,6 +56,10 @@ protected:
             return Integer(ja ? mrYes : mrNo);
         };
         SetMessageDialogHooks(h);
+        // The pointer rests over the page, as on a desktop; the offscreen screen starts it at its
+        // top-left corner, where the main window slides its left bar in over a sub-page.
+        const TPoint mitte = haupt->ClientToScreen(TPoint{haupt->ClientWidth() / 2, haupt->ClientHeight() / 2});
+        SetCursorPos(mitte.X, mitte.Y);
     }
     static String DXZeile(const String& call, const String& freq) {
         return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
@@ -134,7 +140,10 @@ TEST_F(ClusterFensterWeg, TheMenuShowsTheWindowOnTheMainTabWhereTheNodesSpotsArr
     for (bool w = t.Erste(1, eDBLimitAll, {}); w; w = t.Naechste(false, true)) eigen |= t.getS() == u"sh/dx 5" && t.Option() == u'F';
     EXPECT_TRUE(eigen);
 
-    // Esc, No: nothing changes; Yes: the start page comes back and the window is kept.
+    // Esc, No: nothing changes; Yes: the start page comes back and the window is kept. (Sending
+    // gave the focus back to the text line, where Esc begins a node command: the list takes it.)
+    if (auto* liste = dynamic_cast<TWinControl*>(f->Brow->GetDBControl())) liste->SetFocus();
+    Pumpe();
     ja = false;
     Word k = VK_ESCAPE;
     KVModulHauptFkt().DoformkeydownHaupttab(haupt, k, 0);
@@ -480,6 +489,91 @@ TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntr
 // In the current colourful scheme, as a new installation starts: the view buttons stand in one row
 // inside the window's button bar at a medium and at a wide main window, none over another, over the
 // source buttons or over the function buttons.
+// Keys typed into the list as the user types them, on the main tab and in the free-standing window:
+// the list takes each key first and hands the ones it does not take to the window; each arrow
+// moves the list by one row, Esc asks once, and in the text line Escape gives "ESC ". The main
+// window's left bar leaves the page's left edge free.
+TEST_F(ClusterFensterWeg, KeysOnTheListReachItOnceOnTheMainTabAndInTheFreeStandingWindow) {
+    Befehl(u"DX");
+    TClusterBrow* haupttab = Haupttab();
+    ASSERT_NE(haupttab, nullptr);
+    ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n"));
+    Pumpe(40);
+    String zeilen;
+    for (const char16_t* c : {u"JA1ABC", u"K1ABC", u"VK2ABC", u"ZL3ABC", u"PY4ABC", u"LU5ABC"})
+        zeilen += DXZeile(c, u"14025.0") + u"\r\n";
+    server.Sende(StringToAnsi(zeilen));
+    ASSERT_TRUE(PumpeBis([&] { return DXZeilen(haupttab).size() >= 6; }, 5000)) << DXZeilen(haupttab).size();
+    PumpeBis([] { return false; }, 700);  // the left bar would have slid in by now
+    const TPoint p = haupttab->pFormCluster_->ClientToScreen(TPoint{0, 0});
+    const TRect seite = Bounds(p.X, p.Y, haupttab->pFormCluster_->Width(), haupttab->pFormCluster_->Height());
+    if (TSplitView* links = haupt->SplitViewLinks; links && links->Showing()) {
+        const TPoint q = links->ClientToScreen(TPoint{0, 0});
+        EXPECT_TRUE(q.X + links->Width() <= seite.Left || q.X >= seite.Right) << q.X + links->Width() << " " << seite.Left;
+    }
+    struct TFall {
+        const char* was;
+        std::function<TClusterBrow*()> zeige;
+    };
+    const TFall faelle[] = {
+        {"main tab", [&] { return haupttab; }},
+        {"free-standing",
+         [&] {
+             KVModulClusterFkt().ZeigeExtern(nullptr, true, u"");
+             Pumpe();
+             TClusterBrow* e = KVModulClusterFkt().ClusterformExtern;
+             if (e) e->btnDXSpotClick();
+             Pumpe();
+             return e;
+         }},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TClusterBrow* f = fall.zeige();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(PumpeBis([&] { return DXZeilen(f).size() >= 6; }, 5000));
+        auto* grid = dynamic_cast<TWinControl*>(f->Brow->GetDBControl());
+        ASSERT_NE(grid, nullptr);
+        TDataSet* ds = f->Brow->GetDataSet();
+        ASSERT_NE(ds, nullptr);
+        kv::test::DrueckeTaste(grid, VK_UP);
+        kv::test::DrueckeTaste(grid, VK_UP);
+        kv::test::DrueckeTaste(grid, VK_UP);
+        Pumpe();
+        ASSERT_TRUE(grid->Focused());
+        struct TTaste {
+            Word vk;
+            Integer schritt;
+        };
+        for (const TTaste& t : {TTaste{VK_DOWN, 1}, TTaste{VK_UP, -1}, TTaste{VK_UP, -1}, TTaste{VK_DOWN, 1}}) {
+            const Integer vorher = ds->RecNo();
+            kv::test::DrueckeTaste(grid, t.vk);
+            Pumpe();
+            EXPECT_EQ(ds->RecNo(), vorher + t.schritt) << t.vk;
+        }
+        ja = false;
+        const size_t fragen = boxen.size();
+        kv::test::DrueckeTaste(grid, VK_ESCAPE);
+        Pumpe();
+        ASSERT_EQ(boxen.size(), fragen + 1);
+        EXPECT_EQ(boxen.back(), U(Uebersetze(u"Cluster-Modul verlassen?")));
+        EXPECT_TRUE(f->aktiv);
+        // In the text line of Internet 1's monitor Escape begins a node command instead.
+        f->menClusterMonitorTelnet1->Click();
+        Pumpe();
+        f->TimerClusterUeberwachungTimer();
+        ASSERT_TRUE(f->eClusterTextListe->Showing());
+        f->eClusterTextListe->SetText(u"sh/dx");
+        kv::test::DrueckeTaste(f->eClusterTextListe, VK_ESCAPE);
+        Pumpe();
+        EXPECT_EQ(U(f->eClusterTextListe->Text()), "ESC ");
+        EXPECT_EQ(boxen.size(), fragen + 1);
+        EXPECT_TRUE(f->aktiv);
+        ja = true;
+    }
+}
+
 class ClusterFensterNeuWeg : public ClusterFensterWeg {
 protected:
     void SetUp() override {

@@ -167,7 +167,12 @@ bool TZeilenTabelle::DirektBereit(char trennz) {
         if (const Integer p = f.IndexOf(n); p > 0 && p <= 255) nummer[static_cast<size_t>(p)] = i;
     }
     std::vector<String> inTabelle;
-    for (const String& n : d->SpaltenNamen()) inTabelle.push_back(UpperCase(n));
+    try {
+        for (const String& n : d->SpaltenNamen()) inTabelle.push_back(UpperCase(n));
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TZeilenTabelle.DirektBereit");  // the lines go through the table's add
+        return false;
+    }
     auto hat = [&](const String& n) { return std::find(inTabelle.begin(), inTabelle.end(), UpperCase(n)) != inTabelle.end(); };
     auto neu = std::make_unique<TDirekt>();
     std::vector<String> spalten;

@@ -625,8 +625,15 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
                     if (!updateDatei)
                         breite[i - 1] = static_cast<Byte>(std::max<size_t>(breite[i - 1], std::min<size_t>(slot[i - 1].size(), 30)));
                 }
-                if (zeile.size() > 8000) zeile.resize(8000);
-                if (!tabelle.Zeile(zeile)) Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
+                bool gespeichert;
+                if (zeile.size() > 8000) {
+                    // A cut line holds other values than the slots: it is stored as it stands.
+                    zeile.resize(8000);
+                    gespeichert = tabelle.Zeile(zeile);
+                } else {
+                    gespeichert = tabelle.ZeileWerte(zeile, slot.data(), static_cast<size_t>(spalten), ';');
+                }
+                if (!gespeichert) Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
             }
             if (gelesen % step < 10) fortschritt.Schritt(gelesen);
         }

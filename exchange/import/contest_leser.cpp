@@ -208,8 +208,15 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
                 if (i > 0) zeile += ';';
                 zeile += LBWertMaskieren(slot[i], ';');
             }
-            if (zeile.size() > 8000) zeile.resize(8000);
-            if (tabelle.Zeile(zeile)) ++gespeichert;
+            bool ok;
+            if (zeile.size() > 8000) {
+                // A cut line holds other values than the slots: it is stored as it stands.
+                zeile.resize(8000);
+                ok = tabelle.Zeile(zeile);
+            } else {
+                ok = tabelle.ZeileWerte(zeile, slot.data(), slot.size(), ';');
+            }
+            if (ok) ++gespeichert;
             if (gespeichert % step < 10) fortschritt.Schritt(gespeichert);
         }
         if (!tabelle.Schliesse(String())) return false;

@@ -10,16 +10,28 @@
 #include "storage/db_treiber.h"
 #include "platform/db/db_connection.h"
 #include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_direkt.h"
 #include "storage/sqlite/sqlite_driver.h"
 #include "storage/table_family.h"
 #include "tables/projects/project.h"
 #include "tables/qso/qso_tabelle.h"
+#include "tables/qso/qso_typen.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 namespace kv::detail {
+
+// The direct insert of the line table: per bound column where its value comes from.
+struct TZeilenTabelle::TDirekt {
+    static constexpr int kBild = -1;
+    static constexpr int kGroesse = -2;  // "RecSize": the image's length
+    std::unique_ptr<TSqliteDirektEinfuegen> einfuegen;
+    std::vector<int> quelle;         // per bound column: the value's number (from 1), kBild or kGroesse
+    std::vector<std::string> utf8;   // per bound column: its value as UTF-8 where it was 8-bit
+    std::string bild;                // the record image: header and line
+};
 
 TZeilenTabelle::TZeilenTabelle(TdbProject& projekt, bool neu) : projekt_(projekt) {
     if (neu) {
@@ -121,10 +133,123 @@ bool TZeilenTabelle::Zeile(std::string_view bytes) {
     return true;
 }
 
+namespace {
+bool Ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
+bool TZeilenTabelle::DirektBereit(char trennz) {
+    if (direktGeprueft_) return direkt_ != nullptr;
+    direktGeprueft_ = true;
+    TSqLiteDriver* d = Treiber();
+    if (!Offen() || !d || !d->FDConnection || !cacheTabelle_) return false;
+    // The lines of formats 7 and 14 to 16 are cut at their separator as they stand (format 2
+    // carries a short string in front, the fixed formats no separator).
+    const TQSOProjekt& q = projekt_.QSOSicht();
+    const Byte typ = q.DateiTyp();
+    if (!(typ == 7 || (typ >= 14 && typ <= 16)) || q.Trennz() != static_cast<Char>(static_cast<unsigned char>(trennz)))
+        return false;
+    // The columns the driver's add stores, with the values its row filler gives them: each
+    // column of a definition gets that value (of two definitions of one column the later one),
+    // "Rec" the record image and "RecSize" its length; any other column leaves the table to the
+    // driver's add.
+    const TSqliteFelder& f = d->Felder;
+    if (f.FeldIndexrowID <= 0 || !f.BlobVorhanden) return false;
+    std::vector<int> nummer(f.arr.size() + 1, 0);
+    const DBFeld* b = q.DBBlock();
+    for (Integer i = 1; i <= 52; ++i) {
+        if (b != nullptr && b[i - 1].s.empty()) continue;
+        const String n = QSOLayoutSpalte(q, i);
+        if (n.empty()) continue;
+        if (const Integer p = f.IndexOf(n); p > 0 && p <= 255) nummer[static_cast<size_t>(p)] = i;
+    }
+    std::vector<String> inTabelle;
+    try {
+        for (const String& n : d->SpaltenNamen()) inTabelle.push_back(UpperCase(n));
+    } catch (const Exception&) {
+        ProtokolliereAusnahme(u"TZeilenTabelle.DirektBereit");  // the lines go through the table's add
+        return false;
+    }
+    auto hat = [&](const String& n) { return std::find(inTabelle.begin(), inTabelle.end(), UpperCase(n)) != inTabelle.end(); };
+    auto neu = std::make_unique<TDirekt>();
+    std::vector<String> spalten;
+    for (size_t i = 0; i < f.arr.size(); ++i) {
+        const TSqLiteFeld& s = f.arr[i];
+        if (s.Feldtyp == u"AUTOKEY" || s.Name == u"hrowID") continue;
+        if (s.Feldtyp == u"BLOB") {
+            if (s.Name == u"Rec" && hat(s.Name)) {
+                spalten.push_back(s.Name);
+                neu->quelle.push_back(TDirekt::kBild);
+            }
+            continue;
+        }
+        if (!hat(s.Name)) continue;
+        if (s.Name == u"RecSize") {
+            spalten.push_back(s.Name);
+            neu->quelle.push_back(TDirekt::kGroesse);
+            continue;
+        }
+        if (nummer[i + 1] == 0) return false;
+        spalten.push_back(s.Name);
+        neu->quelle.push_back(nummer[i + 1]);
+    }
+    if (std::find(neu->quelle.begin(), neu->quelle.end(), TDirekt::kBild) == neu->quelle.end()) return false;
+    neu->einfuegen = std::make_unique<TSqliteDirektEinfuegen>(*d, spalten);
+    if (!neu->einfuegen->Bereit()) return false;
+    neu->utf8.resize(spalten.size());
+    // The image's header as a cleared record has it; its line length is set per line.
+    neu->bild.assign(static_cast<size_t>(ZuvuzevKopf), '\0');
+    direkt_ = std::move(neu);
+    return true;
+}
+
+bool TZeilenTabelle::ZeileWerte(std::string_view zeile, const std::string* werte, size_t n, char trennz) {
+    if (zeile.size() > static_cast<size_t>(LBGroesse) || !DirektBereit(trennz)) return Zeile(zeile);
+    TDirekt& d = *direkt_;
+    const Integer laenge = static_cast<Integer>(zeile.size());
+    d.bild.resize(static_cast<size_t>(ZuvuzevKopf));
+    std::memcpy(d.bild.data() + offsetof(TZuvuzevTs, LBLaenge), &laenge, sizeof laenge);
+    d.bild.append(zeile);
+    for (size_t k = 0; k < d.quelle.size(); ++k) {
+        const int q = d.quelle[k];
+        if (q == TDirekt::kBild) {
+            d.einfuegen->Bytes(k, d.bild.data(), d.bild.size());
+            continue;
+        }
+        if (q == TDirekt::kGroesse) {
+            d.utf8[k] = std::to_string(d.bild.size());
+            d.einfuegen->Text(k, d.utf8[k]);
+            continue;
+        }
+        const std::string_view w = static_cast<size_t>(q) <= n ? std::string_view(werte[q - 1]) : std::string_view();
+        if (Ascii(w)) {
+            d.einfuegen->Text(k, w);
+        } else {
+            d.utf8[k] = StringToUtf8(AnsiToString(w));
+            d.einfuegen->Text(k, d.utf8[k]);
+        }
+    }
+    if (!d.einfuegen->Schritt()) return false;
+    ++anzahl_;
+    // The table's add counts its lines in the project, one by one.
+    TQSOProjekt& p = projekt_.QSOSicht();
+    p.setZaehler(eZaehlerZuvuzev, p.getZaehler(eZaehlerZuvuzev) + 1);
+    return true;
+}
+
 bool TZeilenTabelle::Schliesse(const String& vonwo) {
     if (zu_) return true;
     zu_ = true;
     bool ok = true;
+    if (direkt_) {
+        // The statement goes before the index build changes the schema; the driver forgets what
+        // it knew of the table's rows (counts, the row read last).
+        direkt_.reset();
+        if (TSqLiteDriver* d = Treiber()) d->Clear();
+    }
     if (indexeAusgesetzt_)
         if (TSqLiteDriver* d = Treiber()) ok = d->ErstelleIndexe() && ok;
     if (cacheTabelle_) ok = cacheTabelle_->Ende(true) && ok;

@@ -7,6 +7,7 @@
 #include "platform/rtl/types.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TdbProject;
@@ -31,6 +32,12 @@ public:
     bool Offen() const;
     // Stores one line (at most 8000 bytes); false when the table refused it.
     bool Zeile(std::string_view bytes);
+    // Stores the line `zeile` of a separated layout (`trennz` its separator) whose values are
+    // werte[0..n) in column order, 8-bit and unmasked, as `zeile` joins them masked: the same row
+    // as Zeile(zeile), with its columns bound from the values instead of the line cut again and
+    // without the record buffer. Falls back to Zeile where the table's columns or the layout ask
+    // for more than that.
+    bool ZeileWerte(std::string_view zeile, const std::string* werte, size_t n, char trennz);
     // Ends the bracket now: builds the table's indexes, saves the project with vonwo, ends both
     // caches and commits the run's transaction; false when the writes could not be kept (a failed
     // commit is rolled back: the table is then as before the run).
@@ -42,6 +49,9 @@ private:
     static void IndexeAussetzen(TSqLiteDriver& d);
     void TransaktionBeginnen(TdbQSO& t);
     bool TransaktionBeenden();
+    struct TDirekt;
+    // The direct insert of ZeileWerte, made on its first call; false when it does not fit.
+    bool DirektBereit(char trennz);
 
     TdbProject& projekt_;
     std::unique_ptr<TdbQSO> tabelle_;
@@ -51,6 +61,8 @@ private:
     Integer anzahl_ = 0;
     bool zu_ = false;
     bool indexeAusgesetzt_ = false;
+    std::unique_ptr<TDirekt> direkt_;
+    bool direktGeprueft_ = false;
 };
 
 class TLeserFortschritt {

@@ -1,7 +1,8 @@
 // The main window and the DX cluster window in the current schemes through the real start: the
 // title bar's release and clock texts, the clock strip below the menu, the cluster window's view
 // buttons and function buttons stand out from what they stand on, and no block of another colour
-// stands in the cluster window's function row.
+// stands in the cluster window's function row or over the right-hand panel's strip; the QSO entry's
+// info pane writes readably after a switch of the scheme while the program runs.
 #include "apps/tests/common/kontrast.h"
 #include "apps/tests/common/laufendes_programm.h"
 
@@ -17,12 +18,19 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/image_controls.h"
+#include "platform/vcl/input_sim.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/window_effects.h"
 #include "foundation/message_boxes.h"
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_buttons.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
+#include "entry/window/logeingabe.h"
+#include "entry/window/modul_le.h"
+#include "platform/vcl/panels.h"
+#include "tables/prefix/prefix_record.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -167,6 +175,86 @@ TEST_P(SchemaFensterWeg, TheNoticeWritesItsHeadingAndTextReadably) {
     Pumpe();
     SetFormShownHook(nullptr);
     EXPECT_TRUE(gezeigt);
+}
+
+// Extras > "Programm-Optionen" opens the right-hand settings; closed again by the strip's image, the
+// strip at the right of the title bar shows that image on its own colour, with no block of
+// another colour over it.
+TEST_P(SchemaFensterWeg, AfterTheSettingsPanelClosesTheTitleBarsStripShowsItsImage) {
+    TAction* optionen = Menuepunkt(u"Programm-Optionen");
+    ASSERT_NE(optionen, nullptr);
+    optionen->Execute();
+    Pumpe(50);
+    auto* r = dynamic_cast<TRechtsCtrlBasis*>(haupt->TqkForm::RechtsCtrl());
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->IstSichtbar());
+    ASSERT_NE(r->Form_ImgRechtsEinAusImgVirt, nullptr);
+    kv::test::KlickeMaus(r->Form_ImgRechtsEinAusImgVirt, 5, 5);
+    Pumpe(50);
+    PumpeBis([] { return false; }, 300);
+    ASSERT_FALSE(r->IstSichtbar());
+    Bild(haupt, "optionen_zu");
+    TControl* streifen = r->Form_PanelRechtsEinAusStrip;
+    ASSERT_TRUE(streifen->Showing());
+    TBitmap b;
+    ASSERT_TRUE(GrabControl(haupt, TRect{0, 0, haupt->ClientWidth(), haupt->ClientHeight()}, b));
+    const TRect s = Rechteck(streifen, haupt);
+    // The image lies inside the strip, and the strip shows the image's colour with the image on it.
+    const TRect bild = Rechteck(r->Form_ImgRechtsEinAusUG, haupt);
+    EXPECT_GE(bild.Left, s.Left);
+    EXPECT_LE(bild.Right, s.Right);
+    EXPECT_EQ(Grundfarbe(b, s), Cardinal(ColorToRGB(r->Form_ImgRechtsEinAusUG->Color())) & 0xFFFFFF);
+    EXPECT_GE(TextKontrast(b, s), 2.0);  // the night strip's white lines on its sand colour: 2.5
+}
+
+class SchemaWechsel : public kvtest::TLaufendesProgramm {
+protected:
+    void SetUp() override {
+        klassischesFarbschema = false;
+        Starte("kv_schemawechsel_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); },
+               [] {
+                   oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
+                   oSetups->getLayout()->LayoutKv5_intern = 1;
+               });
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(0, 0, 1300, 900);
+        Pumpe();
+    }
+    // The entry's info pane with a call's values: each caption and each value reads on the pane.
+    void InfoBereichLesbar(TLogEingabeAM& le, const char* schema) {
+        kv::test::TippeText(le.Felder.ecall, u"EA8ABC");
+        kv::test::DrueckeTaste(le.Felder.ecall, VK_TAB);
+        PumpeBis([] { return false; }, 300);
+        ASSERT_FALSE(le.lRegion_wert->Caption().empty()) << schema;
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("infobereich_") + schema));
+        TWinControl* pane = le.panelmittedatendaten;
+        TBitmap b;
+        ASSERT_TRUE(GrabControl(pane, TRect{0, 0, pane->Width(), pane->Height()}, b));
+        const std::pair<TControl*, TControl*> zeilen[] = {
+            {le.pRegion, le.lRegion_wert}, {le.pPrefix, le.lPrefix_Wert}, {le.pWAZ, le.Felder.eWAZ_Wert}};
+        for (const auto& [zeile, wert] : zeilen) {
+            ASSERT_TRUE(wert->Showing()) << U(wert->Name());
+            const TRect z = Rechteck(zeile, pane), w = Rechteck(wert, pane);
+            EXPECT_GE(TextKontrast(b, TRect{z.Left, z.Top, w.Left, z.Bottom}), 4.5) << schema << " " << U(zeile->Name());
+            EXPECT_GE(TextKontrast(b, w), 4.5) << schema << " " << U(wert->Name());
+        }
+    }
+};
+
+// The scheme switched to night while the entry is open: the entry comes back in the new colours,
+// and its info pane writes readably, as it did before.
+TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
+    oSetups->getEigDaten()->EigLoc = u"JO40HC";
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    haupt->menueQSOEingabeClick(nullptr);
+    Pumpe();
+    ASSERT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+    InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "bunt");
+    haupt->menFarbschemaUmschaltung(1);  // the typed call is not kept (the question's "No")
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    ASSERT_TRUE(KVModulLEFkt().SichtbarAufHaupttab());
+    InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,

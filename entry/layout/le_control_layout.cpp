@@ -15,6 +15,7 @@
 #include "platform/vcl/panels.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/styles.h"
 #include "tables/ref/mode_table.h"
 #include "tables/ref/protocol_service.h"
 #include "ui/layout/layout_basis.h"
@@ -1544,7 +1545,17 @@ void TLEControlLayout::setzeFarben(bool struktur) {
     {
         TControl* md = K(u"panelMitteDaten");
         TControl* mdd = K(u"panelmittedatendaten");
-        if (md && mdd) SetColor(mdd, Grafik().GetColorProzent_gc(GetColor(md, struktur), 40), struktur);
+        if (md && mdd) {
+            // The night schemes write the pane's captions and values light: the pane keeps the
+            // strip's face as the scheme's style draws it. Lightened, or taken from the desktop's
+            // light face, it would leave them unreadable.
+            const TColor grund = GetColor(md, struktur);
+            const bool styleFace = grund < 0 && (md->StyleElements() & seClient);
+            if ((fs == eFarbschemaNachtKV5 || fs == eFarbschemaNachtKV7) && styleFace)
+                SetColor(mdd, StyleServices(md).GetSystemColor(grund), struktur);
+            else
+                SetColor(mdd, Grafik().GetColorProzent_gc(grund, 40), struktur);
+        }
         if (TControl* kf = K(u"panelmitteKleineFenster"); kf && mdd) {
             const TColor c0 = GetColor(mdd, struktur);
             SetColor(kf, LayoutObjekt().ColorSwitch_gc(c0, u"Panel", u"Hintergrund"), struktur);

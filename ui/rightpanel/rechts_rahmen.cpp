@@ -361,7 +361,9 @@ void TRechtsCtrlBasis::ShowZusatz(TControl* c) {
 }
 
 void TRechtsCtrlBasis::ZusatzSichtbar(bool b) {
-    if (Form_PanelRechtsEinAusZusatz) Form_PanelRechtsEinAusZusatz->SetVisible(b);
+    // An extra panel that holds no control takes no room: shown empty it would stand over the
+    // strip's image in its own colour and push the image out of the strip.
+    if (Form_PanelRechtsEinAusZusatz) Form_PanelRechtsEinAusZusatz->SetVisible(b && czusatz);
     if (Form_ImgRechtsEinAusImgVirt) Form_ImgRechtsEinAusImgVirt->SetLeft(1000);
     if (!b) {
         if (auto* bb = dynamic_cast<TqkBitBtn*>(czusatz); bb && bb->qkMenue()) {
@@ -493,7 +495,7 @@ void TRechtsCtrlBasis::AnpassungFarbeZusatz(TObject* Sender) {
         z->SetParentColor(false);
         z->SetStyleElements(0);
         bool schnell = oSetups && oSetups->getLayout()->Schnellstartleiste != 0;
-        z->SetColor(schnell && Grafik().GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50));
+        z->SetColor(schnell ? Grafik().GetColorProzent_gc(Stil(clBtnFace, u"Panel", u"Hintergrund"), 50) : c);
         z->Font().SetColor(SchwarzWeiss(z->Color()));
         if (auto* k = dynamic_cast<TButton*>(czusatz)) k->Font().SetColor(z->Font().Color());
         z->Repaint();

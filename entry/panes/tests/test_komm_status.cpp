@@ -163,7 +163,7 @@ TEST_F(KommStatusTest, NotificationsFlashUntilTheNextRefreshAndAFailedOpenStaysR
             catOffen = false;
             f->Aktualisiere();
             EXPECT_EQ(f->rechts2[1]->Color(), clRed);
-            EXPECT_EQ(StringToUtf8(f->_pcatanaus->Caption()), "aus");
+            EXPECT_EQ(f->_pcatanaus->Caption(), Uebersetze(u"aus"));
             EXPECT_EQ(f->_pcatanaus->Color(), clRed);
             kv::test::DrueckeTaste(f->ActiveControl() ? f->ActiveControl() : static_cast<TWinControl*>(f), 27);
             break;

@@ -181,7 +181,7 @@ TEST_F(RechtsRahmenTest, SwitchesStoreAndReopen) {
     int beschrieben = f->beschrieben;
     p->tcExpertenmodus->SetState(tssOn);
     EXPECT_TRUE(oSetups->getWeitere()->Rechts_Expertenmodus);
-    EXPECT_EQ(U(p->tlExpertenmodusState->Caption()), "ein");
+    EXPECT_EQ(p->tlExpertenmodusState->Caption(), Uebersetze(u"ein"));
     EXPECT_GT(f->beschrieben, beschrieben);
     oSetups->getWeitere()->Rechts_Expertenmodus = false;
 }

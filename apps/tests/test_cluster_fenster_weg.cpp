@@ -16,6 +16,7 @@
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
+#include "devices/link/cat_ss.h"
 #include "entry/panes/le_cluster_rolle.h"
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
@@ -460,8 +461,12 @@ TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntr
     f->Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
     ASSERT_EQ(f->Brow->GetCurrentDatRef(), ref);
     ASSERT_TRUE(f->Brow->OnBrowDoppelKlick);
+    // The rig's polling pauses for the hand-over only: it runs again afterwards.
+    ASSERT_NE(oCatSS, nullptr);
+    oCatSS->catpause = false;
     f->Brow->OnBrowDoppelKlick();
     Pumpe();
+    EXPECT_FALSE(oCatSS->catpause);
     EXPECT_EQ(U(le.Felder.ecall->Text()), "JA1ABC");
     std::string mhz = U(le.Felder.efreq1->Text());
     for (char& c : mhz)

@@ -694,6 +694,7 @@ void TClusterBrow::UpdateCLStatWin(bool start, Integer aref) {
     (void)start;
     if (!Setups().getCluster()->Anzeige.Karte || !qkStatTabelle_) return;
     if (Setups().AktFarbschema() == eFarbschemaKV2) StatTabelleMittig(aref);
+    else if (paneluntenrechtsstat->Align() != alClient) paneluntenrechtsstat->SetAlign(alClient);  // scheme switched
     qkStatTabelle_->UpdateLEStatWin(true, aref, eAktStatCluster, false);
 }
 

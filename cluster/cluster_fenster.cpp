@@ -489,6 +489,7 @@ void TClusterBrow::BaueUnten() {
     splitterobenunten->SetHeight(6);
     panelUntenrechts = Flaeche(this, panelUnten, u"panelUntenrechts", alRight, 420);
     paneluntenrechtsstat = Flaeche(this, panelUntenrechts, u"paneluntenrechtsstat", alClient, 0);
+    panelUntenrechts->OnResize = [this](TObject*) { panelUntenrechtsResize(); };
     Splitter1 = Neu<TqkSplitter>(this, panelUnten, u"Splitter1");
     Splitter1->SetAlign(alRight);
     Splitter1->SetWidth(6);

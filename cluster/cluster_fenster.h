@@ -367,6 +367,10 @@ public:
     // The table's strip and row colours by the colour scheme.
     void StatTabellenFarben();
     void UpdateCLStatWin(bool start, Integer aref);
+    // The oldest colour scheme: the statistics table at the size it needs, centred in its side.
+    void StatTabelleMittig(Integer aref);
+    // The statistics side changed its size: the table lays itself out again without new data.
+    void panelUntenrechtsResize();
     void qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& akt, bool erzwingen);
 
     // --- right-hand panel

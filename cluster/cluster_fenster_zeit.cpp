@@ -519,7 +519,9 @@ void TClusterBrow::ZeichneCluster(const String& m) {
                                                       }
                                               });
         if (genommen) {
-            Prot(u"CLUSTERB ZC " + Clusterss().clRing[1].loc);
+            const auto& ring = Clusterss().clRing;
+            const auto e = std::find_if(ring.begin() + 1, ring.end(), [&](const clRingRec& r) { return r.komplettmeldung == m; });
+            Prot(u"CLUSTERB ZC " + (e == ring.end() ? String() : e->loc));
             if (aktiv && Clusterkarte_) ZeichneAlleCluster();
         }
         ClTrace(u"TClusterBrow.ZeichneCluster out");
@@ -645,6 +647,7 @@ void TClusterBrow::cAlarmUrsacheClick() {
     sperrecAlarmUrsacheClick = true;
     cAlarmUrsache->SetChecked(c.Alarm.alarmUrsache);
     sperrecAlarmUrsacheClick = false;
+    ResizeUndInitBtnClusterBandplan(false, true);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -690,7 +693,48 @@ void TClusterBrow::ErneuereStatTabelle() {
 void TClusterBrow::UpdateCLStatWin(bool start, Integer aref) {
     (void)start;
     if (!Setups().getCluster()->Anzeige.Karte || !qkStatTabelle_) return;
+    if (Setups().AktFarbschema() == eFarbschemaKV2) StatTabelleMittig(aref);
+    else if (paneluntenrechtsstat->Align() != alClient) paneluntenrechtsstat->SetAlign(alClient);  // scheme switched
     qkStatTabelle_->UpdateLEStatWin(true, aref, eAktStatCluster, false);
+}
+
+void TClusterBrow::panelUntenrechtsResize() {
+    if (!aktiv || inpformcluster_resize || !qkStatTabelle_) return;
+    // A centred table stays centred in the resized side, at most as large as the side.
+    if (paneluntenrechtsstat->Align() == alNone) {
+        const Integer cw = panelUntenrechts->ClientWidth(), ch = panelUntenrechts->ClientHeight();
+        const Integer w = std::min(paneluntenrechtsstat->Width(), cw), h = std::min(paneluntenrechtsstat->Height(), ch);
+        paneluntenrechtsstat->SetBounds(std::max<Integer>(0, (cw - w) / 2), std::max<Integer>(0, (ch - h) / 2), w, h);
+    }
+    qkStatTabelle_->UpdateLEStatWin(false, 0, eAktStatNone, false);
+}
+
+void TClusterBrow::StatTabelleMittig(Integer aref) {
+    // The oldest scheme shows the table at the size it needs, centred in the statistics side.
+    bool gesperrt = !oScreenSS;
+    TFensterSperre sperre(paneluntenrechtsstat, gesperrt, u"TClusterBrow.UpdateCLStatWin");
+    if (paneluntenrechtsstat->Align() != alClient) paneluntenrechtsstat->SetAlign(alClient);
+    qkStatTabelle_->UpdateLEStatWin(true, aref, eAktStatCluster, false);
+    const Integer soll_h = qkStatTabelle_->panelheight() + H(6);
+    const Integer soll_w = qkStatTabelle_->panelwidth();
+    const bool andere_h = paneluntenrechtsstat->Height() != soll_h;
+    const bool andere_w = paneluntenrechtsstat->Width() != soll_w;
+    if (!andere_h && !andere_w) return;
+    const Integer cw = panelUntenrechts->ClientWidth(), ch = panelUntenrechts->ClientHeight();
+    Integer w = andere_w ? std::max(soll_w, W(380)) + W(6) : paneluntenrechtsstat->Width();
+    Integer h = andere_h ? soll_h : paneluntenrechtsstat->Height();
+    w = std::min(w, cw);
+    h = std::min(h, ch);
+    paneluntenrechtsstat->SetAlign(alNone);
+    paneluntenrechtsstat->SetBounds(std::max<Integer>(0, (cw - w) / 2), std::max<Integer>(0, (ch - h) / 2), w, h);
+    // The side around the table takes the table's colour, so no strip of another colour frames it.
+    if (TWinControl* t = qkStatTabelle_->Control()) {
+        const TColor farbe = t->Color();
+        for (TqkPaintPanel* p : {paneluntenrechtsstat, panelUntenrechts}) {
+            if (!NeuLayout()) p->SetMuster(ePaintPNone);
+            if (p->Color() != farbe) p->SetColor(farbe);
+        }
+    }
 }
 
 void TClusterBrow::qkStatTabelle_GetDaten(enumStatTyp e, TaktStatRec& akt, bool erzwingen) {

@@ -16,7 +16,9 @@
 #include "cluster/cluster_setup_tabelle.h"
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
+#include "devices/link/cat_ss.h"
 #include "entry/panes/le_cluster_rolle.h"
+#include "entry/panes/logeingam_fkt.h"
 #include "foundation/dictionary.h"
 #include "foundation/screen_service.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -460,14 +462,33 @@ TEST_F(ClusterFensterWeg, AWindowBesideTheEntryHandsASpotOverAndStaysWhenTheEntr
     f->Brow->SetAndUpdateBrowser(ref, eBrowRefExakt, true, u"");
     ASSERT_EQ(f->Brow->GetCurrentDatRef(), ref);
     ASSERT_TRUE(f->Brow->OnBrowDoppelKlick);
+    // The rig's polling pauses for the hand-over only: it runs again afterwards.
+    ASSERT_NE(oCatSS, nullptr);
+    oCatSS->catpause = false;
     f->Brow->OnBrowDoppelKlick();
     Pumpe();
+    EXPECT_FALSE(oCatSS->catpause);
     EXPECT_EQ(U(le.Felder.ecall->Text()), "JA1ABC");
+    EXPECT_EQ(U(le.Felder.eMode->Text()), "CW");  // 14025 kHz lies in the band plan's CW part
     std::string mhz = U(le.Felder.efreq1->Text());
     for (char& c : mhz)
         if (c == ',') c = '.';
     EXPECT_NEAR(std::atof(mhz.c_str()), 14.025, 1e-9) << mhz;
     EXPECT_FALSE(Clusterss().ClusterSperre);
+    // After a hand-over the window stays open with "keep open", and gives the entry room
+    // (minimised) without it, the entry showing no window of its own for the cluster.
+    ASSERT_FALSE(TLogeingamFkt::LEmitExternCluster(&le));
+    const bool offenAlt = Setups().getCluster()->Anzeige.ZoomOffen;
+    for (const bool offen : {true, false}) {
+        Setups().getCluster()->Anzeige.ZoomOffen = offen;
+        f->SetWindowState(wsNormal);
+        f->Brow->OnBrowDoppelKlick();
+        Pumpe();
+        EXPECT_EQ(f->WindowState() == wsMinimized, !offen) << "keep open " << offen;
+    }
+    Setups().getCluster()->Anzeige.ZoomOffen = offenAlt;
+    f->SetWindowState(wsNormal);
+    Pumpe();
     // The entry lets its window stand: one free-standing window remains, at the entry's key.
     DXCluster().SchliesseClusterLE(true, suffix);
     Pumpe();

@@ -29,6 +29,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/widgets/qk_kleine_controls.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -169,6 +170,78 @@ TEST_P(ClusterStatTabelleWeg, TheTableWindowOfTheEntrysStatisticsButtonIsAsReada
     SetFormShownHook(nullptr);
     EXPECT_TRUE(gezeigt);
 }
+
+// The oldest colour scheme shows the window's table at the size it needs, centred in the
+// statistics side in the side's colour; the later schemes let it fill the side.
+class ClusterStatTabelleMitte : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+protected:
+    void SetUp() override {
+        const enumFarbschema s = GetParam().schema;
+        klassischesFarbschema = false;
+        Starte("kv_clusterstatmitte_", [] { SetzeCtyDatei(Utf8ToString(KV_TEST_SOURCE_DIR "/data/cty/cty.csv")); }, [s] {
+            oSetups->getLayout()->FarbschemaIntern = s;
+            oSetups->getLayout()->LayoutKv5_intern = s == eFarbschemaKV2 ? 0 : 1;
+            oLayout->InitThemes(true);
+        });
+    }
+};
+
+TEST_P(ClusterStatTabelleMitte, TheTableStandsCentredInTheOldestSchemeAndFillsItsSideInTheOthers) {
+    const bool mittig = GetParam().schema == eFarbschemaKV2;
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1600, 900);
+    Pumpe();
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    TAction* dx = DXAlarmBefehl(u"DX");
+    ASSERT_NE(dx, nullptr);
+    dx->Execute();
+    Pumpe(40);
+    TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->qkStatTabelle_, nullptr);
+    TWinControl* seite = f->panelUntenrechts;
+    TWinControl* tabelle = f->paneluntenrechtsstat;
+    auto pruefe = [&](const char* wann) {
+        f->UpdateCLStatWin(false, 0);
+        Pumpe(5);
+        ASSERT_TRUE(tabelle->Showing()) << wann;
+        const Integer cw = seite->ClientWidth(), ch = seite->ClientHeight();
+        if (!mittig) {
+            EXPECT_EQ(tabelle->Width(), cw) << wann;
+            EXPECT_EQ(tabelle->Height(), ch) << wann;
+            return;
+        }
+        const Integer soll_w = std::min(std::max(f->qkStatTabelle_->panelwidth(), f->Wert2ScreenX(380, eFontFaktorWidth)) + f->Wert2ScreenX(6, eFontFaktorWidth), cw);
+        const Integer soll_h = std::min(f->qkStatTabelle_->panelheight() + f->Wert2ScreenX(6, eFontFaktorHeight), ch);
+        EXPECT_EQ(tabelle->Width(), soll_w) << wann;
+        EXPECT_EQ(tabelle->Height(), soll_h) << wann;
+        EXPECT_LE(std::abs(tabelle->Left() - (cw - tabelle->Width()) / 2), 1) << wann;
+        EXPECT_LE(std::abs(tabelle->Top() - (ch - tabelle->Height()) / 2), 1) << wann;
+        EXPECT_TRUE(tabelle->Width() < cw || tabelle->Height() < ch) << wann << ": the side is as small as the table";
+        EXPECT_EQ(seite->Color(), f->qkStatTabelle_->Control()->Color()) << wann;
+        EXPECT_EQ(tabelle->Color(), f->qkStatTabelle_->Control()->Color()) << wann;
+    };
+    pruefe("wide window");
+    if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("cluster_stat_mitte_") + GetParam().name));
+    // A wider side (its splitter moved): the table stays centred (or filling) in it.
+    const Integer vw = seite->Width(), vh = seite->Height();
+    if (seite->Align() == alBottom) seite->SetHeight(vh + 80);
+    else seite->SetWidth(vw + 300);
+    Pumpe(5);
+    ASSERT_TRUE(seite->Width() != vw || seite->Height() != vh);
+    if (mittig) {
+        const Integer cw = seite->ClientWidth(), ch = seite->ClientHeight();
+        EXPECT_LE(tabelle->Width(), cw);
+        EXPECT_LE(std::abs(tabelle->Left() - (cw - tabelle->Width()) / 2), 1) << "after the resize itself";
+        EXPECT_LE(std::abs(tabelle->Top() - (ch - tabelle->Height()) / 2), 1) << "after the resize itself";
+    }
+    pruefe("wider side");
+    if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("cluster_stat_mitte_breit_") + GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemen, ClusterStatTabelleMitte,
+                         ::testing::Values(TSchema{eFarbschemaKV2, "aeltestes"}, TSchema{eFarbschemaBuntKV7, "bunt"}),
+                         [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Schemen, ClusterStatTabelleWeg,
                          ::testing::Values(TSchema{eFarbschemaBuntKV5, "klassisch"},

@@ -13,6 +13,7 @@
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
+#include "devices/link/tests/common/pty_geraet.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/program_messages.h"
@@ -394,6 +395,44 @@ TEST_F(ClusterFenster, TheTextLineSendsInCapitalsWithPointsAndKeepsItsHistory) {
     EXPECT_EQ(fenster->eClusterTextListe->Items().Count(), 2);
     EXPECT_EQ(fenster->eClusterTextListe->ItemIndex(), 1);
     EXPECT_EQ(fenster->eClusterTextListe->DropDownCount(), 2);
+}
+
+// The TNC on a pseudo-terminal: "TX" shows only while it is open; the TX view shows the text
+// line for TNC commands, whose text goes out with points and without the telnet's CR LF.
+TEST_F(ClusterFenster, TheTXViewBelongsToAnOpenTNCWhoseTextGoesOutWithoutCRLF) {
+    kv::test::TPtyGeraet pty;
+    ToSetupCluster c = *Setups().getCluster();
+    c.Sonst.TNC = true;
+    c.Sonst.ComPort = 7;
+    c.Sonst.Baudrate = 4;
+    c.Sonst.commfast = 1;
+    for (AnsiString& z : c.Sonst.Init) z.clear();
+    for (AnsiString& z : c.Sonst.DeInit) z.clear();
+    Setups().setCluster(c);
+    kv::test::ComAuf(7, pty.Pfad());
+    fenster = Oeffne();
+    fenster->TimerClusterUeberwachung->SetEnabled(false);
+    Tick();
+    EXPECT_FALSE(fenster->btnTX->Visible());
+    Clusterss().open(eDCD_TNC);
+    ASSERT_TRUE(Clusterss().isopen(eDCD_TNC));
+    Tick();
+    EXPECT_TRUE(fenster->btnTX->Visible());
+    EXPECT_EQ(fenster->aktgeraet, eDCD_TNC);
+    fenster->btnTXClick();
+    Tick();
+    EXPECT_EQ(fenster->AktFenster(), u'T');
+    EXPECT_TRUE(fenster->panelclustertext->Visible());
+    EXPECT_EQ(U(fenster->Label1->Caption()), U(Uebersetze(u"Eingabe Text oder TNC-Kdo.:")));
+    pty.Empfange(0, 200);
+    fenster->eClusterTextListe->SetText(u"sh/dx 5,7");
+    fenster->btnClustertextsendenClick();
+    const std::string an = pty.Empfange(9);
+    EXPECT_EQ(an.substr(0, 9), "sh/dx 5.7");
+    EXPECT_EQ(an.find('\n'), std::string::npos) << an;
+    Clusterss().close(false, false, eDCD_TNC);
+    Tick();
+    EXPECT_FALSE(fenster->btnTX->Visible());
 }
 
 TEST_F(ClusterFenster, EscAsksAndF12OpensTheMacroChoiceFromTheTextLine) {

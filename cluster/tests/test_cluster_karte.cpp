@@ -6,6 +6,7 @@
 // legend and the window's bounds.
 #include "cluster/cluster_brow.h"
 #include "cluster/cluster_fenster.h"
+#include "cluster/cluster_fkt.h"
 #include "cluster/cluster_link.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -321,6 +323,38 @@ TEST(ClusterKartenMasse, LegendLevelsSplitsAndWindowBoundsOnTheDesktop) {
 
 // ------------------------------------------------------------------------------------------------
 // marks
+
+// The parser's queued map messages reach the ring through the window's message: each once, the
+// empty and the unreadable ones not at all, and a life time of 0 minutes is stored as 15.
+TEST_F(ClusterKarte, QueuedMapMessagesEnterTheRingOnceAndALifeTimeOfZeroBecomesFifteen) {
+    ToSetupCluster c = *Setups().getCluster();
+    c.Anzeige.ZeichneZeit = 0;
+    Setups().setCluster(c);
+    Oeffne();
+    ASSERT_TRUE(fenster->panelKarteMitte->Visible());
+    std::deque<String>& schlange = ClusterFkt().LetzteZeichneClusterMeldungen;
+    const std::deque<String> alt = schlange;
+    schlange = {Meldung(1, u"JO31"), String(), Meldung(2, u"PM95"), u"3600000;NXX;e;A;bad;:1", Meldung(1, u"JO31")};
+    fenster->WMClusterWin(2, 0);
+    EXPECT_EQ(Setups().getCluster()->Anzeige.ZeichneZeit, 15);
+    EXPECT_EQ(Belegt(), 2);
+    EXPECT_EQ(StringToUtf8(Clusterss().clRing[1].loc), "JO31");
+    EXPECT_EQ(StringToUtf8(Clusterss().clRing[2].loc), "PM95");
+    // Known messages are skipped: the same queue again changes nothing, a new one is added.
+    fenster->WMClusterWin(2, 0);
+    EXPECT_EQ(Belegt(), 2);
+    schlange.push_back(Meldung(3, u"FN42"));
+    fenster->WMClusterWin(2, 0);
+    EXPECT_EQ(Belegt(), 3);
+    EXPECT_EQ(StringToUtf8(Clusterss().clRing[3].loc), "FN42");
+    // A spot at 10:18 ages out those of 10:01 and 10:02 (more than 15 minutes), not that of 10:03.
+    schlange.push_back(Meldung(18, u"KP20"));
+    fenster->WMClusterWin(2, 0);
+    EXPECT_EQ(Belegt(), 2);
+    EXPECT_EQ(StringToUtf8(Clusterss().clRing[1].loc), "FN42");
+    EXPECT_EQ(StringToUtf8(Clusterss().clRing[2].loc), "KP20");
+    schlange = alt;
+}
 
 TEST_F(ClusterKarte, AFullRingMarksEverySpotAndTheNewestIsLargerAndBlinks) {
     Oeffne();

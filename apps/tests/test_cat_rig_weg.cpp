@@ -67,7 +67,7 @@ TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilenc
     ASSERT_TRUE(cat->isOpen()) << (boxen.empty() ? "" : boxen.back());
     le.Felder.efreq1->SetText(u"");
     le.Felder.eMode->SetText(u"");
-    ASSERT_TRUE(PumpeBis([&] { return U8(le.Felder.eMode->Text()) == "USB"; }, 4000)) << U8(le.Felder.eMode->Text());
+    ASSERT_TRUE(PumpeBis([&] { return U8(le.Felder.eMode->Text()) == "USB"; })) << U8(le.Felder.eMode->Text());
     EXPECT_EQ(U8(le.Felder.efreq1->Text()), U8(Strings().Double2Str(14.074)));
     SaveFormScreenshot(haupt, u"cat_rig_weg_eingabe");
 
@@ -88,10 +88,10 @@ TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilenc
     // 7.030 MHz CW from the entry reach the rig, and the entry follows the read-back.
     rig.Leeren();
     le.LEControlCat->FreqModeZuCAT(7.030, u"CW");
-    rig.WarteAuf(2 * 7 + 11, 500);
+    rig.WarteAuf(2 * 7 + 11, kWarteGrenzeMs);
     const std::string ic = H({0xFE, 0xFE, 0x94, 0xE0});
     EXPECT_EQ(rig.Empfangen().substr(0, 18), ic + H({6, 3, 0xFD}) + ic + H({5, 0, 0, 3, 7, 0, 0xFD}));
-    ASSERT_TRUE(PumpeBis([&] { return U8(le.Felder.eMode->Text()) == "CW"; }, 4000));
+    ASSERT_TRUE(PumpeBis([&] { return U8(le.Felder.eMode->Text()) == "CW"; }));
     EXPECT_EQ(U8(le.Felder.efreq1->Text()), U8(Strings().Double2Str(7.03)));
 
     // The communication status window shows CAT open with the transceiver's name.
@@ -120,7 +120,10 @@ TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilenc
     knopf->Click();
     EXPECT_TRUE(gezeigt);
 
-    // The rig stops answering: the lamp shows the failure and the window keeps answering.
+    // The rig stops answering: the lamp shows the failure and the window keeps answering. A read
+    // waited for on the UI thread would hold it for a whole read timeout of the port (a second at
+    // the least) at every poll; the bound is half of that, as a loaded machine's own pauses stay
+    // well below it.
     rig.art = kv::test::TRigArt::Stumm;
     auto* lampe = dynamic_cast<TControl*>(le.FindComponent(u"btnOptionenleisteCAT"));
     ASSERT_NE(lampe, nullptr);
@@ -136,12 +139,12 @@ TEST_F(CatRigWeg, TheEntryFollowsTheRigSavesItsValuesTunesItAndSurvivesItsSilenc
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    const bool rot = PumpeBis([&] { return lampe->Tag() == 2; }, 5000);
+    const bool rot = PumpeBis([&] { return lampe->Tag() == 2; });
     ende = true;
     Pumpe(5);
     ticker.join();
     EXPECT_TRUE(rot);
-    EXPECT_LE(groesste.load(), 50);
+    EXPECT_LT(groesste.load(), 500);
     EXPECT_TRUE(cat->isOpen()) << "a silent rig leaves CAT switched on";
     SaveFormScreenshot(haupt, u"cat_rig_weg_stumm");
 

@@ -4,7 +4,7 @@
 // lamp green and flashes it on the node's traffic; a node whose host does not resolve shows no box
 // at the automatic start but does when the user connects.
 #include "apps/tests/common/cluster_knoten.h"
-#include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/knoten_programm.h"
 
 #include "cluster/cluster_link.h"
 #include "cluster/cluster_setup_tabelle.h"
@@ -30,7 +30,7 @@ namespace {
 
 std::string U(const String& s) { return StringToUtf8(s); }
 
-class ClusterAutostartWeg : public kvtest::TLaufendesProgramm {
+class ClusterAutostartWeg : public kvtest::TKnotenProgramm {
 protected:
     // Node 1 is `knoten` ("" for the local server), started automatically, telnet 1 only.
     void Beginne(const std::string& knoten = {}) {
@@ -41,10 +41,6 @@ protected:
     void TearDown() override {
         Clusterss().close(false, false, eDCD_Alle);
         TLaufendesProgramm::TearDown();
-    }
-    static void PumpeFuer(int ms) {
-        const UInt64 bis = GetTickCount64() + static_cast<UInt64>(ms);
-        while (GetTickCount64() < bis) Pumpe(1);
     }
     // The entry's bottom pane shows the cluster.
     static void MitClusterPane() {
@@ -65,7 +61,6 @@ protected:
         EXPECT_TRUE(q.Add(eDBChangeStd, false));
         return q.getWorkRefNr();
     }
-    kvtest::TcpServer server;
 };
 
 TEST_F(ClusterAutostartWeg, OpenedFromTheLogChecksQuickSearchTheEntryConnectsNothingWhileANormalOpeningConnects) {

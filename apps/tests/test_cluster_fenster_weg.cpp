@@ -4,8 +4,7 @@
 // node as an own line, Esc with Yes brings the start page back with the window kept; the window
 // codes of the dispatcher and the function search; a window beside the QSO entry hands a spot into
 // the entry with a double click and stays as a free-standing one when the entry closes it.
-#include "apps/tests/common/cluster_knoten.h"
-#include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/knoten_programm.h"
 
 #include "cluster/cluster_brow.h"
 #include "cluster/cluster_dialog_formen.h"
@@ -46,12 +45,10 @@ namespace {
 
 std::string U(const String& s) { return StringToUtf8(s); }
 
-class ClusterFensterWeg : public kvtest::TLaufendesProgramm {
+class ClusterFensterWeg : public kvtest::TKnotenProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_clusterfensterweg_");
-        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
-        Neustart();
+        StarteMitKnoten("kv_clusterfensterweg_");
         TMessageDialogHooks h = MessageDialogHooks();
         h.JaNeinFrage = [this](const String&, const String&, const String& frage, bool, bool) {
             boxen.push_back(StringToUtf8(frage));
@@ -62,9 +59,6 @@ protected:
         // top-left corner, where the main window slides its left bar in over a sub-page.
         const TPoint mitte = haupt->ClientToScreen(TPoint{haupt->ClientWidth() / 2, haupt->ClientHeight() / 2});
         SetCursorPos(mitte.X, mitte.Y);
-    }
-    static String DXZeile(const String& call, const String& freq) {
-        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
     }
     // Runs the command as a user does: after the lock against double commands has run out.
     void Befehl(const char16_t* caption) {
@@ -90,7 +84,6 @@ protected:
     static void Bild(TCustomForm* f, const String& name) {
         if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, name);
     }
-    kvtest::TcpServer server;
     bool ja = true;
 };
 
@@ -108,9 +101,11 @@ TEST_F(ClusterFensterWeg, TheMenuShowsTheWindowOnTheMainTabWhereTheNodesSpotsArr
     Pumpe(40);
     server.Leere();
     server.Sende(StringToAnsi(DXZeile(u"JA1ABC", u"14025.0") + u"\r\n" + DXZeile(u"K1ABC", u"7005.0") + u"\r\n"));
-    const UInt64 t0 = GetTickCount64();
-    ASSERT_TRUE(PumpeBis([&] { return DXZeilen(f).size() >= 2; }, 5000)) << DXZeilen(f).size();
-    EXPECT_LE(GetTickCount64() - t0, 3000u);  // within the list's 1.5 s refresh, with the machine's load
+    // The list's refresh brings them, one reload for each spot at most (not a later pass).
+    const Integer neuladungen = f->listenneuladungen;
+    ASSERT_TRUE(PumpeBis([&] { return DXZeilen(f).size() >= 2; })) << DXZeilen(f).size();
+    EXPECT_GE(f->listenneuladungen - neuladungen, 1);
+    EXPECT_LE(f->listenneuladungen - neuladungen, 2);
     EXPECT_EQ(f->LampenTag() == 0, false);
     Bild(haupt, u"cluster_fenster_dx");
     f->btnMonitorClick();
@@ -625,7 +620,7 @@ TEST_F(ClusterFensterNeuWeg, TheViewButtonsStayInsideTheButtonBarAtAMediumAndAWi
         ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
         f->btnMonitorClick();  // the monitor view shows the monitor choice beside its button
         Pumpe();
-        PumpeBis([] { return false; }, 400);  // the layout pass after the supervision tick's changes
+        PumpeFuer(400);  // the layout pass after the supervision tick's changes
         ASSERT_TRUE(f->pFormCluster_->Showing());
         const TRect leiste = rechteck(f->panelButtons);
         const TRect ansicht = rechteck(f->panelschalterlinks);
@@ -756,7 +751,7 @@ TEST_F(ClusterFensterNeuWeg, TheBarIsLowerWhileTheListIsMaximisedAndTheBandSwitc
     TClusterBrow* f = Haupttab();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(PumpeBis([] { return Clusterss().isopen(eDCD_Telnet1); }));
-    PumpeBis([] { return false; }, 400);
+    PumpeFuer(400);
     auto H = [f](Integer v) { return f->Wert2ScreenX(v, eFontFaktorHeight); };
     auto innen = [](TControl* c, TWinControl* p) {
         EXPECT_GE(c->Left(), 0) << U(c->Name());

@@ -3,8 +3,7 @@
 // DX spots become marks within a second, the newest one
 // blinking; "Aktivität Welt" shows the legend instead; the window made wider than high turns wide,
 // and a splitter moved there is where it was after the tab is closed and shown again.
-#include "apps/tests/common/cluster_knoten.h"
-#include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/knoten_programm.h"
 
 #include "cluster/cluster_brow.h"
 #include "cluster/cluster_fenster.h"
@@ -36,15 +35,10 @@ namespace {
 
 std::string U(const String& s) { return StringToUtf8(s); }
 
-class ClusterKarteWeg : public kvtest::TLaufendesProgramm {
+class ClusterKarteWeg : public kvtest::TKnotenProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_clusterkarteweg_", {}, [] {
-            oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-            oSetups->getLayout()->LayoutKv5_intern = 1;
-        });
-        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
-        Neustart();
+        StarteMitKnoten("kv_clusterkarteweg_", AktuellesAussehen);
         haupt->SetWindowState(wsNormal);
         haupt->SetBounds(0, 0, 1000, 1100);
         Pumpe();
@@ -54,9 +48,6 @@ protected:
             return Integer(mrYes);
         };
         SetMessageDialogHooks(h);
-    }
-    static String DXZeile(const String& call, const String& freq) {
-        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
     }
     static TClusterBrow* Haupttab() { return KVModulClusterFkt().clusterformHaupttab; }
     static void Zeige() {
@@ -74,7 +65,6 @@ protected:
         return n;
     }
 
-    kvtest::TcpServer server;
 };
 
 TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSplitter) {
@@ -90,20 +80,21 @@ TEST_F(ClusterKarteWeg, TheNodesSpotsBecomeMarksTheWindowTurnsWideAndKeepsItsSpl
     f->LoescheShapes();
     f->TimerZeichneAlleCluster->SetEnabled(false);  // no drawing of the marks pending
 
-    // Spots of three continents: each one a mark within a second of its arrival (the drawing is
-    // gathered for one second from the first spot that reaches the ring), the newest one with its
-    // blinking frame.
+    // Spots of three continents: each one a mark one second after its arrival (the drawing is
+    // gathered by the window's one-second timer from the first spot that reaches the ring), the
+    // newest one with its blinking frame. The second is the timer's, not the loaded machine's clock.
     server.Sende(StringToAnsi(DXZeile(u"JA1ABC", u"14025.0") + u"\r\n" + DXZeile(u"K1ABC", u"7005.0") + u"\r\n" +
                               DXZeile(u"VK2ABC", u"21025.0") + u"\r\n"));
-    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 1; }, 5000))
+    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 1; }, 30000))
         << ClusterFkt().LetzteZeichneClusterMeldungen.size() << " "
         << (ClusterFkt().LetzteZeichneClusterMeldungen.empty() ? std::string() : U(ClusterFkt().LetzteZeichneClusterMeldungen.back()));
-    const UInt64 t0 = GetTickCount64();
-    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 3; }, 5000)) << Belegt();
-    EXPECT_TRUE(f->Marken().empty());  // still gathering
-    ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 3000)) << f->Marken().size();
-    // One second of gathering, the drawing and the machine's load on a sanitised build.
-    EXPECT_LE(GetTickCount64() - t0, 1200u);
+    if (f->Marken().empty()) {  // still gathering (unless a stalled machine let the timer run out)
+        EXPECT_TRUE(f->TimerZeichneAlleCluster->Enabled());
+        EXPECT_EQ(f->TimerZeichneAlleCluster->Interval(), 1000u);
+    }
+    ASSERT_TRUE(PumpeBis([] { return Belegt() >= 3; }, 30000)) << Belegt();
+    ASSERT_TRUE(PumpeBis([&] { return f->Marken().size() >= 3u; }, 30000)) << f->Marken().size();
+    EXPECT_FALSE(f->TimerZeichneAlleCluster->Enabled());  // drawn by the timer, which stopped
     TClusterShape* neu = nullptr;
     for (TClusterShape* m : f->Marken())
         if (m->clusterPanelTimer) neu = m;

@@ -194,10 +194,7 @@ TEST_F(ClusterSetupWeg, YesToTheReconnectQuestionLogsInAgainAndARepeatedSpotIsAP
     Setups().setCluster(c);
     Tclusterss& link = Clusterss();
     link.open(eDCD_Alle);
-    auto bis = [](const std::function<bool()>& f) {
-        for (int i = 0; i < 500 && !f(); ++i) Warte(1), std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return f();
-    };
+    const auto bis = [](const std::function<bool()>& f) { return PumpeBis(f); };
     ASSERT_TRUE(bis([&] { return link.isopen(eDCD_Telnet1); }));
     ASSERT_TRUE(node.WarteAuf("DL1ABC\r\nsh/dx\r\n"));
     EXPECT_EQ(node.Verbindungen(), 1);

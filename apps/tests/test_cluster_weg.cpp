@@ -3,8 +3,7 @@
 // communication status window show the connection, the node's spots fill the entry's small spot
 // list, a double click takes a spot into the entry, and a flood leaves the entry answering keys; the
 // entry's cluster pane lists the node's lines and its DX spots by band, and the DX archive deletes one.
-#include "apps/tests/common/cluster_knoten.h"
-#include "apps/tests/common/laufendes_programm.h"
+#include "apps/tests/common/knoten_programm.h"
 
 #include "cluster/cluster_archiv.h"
 #include "cluster/cluster_brow.h"
@@ -36,18 +35,12 @@
 
 namespace {
 
-class ClusterWeg : public kvtest::TLaufendesProgramm {
+class ClusterWeg : public kvtest::TKnotenProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_clusterweg_");
-        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
-        Neustart();
+        StarteMitKnoten("kv_clusterweg_");
     }
     static TLEKleinCluster& Klein(TLogEingabeAM& le) { return LEClusterCtrl(&le)->KleinListe(); }
-    static String DXZeile(const String& call, const String& freq) {
-        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
-    }
-    kvtest::TcpServer server;
 };
 
 TEST_F(ClusterWeg, OpeningTheEntryConnectsAndTheNodesSpotsReachTheSmallListAndTheEntry) {

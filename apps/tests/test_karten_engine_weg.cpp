@@ -4,7 +4,7 @@
 // the spot (and where the world map's own formula puts it); "Aktivität Welt" colours the spots'
 // blocks on the map. The beacon window's azimuthal map is drawn around the own station and its
 // markers stand on their beacons, in the right directions.
-#include "apps/tests/common/cluster_knoten.h"
+#include "apps/tests/common/knoten_programm.h"
 #include "apps/tests/common/laufendes_programm.h"
 
 #include "cluster/cluster_brow.h"
@@ -44,21 +44,13 @@ TImage* KartenBild(TWinControl* panel) {
     return nullptr;
 }
 
-class KartenEngineClusterWeg : public kvtest::TLaufendesProgramm {
+class KartenEngineClusterWeg : public kvtest::TKnotenProgramm {
 protected:
     void SetUp() override {
-        Starte("kv_kartenengineweg_", {}, [] {
-            oSetups->getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
-            oSetups->getLayout()->LayoutKv5_intern = 1;
-        });
-        ASSERT_TRUE(kvtest::SchreibeClusterKnoten(kvtest::LokalerKnoten(server.Port())));
-        Neustart();
+        StarteMitKnoten("kv_kartenengineweg_", AktuellesAussehen);
         haupt->SetWindowState(wsNormal);
         haupt->SetBounds(0, 0, 1000, 1100);
         Pumpe();
-    }
-    static String DXZeile(const String& call, const String& freq) {
-        return u"DX de DL2XYZ:    " + freq + u"  " + call + u"       CQ CQ                          1530Z";
     }
     static Integer Belegt() {
         Integer n = 0;
@@ -70,7 +62,6 @@ protected:
         if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, name);
     }
 
-    kvtest::TcpServer server;
 };
 
 TEST_F(KartenEngineClusterWeg, TheWorldMapIsDrawnAndEachSpotsMarkStandsOnItsPlace) {

@@ -56,7 +56,7 @@ protected:
         return nullptr;
     }
     std::string Warte(size_t n) {
-        kv::test::PumpeBis([&] { return winkey.Bytes().size() >= n; }, 4000);
+        kv::test::PumpeBis([&] { return winkey.Bytes().size() >= n; }, kWarteGrenzeMs);
         Pumpe(5);
         const std::string s = winkey.Text();
         winkey.Leere();
@@ -87,7 +87,7 @@ TEST_F(KeyerWeg, TheEntrysKeyerSwitchOpensTheWinKeyerAndF2KeysTheAnswerOfTheQSOS
     const std::string bt = H({0x1B, 'B', 'T'});
     const std::string text = "DL1ABC DE DK0XY " + bt + " GD DR OP " + bt + " UR RST IS 599 " + bt + " MY NAME IS HANS " +
                              bt + " QTH IS BONN " + bt + " OK ?  BK";
-    ASSERT_TRUE(kv::test::PumpeBis([&] { return !winkey.Bytes().empty(); }, 4000));
+    ASSERT_TRUE(kv::test::PumpeBis([&] { return !winkey.Bytes().empty(); }, kWarteGrenzeMs));
     EXPECT_LT(winkey.Bytes().front().zeit - gedrueckt, std::chrono::milliseconds(500));
     SaveFormScreenshot(haupt, u"keyer_weg_eingabe");
     EXPECT_EQ(Warte(text.size()), text);

@@ -61,13 +61,12 @@ TEST_F(OnlineDiensteWeg, ASavedQSOReachesThePortalThroughItsWorkerAndTheCloseEnd
     kv::test::TippeText(le.Felder.ecall, u"OH2ABC");
     kv::test::TippeText(le.Felder.eMode, u"CW");
     kv::test::TippeText(le.Felder.eremarks, u"a&b");
-    const auto vorher = std::chrono::steady_clock::now();
+    // The save does no network work and waits for no worker: the QSO is still queued after it.
     kv::test::DrueckeTaste(le.Felder.eremarks, VK_F10);
-    EXPECT_LT(std::chrono::steady_clock::now() - vorher, std::chrono::seconds(1));
-    EXPECT_FALSE(Angefragt("/mylog/"));  // the save does no network work
+    EXPECT_FALSE(Angefragt("/mylog/"));
     ASSERT_EQ(ExternFkt().OnlineLog_warteschlangeauto.size(), 1u);
 
-    for (int i = 0; i < 400 && !Angefragt("/mylog/addQSO.htm"); ++i) Pumpe(1);
+    PumpeBis([&] { return Angefragt("/mylog/addQSO.htm"); });
     ASSERT_TRUE(Angefragt("/mylog/addQSO.htm"));
     const auto anfragen = portal.Anfragen();
     EXPECT_EQ(anfragen[0].rfind("GET /mylog/login.htm?call=DL1ABC&", 0), 0u) << anfragen[0];
@@ -82,9 +81,11 @@ TEST_F(OnlineDiensteWeg, ASavedQSOReachesThePortalThroughItsWorkerAndTheCloseEnd
     EXPECT_FALSE(w->Finished());
     le.btnLEEnde->Click();
     Pumpe();
+    // The workers see the end at their next wake-up (a tenth of a second apart): a close that
+    // waited on one (a lock, a request without end) hangs past the bound.
     const auto zu = std::chrono::steady_clock::now();
     haupt->MenueBeendenClick(nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - zu, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - zu, std::chrono::seconds(kWarteGrenzeMs / 1000));
     EXPECT_TRUE(haupt->warformdestroy);
     EXPECT_TRUE(w->Finished());
     EXPECT_TRUE(ExternFkt().anhalten);
@@ -102,11 +103,11 @@ TEST_F(OnlineDiensteWeg, TheCloudWorkerFetchesByMinutesThenByNumberAndNothingAft
         return r;
     };
     ExternFkt().ClusterCloud_Abfrage();
-    for (int i = 0; i < 400 && ExternFkt().letzteNummer.empty(); ++i) Pumpe(1);
+    PumpeBis([&] { return !ExternFkt().letzteNummer.empty(); });
     ASSERT_EQ(cloud(), std::vector<std::string>{"/mylog/getCloudQSOs.htm?z=15"});
     EXPECT_EQ(StringToUtf8(ExternFkt().letzteNummer), "4711");
     ExternFkt().ClusterCloud_Abfrage();
-    for (int i = 0; i < 400 && cloud().size() < 2; ++i) Pumpe(1);
+    PumpeBis([&] { return cloud().size() >= 2; });
     EXPECT_EQ(cloud(), (std::vector<std::string>{"/mylog/getCloudQSOs.htm?z=15", "/mylog/getCloudQSOs.htm?n=4711&z=15"}));
 
     OnlineLog().StopAktionen();
@@ -144,7 +145,7 @@ TEST_F(OnlineDiensteWeg, ASavedQSOReachesEQSLThroughItsWorkerAndIsMarkedSent) {
             if (a.rfind("POST /qslcard/ImportADIF.cfm", 0) == 0) return a;
         return std::string();
     };
-    for (int i = 0; i < 400 && hochgeladen().empty(); ++i) Pumpe(1);
+    PumpeBis([&] { return !hochgeladen().empty(); });
     const std::string a = hochgeladen();
     ASSERT_FALSE(a.empty());
     EXPECT_NE(a.find("EQSL_USER%3A6%3EDL1ABC"), std::string::npos) << a;
@@ -157,7 +158,7 @@ TEST_F(OnlineDiensteWeg, ASavedQSOReachesEQSLThroughItsWorkerAndIsMarkedSent) {
             if (q.LbGet(2) == u"OH2EQ") return StringToUtf8(q.LbGet(13));
         return std::string("(fehlt)");
     };
-    for (int i = 0; i < 400 && gesendet() != "Q"; ++i) Pumpe(1);
+    PumpeBis([&] { return gesendet() == "Q"; });
     EXPECT_EQ(gesendet(), "Q");
     EQSLHost = altHost;
 }

@@ -399,7 +399,7 @@ TEST_F(QSOEingabeLogpane, TheRightClickedRowIsTheOneTheMenuDeletes) {
     std::vector<std::string> rest = Abfrage("SELECT CALL FROM " + Tabelle() + " ORDER BY CALL");
     EXPECT_EQ(rest, (std::vector<std::string>{"PY1AA", "VK2XY"}));
     // F9 with a row highlighted and nothing typed.
-    for (int i = 0; i < 100 && le.timerstart->Enabled(); ++i) Warte(50);  // the window has started
+    PumpeBis([&] { return !le.timerstart->Enabled(); });  // the window has started
     ASSERT_TRUE(le.forminitok);
     kv::test::DrueckeTaste(f.ecall, VK_F9);
     Pumpe();

@@ -92,7 +92,7 @@ protected:
 // The release and clock texts of the title bar and the clock of the strip below the menu read on
 // what they stand on (the strip keeps its own colour when the side-bar colours are set).
 TEST_P(SchemaFensterWeg, TheTitleBarAndTheClockStripWriteReadably) {
-    PumpeBis([] { return false; }, 1500);  // a clock tick lays the texts down
+    PumpeFuer(1500);  // a clock tick lays the texts down
     Bild(haupt, "hauptfenster");
     const double genug = 4.5;
     TControl* leiste = haupt->TitleBarPanel();
@@ -122,7 +122,7 @@ TEST_P(SchemaFensterWeg, TheClusterWindowsButtonRowsWriteReadablyOnOneColour) {
     ASSERT_NE(dx, nullptr);
     dx->Execute();
     Pumpe(40);
-    PumpeBis([] { return false; }, 500);  // the layout pass
+    PumpeFuer(500);  // the layout pass
     TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
     ASSERT_NE(f, nullptr);
     Bild(haupt, "cluster");

@@ -9,6 +9,7 @@
 #include "calls/web_callhg.h"
 #include "calls/web_qrz.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
 #include "platform/rtl/mainthread.h"
@@ -95,11 +96,9 @@ void BM_Adressen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {OnlineWebModule(), CallsModule()}, "kv_calls_bench2_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {OnlineWebModule(), CallsModule()}, "kv_calls_bench2_")) return 1;
     kvtest::HttpServer server;
     g_server = &server;
     server.Setze("/db/DL1AB", kvtest::HttpServer::Antwort{200, "<html><body>No data</body></html>", "", 0});
@@ -119,8 +118,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
     benchmark::RegisterBenchmark("Call_Adressen_10000", BM_Adressen)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

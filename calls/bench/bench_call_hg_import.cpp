@@ -11,6 +11,7 @@
 #include "calls/call_mmmon.h"
 #include "calls/calls_modules.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
@@ -100,11 +101,9 @@ void BM_Feldimport(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {OnlineWebModule(), CallsModule()}, "kv_calls_bench_hg_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {OnlineWebModule(), CallsModule()}, "kv_calls_bench_hg_")) return 1;
     g_ordner = std::filesystem::temp_directory_path() / ("kv_calls_bench_hg_dateien_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     TMessageDialogHooks h = MessageDialogHooks();
@@ -117,8 +116,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CallHG_DIG_15000_in_100000", BM_DIG)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("CallHG_MMMonVHF_30000", BM_MMMonVHF)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("CallHG_Feldimport_20000", BM_Feldimport)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     SetMessageDialogHooks(TMessageDialogHooks{});
     std::error_code ec;
     std::filesystem::remove_all(g_ordner, ec);

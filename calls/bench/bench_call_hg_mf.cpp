@@ -6,6 +6,7 @@
 // - the first page of 50 rows of the data list at or after a number (`..._Listenseite_50`).
 // Runs with the password store (scripts/with-keyring.sh), as the program start reads it.
 #include "calls/calls_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
@@ -77,11 +78,9 @@ void BM_DIG_Listenseite(benchmark::State& s) { Listenseite(s, 2, u"50000"); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {OnlineWebModule(), CallsModule()}, "kv_calls_bench_mf_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {OnlineWebModule(), CallsModule()}, "kv_calls_bench_mf_")) return 1;
     // Emptying the table asks; the benchmark answers yes without a window.
     TMessageDialogHooks h = MessageDialogHooks();
     h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(6); };
@@ -93,8 +92,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CallHG_DIG_Blaettern_1000", BM_DIG_Blaettern)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CallHG_MF_Listenseite_50", BM_MF_Listenseite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CallHG_DIG_Listenseite_50", BM_DIG_Listenseite)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     SetMessageDialogHooks(TMessageDialogHooks{});
     programm.Ende();
     return 0;

@@ -9,6 +9,7 @@
 #include "calls/call_liste.h"
 #include "calls/call_suche.h"
 #include "calls/calls_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
 #include "platform/rtl/classes.h"
@@ -177,20 +178,16 @@ void BM_QSOListe(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), OnlineWebModule(), CallsModule()},
-                        "kv_calls_bench3_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule()}, "kv_calls_bench3_"))
         return 1;
     FuelleCallListe(Zahl("KV_BENCH_CALLS", 100000));
     FuelleLogbuecher(Zahl("KV_BENCH_QSO", 200000));
     benchmark::RegisterBenchmark("Call_Liste_Seite_50_Lang", BM_Seite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Call_Suche_Aehnlich", BM_Suche)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Call_QSO_Liste_20_Logbuecher", BM_QSOListe)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.VorSchliessen = [] {
         for (auto& p : g_logbuecher) {
             TdbQSO q(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);

@@ -9,6 +9,7 @@
 #include "calls/web_lotw.h"
 #include "core/settings/setup_extern.h"
 #include "core/store/setup_store.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/web/web_modules.h"
 #include "platform/rtl/mainthread.h"
@@ -102,11 +103,9 @@ void BM_LotwBericht(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {OnlineWebModule(), CallsModule()}, "kv_calls_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {OnlineWebModule(), CallsModule()}, "kv_calls_bench_")) return 1;
     kvtest::HttpServer server;
     g_server = &server;
     kvtest::HttpServer::Antwort hg{200, "dl1ab\nJO51AB\nUwe\nBerlin\nEU-005\nB01\n2024-03-05", "", 0};
@@ -134,8 +133,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(50);
     benchmark::RegisterBenchmark("Web_LotW_Bericht_10MB", BM_LotwBericht)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     SetupStoreDiensteZuruecksetzen();
     programm.Ende();
     return 0;

@@ -8,6 +8,7 @@
 #include "cluster/cluster_modules.h"
 #include "core/settings/setups.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/rollen.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/datetime.h"
@@ -132,17 +133,11 @@ void BM_Resizeflut(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    const char* tmp = std::getenv("TMPDIR");
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {DevicesLinkModule(), UiListsModule(), ClusterModule()}, "kv_bench_clusterkarte_")) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), UiListsModule(), ClusterModule()},
+                                   "kv_bench_clusterkarte_"))
         return 1;
-    }
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
     Setups().getLayout()->LayoutKv5_intern = 1;
     Setups().InitCluster(false, false);
@@ -174,8 +169,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
     benchmark::RegisterBenchmark("ClusterFenster_100_Resize", BM_Resizeflut)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     fenster.reset();
     g_fenster = nullptr;
     programm.Ende();

@@ -9,6 +9,7 @@
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dates.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/mainthread.h"
@@ -238,17 +239,11 @@ Integer Anzahl(const char* name, Integer vorgabe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    const char* tmp = std::getenv("TMPDIR");
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {DevicesLinkModule(), UiListsModule(), ClusterModule()}, "kv_bench_clusterlisten_")) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), UiListsModule(), ClusterModule()},
+                                   "kv_bench_clusterlisten_"))
         return 1;
-    }
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
     Setups().getLayout()->LayoutKv5_intern = 1;
     Setups().InitCluster(false, false);
@@ -273,8 +268,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
@@ -133,12 +134,10 @@ void BM_Link(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../data/cty/cty.csv").string()));
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
     Setups().InitCluster(false, false);
     ToSetupCluster c = *Setups().getCluster();
     c.Anzeige.NurEuropa = false;
@@ -149,8 +148,7 @@ int main(int argc, char** argv) {
     Setups().setCluster(c);
     benchmark::RegisterBenchmark("Cluster_Parser_10000_Zeilen", BM_Parser)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Cluster_Link_10000_Zeilen_in_Stuecken", BM_Link)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

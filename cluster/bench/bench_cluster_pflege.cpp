@@ -4,6 +4,7 @@
 #include "cluster/cluster_pflege.h"
 #include "cluster/cluster_tabellen.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
@@ -53,17 +54,14 @@ void BM_Verringere100000(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_")) return 1;
     benchmark::RegisterBenchmark("Cluster_Verringere_100000", BM_Verringere100000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

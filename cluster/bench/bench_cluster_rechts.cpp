@@ -11,6 +11,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/window/le_zusatz_intern.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -125,9 +126,7 @@ void BM_ReaktionMitSpeichern(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TBenchHauptProgramm programm;
     const auto vorbereiten = [](TdbProject& lb) {
         Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
@@ -154,7 +153,6 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(40);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     return 0;
 }

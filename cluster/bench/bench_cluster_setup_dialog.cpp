@@ -7,6 +7,7 @@
 #include "cluster/cluster_setup_dialog_form.h"
 #include "core/settings/setups.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/mainthread.h"
 #include "platform/vcl/dialogs.h"
@@ -84,17 +85,10 @@ void BM_AllePagesVorgeladen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    const char* tmp = std::getenv("TMPDIR");
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {DevicesLinkModule(), ClusterModule()}, "kv_bench_clustersetup_")) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule()}, "kv_bench_clustersetup_"))
         return 1;
-    }
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;  // the look that keeps the frame
     Setups().getLayout()->LayoutKv5_intern = 1;
     benchmark::RegisterBenchmark("ClusterSetup_erstes_Oeffnen", BM_ErstesOeffnen)
@@ -107,8 +101,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     EntferneSetupPreload();
     programm.Ende();
     return 0;

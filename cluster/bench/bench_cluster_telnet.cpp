@@ -7,6 +7,7 @@
 #include "cluster/cluster_tabellen.h"
 #include "core/settings/setups.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/mainthread.h"
@@ -131,12 +132,11 @@ void BM_Session(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../data/cty/cty.csv").string()));
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_telnet_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule()}, "kv_cluster_bench_telnet_"))
+        return 1;
     Setups().InitCluster(false, false);
     ToSetupCluster c = *Setups().getCluster();
     c.Anzeige.NurEuropa = false;
@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Cluster_Telnet_10000_Zeilen_512_4096", BM_Session)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "devices/keyer.h"
 #include "devices/link/devices_link_modules.h"
 #include "devices/tests/common/flache_karte.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/vcl/forms.h"
 
@@ -111,9 +112,10 @@ void BM_KeyerEditorOeffnen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule(), DevicesModule()},
-                        "kv_baken_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule(), DevicesModule()},
+                                   "kv_baken_bench_"))
         return 1;
     benchmark::RegisterBenchmark("Baken_Sekunde", BM_BakenSekunde)->Iterations(60)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Baken_GleicheSekunde", BM_BakenGleicheSekunde)->Unit(benchmark::kMicrosecond);
@@ -121,9 +123,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "devices/keyer_sound.h"
 #include "devices/link/devices_link_modules.h"
 #include "devices/tests/common/keyer_geraete.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/serial/serial_kanal.h"
 
@@ -140,9 +141,10 @@ void BM_WinKeyerTaste(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule(), ClusterModule(), DevicesModule()},
-                        "kv_keyer_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), ClusterModule(), DevicesModule()},
+                                   "kv_keyer_bench_"))
         return 1;
     benchmark::RegisterBenchmark("Keyer_PTTFlanken", BM_PTTFlanken)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Keyer_SoundLuecke", BM_SoundLuecke)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -150,9 +152,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(20)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

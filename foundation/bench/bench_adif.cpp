@@ -1,4 +1,5 @@
 // ADIF field formatting and reading of a 30-field record (target: over 1 million fields per second).
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/string_toolkit.h"
 
@@ -53,12 +54,5 @@ BENCHMARK(BM_FindeWertADIFs30);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(argc, argv, {FoundationModule()});
 }

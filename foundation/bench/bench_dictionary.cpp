@@ -1,4 +1,5 @@
 // Dictionary lookup on a table of 10,000 pairs (target: under 2 µs per call).
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/dictionary.h"
 
@@ -40,12 +41,5 @@ BENCHMARK(BM_UebersetzeFehlt);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(argc, argv, {FoundationModule()});
 }

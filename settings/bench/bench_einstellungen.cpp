@@ -8,6 +8,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_ctrl.h"
@@ -86,8 +87,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
     benchmark::RegisterBenchmark("Einstellungen_OK_speichern", BM_OKSpeichern)->Unit(benchmark::kMillisecond)->Iterations(30);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

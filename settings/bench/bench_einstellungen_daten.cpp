@@ -8,6 +8,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_ctrl.h"
@@ -91,8 +92,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Einstellungen_Modiauswahl_volle_Tabelle", BM_ModiAuswahlVolleTabelle)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

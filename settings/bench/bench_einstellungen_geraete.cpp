@@ -9,6 +9,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/vcl/forms.h"
 #include "settings/einstellungen_ctrl.h"
 #include "settings/einstellungen_form.h"
@@ -173,8 +174,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Einstellungen_Schliessen_mit_Geraeten", BM_SchliessenMitGeraeten)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

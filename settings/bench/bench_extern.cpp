@@ -7,6 +7,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -118,7 +119,7 @@ void BM_ExterneDBOeffnen(benchmark::State& state) {
 int main(int argc, char** argv) {
     kv::test::TLEProgramm programm;
     if (!kv::bench::StarteEinstellungenProgramm(programm, argc, argv)) return 1;
-    const std::filesystem::path basis = kv::bench::BenchBasis();
+    const std::filesystem::path basis = kv::bench::Basis();
     g_ordner = basis / ("kv_wsjtx_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_ordner);
     FuelleLogbuch();
@@ -132,8 +133,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ExterneDB_oeffnen_bis_gemalt", BM_ExterneDBOeffnen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(30);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     std::filesystem::remove_all(g_ordner);
     programm.Ende();
     return 0;

@@ -5,6 +5,7 @@
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/start_zustimmung_rolle.h"
@@ -69,17 +70,9 @@ void BM_PanelEinzeln(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {StatisticsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm, {StatisticsModule()})) return 1;
     TMessageDialogHooks h = MessageDialogHooks();
     h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
     h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(7); };
@@ -100,8 +93,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) Application->ProcessMessages();
     benchmark::RegisterBenchmark("StatistikFenster/ResizeKarteDashboard_sechs", BM_KarteDashboard)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StatistikFenster/PanelEinzelnResizePrim", BM_PanelEinzeln)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     if (oKVModulStatistikFkt) oKVModulStatistikFkt->EntfernePreloads();
     delete haupt;
     programm.Ende();

@@ -6,6 +6,7 @@
 // - PageWalk: Erste, then Naechste to the end, page by page; the first and the last page's time
 //   and the growth of resident memory over the walk.
 // - FindByKey: 10,000 finds by key; the statement preparations they cost.
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -261,12 +262,5 @@ BENCHMARK(BM_FindByKey)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(argc, argv, {FoundationModule()});
 }

@@ -3,6 +3,7 @@
 // cycled through, so that the figure measures the rendering and not the memory of 100,000
 // 8-kilobyte records. KV_BENCH_QSO sets the number of QSOs per iteration (default 100000).
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -84,12 +85,6 @@ BENCHMARK(BM_FeldAlsText_14Spalten)->Unit(benchmark::kMillisecond);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

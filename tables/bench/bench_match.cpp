@@ -2,6 +2,7 @@
 // of a logbook through the filter SQL of the same conditions.
 // KV_BENCH_QSO sets the logbook size of the count (default 10000; 500000 for the large figure).
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -173,12 +174,6 @@ BENCHMARK(BM_GefilterteZaehlung)->DenseRange(0, static_cast<int>(std::size(kFilt
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

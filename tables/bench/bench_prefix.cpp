@@ -1,6 +1,7 @@
 // Call split per second, and FindePrefix per second over 100,000 real-looking calls built from the
 // country file, without and with the prefix caches.
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -82,12 +83,6 @@ BENCHMARK(BM_FindePrefixCached);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

@@ -3,6 +3,7 @@
 // indexes, a single Add with its project save, and finds by call, date and time.
 // KV_BENCH_QSO sets the logbook size (default 500000).
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -364,12 +365,6 @@ BENCHMARK(BM_QSOSucheCallDatumMinute)->Arg(logbuchGroesse())->Iterations(2000)->
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

@@ -1,4 +1,5 @@
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "storage/storage_modules.h"
 #include "tables/prefix/prefix_modules.h"
@@ -47,12 +48,6 @@ BENCHMARK(BM_LocLoc2Entf);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

@@ -382,10 +382,12 @@ std::vector<LayerFinding> CheckLayerIncludes(const LayerList& list, const fs::pa
                 refuse(owner->name + " (" + PartName(part) + ") may not include " + target + " (" + towner->name + ")");
                 continue;
             }
-            // Test helpers are open to the tests and benchmarks of the libraries above; the private
-            // headers of an external (e.g. Qt's in qt/) to the private files of libraries that may
-            // use it too.
-            const bool helper = tpart == LayerPart::Tests && (part == LayerPart::Tests || part == LayerPart::Bench);
+            // Test helpers are open to the tests and benchmarks of the libraries above, benchmark
+            // helpers (bench/common/) to their benchmarks; the private headers of an external (e.g.
+            // Qt's in qt/) to the private files of libraries that may use it too.
+            const bool helper = (tpart == LayerPart::Tests && (part == LayerPart::Tests || part == LayerPart::Bench)) ||
+                                (tpart == LayerPart::Bench && part == LayerPart::Bench &&
+                                 target.find("/bench/common/") != std::string::npos);
             bool inner = false;
             if (tpart == LayerPart::PrivateHeader && part != LayerPart::Public)
                 for (const auto& c : Components(target))

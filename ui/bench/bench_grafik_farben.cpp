@@ -9,6 +9,7 @@
 #include "tables/ref/ref_modules.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "ui/widgets/grafik_farben.h"
 
 #include <benchmark/benchmark.h>
@@ -78,12 +79,6 @@ BENCHMARK_TEMPLATE(SchwarzWeiss, false)->Arg(0)->Arg(1)->ArgName("kontrast");
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

@@ -7,6 +7,7 @@
 #include "tables/ref/ref_modules.h"
 #include "core/settings/setup_services.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/vcl/forms.h"
 #include "ui/widgets/bild_ressourcen.h"
 #include "ui/widgets/qk_form.h"
@@ -96,12 +97,6 @@ BENCHMARK(BM_BmpGBlur)->Unit(benchmark::kMillisecond);
 
 // The modules start before the benchmarks run and stop after them.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(
+        argc, argv, {FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule()});
 }

@@ -19,6 +19,7 @@
 #include "cluster/cluster_setup_tabelle.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "mainwin/window/haupt_fenster.h"
@@ -211,9 +212,7 @@ void BM_5000ZeilenProSekunde(benchmark::State& state) { Last(state, 5000, Sekund
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     const std::filesystem::path wurzel = kvtest::PrivatesProgramm("kv_bench_clusterfenster_");
     KorvaneModuleStart();
     std::map<std::string, std::string> passwoerter;

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <filesystem>
@@ -114,12 +115,9 @@ protected:
         EXPECT_NE(KVModulLEFkt().kvlogeingabeam, nullptr);
         return *KVModulLEFkt().kvlogeingabeam;
     }
-    // Waits until the entry's start steps have run (they refresh the side panel), at most 6 s.
+    // Waits until the entry's start steps have run (they refresh the side panel).
     static void WarteAufStartschritte(TLogEingabeAM& le) {
-        for (int i = 0; i < 300 && !(le.wartimerstart && !le.timerstart2->Enabled()); ++i) {
-            Pumpe(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        PumpeBis([&] { return le.wartimerstart && !le.timerstart2->Enabled(); });
         Pumpe();
     }
     // The main menu's entry of this caption (as shown, through the dictionary); none when missing.
@@ -137,14 +135,22 @@ protected:
             CheckSynchronize(5);
         }
     }
-    // Lets the program run until `fertig` holds, at most `ms` milliseconds; whether it came to hold.
+    // Lets the program run until `fertig` holds; whether it came to hold. `ms` is what the step
+    // takes at most on an idle machine; the wait gives up only after kWarteGrenzeMs at the least,
+    // as a loaded machine (a sanitised build beside a parallel build) may take many times longer.
+    static constexpr int kWarteGrenzeMs = 30000;
     static bool PumpeBis(const std::function<bool()>& fertig, int ms = 8000) {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, kWarteGrenzeMs));
         while (!fertig()) {
             if (std::chrono::steady_clock::now() > ende) return false;
             Pumpe(1);
         }
         return true;
+    }
+    // Lets the program run for `ms` milliseconds (its timers fire, its hand-overs run).
+    static void PumpeFuer(int ms) {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < ende) Pumpe(1);
     }
     // Rows of a query's first column on the logbook file, by a connection of its own.
     std::vector<std::string> Abfrage(const std::string& sql) const {

@@ -9,6 +9,7 @@
 #include "awards/tables/dip_regel.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/textconv.h"
@@ -164,17 +165,10 @@ void BM_Zusammenfassung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path ordner = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    if (!programm.Start(ordner, {UiListsModule(), EntryPanesModule(), AwardsTablesModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), AwardsTablesModule()})) return 1;
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.Fehler = [](const String& s) { std::fprintf(stderr, "error box: %s\n", StringToUtf8(s).c_str()); };
     SetMessageDialogHooks(boxen);
@@ -210,8 +204,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DipEingabe_Schnell_5x20", BM_SchnellCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("DipEingabe_Voll_5x20_5000", BM_VollCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("DipZusammenfassung_20_10000", BM_Zusammenfassung)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "awards/manage/tests/common/dip_listen_probe.h"
 #include "awards/tables/award_tables_modules.h"
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/message_boxes.h"
@@ -106,9 +107,7 @@ void BM_Import(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     TModulListe module;
     for (TModul& m : CoreModule())
         if (m.Name != "core.program") module.push_back(std::move(m));
@@ -136,8 +135,7 @@ int main(int argc, char** argv) {
         SchreibeDatenbank(5000);
         benchmark::RegisterBenchmark("Diplomkatalog/Neuaufbau_5000_und_200_eigene", BM_Neuaufbau)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Diplomkatalog/Import_DBF_5000_mit_Memos", BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        kv::bench::LaufeBenchmarks();
         SetMessageDialogHooks(alt);
         ordner.Schliesse();
     }

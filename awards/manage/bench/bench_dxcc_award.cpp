@@ -10,6 +10,7 @@
 #include "awards/tables/dxcc_award_tabelle.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dates.h"
 #include "foundation/message_boxes.h"
 #include "foundation/string_toolkit.h"
@@ -134,17 +135,12 @@ void BM_CSVExport(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    g_ordner = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    if (!programm.Start(g_ordner, {UiListsModule(), EntryPanesModule(), {DXCCAwardTabellenModul(), DXCCAwardModul()}})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    g_ordner = kv::bench::Basis();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), {DXCCAwardTabellenModul(), DXCCAwardModul()}}))
         return 1;
-    }
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.Hinweis = [](const String&, const String&, const String&, bool, bool check) { return check; };
     SetMessageDialogHooks(boxen);
@@ -193,8 +189,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DXCCAward_Aktualisieren", BM_Aktualisieren)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("DXCCAward_Neunummerierung_10000", BM_Neunummerierung)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("DXCCAward_CSV_10000", BM_CSVExport)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

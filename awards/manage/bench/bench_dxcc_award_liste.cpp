@@ -12,6 +12,7 @@
 #include "awards/tables/dxcc_award_tabelle.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dates.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
@@ -133,17 +134,12 @@ void BM_Listenseite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path ordner = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    if (!programm.Start(ordner, {UiListsModule(), EntryPanesModule(), {DXCCAwardTabellenModul(), DXCCAwardModul()}})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), {DXCCAwardTabellenModul(),
+                                   DXCCAwardModul()}}))
         return 1;
-    }
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.Hinweis = [](const String&, const String&, const String&, bool, bool check) { return check; };
     SetMessageDialogHooks(boxen);
@@ -154,8 +150,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DXCCAwardListe_Zusammenfassung101_10000", BM_ZusammenfassungArt101)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("DXCCAwardListe_Summentabelle_10000", BM_Summentabelle)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("DXCCAwardListe_Seite_25", BM_Listenseite)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "awards/tables/award_tables_modules.h"
 #include "awards/tables/dip_regel.h"
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "platform/vcl/forms.h"
 #include "storage/tests/common/tabellen_ordner.h"
@@ -80,9 +81,7 @@ void BM_KopiereFilterRegeln(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     TModulListe module;
     for (TModul& m : CoreModule())
         if (m.Name != "core.program") module.push_back(std::move(m));
@@ -102,8 +101,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("Diplomfilter/FilterEinlesen_500_und_200", BM_FilterEinlesen)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Diplomfilter/KopiereFilterRegeln_100_Regeln", BM_KopiereFilterRegeln)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        kv::bench::LaufeBenchmarks();
         ordner.Schliesse();
     }
     lauf.Ende();

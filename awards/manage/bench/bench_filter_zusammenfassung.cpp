@@ -8,6 +8,7 @@
 #include "awards/tables/dip_regel.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/string_toolkit.h"
 #include "platform/rtl/classes.h"
 #include "platform/rtl/textconv.h"
@@ -49,17 +50,12 @@ void BM_Zusammenfassung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path ordner = tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-    if (!programm.Start(ordner, {UiListsModule(), UiReftablesModule(), EntryPanesModule(), AwardsTablesModule(), AwardsManageModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), UiReftablesModule(), EntryPanesModule(),
+                                   AwardsTablesModule(), AwardsManageModule()}))
         return 1;
-    }
     kv::detail::LegeDiplomOrdnerAn();
     TdbDipFilter f(eDipFilter, eTreiberSQLite);
     f.Clear();
@@ -106,8 +102,7 @@ int main(int argc, char** argv) {
     SchreibeWertZeilen(FilterWertDatei(u'E', 990001), werte);
     g_filter = &f;
     benchmark::RegisterBenchmark("Filter_Zusammenfassung_50Regeln", BM_Zusammenfassung)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     {
         TdbDipRegel r(eDipRegelEig, eTreiberSQLite);
         r.LoescheVonFilter(990001);

@@ -28,6 +28,7 @@
 #include "tables/small/select_table.h"
 #include "ui/browser/qkbrow.h"
 #include "awards/manage/dip_listen.h"
+#include "foundation/bench/common/bench_start.h"
 #include "ui/lists/lists_modules.h"
 #include "ui/reftables/reftables_modules.h"
 
@@ -200,18 +201,13 @@ void LegeAn() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (const char* n = std::getenv("KV_BENCH_QSOS"); n && *n) g_qsos = std::max(1000, std::atoi(n));
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), UiReftablesModule(), EntryPanesModule(), EntrySettingsModule(), AwardsTablesModule(),
-                         AwardsManageModule(), AwardsWindowModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), UiReftablesModule(), EntryPanesModule(),
+                                   EntrySettingsModule(), AwardsTablesModule(), AwardsManageModule(),
+                                   AwardsWindowModule()}))
         return 1;
-    }
     LegeAn();
     g_form = TFilterDipForm::initDirekt(nullptr, 0);
     g_form->SetBounds(0, 0, 1200, 800);
@@ -224,8 +220,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Auswahllauf/AlleMarkieren", BM_AlleMarkieren)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/Stop250", BM_Stop)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Auswahllauf/Kopiere5000", BM_Kopiere5000)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_form;
     programm.Ende();
     return 0;

@@ -19,6 +19,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
@@ -171,17 +172,12 @@ void BM_ZF(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), UiReftablesModule(), EntryPanesModule(), EntrySettingsModule(), AwardsTablesModule(),
-                         AwardsManageModule(), AwardsWindowModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), UiReftablesModule(), EntryPanesModule(),
+                                   EntrySettingsModule(), AwardsTablesModule(), AwardsManageModule(),
+                                   AwardsWindowModule()}))
         return 1;
-    }
     TMessageDialogHooks h = MessageDialogHooks();
     h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
     h.Achtung = [](const String&, const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
@@ -209,8 +205,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("DiplomModul/ZeigeAufHaupttab_neu", BM_Haupttab)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("DiplomModul/ZeigeAufHaupttab_wieder", BM_Haupttab)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("DiplomFenster/ZF_20Regeln_10000QSOs", BM_ZF)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     if (oKVModulDiplomFkt) oKVModulDiplomFkt->EntfernePreloads();
     delete haupt;
     programm.Ende();

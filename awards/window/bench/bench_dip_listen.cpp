@@ -8,6 +8,7 @@
 #include "awards/tables/dip_texte_fkt.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/forms.h"
 #include "ui/browser/qkbrow.h"
@@ -69,17 +70,11 @@ void BM_TextAus2MB(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), UiReftablesModule(), EntryPanesModule(), AwardsTablesModule(),
-                         AwardsManageModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), UiReftablesModule(), EntryPanesModule(),
+                                   AwardsTablesModule(), AwardsManageModule()}))
         return 1;
-    }
     {
         TdbDipDiplom d(eDipDiplomEig, eTreiberSQLite);
         TCacheKlammer c(d, false, true);
@@ -106,8 +101,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("Diplomlisten/KatalogSeite_5000", BM_KatalogSeite)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Diplomlisten/TextAus2MB", BM_TextAus2MB)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

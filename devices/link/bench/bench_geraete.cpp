@@ -20,6 +20,7 @@
 #include "devices/link/tests/common/nmea_sender.h"
 #include "devices/link/tests/common/pty_rig.h"
 #include "devices/link/tests/common/rotor_steuerung.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 
 #include <benchmark/benchmark.h>
@@ -290,8 +291,9 @@ void BM_CatRuhe(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {DevicesLinkModule()}, "kv_devices_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule()}, "kv_devices_bench_")) return 1;
     benchmark::RegisterBenchmark("Geraete_Uebergabe", BM_Uebergabe)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Geraete_ReadGPSAnswer", BM_ReadGPSAnswer)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Geraete_Ruhe", BM_Ruhe)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -301,9 +303,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Geraete_CatKenwood", BM_CatKenwood)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Geraete_CatStumm", BM_CatStumm)->Iterations(2)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Geraete_CatRuhe", BM_CatRuhe)->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "entry/layout/le_control_layout.h"
 #include "entry/window/tests/common/le_programm.h"
 #include "entry/window/logeingabe.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/vcl/forms.h"
 
@@ -41,16 +42,9 @@ void BM_FavoritenSeite52(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(), {EntryLayoutModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm, {EntryLayoutModule()})) return 1;
     TdbProject* logbuch = Projecte().getAktProject();
     logbuch->SetLEFelderLayout(eLEFelderLayoutMax);
     g_le = new TLogEingabeAM(nullptr, nullptr, eShowZuvuzev, eLEMneu, false, logbuch, false, false);
@@ -73,8 +67,7 @@ int main(int argc, char** argv) {
     g_tabs->Show();
     Application->ProcessMessages();
     benchmark::RegisterBenchmark("LE_Favoritenseite_52", BM_FavoritenSeite52)->Unit(benchmark::kMillisecond)->Iterations(50);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_tabs;
     delete g_le;
     programm.Ende();

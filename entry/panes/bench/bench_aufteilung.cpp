@@ -6,6 +6,7 @@
 #include "entry/panes/le_aufteilung.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_record.h"
@@ -61,8 +62,7 @@ int main(int argc, char** argv) {
         ->Iterations(50);
     benchmark::RegisterBenchmark("Kommunikationsstatus_Aktualisieren", BM_KommStatusAktualisieren)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_status;
     delete g_le;
     programm.Ende();

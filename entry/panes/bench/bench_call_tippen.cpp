@@ -6,6 +6,7 @@
 #include "entry/panes/bench/bench_start.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "core/settings/setups.h"
 #include "foundation/string_toolkit.h"
@@ -63,8 +64,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_letzte_Taste_bis_Land", BM_LetzteTasteBisLandUndZonen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

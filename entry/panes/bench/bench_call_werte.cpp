@@ -6,6 +6,7 @@
 #include "entry/panes/logeingam_fkt.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -68,8 +69,7 @@ int main(int argc, char** argv) {
     g_le = kv::test::EntryAufHaupttab(programm.logbuch);
     if (!g_le) return 1;
     benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallFeldVerlassen)->Unit(benchmark::kMillisecond)->Iterations(300);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/panes/tests/common/le_cluster_probe.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_record.h"
@@ -73,8 +74,7 @@ int main(int argc, char** argv) {
     g_cluster->TimerClusterUeberwachung->SetEnabled(false);
     benchmark::RegisterBenchmark("LE_ClusterTick_getrennt", BM_ClusterTickGetrennt)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("LE_ClusterTick_verbunden", BM_ClusterTickVerbunden)->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete le;
     dienste.reset();
     programm.Ende();

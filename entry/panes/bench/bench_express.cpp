@@ -6,6 +6,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -76,8 +77,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_Express_Speichern_bis_naechste_Nummer", BM_ExpressSpeichernBisNaechsteNummer)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_le;
     LEXPressHooks().LogFilter = nullptr;
     programm.Ende();

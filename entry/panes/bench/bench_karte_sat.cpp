@@ -12,6 +12,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/panes/tests/common/karte_proben.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/vcl/forms.h"
 
@@ -115,8 +116,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("LE_Sat_Passliste_100", BM_SatPassliste100)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LE_Karte_NeuZeichnen", BM_KarteNeuZeichnen)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_le;
     LETeileHooks().ErstelleLayout = nullptr;
     kartenEinsatz.reset();

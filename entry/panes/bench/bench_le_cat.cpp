@@ -7,6 +7,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/vcl/forms.h"
 #include "ui/menus/tests/common/geraete_probe.h"
@@ -60,8 +61,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_CAT_Poll_unveraendert", BM_CatPollUnveraendert)
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(2000);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_le;
     geraete.reset();
     programm.Ende();

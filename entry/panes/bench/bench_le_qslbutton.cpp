@@ -5,6 +5,7 @@
 #include "entry/panes/bench/bench_start.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "core/settings/setups.h"
 #include "platform/rtl/textconv.h"
@@ -95,8 +96,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_QSLButton_neue_Werte", BM_QSLButtonNeueWerte)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete g_le;
     programm.Ende();
     return 0;

@@ -5,6 +5,7 @@
 #include "entry/panes/bench/bench_start.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "foundation/string_toolkit.h"
 #include "platform/vcl/forms.h"
@@ -84,8 +85,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_QuickCheck_Datum_pro_Taste", BM_QuickCheckDatumTaste)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

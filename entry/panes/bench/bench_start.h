@@ -6,43 +6,31 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_bench.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/rtl/textconv.h"
-#include "platform/vcl/forms.h"
 #include "tables/prefix/prefix_record.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
-// The offscreen platform, the benchmark's arguments, the application and the country file.
-inline void BereitePanesBenchVor(int& argc, char** argv, bool mitCty) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+// The offscreen platform, the benchmark's arguments, the application and the country file; false
+// for an unknown argument.
+inline bool BereitePanesBenchVor(int& argc, char** argv, bool mitCty) {
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return false;
     if (mitCty)
         SetzeCtyDatei(
             Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
+    return true;
 }
 
 // False, with a message and the program ended, when the data side could not be opened.
 inline bool StartePanesBench(int& argc, char** argv, kv::test::TLEProgramm& programm, bool mitCty = true) {
-    BereitePanesBenchVor(argc, argv, mitCty);
-    const char* tmp = std::getenv("TMPDIR");
-    if (programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                       {EntryPanesModule()}))
-        return true;
-    std::fprintf(stderr, "the data side could not be opened\n");
-    programm.Ende();
-    return false;
+    return BereitePanesBenchVor(argc, argv, mitCty) && kv::bench::StarteProgramm(programm, {EntryPanesModule()});
 }
 
 // The same for the road of one QSO: the program as its start leaves it, the logbook filled by
 // `fuelle` before the main window is built.
 inline bool StartePanesBench(int& argc, char** argv, kv::test::TBenchHauptProgramm& programm,
                              const std::function<void(TdbProject&)>& fuelle, bool mitCty = true) {
-    BereitePanesBenchVor(argc, argv, mitCty);
-    return programm.Start(fuelle, {EntryPanesModule()});
+    return BereitePanesBenchVor(argc, argv, mitCty) && programm.Start(fuelle, {EntryPanesModule()});
 }

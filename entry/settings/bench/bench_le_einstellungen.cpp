@@ -8,6 +8,7 @@
 #include "entry/settings/logs_rechts.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
 #include "ui/rightpanel/rechts_ctrl_basis.h"
@@ -75,17 +76,10 @@ void BM_SeitenpanelNachAenderung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule()}))
         return 1;
-    }
     // The current look: kept dialogs and right-hand panels.
     Setups().getLayout()->FarbschemaIntern = eFarbschemaBuntKV7;
     Setups().getLayout()->LayoutKv5_intern = 1;
@@ -96,8 +90,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LE_Logliste_Seitenpanel_neu_nach_Aenderung", BM_SeitenpanelNachAenderung)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(50);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -3,6 +3,7 @@
 // from the start page until the entry is ready for the call.
 #include "entry/window/tests/common/le_bench.h"
 #include "entry/window/modul_le.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/haupt_fenster.h"
 
 #include "core/settings/setups.h"
@@ -58,9 +59,7 @@ void BM_HaupttabKalt(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TBenchHauptProgramm programm;
     if (!programm.Start()) return 1;
     g_logbuch = programm.logbuch;
@@ -68,8 +67,7 @@ int main(int argc, char** argv) {
     zeige();  // the first show builds what every later one shares
     benchmark::RegisterBenchmark("LE_Haupttab_vorgeladen", BM_HaupttabVorgeladen)->Unit(benchmark::kMillisecond)->Iterations(20);
     benchmark::RegisterBenchmark("LE_Haupttab_kalt", BM_HaupttabKalt)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     weg();
     return 0;
 }

@@ -3,6 +3,7 @@
 // its objects (goal 300 ms), from the entry on the tab until it is gone.
 #include "entry/window/tests/common/le_bench.h"
 #include "entry/window/modul_le.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/haupt_fenster.h"
 
 #include "core/settings/setups.h"
@@ -55,9 +56,7 @@ void BM_SchliessenOderVerstecken(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TBenchHauptProgramm programm;
     if (!programm.Start()) return 1;
     g_logbuch = programm.logbuch;
@@ -65,8 +64,7 @@ int main(int argc, char** argv) {
     zeige();  // the first show builds what every later one shares
     benchmark::RegisterBenchmark("LE_Updatealles", BM_Updatealles)->Unit(benchmark::kMillisecond)->Iterations(50);
     benchmark::RegisterBenchmark("LE_Schliessen", BM_SchliessenOderVerstecken)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     weg();
     return 0;
 }

@@ -6,6 +6,7 @@
 // on the main window's tab of the started program.
 #include "entry/window/logeingabe.h"
 #include "entry/window/tests/common/le_bench.h"
+#include "foundation/bench/common/bench_start.h"
 
 #include "platform/db/db_connection.h"
 #include "storage/db_treiber.h"
@@ -129,9 +130,7 @@ void BM_CallVerlassen(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TBenchHauptProgramm programm;
     if (!programm.Start([](TdbProject& l) { kv::test::FuelleBenchLogbuch(l, kv::test::BenchLogbuchGroesse(), u"Name"); }))
         return 1;
@@ -147,8 +146,7 @@ int main(int argc, char** argv) {
         ->Iterations(200);
     benchmark::RegisterBenchmark("LE_QuickCheck_pro_Taste", BM_QuickCheckProTaste)->Unit(benchmark::kMillisecond)->Iterations(200);
     benchmark::RegisterBenchmark("LE_Call_verlassen", BM_CallVerlassen)->Unit(benchmark::kMillisecond)->Iterations(100);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     KVModulLEFkt().HideHaupttabPrim();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "entry/window/tests/common/le_programm.h"
 #include "exchange/export/export_modules.h"
 #include "exchange/export/log_export_fkt.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/list/list_modules.h"
 #include "ui/lists/lists_modules.h"
 
@@ -149,18 +150,12 @@ void BM_Roh(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), LogListModule(), ExchangeExportModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), LogListModule(),
+                                   ExchangeExportModule()}))
         return 1;
-    }
     // The boxes answer at once (after the start, which puts in the program's own windows).
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
@@ -177,8 +172,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Lauf_ADIF", BM_Lauf, false)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Lauf_Marken", BM_Lauf, true)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Roh_Update", BM_Roh)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

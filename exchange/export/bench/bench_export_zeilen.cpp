@@ -10,6 +10,7 @@
 #include "exchange/export/export_datei.h"
 #include "exchange/export/export_modules.h"
 #include "exchange/export/log_export_zeile.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/list/list_modules.h"
 #include "ui/lists/lists_modules.h"
 
@@ -133,9 +134,7 @@ void BM_CSV(benchmark::State& state) { Exportiere(state, eExportartCSV, "bench.c
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrNo); };
@@ -143,13 +142,9 @@ int main(int argc, char** argv) {
     boxen.Fehler = [](const String&) {};
     SetMessageDialogHooks(boxen);
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), LogListModule(), ExchangeExportModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), LogListModule(),
+                                   ExchangeExportModule()}))
         return 1;
-    }
     g_logbuch = Projecte().getAktProject();
     g_ordner = programm.wurzel / "export";
     std::filesystem::create_directories(g_ordner);
@@ -159,8 +154,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Export_Lesen", BM_Lesen)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Export_ADIF", BM_ADIF)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Export_CSV", BM_CSV)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -162,11 +163,9 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_import_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {ExchangeImportModule()}, "kv_import_bench_")) return 1;
     g_programm = &programm;
     // No box may wait for a user: each one is named and answered.
     SetDialogResponder([](const TDialogRequest& q) {
@@ -182,8 +181,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Import_ADIF_100000_gegen_SQLite", BM_AdifGegenSQLite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     std::error_code ec;
     std::filesystem::remove_all(g_ordner, ec);
     programm.Ende();

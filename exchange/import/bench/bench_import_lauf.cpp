@@ -18,6 +18,7 @@
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_fkt.h"
 #include "exchange/import/import_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -372,11 +373,9 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_import_lauf_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {ExchangeImportModule()}, "kv_import_lauf_bench_")) return 1;
     g_programm = &programm;
     // No box may wait for a user: each one is named and answered.
     SetDialogResponder([](const TDialogRequest& q) {
@@ -401,8 +400,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("App_Aenderungen_10000_gegen_SQLite", BM_AppAenderungenGegenSQLite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     std::error_code ec;
     std::filesystem::remove_all(g_ordner, ec);
     programm.Ende();

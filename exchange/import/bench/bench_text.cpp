@@ -15,6 +15,7 @@
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -183,11 +184,9 @@ void BM_TextGegenSQLite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {ExchangeImportModule()}, "kv_text_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {ExchangeImportModule()}, "kv_text_bench_")) return 1;
     g_programm = &programm;
     // No box may wait for a user: each one is named and answered; the stored setting's question
     // gets "Nein" (apply it).
@@ -204,8 +203,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Import_Text_100000_gegen_SQLite", BM_TextGegenSQLite)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     std::error_code ec;
     std::filesystem::remove_all(g_ordner, ec);
     programm.Ende();

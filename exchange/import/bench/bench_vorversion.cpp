@@ -11,6 +11,7 @@
 #include "core/settings/setups.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/vorversion.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/dialogs.h"
@@ -176,11 +177,9 @@ void BM_KleineDateien(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(fs::temp_directory_path(), {ExchangeImportModule()}, "kv_vorversion_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {ExchangeImportModule()}, "kv_vorversion_bench_")) return 1;
     SetDialogResponder([](const TDialogRequest& q) {
         std::fprintf(stderr, "box: %s %s\n", StringToUtf8(q.Caption).c_str(), StringToUtf8(q.Text).c_str());
         TDialogAnswer a;
@@ -193,8 +192,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Uebernahme_10000_Dateien_gegen_Kopie", BM_KleineDateien)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     std::error_code ec;
     fs::remove_all(g_ordner, ec);
     programm.Ende();

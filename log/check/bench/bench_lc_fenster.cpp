@@ -10,6 +10,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/check/check_modules.h"
 #include "log/check/lc_abfrage.h"
 #include "log/check/lc_alle_aendern.h"
@@ -237,18 +238,12 @@ void BM_KachelLayout(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), EntrySettingsModule(), LogListModule(), LogCheckModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), EntrySettingsModule(),
+                                   LogListModule(), LogCheckModule()}))
         return 1;
-    }
     g_logbuch = Projecte().getAktProject();
     {
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
@@ -279,8 +274,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LogCheckFenster/Alle_10000_loeschen", BM_Alle10000Loeschen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     g_fenster.reset();
     programm.Ende();
     return 0;

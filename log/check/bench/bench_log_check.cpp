@@ -6,6 +6,7 @@
 #include "core/settings/setups.h"
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/check/check_modules.h"
 #include "log/check/log_check_fkt.h"
 #include "log/list/list_modules.h"
@@ -96,18 +97,11 @@ void BM_FrequenzOhneAenderung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), int{kPaare});
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), LogListModule(), LogCheckModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), LogListModule(), LogCheckModule()}))
         return 1;
-    }
     g_logbuch = Projecte().getAktProject();
     SchreibeLogbuch();
     benchmark::RegisterBenchmark("LogCheck/Schnellsuche_Bedingung_und_Anzahl", BM_SchnellsucheBedingungUndAnzahl)
@@ -117,8 +111,7 @@ int main(int argc, char** argv) {
         ->Iterations(3);
     benchmark::RegisterBenchmark("LogCheck/Duplikate_1000_Paare", BM_Duplikate)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("LogCheck/FREQ_ohne_Aenderung", BM_FrequenzOhneAenderung)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

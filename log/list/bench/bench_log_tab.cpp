@@ -7,6 +7,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "log/list/list_modules.h"
 #include "log/list/log_tab.h"
@@ -109,17 +110,11 @@ void BM_QSLEingang1000Markierte(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), EntryLayoutModule(), EntrySettingsModule(), LogListModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), EntryLayoutModule(),
+                                   EntrySettingsModule(), LogListModule()}))
         return 1;
-    }
     // No box waits for an answer: questions are answered with yes, notices go to the error output.
     TMessageDialogHooks h = MessageDialogHooks();
     h.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrYes); };
@@ -145,8 +140,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LogTab_QSL_Eingang_1000_markierte", BM_QSLEingang1000Markierte)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

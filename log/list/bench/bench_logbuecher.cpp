@@ -5,6 +5,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_bench.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/list/kopiere_qsos.h"
 #include "log/list/list_modules.h"
 #include "log/list/logbuch_tab.h"
@@ -79,16 +80,9 @@ void BM_MarkierteKopieren(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), LogListModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), LogListModule()})) return 1;
     TMessageDialogHooks boxen = MessageDialogHooks();
     boxen.JaNeinFrage = [](const String&, const String&, const String&, bool, bool) { return Integer(mrYes); };
     SetMessageDialogHooks(boxen);
@@ -123,8 +117,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("Logbuecher_Kacheln_neu_aufbauen", BM_KachelnNeuAufbauen)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Logbuecher_10000_markierte_kopieren", BM_MarkierteKopieren)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

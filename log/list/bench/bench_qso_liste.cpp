@@ -13,6 +13,7 @@
 // build/bench/log/list/kv_log_list_bench_qso_liste.
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/list/list_modules.h"
 #include "log/list/qso_liste.h"
 
@@ -240,9 +241,7 @@ void BM_KartenNeu(benchmark::State& state) { Karten(state, true); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     SetzeCtyDatei(Utf8ToString((std::filesystem::path(__FILE__).parent_path() / "../../../data/cty/cty.csv").string()));
     // No box waits for an answer during the run.
     TMessageDialogHooks boxen = MessageDialogHooks();
@@ -251,13 +250,7 @@ int main(int argc, char** argv) {
     boxen.Fehler = [](const String&) {};
     SetMessageDialogHooks(boxen);
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), LogListModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), LogListModule()})) return 1;
     g_logbuch = Projecte().getAktProject();
     Setups().getAnimation()->Flaggenlist = true;
     Fuelle(*g_logbuch, Groesse());
@@ -266,8 +259,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("QSOListe_Key36", BM_Key36)->Unit(benchmark::kMillisecond)->Iterations(30);
     benchmark::RegisterBenchmark("QSOListe_Karten", BM_Karten)->Unit(benchmark::kMillisecond)->Iterations(100);
     benchmark::RegisterBenchmark("QSOListe_Karten_neu", BM_KartenNeu)->Unit(benchmark::kMillisecond)->Iterations(100);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

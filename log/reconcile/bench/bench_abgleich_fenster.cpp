@@ -5,6 +5,7 @@
 #include "entry/panes/panes_modules.h"
 #include "entry/settings/settings_modules.h"
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "log/check/check_modules.h"
 #include "log/list/list_modules.h"
 #include "log/reconcile/aktualisieren_form.h"
@@ -59,19 +60,12 @@ void BM_EinDurchgang(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) g_anzahl = std::max(std::atoi(n), 1000);
     kv::test::TLEProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {UiListsModule(), EntryPanesModule(), EntrySettingsModule(), LogListModule(), LogCheckModule(),
-                         LogReconcileModule()})) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), EntryPanesModule(), EntrySettingsModule(),
+                                   LogListModule(), LogCheckModule(), LogReconcileModule()}))
         return 1;
-    }
     g_fenster = std::make_unique<TAktualisierenForm>(nullptr, nullptr);
     g_fenster->SetBounds(0, 0, 1300, 860);
     g_fenster->Show();
@@ -80,8 +74,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Abgleichfenster/Ein_Durchgang", BM_EinDurchgang)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(2);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     g_fenster.reset();
     programm.Ende();
     return 0;

@@ -1,6 +1,7 @@
 // The main window's recurring work on the running program: one clock tick with the title texts of
 // the last tick still valid (goal 2 ms) and one run of the deferred resize work after a size change
 // (goal 30 ms).
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 
@@ -37,16 +38,9 @@ void BM_Groessenaenderung(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm)) return 1;
     // Consent given at an earlier start: stored, since the window reads the settings again.
     oSetups->getWeitere()->DatenschutzNr = 1805;
     SchreibeSetups(false, false);
@@ -57,8 +51,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Hauptfenster_Groessenaenderung", BM_Groessenaenderung)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     Application->SetMainForm(nullptr);
     delete g_haupt;
     programm.Ende();

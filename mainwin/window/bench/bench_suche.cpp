@@ -1,5 +1,6 @@
 // The search lists of the whole program built on the running program (goal 500 ms in idle time),
 // and one drawing of the start page panel's colour preview (goal 30 ms).
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/haupt_fenster.h"
 #include "mainwin/window/haupt_rechts.h"
 #include "mainwin/window/modul_dispatcher.h"
@@ -45,16 +46,9 @@ void BM_Farbvorschau(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path())) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
-        return 1;
-    }
+    if (!kv::bench::StarteProgramm(programm)) return 1;
     oSetups->getWeitere()->DatenschutzNr = 1805;
     // Stands in for the program's start, whose consent counts as given here.
     struct TZustimmungJa final : IStartZustimmung {
@@ -76,8 +70,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Hauptfenster_Farbvorschau", BM_Farbvorschau)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     zustimmungEinsatz.reset();
     Application->SetMainForm(nullptr);
     delete g_haupt;

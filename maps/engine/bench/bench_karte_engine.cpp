@@ -6,6 +6,7 @@
 #include "cluster/cluster_locanzeige.h"
 #include "cluster/cluster_modules.h"
 #include "devices/link/devices_link_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "maps/engine/engine_modules.h"
 #include "maps/engine/karte_engine.h"
@@ -91,19 +92,12 @@ BENCHMARK(BM_Projektion300Spots)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
-    const char* tmp = std::getenv("TMPDIR");
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(),
-                        {DevicesLinkModule(), UiListsModule(), ClusterModule(), MapsEngineModule()}, "kv_bench_karte_")) {
-        std::fprintf(stderr, "the data side could not be opened\n");
-        programm.Ende();
+    if (!kv::bench::StarteProgramm(programm, {DevicesLinkModule(), UiListsModule(), ClusterModule(),
+                                   MapsEngineModule()}, "kv_bench_karte_"))
         return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

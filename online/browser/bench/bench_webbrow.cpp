@@ -1,6 +1,7 @@
 // The browser panel: built on a shown form and laid out with its bar, title line and address box,
 // goal at most 30 ms.
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/browser/qk_webbrow.h"
 #include "platform/vcl/forms.h"
@@ -38,14 +39,11 @@ void BM_Aufbau(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {UiListsModule()}, "kv_webbrow_bench_")) return 1;
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule()}, "kv_webbrow_bench_")) return 1;
     benchmark::RegisterBenchmark("Webbrow_Aufbau", BM_Aufbau)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

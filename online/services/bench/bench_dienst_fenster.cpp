@@ -7,6 +7,7 @@
 //   pictures), goal at most 1 s.
 #include "calls/calls_modules.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/services/bildertausch.h"
 #include "online/services/eqsl_form.h"
@@ -110,12 +111,10 @@ void BM_Bildliste(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(fs::temp_directory_path(), {UiListsModule(), OnlineWebModule(), CallsModule(), OnlineServicesModule()},
-                        "kv_dienst_fenster_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule(),
+                                   OnlineServicesModule()}, "kv_dienst_fenster_bench_"))
         return 1;
     g_ordner = StringToUtf8(Setups().DirTemp()) + "/dienstbench";
     fs::remove_all(g_ordner);
@@ -128,8 +127,7 @@ int main(int argc, char** argv) {
         ->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Bildertausch_Liste_20000_gegen_20000_Dateien", BM_Bildliste)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     fs::remove_all(g_ordner);
     programm.Ende();
     return 0;

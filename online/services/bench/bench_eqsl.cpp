@@ -6,6 +6,7 @@
 //   of a few bytes each), per picture, goal at most 20 ms beyond the transfers.
 #include "calls/calls_modules.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/services/eqsl_client.h"
 #include "online/services/eqsl_ctrl.h"
@@ -104,12 +105,10 @@ void BM_BildSchleife(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(fs::temp_directory_path(), {UiListsModule(), OnlineWebModule(), CallsModule(), OnlineServicesModule()},
-                        "kv_eqsl_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule(),
+                                   OnlineServicesModule()}, "kv_eqsl_bench_"))
         return 1;
     g_ordner = StringToUtf8(Setups().DirTemp()) + "/eqslbench";
     fs::remove_all(g_ordner);
@@ -125,8 +124,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("EQSL_Satzpruefung_20000", BM_Satzpruefung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("EQSL_Zuschnitt_20000", BM_Zuschnitt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("EQSL_Bild_je_Stueck", BM_BildSchleife)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     fs::remove_all(g_ordner);
     programm.Ende();
     return 0;

@@ -7,6 +7,7 @@
 #include "calls/calls_modules.h"
 #include "core/settings/setup_extern.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/services/prefix_cty.h"
 #include "online/web/web_modules.h"
@@ -80,12 +81,9 @@ void BM_PrefixDatei(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(), {UiListsModule(), OnlineWebModule(), CallsModule()},
-                        "kv_online_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule()}, "kv_online_bench_"))
         return 1;
     kvtest::HttpServer server;
     g_server = &server;
@@ -98,8 +96,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(200);
     benchmark::RegisterBenchmark("Cty_PrefixDatei", BM_PrefixDatei)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

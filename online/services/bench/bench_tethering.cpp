@@ -5,6 +5,7 @@
 // - the window's refresh of the link's hint on the link's status message, goal at most 1 ms.
 #include "calls/calls_modules.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/program_messages.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/services/services_modules.h"
@@ -79,12 +80,10 @@ void BM_Hinweis(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(fs::temp_directory_path(), {UiListsModule(), OnlineWebModule(), CallsModule(), OnlineServicesModule()},
-                        "kv_tether_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule(),
+                                   OnlineServicesModule()}, "kv_tether_bench_"))
         return 1;
     g_ordner = StringToUtf8(Setups().DirTemp()) + "/tetherbench";
     fs::create_directories(g_ordner);
@@ -110,8 +109,7 @@ int main(int argc, char** argv) {
     TetheringSS().Open();
     benchmark::RegisterBenchmark("Tether_Datei_20MB", BM_Datei20MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Sync_Hinweis_WM485", BM_Hinweis)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     TetheringSS().Close();
     partner.Schliesse();
     fs::remove_all(g_ordner);

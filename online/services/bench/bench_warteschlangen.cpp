@@ -8,6 +8,7 @@
 #include "calls/calls_modules.h"
 #include "calls/web_lotw.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "mainwin/window/tests/common/haupt_programm.h"
 #include "online/services/extern_fkt.h"
 #include "online/services/lotw_fkt.h"
@@ -176,11 +177,10 @@ void BM_Checkadi50000(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Application->Initialize();
+    if (!kv::bench::StarteBenchmarks(argc, argv)) return 1;
     kv::test::THauptProgramm programm;
-    if (!programm.Start(std::filesystem::temp_directory_path(),
-                        {UiListsModule(), OnlineWebModule(), CallsModule(), OnlineServicesModule()}, "kv_queue_bench_"))
+    if (!kv::bench::StarteProgramm(programm, {UiListsModule(), OnlineWebModule(), CallsModule(),
+                                   OnlineServicesModule()}, "kv_queue_bench_"))
         return 1;
     kvtest::HttpServer portal;
     g_portal = &portal;
@@ -191,8 +191,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("OnlineLog_1000_QSOs", BM_OnlineLog1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("OnlineLog_Stop_im_Lauf", BM_StopImLauf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("LotW_checkadi_50000", BM_Checkadi50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;
 }

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "entry/window/tests/common/le_programm.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/message_boxes.h"
 #include "platform/rtl/textconv.h"
-#include "platform/vcl/forms.h"
 #include "statistics/statistics_modules.h"
 
 #include <benchmark/benchmark.h>
@@ -26,16 +26,10 @@ class TStatBenchProgramm {
 public:
     // False (with a line on the error output) when the data side could not be opened.
     bool Starte(int& argc, char** argv, Integer& anzahl, Integer mindestens, std::vector<TModulListe> weitere = {}) {
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        benchmark::Initialize(&argc, argv);
-        Application->Initialize();
+        if (!kv::bench::StarteBenchmarks(argc, argv)) return false;
         if (const char* n = std::getenv("KV_BENCH_QSO"); n && *n) anzahl = std::max<Integer>(std::atoi(n), mindestens);
-        const char* tmp = std::getenv("TMPDIR");
         weitere.push_back(StatisticsModule());
-        if (!programm.Start(tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path(), weitere)) {
-            std::fprintf(stderr, "the data side could not be opened\n");
-            return false;
-        }
+        if (!kv::bench::StarteProgramm(programm, weitere)) return false;
         TMessageDialogHooks h = MessageDialogHooks();
         h.Fehler = [](const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
         h.Achtung = [](const String&, const String& s) { std::fprintf(stderr, "box: %s\n", StringToUtf8(s).c_str()); };
@@ -44,10 +38,7 @@ public:
         return true;
     }
     // Runs the registered benchmarks.
-    static void Laufe() {
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
+    static void Laufe() { kv::bench::LaufeBenchmarks(); }
     ~TStatBenchProgramm() { programm.Ende(); }
 
     kv::test::TLEProgramm programm;

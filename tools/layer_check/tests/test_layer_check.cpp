@@ -32,7 +32,8 @@ protected:
         root_ = fs::temp_directory_path() / ("kv_layer_check_" + std::to_string(rd()));
         fs::create_directories(root_);
         Write("cmake/layers.txt", kList);
-        for (const char* f : {"low/l.h", "low/qt/q.h", "low/tests/helper.h", "mid/m.h", "high/h.h", "all/top/t.h", "app/main.cpp"})
+        for (const char* f : {"low/l.h", "low/qt/q.h", "low/tests/helper.h", "low/bench/common/start.h",
+                              "low/bench/bench_l.cpp", "mid/m.h", "high/h.h", "all/top/t.h", "app/main.cpp"})
             Write(f, "#pragma once\n");
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -73,9 +74,11 @@ TEST_F(LayerCheck, TheTreeAsListedPasses) {
     Write("low/tests/test_l.cpp", "#include <gtest/gtest.h>\n#include \"low/qt/q.h\"\n#include <QString>\n");
     Write("side/s.cpp", "#include \"low/qt/q.h\"\n");
     Write("all/tests/test_a.cpp", "#include \"all/top/t.h\"\n#include \"low/l.h\"\n");
-    // Benchmarks start the program as the tests do: their library's test helpers and those below.
+    // Benchmarks start the program as the tests do: their library's test helpers and those below,
+    // and the benchmark helpers below.
     Write("mid/tests/common/start.h", "#pragma once\n");
-    Write("mid/bench/bench_m.cpp", "#include \"mid/tests/common/start.h\"\n#include \"low/tests/helper.h\"\n");
+    Write("mid/bench/bench_m.cpp", "#include \"mid/tests/common/start.h\"\n#include \"low/tests/helper.h\"\n"
+                                   "#include \"low/bench/common/start.h\"\n");
     Write("mid/tests/test_b.cpp", "#include \"mid/bench/bench_m.cpp\"\n");
     EXPECT_EQ(Includes(), (std::vector<std::string>{"mid/tests/test_b.cpp:1: kv_mid (tests) may not include its benchmark file mid/bench/bench_m.cpp",
                                                     "mid/tests/test_m.cpp:3: kv_mid (tests) may not include QString (Qt)"}));
@@ -98,6 +101,10 @@ TEST_F(LayerCheck, IncludesTheListDoesNotAllowAreNamedWithFileAndLine) {
         {"side/pub.h", "#include \"low/qt/q.h\"\n", "side/pub.h:1: kv_side may not include low/qt/q.h, a private header of kv_low"},
         {"mid/gtest.cpp", "#include <gtest/gtest.h>\n", "mid/gtest.cpp:1: kv_mid (source) may not include gtest/gtest.h (GTest)"},
         {"mid/helper.cpp", "#include \"low/tests/helper.h\"\n", "mid/helper.cpp:1: kv_mid may not include low/tests/helper.h, a test file of kv_low"},
+        {"mid/b.cpp", "#include \"low/bench/common/start.h\"\n",
+         "mid/b.cpp:1: kv_mid may not include low/bench/common/start.h, a benchmark file of kv_low"},
+        {"mid/bench/bench_x.cpp", "#include \"low/bench/bench_l.cpp\"\n",
+         "mid/bench/bench_x.cpp:1: kv_mid may not include low/bench/bench_l.cpp, a benchmark file of kv_low"},
         {"high/tests/x.h", "#include \"app/main.cpp\"\n", "high/tests/x.h:1: kv_high (tests) may not include app/main.cpp (app)"},
         {"stray/s.cpp", "\n", "stray/s.cpp:0: lies in no folder of the layer list"},
         {"all/loose.cpp", "\n", "all/loose.cpp:0: lies in the group kv_all but in none of its libraries"},

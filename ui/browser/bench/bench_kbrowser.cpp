@@ -3,6 +3,7 @@
 // key, forwards (find at or after the key, then next) and backwards (find at or before, then
 // previous); a whole page built around a key and the page after it; and the scroll bar's two
 // position estimates. The three positions cost alike when paging does not stall deep in the log.
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -232,8 +233,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TModulLauf lauf({FoundationModule()});
     lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     gLog.reset();
     lauf.Ende();
     return 0;

@@ -5,6 +5,7 @@
 // in the temporary folder by plain inserts of the rows the table would write.
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -193,8 +194,7 @@ int main(int argc, char** argv) {
     LayoutModulStart();
     TModulListe listen = UiListsModule();
     for (TModul& m : listen) m.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     gLog.reset();
     for (TModul& m : listen) m.Ende();
     LayoutModulEnde();

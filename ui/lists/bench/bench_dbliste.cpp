@@ -7,6 +7,7 @@
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
 #include "core/core_modules.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/einstellungen_hooks.h"
 #include "foundation/folder_list.h"
 #include "foundation/foundation_modules.h"
@@ -240,8 +241,7 @@ int main(int argc, char** argv) {
     TModulLauf lauf({FoundationModule(), StorageModule(), CoreModule(), TablesRefModule(), TablesPrefixModule(), UiWidgetsModule(),
                      UiLayoutModule(), UiMenusModule(), UiListsModule()});
     lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    kv::bench::LaufeBenchmarks();
     delete gU;
     gU = nullptr;
     lauf.Ende();

@@ -3,6 +3,7 @@
 // (build, fill, lay out; figure: at most 300 ms) and a refresh without change (at most 100 ms).
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/modules.h"
 #include "platform/rtl/sysutils.h"
@@ -148,12 +149,5 @@ BENCHMARK(BM_PanelUnveraendertAktualisieren)->Unit(benchmark::kMillisecond)->Ite
 
 // The foundation's service objects live while the benchmarks run.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(argc, argv, {FoundationModule()});
 }

@@ -3,6 +3,7 @@
 // reaction (read back, rules, nine summaries; figure: at most 15 ms).
 #include "core/facade/program_facade.h"
 #include "core/settings/setups.h"
+#include "foundation/bench/common/bench_start.h"
 #include "foundation/dictionary.h"
 #include "foundation/foundation_modules.h"
 #include "foundation/modules.h"
@@ -212,12 +213,5 @@ BENCHMARK(BM_LEPanelReaktion)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TModulLauf lauf({FoundationModule()});
-    lauf.Start();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    lauf.Ende();
-    return 0;
+    return kv::bench::LaufeMitModulen(argc, argv, {FoundationModule()});
 }

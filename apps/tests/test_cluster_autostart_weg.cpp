@@ -111,23 +111,26 @@ TEST_F(ClusterAutostartWeg, ThePanesSourceLampLightsWhenConnectedAndFlashesOnThe
     EXPECT_EQ(U(f->labeltrennen2->Caption()), U(Uebersetze(u"verbunden")));
 
     // A line from the node: the source lamp and the connection light flash bright, and the next
-    // tick brings them to plain green.
-    std::vector<TqkBitBtnKind> lampen{lampe->qkKindKv5()};
-    std::vector<Integer> lichter{f->Licht()};
+    // tick brings them to plain green. The pane's supervision timer is held meanwhile and its tick
+    // run by hand: on a loaded machine the line and a due tick may be handled in one pass, so that
+    // the bright state is never seen between two looks.
+    ASSERT_TRUE(server.WarteAuf("DL1ABC\r\n", kWarteGrenzeMs));  // the node's session is up
+    c->TimerClusterUeberwachung->SetEnabled(false);
+    const auto blitzt = [&] {
+        return PumpeBis([&] { return lampe->qkKindKv5() == bkLeuchtpunktHellgruen && f->Licht() == 2; });
+    };
+    const auto naechsterTick = [&] {
+        c->TimerClusterUeberwachungTimer();
+        return lampe->qkKindKv5() == bkLeuchtpunktGruen && f->Licht() == 1;
+    };
     server.Sende("DX de DL2XYZ:    14025.0  JA1ABC       CQ CQ                          1530Z\r\n");
-    const bool zurueck = PumpeBis([&] {
-        if (lampen.back() != lampe->qkKindKv5()) lampen.push_back(lampe->qkKindKv5());
-        if (lichter.back() != f->Licht()) lichter.push_back(f->Licht());
-        return lampen.size() >= 3 && lichter.size() >= 2 && lichter.back() == 1;
-    });
-    EXPECT_TRUE(zurueck);
-    EXPECT_EQ(lampen, (std::vector<TqkBitBtnKind>{bkLeuchtpunktGruen, bkLeuchtpunktHellgruen, bkLeuchtpunktGruen}));
-    ASSERT_GE(lichter.size(), 2u);
-    EXPECT_EQ(lichter[lichter.size() - 2], 2);
-    EXPECT_EQ(lichter.back(), 1);
+    EXPECT_TRUE(blitzt()) << int(lampe->qkKindKv5()) << " " << f->Licht() << " connected " << server.Verbindungen();
+    EXPECT_TRUE(naechsterTick()) << int(lampe->qkKindKv5()) << " " << f->Licht();
     // The next line flashes them again.
     server.Sende("DX de DL2XYZ:    14025.0  JA2ABC       CQ CQ                          1530Z\r\n");
-    EXPECT_TRUE(PumpeBis([&] { return lampe->qkKindKv5() == bkLeuchtpunktHellgruen && f->Licht() == 2; }, 3000));
+    EXPECT_TRUE(blitzt()) << int(lampe->qkKindKv5()) << " " << f->Licht();
+    EXPECT_TRUE(naechsterTick()) << int(lampe->qkKindKv5()) << " " << f->Licht();
+    c->TimerClusterUeberwachung->SetEnabled(true);
 
     // The user disconnects: lamp and light go grey.
     c->Trennen(eDCD_Telnet1);

@@ -169,6 +169,44 @@ TEST_P(SchemaFensterWeg, TheNoticeWritesItsHeadingAndTextReadably) {
     EXPECT_TRUE(gezeigt);
 }
 
+// The about box of the help menu writes every text readably on its face.
+TEST_P(SchemaFensterWeg, TheAboutBoxWritesItsTextsReadablyOnItsFace) {
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    for (const char16_t* befehl : {u"Info"}) {
+        SCOPED_TRACE(U(Uebersetze(befehl)));
+        TAction* a = Menuepunkt(befehl);
+        ASSERT_NE(a, nullptr);
+        int texte = 0;
+        SetFormShownHook([&](TCustomForm* f) {
+            if (f == haupt || !f->IsModal()) return;
+            Pumpe(5);  // the window lays itself out and paints
+            Bild(f, "dialog_" + U(Uebersetze(befehl)).substr(0, 4));
+            TBitmap b;
+            ASSERT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, b));
+            const TPoint q = f->ClientToScreen(TPoint{0, 0});
+            std::function<void(TWinControl*)> pruefe = [&](TWinControl* w) {
+                for (Integer i = 0; i < w->ControlCount(); ++i) {
+                    TControl* c = w->Controls(i);
+                    if (!c->Showing()) continue;
+                    if (auto* l = dynamic_cast<TLabel*>(c); l && !Trim(l->Caption()).empty() && l->Enabled()) {
+                        const TPoint p = l->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
+                            << U(l->Caption());
+                    }
+                    if (auto* k = dynamic_cast<TWinControl*>(c)) pruefe(k);
+                }
+            };
+            pruefe(f);
+            f->SetModalResult(mrCancel);
+        });
+        a->Execute();
+        Pumpe();
+        SetFormShownHook(nullptr);
+        EXPECT_GE(texte, 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,
                          ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
                                            TSchema{eFarbschemaKontrastKV7, "kontrast"}),

@@ -208,6 +208,31 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
     }
 }
 
+// The log as a list: in the flat schemes its bottom bar stands on one colour beside its buttons and
+// its count, with no light block of the system face at its left (the colourful one shows the page's
+// pattern there).
+TEST_P(SchemaFensterWeg, TheLogListsBottomBarStandsOnOneColour) {
+    if (GetParam().schema == eFarbschemaBuntKV7) GTEST_SKIP() << "the bar shows the page's pattern";
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
+    ASSERT_NE(liste, nullptr);
+    liste->Execute();
+    PumpeBis([] { return false; }, 500);  // the layout pass
+    Bild(haupt, "logliste");
+    TWinControl* leiste = nullptr;
+    for (Integer i = Screen->FormCount() - 1; i >= 0 && !leiste; --i)
+        if (auto* c = dynamic_cast<TWinControl*>(Screen->Forms(i)->FindComponent(u"panelbuttonskv4")); c && c->Showing())
+            leiste = c;
+    ASSERT_NE(leiste, nullptr);
+    TBitmap b;
+    ASSERT_TRUE(GrabControl(leiste, TRect{0, 0, leiste->Width(), leiste->Height()}, b));
+    // The bar's colour is what stands between its top edge and its controls' tops; the strip at its
+    // left shows the same.
+    const Cardinal grund = Grundfarbe(b, TRect{0, 0, leiste->Width(), 3});
+    const Cardinal links = Grundfarbe(b, TRect{0, 0, leiste->Width() / 8, leiste->Height()});
+    EXPECT_LT(kvtest::Kontrast(TColor(grund), TColor(links)), 1.5) << std::hex << grund << " " << links;
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,
                          ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
                                            TSchema{eFarbschemaKontrastKV7, "kontrast"}),

@@ -169,11 +169,11 @@ TEST_P(SchemaFensterWeg, TheNoticeWritesItsHeadingAndTextReadably) {
     EXPECT_TRUE(gezeigt);
 }
 
-// The about box of the help menu and the first page of the import assistant write every text
-// readably on what they stand on.
+// The about box of the help menu, the first page of the import assistant and the choice of backup
+// write every text readably on what they stand on.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    for (const char16_t* befehl : {u"Info", u"Import"}) {
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);

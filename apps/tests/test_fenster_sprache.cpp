@@ -57,13 +57,14 @@ protected:
         }
     }
 
-    // The text as the program looks it up: no hot-key marks, no key prefix ("F10:|"), no device type
+    // The text as the program looks it up: no hot-key marks ("&&" is a written "&"), no key prefix ("F10:|"), no device type
     // in brackets at the end ("TRX 1 einschalten [IC-7300]"), no address after it ("einschalten: https://…"),
     // no sort mark, no sub-menu arrow.
     static String Lesbar(String s, bool mitAmpersand = false) {
         String r;
-        for (char16_t c : s)
-            if (c != u'&' || mitAmpersand) r += c;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == u'&' && i + 1 < s.size() && s[i + 1] == u'&') r += s[++i];  // "&&" shows one "&"
+            else if (s[i] != u'&' || mitAmpersand) r += s[i];
         if (auto p = r.find(u":|"); p != String::npos) r = r.substr(p + 2);
         if (auto p = r.find(u": http"); p != String::npos) r.resize(p);
         // no sort mark after a column name ("Datum \u25b3")

@@ -10,6 +10,9 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/controls.h"
 
+#include <cstdlib>
+#include <cctype>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,10 +21,30 @@ namespace {
 
 std::string U8(const String& s) { return StringToUtf8(s); }
 
-class HauptBefehle : public kvtest::TLaufendesProgramm {
+struct TSchema {
+    enumFarbschema schema;
+    const char* name;
+};
+
+// A file name's share of a command's name: letters and digits, the rest as "_".
+std::string Dateiteil(const std::string& s) {
+    std::string r;
+    for (unsigned char c : s) r += std::isalnum(c) ? char(c) : '_';
+    return r;
+}
+
+class HauptBefehle : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
 protected:
     void SetUp() override {
-        Starte("kv_befehle_");
+        klassischesFarbschema = false;
+        // The scheme as chosen at an earlier start: the program starts in it.
+        const enumFarbschema s = GetParam().schema;
+        Starte("kv_befehle_", {}, [s] {
+            oSetups->getLayout()->FarbschemaIntern = s;
+            oSetups->getLayout()->LayoutKv5_intern = 1;
+        });
+        Neustart();
+        ASSERT_EQ(oSetups->AktFarbschema(), s);
         TMessageDialogHooks h = MessageDialogHooks();
         h.Hinweis = [this](const String&, const String&, const String& hinweis, bool, bool) {
             hinweise.push_back(U8(hinweis));
@@ -37,6 +60,8 @@ protected:
         SetFormShownHook([this](TCustomForm* f) {
             if (f == haupt) return;
             fenster.push_back(U8(f->Caption().empty() ? f->ClassName() : f->Caption()));
+            if (std::getenv("KORVANE_SCREENS")) Pumpe(5);  // the window lays itself out and paints
+            Bild(f, "fenster" + std::to_string(fenster.size()));
             if (f->IsModal()) f->SetModalResult(mrCancel);
         });
     }
@@ -125,12 +150,35 @@ protected:
         Pumpe();
     }
 
+    // With KORVANE_SCREENS set, a picture of the window per command and scheme.
+    void Bild(TCustomForm* f, const std::string& was) const {
+        if (!std::getenv("KORVANE_SCREENS")) return;
+        char nr[8];
+        std::snprintf(nr, sizeof nr, "%02d", befehlNr);
+        SaveFormScreenshot(f, Utf8ToString(std::string("befehl_") + GetParam().name + "_" + nr + "_" + befehlName + "_" + was));
+    }
+
     std::vector<std::string> hinweise, adressen, fenster;
+    int befehlNr = 0;
+    std::string befehlName;
 };
 
-TEST_F(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMissing) {
+TEST_P(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMissing) {
     // Ending the program and the settings dialog have tests of their own.
     const std::set<std::string> ohne{U8(Uebersetze(u"Beenden")), U8(Uebersetze(u"Programm-Optionen"))};
+    // A caption with an "&" shows it as written ("&&" is one "&", a single one marks a shortcut letter).
+    auto gezeigt = [](const std::string& c) {
+        std::string r;
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c[i] != '&') r += c[i];
+            else if (i + 1 < c.size() && c[i + 1] == '&') r += c[++i];
+        return r;
+    };
+    bool qslDruck = false;
+    TActionClients& zuvuzev = haupt->actionmanager->ActionBars()[0]->Items()[1]->Items();
+    for (Integer k = 0; k < zuvuzev.Count(); ++k)
+        qslDruck |= gezeigt(Caption(zuvuzev[k])) == U8(Uebersetze(u"QSL-Druck & QSL-EMail"));
+    EXPECT_TRUE(qslDruck);
     std::vector<TBefehl> befehle = Menue();
     for (TBefehl& b : Seitenleiste()) befehle.push_back(std::move(b));
     ASSERT_GT(befehle.size(), 40u);
@@ -142,6 +190,8 @@ TEST_F(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMi
         const std::string letzter = b.name.substr(b.name.rfind("> ") == std::string::npos ? 0 : b.name.rfind("> ") + 2);
         if (ohne.count(letzter)) continue;
         SCOPED_TRACE(b.name);
+        ++befehlNr;
+        befehlName = Dateiteil(b.name);
         hinweise.clear();
         adressen.clear();
         fenster.clear();
@@ -149,6 +199,7 @@ TEST_F(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMi
         const bool kalender = oSetups->getWeitere()->ZeigeKalender;
         b.ausfuehren();
         Pumpe();
+        Bild(haupt, "haupt");
         // The calendar button shows or hides the calendar of the start page.
         const bool startseiteGeaendert = oSetups->getWeitere()->ZeigeKalender != kalender;
         const bool modulFehlt = !hinweise.empty() && hinweise.back().starts_with(fehlt);
@@ -164,5 +215,9 @@ TEST_F(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMi
     // Most modules are still to come: each said so.
     EXPECT_GT(nichtDa, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Schemen, HauptBefehle,
+                         ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"}),
+                         [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -257,6 +257,70 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
     InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
+// The about box of the help menu, the first page of the import assistant and the choice of backup
+// write every text readably on what they stand on.
+TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung"}) {
+        SCOPED_TRACE(U(Uebersetze(befehl)));
+        TAction* a = Menuepunkt(befehl);
+        ASSERT_NE(a, nullptr);
+        int texte = 0;
+        SetFormShownHook([&](TCustomForm* f) {
+            if (f == haupt || !f->IsModal()) return;
+            Pumpe(5);  // the window lays itself out and paints
+            Bild(f, "dialog_" + U(Uebersetze(befehl)).substr(0, 4));
+            TBitmap b;
+            ASSERT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, b));
+            const TPoint q = f->ClientToScreen(TPoint{0, 0});
+            std::function<void(TWinControl*)> pruefe = [&](TWinControl* w) {
+                for (Integer i = 0; i < w->ControlCount(); ++i) {
+                    TControl* c = w->Controls(i);
+                    if (!c->Showing()) continue;
+                    if (auto* l = dynamic_cast<TLabel*>(c); l && !Trim(l->Caption()).empty() && l->Enabled()) {
+                        const TPoint p = l->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
+                            << U(l->Caption());
+                    }
+                    if (auto* k = dynamic_cast<TWinControl*>(c)) pruefe(k);
+                }
+            };
+            pruefe(f);
+            f->SetModalResult(mrCancel);
+        });
+        a->Execute();
+        Pumpe();
+        SetFormShownHook(nullptr);
+        EXPECT_GE(texte, 2);
+    }
+}
+
+// The log as a list: in the flat schemes its bottom bar stands on one colour beside its buttons and
+// its count, with no light block of the system face at its left (the colourful one shows the page's
+// pattern there).
+TEST_P(SchemaFensterWeg, TheLogListsBottomBarStandsOnOneColour) {
+    if (GetParam().schema == eFarbschemaBuntKV7) GTEST_SKIP() << "the bar shows the page's pattern";
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
+    ASSERT_NE(liste, nullptr);
+    liste->Execute();
+    PumpeBis([] { return false; }, 500);  // the layout pass
+    Bild(haupt, "logliste");
+    TWinControl* leiste = nullptr;
+    for (Integer i = Screen->FormCount() - 1; i >= 0 && !leiste; --i)
+        if (auto* c = dynamic_cast<TWinControl*>(Screen->Forms(i)->FindComponent(u"panelbuttonskv4")); c && c->Showing())
+            leiste = c;
+    ASSERT_NE(leiste, nullptr);
+    TBitmap b;
+    ASSERT_TRUE(GrabControl(leiste, TRect{0, 0, leiste->Width(), leiste->Height()}, b));
+    // The bar's colour is what stands between its top edge and its controls' tops; the strip at its
+    // left shows the same.
+    const Cardinal grund = Grundfarbe(b, TRect{0, 0, leiste->Width(), 3});
+    const Cardinal links = Grundfarbe(b, TRect{0, 0, leiste->Width() / 8, leiste->Height()});
+    EXPECT_LT(kvtest::Kontrast(TColor(grund), TColor(links)), 1.5) << std::hex << grund << " " << links;
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,
                          ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
                                            TSchema{eFarbschemaKontrastKV7, "kontrast"}),

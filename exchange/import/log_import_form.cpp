@@ -120,7 +120,9 @@ TLogImportForm::TLogImportForm(TComponent* aowner, TLogImportCtrl* ctrl) : TqkFo
     // Colours: the window, the panels by their names, the heading labels.
     ToSetupLayout& lay = *Setups().getLayout();
     SetColor(Ctrl->GetHGColor_gc());
-    Font().SetColor(Grafik().GetColorSchwarzWeiss_gc(lay.HGColorEingFenster_gc, 0));
+    // Where the style draws the pages, the texts take the style's text colour (one worked out for the
+    // window's own colour wrote black on the dark pages of the night scheme).
+    Font().SetColor(LayoutObjekt().UseThemes() ? clWindowText : Grafik().GetColorSchwarzWeiss_gc(lay.HGColorEingFenster_gc, 0));
     for (Integer i = 0; i < ComponentCount(); ++i) {
         TComponent* k = Components(i);
         const String n = Strings().AnsiLowerCase(k->Name());

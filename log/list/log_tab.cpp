@@ -514,6 +514,10 @@ void THauptLogForm::InitSeitenschalter() {
     panelbuttonskv4->SetMuster(ePaintPSeiten);
     panelbuttonskv4->SetBevelOuter(bvNone);
     panelZuvuzevUnten->SetBevelOuter(bvNone);
+    // In these schemes the switcher and its groups draw the colour they take from the bar, not the
+    // style's: the bar names the style's panel colour (the system face showed as a light block).
+    if (const enumFarbschema s = Setups().AktFarbschema(); s == eFarbschemaNachtKV7 || s == eFarbschemaKontrastKV5)
+        panelbuttonskv4->SetColor(LayoutObjekt().ColorSwitch_gc(clBtnFace, u"Panel", u"Hintergrund"));
     // The count stands on the bar in the buttons' height, as small as its two lines.
     lZuvuzevEintraege_caption->SetAutoSize(true);
     lZuvuzevEintraege_wert->SetAutoSize(true);

@@ -134,7 +134,10 @@ void TkvHauptWin::InitHauptMenue() {
         if (ebene == 0 && caption.starts_with(u"    ")) c = u"    " + Uebersetze(caption.substr(4));
         else c = Uebersetze(caption);
         if (ebene > 0) c = Trim(c);
-        e.push_back({ebene, c, std::move(befehl), enabled});
+        // A caption's "&" is shown as written, not taken as the mark of a shortcut letter.
+        String gezeigt;
+        for (char16_t z : c) gezeigt += z == u'&' ? String(u"&&") : String(1, z);
+        e.push_back({ebene, gezeigt, std::move(befehl), enabled});
     };
     auto sep = [&](Integer ebene) { e.push_back({ebene, u"-", nullptr, false}); };
     auto cmd = [this](TBefehl b) { return [this, b](TObject* s) { (this->*b)(s); }; };

@@ -70,7 +70,7 @@ TInfowinForm::TInfowinForm(TComponent* aowner, TInfoWinCtrl* ctrl) : TqkForm(aow
     SetBorderIcons(0);
     SetClientSize(500, 401);
     SetPosition(poScreenCenter);
-    SetColor(clWhite);
+    SetColor(clWindow);  // the scheme's window face: its texts take the scheme's text colour
     lVersion = NeuerText(this, this, 24, 20, 452, 30, u"", 16, true);
     lNostrel = NeuerText(this, this, 24, 54, 452, 18, u"", 10);
     NeuerText(this, this, 24, 86, 452, 34,
@@ -103,7 +103,7 @@ TInfowinForm::TInfowinForm(TComponent* aowner, TInfoWinCtrl* ctrl) : TqkForm(aow
     panelButtons->SetCaption(u"");
     panelButtons->SetAlign(alBottom);
     panelButtons->SetHeight(48);
-    panelButtons->SetColor(clWhite);
+    panelButtons->SetColor(clWindow);
     ZelkBtn1 = Knopf(this, panelButtons, 16, 10, 120, u"Copyright");
     ZelkBtn2 = Knopf(this, panelButtons, 144, 10, 150, u"Software-Service");
     ZelkBtn4 = Knopf(this, panelButtons, 500 - 16 - 100, 10, 100, u"OK");

@@ -147,6 +147,11 @@ TAuswahlMitSchalternTemplateForm::TAuswahlMitSchalternTemplateForm(TComponent* a
     lCaption2->SetAlignWithMargins(true);
     lCaption2->SetLayout(tlCenter);
     lCaption2->SetAlign(alClient);
+    // The headings stand on the window's own white, whatever the style: dark, as the choices are.
+    for (TLabel* l : {lCaption1, lCaption2}) {
+        l->SetStyleElements(l->StyleElements() & ~TStyleElements(seFont));
+        l->Font().SetColor(clBlack);
+    }
 
     panelAllgemein = new TqkPanel(this);
     panelAllgemein->SetParent(this);

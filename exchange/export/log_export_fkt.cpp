@@ -2,6 +2,7 @@
 
 #include "core/settings/setups.h"
 #include "exchange/export/contest_felder.h"
+#include "exchange/export/export_datum.h"
 #include "exchange/export/export_datei.h"
 #include "exchange/export/log_export_ctrl.h"
 #include "exchange/export/log_export_zeile.h"
@@ -198,7 +199,10 @@ bool TLogExportSchreiber::QSOPruefen(enumExtern eWohin, TdbQSO& q, bool exclude,
     }
     if (!einzeln) {
         if (von > 0 || bis > 0) {  // without a range the date is not read
-            const Integer datum = Dates().DateStringToDate(Trim(q.LbGet(1)), u"yyyy-mm-dd");
+            const String text = Trim(q.LbGet(1));
+            Integer jahr = 0, monat = 0, tag = 0;
+            const Integer datum = ExportDatumTeile(text, jahr, monat, tag) ? ExportTagNummer(jahr, monat, tag)
+                                                                            : Dates().DateStringToDate(text, u"yyyy-mm-dd");
             if (von > 0 && datum < von) return false;
             if (bis > 0 && datum > bis) return false;
         }
@@ -357,8 +361,19 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
     if (!q) {
         tabelle = std::make_unique<TdbQSO>(&dbProjectFest->QSOSicht(), lbWas, eDBFlushNein, eTreiberSQLite);
         tabelle->SpaltenBeiBedarf(true);
+        tabelle->NurBildLesen(true);
         q = tabelle.get();
     }
+    // The logbook's driver serves the program's other tables of the kind: they read whole rows
+    // again once this run ends.
+    struct TLeseArtZurueck {
+        std::unique_ptr<TdbQSO>& t;
+        ~TLeseArtZurueck() {
+            if (!t) return;
+            t->NurBildLesen(false);
+            t->SpaltenBeiBedarf(false);
+        }
+    } leseArtZurueck{tabelle};
 
     // Export columns of this run.
     TLZuvuzev* ll = dbProjectFest->getLLP();
@@ -544,6 +559,10 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
     const Integer ergebnis = abbruch ? 0 : anzahl;
     ende(ergebnis);
     spaltenZurueck();
+    if (tabelle) {
+        tabelle->NurBildLesen(false);
+        tabelle->SpaltenBeiBedarf(false);
+    }
     tabelle.reset();
 
     if (!abbruch && art == eExportartADIFQSLnet) {

@@ -1,6 +1,7 @@
 #include "exchange/export/log_export_zeile.h"
 
 #include "core/settings/setups.h"
+#include "exchange/export/export_datum.h"
 #include "foundation/dates.h"
 #include "foundation/dictionary.h"
 #include "foundation/string_toolkit.h"
@@ -101,6 +102,9 @@ void Teile3(const String& e, String& p1, String& p2, String& p3) {
     }
 }
 Char ErstesZeichen(const String& s) { return s.empty() ? Char(0) : s[0]; }
+
+// Caches of the line builder are bounded: a log with that many distinct values gains nothing.
+constexpr size_t kCacheGrenze = 4096;
 
 }  // namespace
 
@@ -420,8 +424,43 @@ const TLogExportFormate::TPlan& TLogExportFormate::Plan(const TExportZeilenOptio
         if (s.U == u"SAT_MODE") p.satModeDa = true;
     }
     p.satSpalte = Benenne(35, o);
+    if (const ToSetupQSL* qsl = Setups().getQSL())
+        for (Integer i = 1; i <= 5; ++i) {
+            const String art = Gross(qsl->QSLart[i]);
+            p.lotw[size_t(i)] = art == u"LOTW";
+            p.eqsl[size_t(i)] = art == u"EQSL";
+        }
     p.gueltig = true;
     return p;
+}
+
+const String& TLogExportFormate::FreqText(const String& wert, Byte nachkomma) {
+    if (nachkomma != freqNachkomma_ || freqText_.size() >= kCacheGrenze) {
+        freqText_.clear();
+        freqNachkomma_ = nachkomma;
+    }
+    auto it = freqText_.find(wert);
+    if (it == freqText_.end())
+        it = freqText_.emplace(wert, Strings().Str(Strings().Str2Double(TrimS(wert)), 7, nachkomma, u'.')).first;
+    return it->second;
+}
+
+const String& TLogExportFormate::BandName(const String& freq) {
+    if (bandName_.size() >= kCacheGrenze) bandName_.clear();
+    auto it = bandName_.find(freq);
+    if (it == bandName_.end()) it = bandName_.emplace(freq, Baender().Freq2BandName(StringView(freq), eBandnameNormal)).first;
+    return it->second;
+}
+
+const std::pair<String, String>& TLogExportFormate::ModeErsetzt(const String& mode) {
+    if (modeErsetzt_.size() >= kCacheGrenze) modeErsetzt_.clear();
+    auto it = modeErsetzt_.find(mode);
+    if (it == modeErsetzt_.end()) {
+        String sub;
+        String m = Modi().ModeErsetzung(StringView(mode), sub);
+        it = modeErsetzt_.emplace(mode, std::make_pair(std::move(m), std::move(sub))).first;
+    }
+    return it->second;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -488,7 +527,14 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
 
         // The value.
         String V;
-        if (g == 1) {
+        Integer jahr = 0, monat = 0, tag = 0;
+        if (g == 1 && adif && F == u"yyyymmdd" && ExportDatumTeile(V = q.Zuvuzev_GetQSOStr(1), jahr, monat, tag)) {
+            // The usual stored date, written as digits (the day number serves only the contest
+            // kinds).
+            V.resize(8);
+            Integer z = jahr * 10000 + monat * 100 + tag;
+            for (size_t i = 8; i-- > 0; z /= 10) V[i] = Char(u'0' + z % 10);
+        } else if (g == 1) {
             V = q.Zuvuzev_GetQSOStr(1);
             const Integer d = V.empty() ? -1 : Dates().DateStringToDate(V, u"yyyy-mm-dd");
             D = d > 0 ? d : 0;
@@ -538,11 +584,11 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
         if (g == 37 || g == 44) V = V.substr(0, V.find(u':') == String::npos ? 4 : 5);
         if ((g == 18 || g == 41) && (!adif || !V.empty()))
-            V = Strings().Str(Strings().Str2Double(TrimS(V)), 7, weitere.AnzNachkomma, u'.');
+            V = FreqText(V, weitere.AnzNachkomma);
         if (!sota && g == 17) {
             g = 18;
             V = TrimS(q.Zuvuzev_GetQSOStr(18));
-            if (!V.empty()) V = Baender().Freq2BandName(StringView(V), eBandnameNormal);
+            if (!V.empty()) V = BandName(V);
             if (s->istBand) ErsetzeAlle(V, u" ", u"");
         }
         if (art == eExportartADIFLotW && g == 16 && (V == u"VARA HF" || V == u"VARA FM" || V == u"VARAC")) V = u"DATA";
@@ -566,8 +612,9 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         if (s->istMode && (o.eWohin == eExternEQSLWeb || o.eWohin == eExternEQSLApi || art == eExportartADIFeQSL ||
                              art == eExportartADIF || art == eExportartDARCQSL)) {
             const String O = V;
-            String S;
-            V = Modi().ModeErsetzung(StringView(V), S);
+            const std::pair<String, String>& ersetzt = ModeErsetzt(O);
+            V = ersetzt.first;
+            String S = ersetzt.second;
             const String OU = Gross(O);
             if ((art == eExportartADIF || art == eExportartDARCQSL) && !o.checkft4varasubmode_checked &&
                 (OU == u"FT4" || OU == u"VARA HF" || OU == u"VARA FM" || OU == u"VARAC")) {
@@ -579,7 +626,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 L += u' ';
             }
         }
-        V = Strings().EntferneStrichNull(V);
+        if (V.find(u'\u00D8') != String::npos) V = Strings().EntferneStrichNull(V);
         {
             // Text that arrived as UTF-8 and was stored byte for byte reads as such again.
             bool hoch = false;
@@ -596,9 +643,11 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         if (adif) {
             if (V.empty() || V == u"00000000" || (V == u"0000" && g != 44)) continue;
             // One line per QSO: a line break in a value becomes a blank.
-            ErsetzeAlle(V, u"\r\n", u" ");
-            for (Char& ch : V)
-                if (ch == u'\r' || ch == u'\n') ch = u' ';
+            if (V.find_first_of(u"\r\n") != String::npos) {
+                ErsetzeAlle(V, u"\r\n", u" ");
+                for (Char& ch : V)
+                    if (ch == u'\r' || ch == u'\n') ch = u' ';
+            }
             if (s->hatBand && V == u"1.2cm") V = u"1.25cm";
             if (s->hatFreq) {
                 const size_t k = V.find(u',');
@@ -636,19 +685,13 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 Strings().StrADIFsAppend(L, u"DARC_DOK", V);
                 L += u' ';
             }
-            const Arr1<String, 5>* arten = nullptr;
             const ToSetupQSL* qsl = nullptr;
-            if (s->istQSLr || s->istQSLs) {
-                qsl = Setups().getQSL();
-                arten = &qsl->QSLart;
-            }
+            if (s->istQSLr || s->istQSLs) qsl = Setups().getQSL();
             auto flags = [&](const Arr1<Char, 5>& buchstaben, const char16_t* lotw, const char16_t* eqsl) {
                 for (Integer i = 1; i <= 5; ++i)
-                    if (Gross((*arten)[i]) == u"LOTW" && buchstaben[i] != 0 && V.find(buchstaben[i]) != String::npos)
-                        L += lotw;
+                    if (plan.lotw[size_t(i)] && buchstaben[i] != 0 && V.find(buchstaben[i]) != String::npos) L += lotw;
                 for (Integer i = 1; i <= 5; ++i)
-                    if (Gross((*arten)[i]) == u"EQSL" && buchstaben[i] != 0 && V.find(buchstaben[i]) != String::npos)
-                        L += eqsl;
+                    if (plan.eqsl[size_t(i)] && buchstaben[i] != 0 && V.find(buchstaben[i]) != String::npos) L += eqsl;
             };
             if (s->istQSLr) {
                 String b;

@@ -114,6 +114,8 @@ private:
         std::array<TSpalte, 72> spalten;
         TSpalte satSpalte;  // the satellite name put into an empty column (LoTW)
         bool satSpalteDa = false, propModeDa = false, satModeDa = false;
+        // Which of the five QSL kinds are LoTW and eQSL (index 1 to 5).
+        std::array<bool, 6> lotw{}, eqsl{};
     };
     const TPlan& Plan(const TExportZeilenOptionen& o);
     TSpalte Benenne(Integer g, const TExportZeilenOptionen& o);
@@ -122,8 +124,17 @@ private:
     // few hundred countries over its many QSOs.
     String ADIFNr(TdbPrefix& prefix, const String& dxcc);
 
+    // The frequency text, band name and mode replacement of a stored value, worked out once per
+    // distinct value and run: a log repeats its frequencies and modes over many QSOs.
+    const String& FreqText(const String& wert, Byte nachkomma);
+    const String& BandName(const String& freq);
+    const std::pair<String, String>& ModeErsetzt(const String& mode);
+
     TdbProject* logbuch_;
     TPlan plan_;
+    std::map<String, String> freqText_, bandName_;
+    Byte freqNachkomma_ = 0;
+    std::map<String, std::pair<String, String>> modeErsetzt_;
     const TdbPrefix* adifNrVon_ = nullptr;
     std::map<String, String> adifNr_;
 };

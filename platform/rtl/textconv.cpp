@@ -119,17 +119,23 @@ String AnsiToString(std::string_view ansi) {
 }
 
 AnsiString StringToAnsi(std::u16string_view s) {
-    AnsiString out;
-    out.reserve(s.size());
+    // One byte per character at most (a surrogate pair gives one "?").
+    AnsiString out(s.size(), '\0');
+    size_t k = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         Char c = s[i];
+        if (c < 0x80) {
+            out[k++] = static_cast<char>(c);
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            out.push_back('?');
+            out[k++] = '?';
             ++i;
             continue;
         }
-        out.push_back(static_cast<char>(CharToAnsiChar(c)));
+        out[k++] = static_cast<char>(CharToAnsiChar(c));
     }
+    out.resize(k);
     return out;
 }
 

@@ -147,6 +147,12 @@ public:
     // from the image, such as a walk over the QSOs that builds export lines. Driver's thread.
     void SetSpaltenBeiBedarf(bool an) { spaltenBeiBedarf_ = an; }
     bool SpaltenBeiBedarf() const { return spaltenBeiBedarf_; }
+    // With it (and columns on demand), a walk that Erste starts without a limit selects only the
+    // row id, the record length and the image, forward only: a row of such a result reads its
+    // image and leaves every other column open, to be read by its row id when asked for. For a
+    // walk over many rows whose reader takes its values from the image (an export). Driver's
+    // thread.
+    void SetNurBildLesen(bool an) { nurBild_ = an; }
     void LinkTable(TFDQuery* DataSet);
     void UnLinkTable() { FDTableLink = nullptr; }
     void setCacheLimit(Integer Limit, Integer Limitab);
@@ -272,6 +278,12 @@ private:
 
     // Columns on demand: the result and row the open values of Felder belong to.
     bool spaltenBeiBedarf_ = false;
+    bool nurBild_ = false;
+    // The columns of an image-only walk, and whether q holds such a result.
+    String BildSpalten() const;
+    bool IstBildErgebnis(TFDQuery& q) const;
+    // getPRec of a row of such a result.
+    void* LiesBild(TFDQuery& q);
     TFDQuery* offenQuery_ = nullptr;
     Int64 offenId_ = -1;
     Integer offenIdSpalte_ = -1;

@@ -319,6 +319,8 @@ bool TSqLiteDriver::Erste(Byte index, bool NurErste, bool MitCacheLimit, const S
     if (!nurspalten.empty()) {
         head = u"SELECT " + nurspalten + u" FROM " + TabelleName;
         feldanzahleingeschraenkt = true;
+    } else if (nurBild_ && spaltenBeiBedarf_ && !NurErste && !MitCacheLimit && !istgroupby && !BildSpalten().empty()) {
+        head = u"SELECT " + BildSpalten() + u" FROM " + TabelleName;
     } else {
         head = u"SELECT * FROM " + TabelleName;
     }
@@ -563,6 +565,8 @@ bool TSqLiteDriver::SearchKey(Byte index, const String& was, const String& gg) {
 
 bool TSqLiteDriver::NaechsteSeite(Byte index) {
     TFDQuery& q = Q();
+    // An image-only walk has no limit: its result was the whole walk.
+    if (IstBildErgebnis(q)) return false;
     auto& pg = paging_[aktFDQuery];
     if (pg.index != index && pg.index != -1) {  // -1: a free SQL result, paged by offset
         pg.index = index;
@@ -958,12 +962,70 @@ Integer TSqLiteDriver::UsedKeys(Byte keynr) {
     return n;
 }
 
+String TSqLiteDriver::BildSpalten() const {
+    if (!Felder.BlobVorhanden || Felder.IndexOf(String(u"hrowID")) < 1 || Felder.IndexOf(String(u"Rec")) < 1 ||
+        (varrec && Felder.IndexOf(String(u"RecSize")) < 1))
+        return String();
+    return varrec ? u"hrowID,RecSize,Rec" : u"hrowID,Rec";
+}
+
+bool TSqLiteDriver::IstBildErgebnis(TFDQuery& q) const {
+    const Integer n = varrec ? 3 : 2;
+    return nurBild_ && q.Active() && q.FieldCount() == n && q.Fields(0).FieldName() == u"hrowID" &&
+           q.Fields(n - 1).FieldName() == u"Rec" && (!varrec || q.Fields(1).FieldName() == u"RecSize");
+}
+
+void* TSqLiteDriver::LiesBild(TFDQuery& q) {
+    try {
+        TField& id = q.Fields(0);
+        if (id.IsNull()) return WorkBuffer;
+        const Int64 rowid = id.AsLargeInt();
+        Int64 laenge = SizeRec;
+        bool lesen = true;
+        if (varrec) {
+            TField& rs = q.Fields(1);
+            if (rs.IsNull()) lesen = false;
+            else laenge = std::min<Int64>(rs.AsLargeInt(), SizeRec);
+        }
+        Int64 n = 0;
+        TField& rec = q.Fields(varrec ? 2 : 1);
+        if (lesen && laenge > 0) {
+            n = rec.IsNull() ? 0 : rec.ReadBytes(0, WorkBuffer, laenge);
+            if (n < laenge) BlobError = aktid[aktFDQuery];
+        }
+        // A short image must not leave bytes of the previous record behind.
+        if (SizeRec > 0 && n < SizeRec) std::memset(static_cast<char*>(WorkBuffer) + n, 0, static_cast<size_t>(SizeRec - n));
+        Felder.OffeneVerwerfen();
+        offenQuery_ = &q;
+        offenId_ = rowid;
+        offenIdSpalte_ = 0;
+        const String idText = IntToStr(rowid);
+        // The row id and the automatic key are known; every other column waits for its read by
+        // row id (no column of this result holds it).
+        static const String kAuto(u"AUTOKEY"), kBlob(u"BLOB"), kId(u"hrowID");
+        Integer pos = 0;
+        for (auto& f : Felder.arr) {
+            ++pos;
+            if (f.Feldtyp == kAuto || f.Name == kId) f.Wert = idText;
+            else if (!f.inaktiv && f.Feldtyp != kBlob) Felder.SetzeOffen(pos, -1);
+        }
+        if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, *this);
+        WorkBufferGelesen = true;
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+    }
+    return WorkBuffer;
+}
+
 void* TSqLiteDriver::getPRec(bool erzwingen) {
     if (mitprec == 1 || (WorkBufferGelesen && !erzwingen)) return WorkBuffer;
     BlobError = 0;
     TFDQuery* q = FDTableLink ? FDTableLink : FDQuery[aktFDQuery].get();
     if (!q) return WorkBuffer;
     const bool link = FDTableLink != nullptr;
+    if (!link && aktid[aktFDQuery] != -1 && !neueZeile_[aktFDQuery] && IstBildErgebnis(*q)) return LiesBild(*q);
     try {
         if (link) {
             if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) {

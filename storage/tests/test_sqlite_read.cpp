@@ -507,3 +507,43 @@ TEST_F(SqliteRead, ColumnsOnDemandGiveTheValuesOfTheirOwnRowAndAWriteKeepsThem) 
     EXPECT_EQ(d.Felder.Offene(), 0);
     EXPECT_EQ(d.Felder.arr[size_t(d.Felder.IndexOf(String(u"Nr")) - 1)].Wert, u"11");
 }
+
+// An image-only walk selects the row id and the image alone and reads every row of the walk in
+// key order; a column asked for comes by its row id, on the row and after the cursor moved on. A
+// page-limited walk and a read by reference keep whole rows.
+TEST_F(SqliteRead, AnImageOnlyWalkReadsEveryRowAndItsColumnsByRowId) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 120);
+    TSqLiteDriver& d = t.D();
+    d.FelderZuordnen = nullptr;
+    d.SetSpaltenBeiBedarf(true);
+    d.SetNurBildLesen(true);
+    ASSERT_TRUE(t.Erste(1, eDBLimitAll, {}));
+    EXPECT_TRUE(MonitorHat(u"SELECT hrowID,")) << "the walk selects the image columns only";
+    std::vector<std::string> calls;
+    std::vector<Integer> nr;
+    do {
+        calls.push_back(t.AktCall());
+        nr.push_back(Integer(t.rec.Nr));
+    } while (t.Naechste(false, true));
+    EXPECT_EQ(calls, SollReihenfolge(120));
+    for (size_t k = 0; k < nr.size(); ++k) EXPECT_EQ((nr[k] * 37) % 120, Integer(k)) << k;
+
+    ASSERT_TRUE(t.Erste(1, eDBLimitAll, {}));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(d.Felder.getWert(String(u"Call")), u"C005");
+    ASSERT_TRUE(t.Naechste(false, true));
+    ASSERT_TRUE(d.Naechste(1));  // the cursor moves on; the values are still those of C006
+    EXPECT_EQ(d.Felder.getWert(String(u"Call")), u"C006");
+    EXPECT_EQ(d.Felder.getWert(String(u"Nr")), IntToStr(Integer(t.rec.Nr)));
+
+    ASSERT_TRUE(t.Erste(1, eDBLimitCache, {}));
+    EXPECT_EQ(d.Felder.Offene(), 4) << "a page reads whole rows, its columns open as before";
+    std::vector<std::string> seiten;
+    do seiten.push_back(t.AktCall());
+    while (t.Naechste(false, true));
+    EXPECT_EQ(seiten, SollReihenfolge(120));
+    ASSERT_TRUE(t.FindByRef(12));
+    EXPECT_EQ(d.Felder.getWert(String(u"Nr")), u"11");
+    d.SetNurBildLesen(false);
+}

@@ -320,15 +320,23 @@ bool TQSOFeldZugriff::feldlisteHat(Integer nr) const {
     return projekt_ != nullptr && projekt_->FeldlisteHat(nr);
 }
 
+namespace {
+// Whether the next field read works out if the text is a date: only a caller that asks wants it.
+thread_local bool t_mitDatum = true;
+}  // namespace
+
 String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index) const {
     bool d = false;
     Integer w = 0;
+    t_mitDatum = false;
     return Zuvuzev_GetQSOStr(index, String(), d, w);
 }
 
 String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index, const String& FormatString, bool& IstDatum,
                                           Integer& IstDatumWert) const {
     IstDatum = false;
+    const bool mitDatum = t_mitDatum;
+    t_mitDatum = true;
     if (projekt_ == nullptr || index <= 0) return String();
     const Byte typ = projekt_->DateiTyp();
     if (typ == 5) return getQSOA2000(*alt_, index, FormatString, IstDatum, IstDatumWert);
@@ -340,7 +348,7 @@ String TQSOFeldZugriff::Zuvuzev_GetQSOStr(Integer index, const String& FormatStr
         } else if (istCallBuchFeld(index)) {
             s = callBuch(feld9(2), index, dbCall_);
         }
-        if (index == 1 && !s.empty()) {
+        if (index == 1 && !s.empty() && mitDatum) {
             Integer d = Dates().DateStringToDate(s, u"yyyy-mm-dd");
             if (d >= 0 && d <= 876581) {
                 IstDatum = true;

@@ -712,6 +712,10 @@ void TdbQSO::SpaltenBeiBedarf(bool an) {
     if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetSpaltenBeiBedarf(an);
 }
 
+void TdbQSO::NurBildLesen(bool an) {
+    if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetNurBildLesen(an);
+}
+
 void TdbQSO::NurGeaenderteSpalten(bool an) {
     if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetNurGeaenderteSpalten(an);
 }

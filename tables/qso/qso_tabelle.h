@@ -176,6 +176,10 @@ public:
     // For a walk whose reader takes each QSO's fields from its record (an export): a row's other
     // columns are converted only when something asks for them. Caller's thread.
     void SpaltenBeiBedarf(bool an);
+    // With columns on demand, a walk started by Erste without a limit reads only each QSO's
+    // record and row id (TSqLiteDriver::SetNurBildLesen): for a reader that takes every field
+    // from the record. Caller's thread.
+    void NurBildLesen(bool an);
     // For a run that finds and changes QSO after QSO inside one transaction (the QSL-sent marks
     // after an export): a change writes the record and only the columns it changes
     // (TSqLiteDriver::SetNurGeaenderteSpalten). Caller's thread.

@@ -6,6 +6,8 @@
 //   after the file; "Marken/s" is the rate of the marks alone (the run's time less the plain run's).
 // - Roh_Update: for comparison, prepared updates of the QSL-sent column of the same rows by row id
 //   in one transaction on the program's connection; "Marken_je_roh" (goal at least 0.8) compares.
+// The label of Lauf_ADIF carries a digest of the written file after its header (whose creation
+// time changes from run to run): a faster run must write the same bytes.
 // Run it from a release build: build/bench/exchange/export/kv_exchange_export_bench_export_lauf.
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -39,6 +41,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,6 +96,21 @@ void Fuelle(TdbProject& logbuch, Integer n) {
     logbuch.Change(eDBChangeStd, u"bench");
 }
 
+// FNV-1a over the file's bytes after "<EOH>", as 16 hex digits.
+std::string Digest(const std::filesystem::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t kopf = b.find("<EOH>");
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = kopf == std::string::npos ? 0 : kopf; i < b.size(); ++i) {
+        h ^= uint64_t(static_cast<unsigned char>(b[i]));
+        h *= 1099511628211ull;
+    }
+    char t[17];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    return t;
+}
+
 Integer Lauf(bool marken) {
     g_logbuch->setExportart(0);
     g_logbuch->setExportdatei(Utf8ToString((g_ordner / "lauf.adi").string()));
@@ -113,7 +133,8 @@ void BM_Lauf(benchmark::State& state, bool marken) {
     (marken ? g_laufMit : g_laufOhne) = sekunden / double(state.iterations());
     state.counters["QSOs/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
     if (marken && g_laufMit > g_laufOhne) state.counters["Marken/s"] = double(n) / (g_laufMit - g_laufOhne);
-    state.SetLabel("Ziel 200000 QSOs/s");
+    state.SetLabel(marken ? std::string("Ziel 200000 QSOs/s")
+                          : "Ziel 200000 QSOs/s, Datei " + Digest(g_ordner / "lauf.adi"));
 }
 
 void BM_Roh(benchmark::State& state) {

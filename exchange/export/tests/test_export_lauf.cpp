@@ -4,6 +4,8 @@
 // every mark as it was, the closing notice and what happens with the file afterwards.
 #include "test_export_lauf_fixture.h"
 
+#include "exchange/export/export_datum.h"
+#include "foundation/dates.h"
 #include "foundation/string_toolkit.h"
 #include "platform/db/db_query.h"
 #include "storage/sqlite/sqlite_driver.h"
@@ -341,9 +343,10 @@ TEST_F(Lauf, AfterTheExportTheMailtoTextIsEncodedAndOnlyAWebPageOpens) {
 namespace exporttest {
 namespace {
 
-// The export's walk converts a row's columns only when they are asked for: the ADIF and CSV files
-// it saves are byte for byte those of a walk that reads every column with its row, and so is the
-// writer's file after its header.
+// The export's walk converts a row's columns only when they are asked for, and reads only the
+// record and row id of each QSO: the ADIF and CSV files it saves are byte for byte those of a walk
+// that reads every column with its row, and so is the writer's file after its header. After the
+// run the logbook's table reads whole rows again.
 TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn) {
     for (int i = 0; i < 40; ++i)
         QSO({{1, u"2024-03-" + Strings().NullStr(1 + i % 28, 2)}, {28, u"10:" + Strings().NullStr(i, 2)},
@@ -352,7 +355,8 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
              {12, i % 2 ? u"J" : u"N"}, {13, u"N"}, {30, u"599"}, {31, u"579"}});
     Spalten({1, 28, 2, 16, 17, 18, 3, 19, 29, 7, 12, 13, 30, 31});
     TdbPrefix prefix(ePrefix);
-    auto datei = [&](enumExportArt art, bool beiBedarf, const char* name, bool wieDerSchreiber = false) {
+    auto datei = [&](enumExportArt art, bool beiBedarf, const char* name, bool wieDerSchreiber = false,
+                     bool nurBild = false) {
         TLogExportFormate f(logbuch);
         TStringList l;
         TExportZeilenOptionen o = Art(art);
@@ -361,6 +365,7 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
         o.checkft4varasubmode_checked = wieDerSchreiber;
         TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         q.SpaltenBeiBedarf(beiBedarf);
+        q.NurBildLesen(nurBild);
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
             String kopf, anzeige;
             String z = f.GetExportZeile(q, o, kopf, anzeige);
@@ -372,9 +377,11 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
         return Gespeichert(l, name);
     };
     for (enumExportArt art : {eExportartADIF, eExportartCSV}) {
-        const std::string jede = datei(art, false, "jede.txt"), beiBedarf = datei(art, true, "bedarf.txt");
+        const std::string jede = datei(art, false, "jede.txt"), beiBedarf = datei(art, true, "bedarf.txt"),
+                          nurBild = datei(art, true, "bild.txt", false, true);
         EXPECT_GT(std::count(jede.begin(), jede.end(), '\n'), 39) << int(art);
         EXPECT_EQ(beiBedarf, jede) << int(art);
+        EXPECT_EQ(nurBild, jede) << int(art);
     }
     // The writer's run as the test logbook's settings have it: no station call, FT4 as a submode.
     const std::string jede = datei(eExportartADIF, false, "jede.adi", true);
@@ -385,6 +392,30 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
     const size_t kopf = geschrieben.find("<EOH>\r\n");
     ASSERT_NE(kopf, std::string::npos);
     EXPECT_EQ(geschrieben.substr(kopf + 7), jede);
+
+    TdbQSO nach(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(nach.Erste(eKDatum, eDBLimitAll, String()));
+    ASSERT_TRUE(nach.getDB() && nach.getDB()->SqLiteTreiber);
+    EXPECT_EQ(nach.getDB()->SqLiteTreiber->Felder.Offene(), 0) << "every column came with its row";
+}
+
+// The stored date is read without the general parser where it is a real day in one of the two
+// usual forms, with the general parser's day number; any other text takes the general way.
+TEST(ExportDatum, TheQuickReadingTakesRealDaysWithTheGeneralParsersNumber) {
+    const struct {
+        const char16_t* text;
+        bool schnell;
+    } faelle[] = {{u"01.01.1900", true},  {u"28.02.1900", true},  {u"29.02.1900", false}, {u"01.03.1900", true},
+                  {u"29.02.2000", true},  {u"29.02.2023", false}, {u"29.02.2024", true},  {u"31.04.2024", false},
+                  {u"30.04.2024", true},  {u"31.12.2099", true},  {u"15.06.2031", true},  {u"2024-02-29", true},
+                  {u"2023-02-29", false}, {u"1999-12-31", true},  {u"2024-13-01", false}, {u"00.01.2024", false},
+                  {u"2024-1-01", false},  {u"31.12.1899", false}, {u"1.1.2024", false},   {u"", false}};
+    for (const auto& f : faelle) {
+        const String t(f.text);
+        Integer j = 0, m = 0, d = 0;
+        ASSERT_EQ(ExportDatumTeile(t, j, m, d), f.schnell) << StringToUtf8(t);
+        if (f.schnell) EXPECT_EQ(ExportTagNummer(j, m, d), Dates().DateStringToDate(t, u"yyyy-mm-dd")) << StringToUtf8(t);
+    }
 }
 
 }  // namespace

@@ -528,7 +528,8 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
             std::unique_ptr<TCacheKlammer> klammerLb;
             if (lb) klammerLb = std::make_unique<TCacheKlammer>(*lb, false, false);
             for (const TMarke& m : marken) {
-                if (!EinQSO && !q->FindByRef(m.ref)) continue;
+                // Each mark reads only the QSO's record and writes the record and its mark's columns.
+                if (!EinQSO && !q->FindeZumAendern(m.ref)) continue;
                 if (!g_hooks.SetzeQSLs || !g_hooks.SetzeQSLs(dbProjectFest, *q, m.dienst, m.ersetze, m.ersatz)) continue;
                 if (!lb) continue;
                 if (lb->FindWithHauptKeyStr(q->getHauptKeyStr())) {

@@ -226,8 +226,9 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
             }
             continue;
         }
-        // The key reaches the table only as the value searched for.
-        if (feld(3).empty() || !q.FindWithHauptKeyStr(feld(3))) continue;
+        // The key reaches the table only as the value searched for. A change reads only the
+        // QSO's record and writes the record and the columns of the fields it changes.
+        if (feld(3).empty() || !(art == u"-" ? q.FindWithHauptKeyStr(feld(3)) : q.FindeZumAendern(feld(3)))) continue;
         Statistik().StatistikSub(p, q);
         if (art == u"-") {
             if (q.Loesche()) ++e.geloescht;

@@ -167,6 +167,17 @@ public:
     // after an export. A change without such a row goes the usual way. Driver's thread.
     void SetNurGeaenderteSpalten(bool an) { nurGeaenderte_ = an; }
     bool ChangeSQL(Integer index, const String& where, const String& setsql);
+    // The change of a few columns of one row by its id, for a table layer that finds a row by its
+    // key, changes a few of its fields and knows which columns follow from them. Neither touches
+    // the slots, their results or Felder. Driver's thread.
+    // LiesBild: the record image of row `id` alone (one prepared SELECT of "RecSize" and "Rec")
+    // into `ziel` of SizeRec bytes, zero behind the image; false when the row is not there or the
+    // read failed (reported).
+    bool LiesBild(Int64 id, void* ziel);
+    // SchreibeSpalten: one prepared UPDATE of row `id` that sets the columns (position in Felder
+    // from 1, value) and the image `bild` of `laenge` bytes; false when no row changed or the
+    // write failed (reported).
+    bool SchreibeSpalten(Int64 id, const std::vector<std::pair<Byte, String>>& spalten, const void* bild, Integer laenge);
     bool Loesche(bool naechste, Integer index);
     bool LoescheSQL(const String& where);
     bool Leeretabelle(bool loeschen);
@@ -392,4 +403,8 @@ private:
     bool ChangeGezielt(TFDQuery& q, const String& id, Integer laenge, Integer& geaendert);
     bool nurGeaenderte_ = false;
     std::map<String, std::unique_ptr<TFDQuery>> gezielt_;
+    std::unique_ptr<TFDQuery> bildQuery_;  // LiesBild
+    // SchreibeSpalten: its UPDATE statements by their column positions (a few sets per run).
+    std::map<std::vector<Byte>, std::unique_ptr<TFDQuery>> spaltenUpdate_;
+    std::vector<Byte> spaltenSchluessel_;
 };

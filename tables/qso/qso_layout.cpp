@@ -13,7 +13,10 @@
 #include "tables/ref/mode_table.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
+#include <utility>
 
 // Project defaults ----------------------------------------------------------------------------
 
@@ -531,9 +534,10 @@ std::vector<TQSOZellwert> QSOZeilenwerte(const TQSOProjekt& projekt, enumQSO was
     return w;
 }
 
-bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
-                      TQSOZeilenPlan& plan) {
-    if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
+namespace {
+
+// The column positions of a format 9 QSO table in its column set, found once per column set.
+void plan9(const TQSOProjekt& projekt, enumQSO was, const TSqliteFelder& felder, TQSOZeilenPlan& plan) {
     // A plan made for a positional layout (its definitions kept) is made anew.
     if (plan.felder != &felder || plan.projekt != &projekt || plan.anzahl != felder.MaxIndex || !plan.block.empty()) {
         plan = TQSOZeilenPlan{};
@@ -554,6 +558,14 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
         plan.projekt = &projekt;
         plan.anzahl = felder.MaxIndex;
     }
+}
+
+}  // namespace
+
+bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
+                      TQSOZeilenPlan& plan) {
+    if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
+    plan9(projekt, was, felder, plan);
     TZuvuzevTs& r = const_cast<TZuvuzevTs&>(rec);
     TZuvUzevN2000 leer{};
     TQSOFeldZugriff f(&projekt, r, leer);
@@ -584,6 +596,98 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     setze(plan.esc, Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28));
     setze(plan.recSize, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
     setze(plan.autore, zahlText(rec.autore));
+    return true;
+}
+
+bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& alt, const TZuvuzevTs& neu,
+                           const TSqliteFelder& felder, TQSOZeilenPlan& plan,
+                           std::vector<std::pair<Byte, String>>& spalten) {
+    spalten.clear();
+    if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
+    plan9(projekt, was, felder, plan);
+    std::array<std::string_view, 256> wa, wn;
+    LBFelderLesen9(alt, wa);
+    LBFelderLesen9(neu, wn);
+    std::bitset<256> g;  // the fields whose stored texts differ
+    for (size_t nr = 1; nr < 256; ++nr) g[nr] = wa[nr] != wn[nr];
+    std::array<bool, 256> inListe{};
+    for (const TQSOLBFeld& e : projekt.Feldliste()) inListe[e.Wert] = e.Wert != 0;
+    // Whether the value QSOZeileFuellen9 takes for field nr can follow from a changed field: a
+    // field of the list is its stored text; the others are derived as LbGet derives them.
+    auto folgt = [&](Byte nr) -> bool {
+        if (nr != 28 && inListe[nr]) return g[nr];
+        switch (nr) {
+        case 28: return g[44];
+        case 17: case 15: return g[18];
+        case 40: return g[41];
+        case 14: return g[16];
+        case 50: return g[8] || g[9];
+        default: return ((nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82)) && g[2];
+        }
+    };
+    enum class Art : Byte { Index, Zeit, Text, Esc, Groesse };
+    struct Eintrag {
+        Byte pos;
+        Art art;
+        Byte nr;
+    };
+    // The writes of QSOZeileFuellen9 in its order: a column named twice ends with its last one.
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(plan.index.size() + plan.texte.size() + 5);
+    for (const auto& [pos, nr] : plan.index) eintraege.push_back({pos, Art::Index, nr});
+    eintraege.push_back({plan.timeOn, Art::Zeit, 28});
+    for (const auto& [pos, nr] : plan.texte) eintraege.push_back({pos, Art::Text, nr});
+    eintraege.push_back({plan.sel, Art::Text, 20});
+    if (!projekt.SWLMode()) eintraege.push_back({plan.wkd, Art::Text, 2});
+    eintraege.push_back({plan.esc, Art::Esc, 1});
+    eintraege.push_back({plan.recSize, Art::Groesse, 0});
+    std::array<Integer, 256> letzter;
+    letzter.fill(-1);
+    std::bitset<256> betroffen;
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        const Eintrag& e = eintraege[i];
+        if (e.pos == 0) continue;
+        letzter[e.pos] = static_cast<Integer>(i);
+        switch (e.art) {
+        case Art::Index: case Art::Text: betroffen[e.pos] = betroffen[e.pos] || folgt(e.nr); break;
+        case Art::Zeit: betroffen[e.pos] = betroffen[e.pos] || g[44]; break;
+        case Art::Esc: betroffen[e.pos] = betroffen[e.pos] || folgt(1) || g[44]; break;
+        case Art::Groesse: betroffen[e.pos] = betroffen[e.pos] || alt.LBLaenge != neu.LBLaenge; break;
+        }
+    }
+    if (betroffen.none()) return true;
+    TZuvUzevN2000 leer{};
+    TQSOFeldZugriff fa(&projekt, const_cast<TZuvuzevTs&>(alt), leer), fn(&projekt, const_cast<TZuvuzevTs&>(neu), leer);
+    auto wert = [&](const Eintrag& e, const TZuvuzevTs& r, const std::array<std::string_view, 256>& werte,
+                    const TQSOFeldZugriff& f) -> String {
+        auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : f.LbGet(nr); };
+        switch (e.art) {
+        case Art::Index: {
+            String t = get(e.nr);
+            if (e.nr == 1) t = datumSQL(t);
+            else if (e.nr == 2) t = callBasis(t);
+            else if (e.nr == 28 || e.nr == 44) t = ohneDoppelpunkt(t);
+            return t;
+        }
+        case Art::Zeit: {
+            const String zeit = ohneDoppelpunkt(get(28));
+            return zeit == u"00" ? String() : zeit;
+        }
+        case Art::Text: return get(e.nr);
+        case Art::Esc: {
+            const String t28 = get(28);
+            return Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28);
+        }
+        case Art::Groesse: return zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{r.LBLaenge}, 0, LBGroesse));
+        }
+        return String();
+    };
+    for (size_t pos = 1; pos < 256; ++pos) {
+        if (!betroffen[pos] || letzter[pos] < 0) continue;
+        const Eintrag& e = eintraege[static_cast<size_t>(letzter[pos])];
+        String n = wert(e, neu, wn, fn);
+        if (n != wert(e, alt, wa, fa)) spalten.emplace_back(static_cast<Byte>(pos), std::move(n));
+    }
     return true;
 }
 

@@ -65,6 +65,15 @@ struct TQSOZeilenPlan {
 // tables only; false when the kind or format is another, and nothing is written then).
 bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
                       TQSOZeilenPlan& plan);
+// The columns a change of a format 9 QSO record from `alt` (the row as stored) to `neu` must
+// write, with the plan of the column set `felder`: of the columns QSOZeileFuellen9 fills, those
+// that follow from a field whose stored text differs between the two and whose value differs,
+// each once with the value QSOZeileFuellen9 gives it for `neu`, in column order. Columns that
+// follow from another table (the call-book fields, the county code) are taken as they stand for
+// the same call and state. False (and none) when the kind or format is another.
+bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& alt, const TZuvuzevTs& neu,
+                           const TSqliteFelder& felder, TQSOZeilenPlan& plan,
+                           std::vector<std::pair<Byte, String>>& spalten);
 // The same for the positional layouts (every format but 6 and 9; QSO record kinds other than the
 // DXCC award and undo lists); false when the kind or format is another, and nothing is written.
 bool QSOZeileFuellenSpalten(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,

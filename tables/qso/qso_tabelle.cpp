@@ -8,6 +8,8 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "core/settings/setups.h"
+#include "platform/rtl/sysutils.h"
+#include "storage/sqlite/sqlite_driver.h"
 #include "storage/storage_hooks.h"
 #include "tables/qso/qso_korrektur.h"
 #include "storage/table_family.h"
@@ -520,7 +522,13 @@ void projektSpeichern(TQSOProjekt* p, enumDBFlushMode flush) {
 }
 }  // namespace
 
+bool TdbQSO::Add(enumDBAddTyp Fast) {
+    schlankRef_ = 0;
+    return TdbQSOBase::Add(Fast);
+}
+
 bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
+    schlankRef_ = 0;
     if (getDB() == nullptr) return false;
     bool ok;
     {
@@ -536,11 +544,80 @@ bool TdbQSO::Add(enumDBChangeTyp Fast, bool MitProjectChange) {
 bool TdbQSO::Change(enumDBChangeTyp Fast) {
     if (getDB() == nullptr) return false;
     TFlushKlammer k(*this, flush);
+    if (schlankRef_ > 0) return aendereSchlank(Fast);
+    return TdbQSOBase::Change(Fast);
+}
+
+void TdbQSO::Clear() {
+    schlankRef_ = 0;
+    TdbQSOBase::Clear();
+}
+
+void TdbQSO::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
+    schlankRef_ = 0;  // the driver moved
+    TdbQSOBase::reload_(updateNeuRec, updateIRec, erzwingen);
+}
+
+bool TdbQSO::FindeZumAendern(Integer ref) {
+    schlankRef_ = 0;
+    TSqLiteDriver* d = LockedDrv == nullptr && getTreiberTyp() == eTreiberSQLite ? SqlTreiber() : nullptr;
+    auto* k = d != nullptr ? dynamic_cast<TQSOTabellenKontext*>(d->ZusatzObject_) : nullptr;
+    // Only where the row id is the record number and the row filler is the format 9 one.
+    const bool schlank = k != nullptr && k->projekt != nullptr && k->projekt->DateiTyp() == 9 &&
+                         (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2) && k->was == puffer.Typ &&
+                         d->SizeRec == Integer(sizeof(TZuvuzevTs)) && d->varrec && ref > 0;
+    if (!schlank) return FindByRef(ref);
+    if (!schlankAlt_) schlankAlt_ = std::make_unique<TZuvuzevTs>();
+    if (!d->LiesBild(ref, schlankAlt_.get())) return false;
+    schlankAlt_->autore = ref;  // as a row read gives it: the row id
+    puffer.Lade(schlankAlt_.get(), true, true);
+    schlankRef_ = ref;
+    return true;
+}
+
+bool TdbQSO::FindeZumAendern(const String& hauptKey) {
+    Integer ref = 0;
+    if (getTreiberTyp() == eTreiberSQLite && getHauptKeyNr() == 1 && TryStrToInt(hauptKey, ref) && ref > 0 &&
+        IntToStr(ref) == hauptKey)
+        return FindeZumAendern(ref);
+    schlankRef_ = 0;
+    return FindWithHauptKeyStr(hauptKey);
+}
+
+bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
+    const Integer ref = schlankRef_;
+    TSqLiteDriver* d = SqlTreiber();
+    auto* k = d != nullptr ? dynamic_cast<TQSOTabellenKontext*>(d->ZusatzObject_) : nullptr;
+    const TZuvuzevTs& neu = puffer.neuRecKv3;
+    if (Fast != eDBChangeFastChecked && k != nullptr && k->projekt != nullptr && schlankAlt_ && neu.autore == ref &&
+        LockedDrv == nullptr) {
+        const TZuvuzevTs& alt = *schlankAlt_;
+        auto laenge = [](const TZuvuzevTs& r) { return ZuvuzevKopf + std::clamp<Integer>(Integer{r.LBLaenge}, 0, LBGroesse); };
+        const Integer l = laenge(neu);
+        if (l == laenge(alt) && std::memcmp(&neu, &alt, static_cast<size_t>(l)) == 0) {
+            // The row holds this image already, and its columns follow from it.
+            puffer.NachChange();
+            return true;
+        }
+        std::vector<std::pair<Byte, String>> spalten;
+        if (QSOGeaenderteSpalten9(*k->projekt, k->was, alt, neu, d->Felder, k->plan, spalten)) {
+            if (!d->SchreibeSpalten(ref, spalten, &neu, l)) return false;
+            puffer.NachChange();
+            *schlankAlt_ = neu;
+            return true;
+        }
+    }
+    // The usual change stands on the row: find it again and keep the working record.
+    const auto arbeit = std::make_unique<TZuvuzevTs>(puffer.neuRecKv3);
+    schlankRef_ = 0;
+    if (!FindByRef(ref)) return false;
+    puffer.neuRecKv3 = *arbeit;
     return TdbQSOBase::Change(Fast);
 }
 
 bool TdbQSO::Loesche() {
     if (getDB() == nullptr) return false;
+    if (schlankRef_ > 0 && !FindByRef(schlankRef_)) return false;  // the driver stands on the row
     {
         TFlushKlammer k(*this, flush);
         if (!TdbBase::Loesche()) return false;
@@ -552,6 +629,7 @@ bool TdbQSO::Loesche() {
 
 bool TdbQSO::LoescheSchnell() {
     if (getDB() == nullptr) return false;
+    if (schlankRef_ > 0 && !FindByRef(schlankRef_)) return false;
     {
         TFlushKlammer k(*this, flush);
         if (!TdbBase::Loesche()) return false;

@@ -154,7 +154,7 @@ public:
     Integer Zaehle(const String& sqlzusatz, const String& distinct) override;
     void LeereTabelle(bool loeschen) override;
     bool Change(enumDBChangeTyp Fast) override;
-    using TdbQSOBase::Add;
+    bool Add(enumDBAddTyp Fast) override;
     bool Add(enumDBChangeTyp Fast, bool MitProjectChange);
     bool LoescheSchnell();
     void LockDB(bool lock) override;
@@ -184,6 +184,18 @@ public:
     // after an export): a change writes the record and only the columns it changes
     // (TSqLiteDriver::SetNurGeaenderteSpalten). Caller's thread.
     void NurGeaenderteSpalten(bool an);
+    // For a run that finds QSOs by their key to change a few of their fields (the companion-app
+    // changes, the QSL-sent marks after an export): finds the QSO of row `ref` reading only its
+    // record image. A Change right after it (not eDBChangeFastChecked), with the fields set
+    // through LbSet, stores what the usual change stores, by one prepared UPDATE of the image and
+    // of only the columns that follow from the changed fields; when the image stays as it was it
+    // writes nothing and succeeds. Any other move, Clear or Add ends this; Loesche first finds the
+    // row the usual way. On another driver, kind or format, and under LockDB: FindByRef. False when
+    // the row is not there. Caller's thread.
+    bool FindeZumAendern(Integer ref);
+    // The same by the text of the main key (FindWithHauptKeyStr); a key that is no row number is
+    // looked up the usual way.
+    bool FindeZumAendern(const String& hauptKey);
 
     Integer Schluessel2key(enumSchluessel e);
     bool Erste(enumSchluessel e, enumDBLimitTyp dbLimit, const String& SQLZusatz);
@@ -207,8 +219,15 @@ public:
     // fields of one QSO while the table stays on it. Caller's thread.
     const TQSOFeldZugriff& Feldzugriff() const { return feld_; }
 
+    void Clear() override;
+    void reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) override;
+
 private:
     static enumQSO kindFuer(TQSOProjekt* p, enumLbWas& was);
+    // The change after FindeZumAendern (schlankRef_ the row, schlankAlt_ its image as stored).
+    bool aendereSchlank(enumDBChangeTyp Fast);
+    Integer schlankRef_ = 0;
+    std::unique_ptr<TZuvuzevTs> schlankAlt_;
     Integer fremdKey(enumSchluessel e);
     bool mitZaehler() const;
     enumQSOZaehler zaehler(bool loeschen) const;

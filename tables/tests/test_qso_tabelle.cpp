@@ -822,3 +822,92 @@ TEST_F(QsoTabelleTest, CopyFromAnIndexedFileAddsTheRecordUnchanged) {
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600013"), 1);
     EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600013 WHERE NAME='Otto'"), 1);
 }
+
+// A change of a QSO found by its key for a few fields stores, column by column and in its record,
+// what the usual change of the same QSO stores; a change that leaves the record as it was writes
+// nothing, and the row found so stays the one a delete takes.
+TEST_F(QsoTabelleTest, AChangeByKeyStoresWhatTheUsualChangeStores) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    TFDConnection* c = oSQLiteDriverListe->FDConnection(eTreiberTabUserZuvuzev);
+    // Every column of a row but its id, the record with its record number masked.
+    auto zeile = [&](Integer id) {
+        TFDQuery q(c);
+        q.SQL().SetText(u"SELECT * FROM LB600012 WHERE hrowID=:id");
+        q.ParamByName(u"id").SetAsInteger(id);
+        q.Open();
+        std::map<String, std::string> r;
+        for (Integer i = 0; !q.IsEmpty() && i < q.FieldCount(); ++i) {
+            const String n = q.Fields(i).FieldName();
+            if (n == u"hrowID" || n == u"autore") continue;
+            const TBytes b = q.Fields(i).IsNull() ? TBytes() : q.Fields(i).AsBytes();
+            std::string s(b.begin(), b.end());
+            if (n == u"Rec" && s.size() >= 8) std::memset(s.data() + 4, 0, 4);
+            r[n] = s;
+        }
+        return r;
+    };
+    auto neu = [&] {
+        qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+        t.LbSet(19, u"Hans");
+        t.LbSet(13, u"N");
+        EXPECT_TRUE(t.Add(eDBChangeStd, false));
+        return t.getAutore();
+    };
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<Integer, String>> felder;
+    };
+    const Fall faelle[] = {
+        {"name", {{19, u"Otto"}}},
+        {"call and mark", {{2, u"DK2XY/P"}, {13, u"S"}}},
+        {"time", {{28, u"23:59"}}},
+        {"date", {{1, u"2024-02-29"}}},
+        {"frequency and mode", {{18, u"7.010"}, {16, u"FT8"}}},
+        {"a longer record", {{29, String(200, u'x')}, {20, u"Bonn"}}},
+        {"QSL received", {{12, u"J"}}},
+    };
+    for (const Fall& f : faelle) {
+        const Integer schlank = neu(), ueblich = neu();
+        ASSERT_TRUE(t.FindeZumAendern(IntToStr(schlank))) << f.name;
+        EXPECT_EQ(t.LbGet(2), u"DL1ABC");
+        for (const auto& [nr, w] : f.felder) t.LbSet(nr, w);
+        ASSERT_TRUE(t.Change(eDBChangeStd)) << f.name;
+        ASSERT_TRUE(t.FindByRef(ueblich));
+        for (const auto& [nr, w] : f.felder) t.LbSet(nr, w);
+        ASSERT_TRUE(t.Change(eDBChangeStd)) << f.name;
+        const auto a = zeile(schlank), b = zeile(ueblich);
+        ASSERT_GT(a.size(), 40u);
+        for (const auto& [spalte, wert] : b) EXPECT_EQ(a.at(spalte), wert) << f.name << " " << StringToUtf8(spalte);
+    }
+
+    // Setting a field to the value it holds stores nothing; the change still succeeds.
+    const Integer id = neu();
+    const Integer schreiben = static_cast<Integer>(c->ExecSQLScalar(u"SELECT total_changes()").AsLargeInt());
+    ASSERT_TRUE(t.FindeZumAendern(id));
+    t.LbSet(19, u"Hans");
+    EXPECT_TRUE(t.Change(eDBChangeStd));
+    EXPECT_EQ(static_cast<Integer>(c->ExecSQLScalar(u"SELECT total_changes()").AsLargeInt()), schreiben);
+
+    // Keys that name no row find nothing and change nothing.
+    const Integer vorher = zahl(u"SELECT COUNT(*) FROM LB600012");
+    for (const String& k : {String(u"999999"), String(u"1' OR '1'='1"), String(u"0")})
+        EXPECT_FALSE(t.FindeZumAendern(k)) << StringToUtf8(k);
+
+    // The driver stood on the last row added: a delete after the find takes the row found.
+    ASSERT_TRUE(t.Erste(eKAll, eDBLimitAll, u""));
+    const Integer erste = t.getAutore();
+    ASSERT_TRUE(t.FindeZumAendern(id));
+    ASSERT_NE(erste, id);
+    EXPECT_TRUE(t.Loesche());
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012"), vorher - 1);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE hrowID=" + IntToStr(id)), 0);
+    EXPECT_EQ(zahl(u"SELECT COUNT(*) FROM LB600012 WHERE hrowID=" + IntToStr(erste)), 1);
+    // A move after the find makes the next change the usual one, on the row moved to.
+    ASSERT_TRUE(t.FindeZumAendern(erste));
+    ASSERT_TRUE(t.FindByRef(erste + 1));
+    t.LbSet(19, u"Eva");
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+    EXPECT_EQ(text(u"SELECT NAME FROM LB600012 WHERE hrowID=" + IntToStr(erste + 1)), u"Eva");
+    EXPECT_NE(text(u"SELECT NAME FROM LB600012 WHERE hrowID=" + IntToStr(erste)), u"Eva");
+}

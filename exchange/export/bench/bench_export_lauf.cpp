@@ -2,10 +2,10 @@
 // through TLogExportSchreiber.Execute, as the web services start it, reported as "QSOs/s" (goal
 // 200000 QSOs/s):
 // - Lauf_ADIF: the run without QSL-sent marks.
-// - Lauf_Marken: the same run that sets the QSL-sent mark of every QSO, saved in one transaction
-//   after the file; "Marken/s" is the rate of the marks alone (the run's time less the plain run's).
-// - Roh_Update: for comparison, prepared updates of the QSL-sent column of the same rows by row id
-//   in one transaction on the program's connection; "Marken_je_roh" (goal at least 0.8) compares.
+// - Lauf_Marken: alternating turns of the plain run, the same run that sets the QSL-sent mark of
+//   every QSO (saved in one transaction after the file), and raw prepared updates of the same rows
+//   with the same values (see BM_Marken); "Marken/s" is the rate of the marks alone (the marked
+//   run's time less the plain run's), "Marken_je_roh" (goal at least 0.8) compares them with raw.
 // The label of Lauf_ADIF carries a digest of the written file after its header (whose creation
 // time changes from run to run): a faster run must write the same bytes.
 // Run it from a release build: build/bench/exchange/export/kv_exchange_export_bench_export_lauf.
@@ -35,7 +35,9 @@
 #include "tables/qso/qso_tabelle.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -57,7 +60,6 @@ Integer Groesse() {
 TdbProject* g_logbuch = nullptr;
 Integer g_qsos = 0;
 std::filesystem::path g_ordner;
-double g_laufOhne = 0, g_laufMit = 0, g_roh = 0;  // seconds of one run
 
 // n QSOs over ten years with twelve countries, QSL marks, names, remarks and reports.
 void Fuelle(TdbProject& logbuch, Integer n) {
@@ -121,50 +123,176 @@ Integer Lauf(bool marken) {
     return s.Execute(eExportWasLog, 1, nullptr, eExternNichts, eqsl, nullptr, true, nullptr, AnsiString(), false);
 }
 
-void BM_Lauf(benchmark::State& state, bool marken) {
+void BM_Lauf(benchmark::State& state) {
     Integer n = 0;
     double sekunden = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        n = Lauf(marken);
+        n = Lauf(false);
         sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     if (n != g_qsos) state.SkipWithError("not every QSO was exported");
-    (marken ? g_laufMit : g_laufOhne) = sekunden / double(state.iterations());
     state.counters["QSOs/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
-    if (marken && g_laufMit > g_laufOhne) state.counters["Marken/s"] = double(n) / (g_laufMit - g_laufOhne);
-    state.SetLabel(marken ? std::string("Ziel 200000 QSOs/s")
-                          : "Ziel 200000 QSOs/s, Datei " + Digest(g_ordner / "lauf.adi"));
+    state.SetLabel("Ziel 200000 QSOs/s, Datei " + Digest(g_ordner / "lauf.adi"));
 }
 
-void BM_Roh(benchmark::State& state) {
+double ThreadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The logbook table's rows as stored, by row id: every column's bytes and storage class.
+struct TZeilen {
+    std::vector<std::string> namen;
+    std::vector<std::vector<std::string>> werte;
+    std::vector<std::vector<int>> typen;
+};
+
+TZeilen LiesZeilen(sqlite3* db, const std::string& tabelle) {
+    TZeilen z;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT rowid,* FROM \"" + tabelle + "\" ORDER BY rowid").c_str(), -1, &s, nullptr) !=
+        SQLITE_OK)
+        return z;
+    const int n = sqlite3_column_count(s);
+    for (int i = 0; i < n; ++i) z.namen.emplace_back(sqlite3_column_name(s, i));
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        std::vector<std::string> w;
+        std::vector<int> t;
+        for (int i = 0; i < n; ++i) {
+            const void* b = sqlite3_column_blob(s, i);
+            w.emplace_back(static_cast<const char*>(b ? b : ""), size_t(sqlite3_column_bytes(s, i)));
+            t.push_back(sqlite3_column_type(s, i));
+        }
+        z.werte.push_back(std::move(w));
+        z.typen.push_back(std::move(t));
+    }
+    sqlite3_finalize(s);
+    return z;
+}
+
+// Writes the given columns of every row of `z` by row id, prepared once, in one transaction;
+// false when a row was not changed.
+bool SchreibeZeilen(sqlite3* db, const std::string& tabelle, const TZeilen& z, const std::vector<int>& spalten) {
+    std::string sql = "UPDATE \"" + tabelle + "\" SET ";
+    for (size_t k = 0; k < spalten.size(); ++k) sql += std::string(k ? "," : "") + "\"" + z.namen[size_t(spalten[k])] + "\"=?";
+    sql += " WHERE rowid=?";
+    sqlite3_stmt* u = nullptr;
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    size_t fehler = sqlite3_prepare_v2(db, sql.c_str(), -1, &u, nullptr) == SQLITE_OK ? 0 : 1;
+    for (size_t r = 0; u && r < z.werte.size(); ++r) {
+        for (size_t k = 0; k < spalten.size(); ++k) {
+            const std::string& w = z.werte[r][size_t(spalten[k])];
+            const int typ = z.typen[r][size_t(spalten[k])];
+            const int i = int(k) + 1;
+            if (typ == SQLITE_BLOB) sqlite3_bind_blob(u, i, w.data(), int(w.size()), SQLITE_STATIC);
+            else if (typ == SQLITE_INTEGER) sqlite3_bind_int64(u, i, std::atoll(w.c_str()));
+            else if (typ == SQLITE_NULL) sqlite3_bind_null(u, i);
+            else sqlite3_bind_text(u, i, w.data(), int(w.size()), SQLITE_STATIC);
+        }
+        sqlite3_bind_int64(u, int(spalten.size()) + 1, std::atoll(z.werte[r][0].c_str()));
+        if (sqlite3_step(u) != SQLITE_DONE || sqlite3_changes(db) != 1) ++fehler;
+        sqlite3_reset(u);
+    }
+    sqlite3_finalize(u);
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
+}
+
+// Alternating turns (KV_BENCH_TURNS, default 3), each from the rows as filled (A):
+// - the plain run;
+// - the run with marks, which marks every QSO (A to B);
+// - the raw baseline: the rows are put back to A (not timed), then prepared updates by row id in
+//   one transaction write into every row the columns the marks changed, with the values the run
+//   stored (B): the same rows, the same values, the same table, indexes and connection.
+// The marks alone take the fastest marked run less the fastest plain run; clock and thread
+// processor seconds are both reported.
+void BM_Marken(benchmark::State& state) {
     TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
     TSqLiteDriver* drv = q.getDB() ? q.getDB()->SqLiteTreiber : nullptr;
     if (!drv || !drv->FDConnection) {
         state.SkipWithError("no SQLite table");
         return;
     }
-    std::vector<Integer> refs;
-    for (bool da = q.Erste(eKAll, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) refs.push_back(q.getWorkRefNr());
-    double sekunden = 0;
+    sqlite3* db = drv->FDConnection->Handle();
+    const std::string tabelle = StringToUtf8(drv->TabelleName);
+    int runden = 3;
+    if (const char* e = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(e));
+    const TZeilen a = LiesZeilen(db, tabelle);
+    std::vector<int> alle;
+    for (size_t i = 1; i < a.namen.size(); ++i) alle.push_back(int(i));
+    double ohne = -1, mit = -1, roh = -1, ohneCpu = -1, mitCpu = -1, rohCpu = -1;
+    auto min = [](double& m, double v) { m = m < 0 ? v : std::min(m, v); };
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        TFDQuery u(nullptr);
-        u.SetConnection(drv->FDConnection);
-        u.SQL().SetText(u"UPDATE " + drv->TabelleName + u" SET QSL_SENT = :s WHERE ROWID = :r");
-        u.Prepare();
-        drv->FDConnection->StartTransaction();
-        for (Integer r : refs) {
-            u.ParamByName(u"s").SetAsString(u"NS");
-            u.ParamByName(u"r").SetAsInteger(r);
-            u.ExecSQL();
+        for (int runde = 0; runde < runden; ++runde) {
+            if (!SchreibeZeilen(db, tabelle, a, alle)) {
+                state.SkipWithError("rows not put back");
+                return;
+            }
+            for (bool marken : {false, true}) {
+                const double c0 = ThreadCpu();
+                const auto t0 = std::chrono::steady_clock::now();
+                const Integer n = Lauf(marken);
+                const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                const double c = ThreadCpu() - c0;
+                if (n != g_qsos) {
+                    state.SkipWithError("not every QSO was exported");
+                    return;
+                }
+                min(marken ? mit : ohne, s);
+                min(marken ? mitCpu : ohneCpu, c);
+            }
+            const TZeilen b = LiesZeilen(db, tabelle);
+            std::vector<int> spalten;
+            size_t gleich = 0;
+            for (size_t r = 0; r < b.werte.size() && r < a.werte.size(); ++r) {
+                bool anders = false;
+                for (size_t i = 1; i < b.namen.size(); ++i)
+                    if (a.werte[r][i] != b.werte[r][i]) {
+                        anders = true;
+                        if (std::find(spalten.begin(), spalten.end(), int(i)) == spalten.end()) spalten.push_back(int(i));
+                    }
+                if (!anders) ++gleich;
+            }
+            if (b.werte.size() != a.werte.size() || gleich > 0 || spalten.empty()) {
+                state.SkipWithError("the marks did not change every row");
+                return;
+            }
+            std::sort(spalten.begin(), spalten.end());
+            if (!SchreibeZeilen(db, tabelle, a, alle)) {
+                state.SkipWithError("rows not put back");
+                return;
+            }
+            const double c0 = ThreadCpu();
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ok = SchreibeZeilen(db, tabelle, b, spalten);
+            min(roh, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            min(rohCpu, ThreadCpu() - c0);
+            if (!ok) {
+                state.SkipWithError("raw updates failed");
+                return;
+            }
+            if (runde == 0) {
+                std::string namen;
+                for (int i : spalten) namen += " " + b.namen[size_t(i)];
+                std::fprintf(stderr, "columns the marks wrote:%s\n", namen.c_str());
+            }
         }
-        drv->FDConnection->Commit();
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    g_roh = sekunden / double(state.iterations());
-    state.counters["roh/s"] = benchmark::Counter(double(refs.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
-    if (g_laufMit > g_laufOhne && g_roh > 0) state.counters["Marken_je_roh"] = g_roh / (g_laufMit - g_laufOhne);
+    double last[3] = {0, 0, 0};
+    getloadavg(last, 3);
+    const double n = double(g_qsos);
+    state.counters["ohne_s"] = ohne;
+    state.counters["mit_s"] = mit;
+    state.counters["roh_s"] = roh;
+    if (mit > ohne) {
+        state.counters["Marken/s"] = n / (mit - ohne);
+        state.counters["Marken_je_roh"] = roh / (mit - ohne);
+    }
+    if (mitCpu > ohneCpu) state.counters["Marken_je_roh_cpu"] = rohCpu / (mitCpu - ohneCpu);
+    state.counters["roh/s"] = n / roh;
+    state.counters["runden"] = runden;
+    state.counters["last"] = last[0];
     state.SetLabel("Ziel Marken_je_roh >= 0.8");
 }
 
@@ -190,9 +318,8 @@ int main(int argc, char** argv) {
     Setups().GlobCall_ = u"DL1ABC";
     Fuelle(*g_logbuch, Groesse());
     g_qsos = TdbQSO(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
-    benchmark::RegisterBenchmark("Lauf_ADIF", BM_Lauf, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Lauf_Marken", BM_Lauf, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Roh_Update", BM_Roh)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Lauf_ADIF", BM_Lauf)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Lauf_Marken", BM_Marken)->Unit(benchmark::kMillisecond)->Iterations(1);
     kv::bench::LaufeBenchmarks();
     programm.Ende();
     return 0;

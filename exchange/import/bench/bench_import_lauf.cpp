@@ -271,49 +271,75 @@ void BM_DublettenSkalierung(benchmark::State& state) {
     state.SetLabel("Ziel skalierung <= 2.3, rate_mit_test >= 0.5");
 }
 
-// The seconds of raw prepared updates of the column holding `wert` in every row of the logbook's
-// table, in one transaction, on a copy of the table with its indexes in a file of its own (the
-// running program holds a read on the logbook file); -1 when the column is not found or an update
-// fails.
-double RohesSQLiteAendern(Integer nr, const std::string& wert) {
+// The raw baseline of the app changes, like for like: on a copy of the logbook's table with its
+// indexes in a file of its own (the running program holds a read on the logbook file) that holds
+// the rows as they were before the changes (`vorher`), prepared updates by row id in one
+// transaction write into every row the values of every column that the changes gave another value
+// in some row, as the program stored them (`nachher`): the same rows, the same values, the same
+// indexes. Answers the seconds (and in `cpu` the thread's processor seconds) of the updates; -1
+// when the tables do not match row for row, a row was left unchanged by the program or an update
+// failed.
+double RohesSQLiteAendern(Integer nr, const kv::bench::TRoheTabelle& vorher, const kv::bench::TRoheTabelle& nachher,
+                          double& cpu) {
     const std::string tabelle = kv::bench::RohTabelle(nr);
-    kv::bench::TRoheTabelle t;
-    if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, t) || t.zeilen.empty()) return -1;
-    int spalte = -1;
-    for (int i = 0; i < t.spalten && spalte < 0; ++i)
-        if (t.zeilen.front()[static_cast<size_t>(i)] == wert) spalte = i;
+    if (vorher.zeilen.size() != nachher.zeilen.size() || vorher.spalten != nachher.spalten || vorher.zeilen.empty())
+        return -1;
+    std::vector<int> spalten;  // the columns the changes wrote
+    size_t unveraendert = 0;
+    for (size_t r = 0; r < vorher.zeilen.size(); ++r) {
+        if (vorher.zeilen[r][0] != nachher.zeilen[r][0]) return -1;  // row ids in the same order
+        bool anders = false;
+        for (int i = 1; i < vorher.spalten; ++i)
+            if (vorher.zeilen[r][size_t(i)] != nachher.zeilen[r][size_t(i)]) {
+                anders = true;
+                if (std::find(spalten.begin(), spalten.end(), i) == spalten.end()) spalten.push_back(i);
+            }
+        if (!anders) ++unveraendert;
+    }
+    if (spalten.empty() || unveraendert > 0) return -1;
+    std::sort(spalten.begin(), spalten.end());
     const std::string datei = g_programm->LogbuchDatei().string() + ".roh";
-    sqlite3* db = kv::bench::RoheDateiAnlegen(datei, t);
+    sqlite3* db = kv::bench::RoheDateiAnlegen(datei, vorher);
     if (!db) return -1;
     double s = -1;
-    std::string name;
-    {
-        sqlite3_stmt* q = nullptr;
-        if (spalte >= 0 && sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &q, nullptr) == SQLITE_OK)
-            name = sqlite3_column_name(q, spalte);
-        sqlite3_finalize(q);
-    }
-    std::vector<sqlite3_int64> zeilen;
-    if (!name.empty() && kv::bench::RoheZeilenEinfuegen(db, tabelle, t)) {
-        sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT rowid FROM \"" + tabelle + "\"").c_str(), -1, &q, nullptr);
-        while (sqlite3_step(q) == SQLITE_ROW) zeilen.push_back(sqlite3_column_int64(q, 0));
-        sqlite3_finalize(q);
+    if (kv::bench::RoheZeilenEinfuegen(db, tabelle, vorher)) {
+        std::string sql = "UPDATE \"" + tabelle + "\" SET ";
+        {
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT * FROM \"" + tabelle + "\"").c_str(), -1, &q, nullptr);
+            for (size_t k = 0; k < spalten.size(); ++k)
+                sql += std::string(k ? "," : "") + "\"" + sqlite3_column_name(q, spalten[k]) + "\"=?";
+            sqlite3_finalize(q);
+        }
+        sql += " WHERE rowid=?";
+        const double cpuStart = kv::bench::ThreadCPUSekunden();
         const auto start = Uhr::now();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* up = nullptr;
         size_t fehler = 0;
-        sqlite3_prepare_v2(db, ("UPDATE \"" + tabelle + "\" SET \"" + name + "\" = ? WHERE rowid = ?").c_str(), -1, &up,
-                           nullptr);
-        for (sqlite3_int64 z : zeilen) {
-            sqlite3_bind_text(up, 1, "Roh", 3, SQLITE_STATIC);
-            sqlite3_bind_int64(up, 2, z);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &up, nullptr) != SQLITE_OK) fehler = 1;
+        for (size_t r = 0; up && r < nachher.zeilen.size(); ++r) {
+            const std::vector<std::string>& z = nachher.zeilen[r];
+            for (size_t k = 0; k < spalten.size(); ++k) {
+                const std::string& w = z[size_t(spalten[k])];
+                const int typ = nachher.typen[size_t(spalten[k])];
+                if (typ == SQLITE_BLOB)
+                    sqlite3_bind_blob(up, int(k) + 1, w.data(), int(w.size()), SQLITE_STATIC);
+                else if (typ == SQLITE_INTEGER)
+                    sqlite3_bind_int64(up, int(k) + 1, std::atoll(w.c_str()));
+                else
+                    sqlite3_bind_text(up, int(k) + 1, w.data(), int(w.size()), SQLITE_STATIC);
+            }
+            sqlite3_bind_int64(up, int(spalten.size()) + 1, std::atoll(z[0].c_str()));
             if (sqlite3_step(up) != SQLITE_DONE || sqlite3_changes(db) != 1) ++fehler;
             sqlite3_reset(up);
         }
         sqlite3_finalize(up);
         const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
-        if (ok) s = Sek(Uhr::now() - start);
+        if (ok) {
+            s = Sek(Uhr::now() - start);
+            cpu = kv::bench::ThreadCPUSekunden() - cpuStart;
+        }
     }
     sqlite3_close(db);
     std::error_code ec;
@@ -323,7 +349,7 @@ double RohesSQLiteAendern(Integer nr, const std::string& wert) {
 
 // Alternating turns of both sides on the same rows, each turn with a new value, so that every
 // turn changes every row; the fastest turn of each side counts (a loaded machine slows single
-// turns).
+// turns), by the clock and by the thread's processor seconds.
 void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
     const String datei = Schreibe("app.adi", g_aenderungen);
     int runden = 5;
@@ -332,8 +358,9 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
         const Integer nr = NeuesLogbuch(u"Bench App");
         Projecte().setAktProject(nr, false);
         Importiere(nr, datei, false);
-        double app = -1, roh = -1;
+        double app = -1, roh = -1, appCpu = -1, rohCpu = -1;
         bool ok = true;
+        const std::string tabelle = kv::bench::RohTabelle(nr);
         for (int runde = 0; runde < runden && ok; ++runde) {
             // One change line per QSO: a new name.
             const String wert = u"App" + IntToStr(runde);
@@ -348,13 +375,21 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
                     zeilen.push_back(z);
                 }
             }
+            kv::bench::TRoheTabelle vorher, nachher;
+            ok = kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, vorher);
+            const double c0 = kv::bench::ThreadCPUSekunden();
             const auto start = Uhr::now();
             const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
             const double a = Sek(Uhr::now() - start);
-            const double r = RohesSQLiteAendern(nr, StringToUtf8(wert));
-            ok = e.geaendert == g_aenderungen && r >= 0;
+            const double ac = kv::bench::ThreadCPUSekunden() - c0;
+            ok = ok && kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, nachher);
+            double rc = -1;
+            const double r = ok ? RohesSQLiteAendern(nr, vorher, nachher, rc) : -1;
+            ok = ok && e.geaendert == g_aenderungen && r >= 0;
             app = app < 0 ? a : std::min(app, a);
             roh = roh < 0 ? r : std::min(roh, r);
+            appCpu = appCpu < 0 ? ac : std::min(appCpu, ac);
+            rohCpu = rohCpu < 0 ? rc : std::min(rohCpu, rc);
         }
         Projecte().StartAktProject(1);
         Leere(nr);
@@ -362,10 +397,16 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
             state.SkipWithError("changes not applied");
             return;
         }
+        double last[3] = {0, 0, 0};
+        getloadavg(last, 3);
         state.counters["app_s"] = app;
         state.counters["sqlite_s"] = roh;
         state.counters["verhaeltnis"] = roh / app;
+        state.counters["app_cpu_s"] = appCpu;
+        state.counters["sqlite_cpu_s"] = rohCpu;
+        state.counters["verhaeltnis_cpu"] = rohCpu / appCpu;
         state.counters["runden"] = runden;
+        state.counters["last"] = last[0];
     }
     state.SetLabel("Ziel verhaeltnis >= 0.8");
 }

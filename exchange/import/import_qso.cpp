@@ -31,6 +31,7 @@
 #include "ui/rightpanel/statistik_rolle.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 #include <vector>
 
@@ -106,8 +107,9 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     TdbQSO& z = *l.zielQSO;
     geschrieben_.clear();
     // The record is cleared: an empty value onto a field that the cleared record holds empty
-    // changes nothing and is not written. Fields whose write derives others or normalises an
-    // empty text are always written.
+    // changes nothing and is not written, and a value is written there without reading the old
+    // one first. Fields whose write derives others or normalises a text are always written
+    // through LbSet.
     auto leerBleibt = [&](Integer nr) {
         switch (nr) {
             case 1: case 6: case 17: case 18: case 28: case 40: case 41: case 42: case 44: case 49: case 50: case 66:
@@ -119,12 +121,35 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
         if (k == 0) k = z.LbGet(nr).empty() ? 1 : 2;
         return k == 1;
     };
+    // The fields this row has written so far, with those their writes fill: only a field not
+    // written yet still holds what the cleared record holds.
+    std::bitset<256> beschrieben;
+    auto vermerke = [&](Integer nr) {
+        auto b = [&](Integer n) {
+            if (n > 0 && n < 256) beschrieben.set(static_cast<size_t>(n));
+        };
+        b(nr);
+        switch (nr) {
+            case 6: case 42: case 49: b(68); break;
+            case 66: b(87); break;
+            case 50: b(9); break;
+            case 17: b(18); break;
+            case 40: b(41); break;
+            case 28: case 44: b(28); b(44); break;
+            default: break;
+        }
+    };
     auto setze = [&](Integer nr, const String& v) {
+        const bool leer = nr > 0 && nr < 256 && !beschrieben.test(static_cast<size_t>(nr)) && leerBleibt(nr);
+        vermerke(nr);
         if (v.empty()) {
-            if (!leerBleibt(nr)) z.LbSet(nr, v);
+            if (!leer) z.LbSet(nr, v);
             return;
         }
-        z.LbSet(nr, v);
+        if (leer)
+            z.LbSetAufLeer(nr, v);
+        else
+            z.LbSet(nr, v);
         geschrieben_.emplace_back(nr, v);
     };
     auto wert = [&](enumFeldNr f) {

@@ -73,6 +73,8 @@ TSqLiteDriver::~TSqLiteDriver() {
 
 String TSqLiteDriver::Slot() const { return IntToStr(aktFDQuery); }
 
+bool TSqLiteDriver::MonitorAn() const { return !keinSQLMonitor && StorageHooks().SQLMonitor; }
+
 void TSqLiteDriver::Monitor(const String& op, const String& detail, bool nurwennhintergrund) const {
     if (keinSQLMonitor) return;
     StorageMonitor(u"sql -" + op + u" - " + detail, 0, nurwennhintergrund);

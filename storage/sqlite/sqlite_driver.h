@@ -319,6 +319,8 @@ private:
     // Opens the read of the row that AddImCache left waiting in the slot.
     void LiesNeueZeile(Integer slot);
     void Monitor(const String& op, const String& detail, bool nurwennhintergrund = false) const;
+    // Whether a Monitor line goes anywhere (so that its text need not be made otherwise).
+    bool MonitorAn() const;
     String Slot() const;
     String KeyText(Integer index) const;
     Integer Spaltenzahl() const;
@@ -381,14 +383,25 @@ private:
     // id as the slots are given it.
     const String* cacheQueryText_ = nullptr;
     String neueZeileText_;
-    // The parameter of each column of Felder (nullptr: none) for the statement text `sql` of query
-    // `q` (BindePosition), found by name once per text instead of for every row.
+    // How the columns of Felder bind to the parameters of the statement text `sql` of query `q`
+    // (BindePosition): made once per text and set of columns instead of for every row.
     struct TBindePlan {
         const TFDQuery* q = nullptr;
-        Integer stand = -1;  // q's ParamListeStand the parameters were found in
+        Integer stand = -1;       // q's ParamListeStand the parameters were found in
+        Integer aufbau = -1;      // Felder.Aufbau() the plan was made for
+        Integer autoKeyPos = -1;  // Felder.FeldIndexAutoKey the plan was made for
         String sql;
-        std::vector<TFDParam*> param;
-        TFDParam* rowId = nullptr;
+        // One column with a parameter of its name: its index in Felder.arr, bound as the record
+        // image (bild) or as its text.
+        struct TSchritt {
+            TFDParam* p;
+            Integer feld;
+            bool bild;
+        };
+        std::vector<TSchritt> schritte;
+        TFDParam* rowId = nullptr;  // ":hrowID"
+        bool rowIdSpalte = false;   // Felder has an "hrowID" column besides the auto-number
+        Integer autoKey = -1;       // index of the last auto-number column in Felder.arr, -1 none
     };
     TBindePlan bindePlan_;
     std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen

@@ -17,6 +17,7 @@ TSqliteFelder& TSqliteFelder::operator=(const TSqliteFelder& o) {
     nachlesen_ = nullptr;
     nachlesenCtx_ = nullptr;
     offene_ = 0;
+    ++aufbau_;
     return *this;
 }
 
@@ -61,6 +62,7 @@ void TSqliteFelder::add(const String& Name, const String& FeldTyp, const String&
     }
     arr.push_back(std::move(f));
     ++MaxIndex;
+    ++aufbau_;
     if (FeldTyp == u"AUTOKEY") FeldIndexAutoKey = MaxIndex;
     if (Name == u"hrowID") FeldIndexrowID = MaxIndex;
 }
@@ -107,6 +109,7 @@ String TSqliteFelder::getWert(Byte index) const {
 void TSqliteFelder::SetTyp(Byte index, const String& Typ) {
     if (auto* f = get(index)) {
         f->Feldtyp = Typ;
+        ++aufbau_;
         if (Typ == u"AUTOKEY") FeldIndexAutoKey = index;
     }
 }

@@ -72,6 +72,9 @@ public:
 
     // Position of the first column of that name, 0 when none.
     Integer IndexOf(const String& Name) const;
+    // Counts the changes of the set of columns, their names or types (add, SetTyp, assignment):
+    // a plan made from the columns holds while this answers the same.
+    Integer Aufbau() const { return aufbau_; }
 
     std::vector<TSqLiteFeld> arr;
     Integer MaxIndex = 0;
@@ -89,6 +92,7 @@ private:
     PNachlesen nachlesen_ = nullptr;
     void* nachlesenCtx_ = nullptr;
     Integer offene_ = 0;
+    Integer aufbau_ = 0;
 };
 
 // SQL type of a column descriptor type ("longint" -> "INTEGER", "string[30]" -> ...).

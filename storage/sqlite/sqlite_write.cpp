@@ -63,49 +63,54 @@ Integer TSqLiteDriver::BildLaenge(Integer worklen) const {
 }
 
 // Binds the column values to the statement's parameters of the same names, the image to ":Rec".
-// The parameters are looked up by name once per statement text and kept with it.
+// What each column binds to, and how, is planned once per statement text and set of columns; a
+// row then binds by position.
 bool TSqLiteDriver::BindePosition(TFDQuery& q, bool mitBlob, Integer laenge) {
     paramstr.clear();
-    String autoWert;
-    for (const auto& f : Felder.arr)
-        if (f.Feldtyp == u"AUTOKEY") autoWert = f.Wert;
     TBindePlan& plan = bindePlan_;
-    if (plan.q != &q || plan.stand != q.ParamListeStand() || plan.param.size() != Felder.arr.size() ||
-        plan.sql != q.SQL().Text()) {
+    if (plan.q != &q || plan.stand != q.ParamListeStand() || plan.aufbau != Felder.Aufbau() ||
+        plan.autoKeyPos != Felder.FeldIndexAutoKey || plan.sql != q.SQL().Text()) {
         plan.q = &q;
         plan.stand = q.ParamListeStand();
+        plan.aufbau = Felder.Aufbau();
+        plan.autoKeyPos = Felder.FeldIndexAutoKey;
         plan.sql = q.SQL().Text();
-        plan.param.assign(Felder.arr.size(), nullptr);
+        plan.schritte.clear();
+        plan.autoKey = -1;
+        plan.rowIdSpalte = false;
         plan.rowId = q.FindParam(u"hrowID");
         for (size_t i = 0; i < Felder.arr.size(); ++i) {
             const auto& f = Felder.arr[i];
             const Integer pos = static_cast<Integer>(i) + 1;
-            if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") continue;
-            plan.param[i] = q.FindParam(f.Name);
+            // The value of the last auto-number column is the row id of a table without its own.
+            if (f.Feldtyp == u"AUTOKEY") plan.autoKey = static_cast<Integer>(i);
+            if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY") continue;
+            if (f.Name == u"hrowID") {
+                plan.rowIdSpalte = true;
+                continue;
+            }
+            if (TFDParam* p = q.FindParam(f.Name)) plan.schritte.push_back({p, static_cast<Integer>(i), IstBildSpalte(f)});
         }
     }
-    for (size_t i = 0; i < Felder.arr.size(); ++i) {
-        const auto& f = Felder.arr[i];
-        const Integer pos = static_cast<Integer>(i) + 1;
-        if (pos == Felder.FeldIndexAutoKey || f.Feldtyp == u"AUTOKEY") continue;
-        if (f.Name == u"hrowID") {
-            if (Felder.FeldIndexrowID == -1)
-                if (TFDParam* p = plan.rowId) {
-                    if (IstZahl(autoWert))
-                        p->SetAsLargeInt(StrToInt64(autoWert));
-                    else
-                        p->Clear();
-                }
-            continue;
-        }
-        TFDParam* p = plan.param[i];
-        if (!p) continue;
-        if (IstBildSpalte(f)) {
-            if (mitBlob) p->SetAsBlob(WorkBuffer, static_cast<size_t>(laenge));
+    if (plan.rowIdSpalte && plan.rowId && Felder.FeldIndexrowID == -1) {
+        static const String kein;
+        const String& autoWert = plan.autoKey >= 0 ? Felder.arr[static_cast<size_t>(plan.autoKey)].Wert : kein;
+        if (IstZahl(autoWert))
+            plan.rowId->SetAsLargeInt(StrToInt64(autoWert));
+        else
+            plan.rowId->Clear();
+    }
+    const bool mitText = MonitorAn();
+    for (const TBindePlan::TSchritt& k : plan.schritte) {
+        const String& wert = Felder.arr[static_cast<size_t>(k.feld)].Wert;
+        if (k.bild) {
+            if (mitBlob) k.p->SetAsBlob(WorkBuffer, static_cast<size_t>(laenge));
         } else {
-            p->SetAsString(f.Wert);
-            paramstr += u',';
-            paramstr += f.Wert;
+            k.p->SetAsString(wert);
+            if (mitText) {
+                paramstr += u',';
+                paramstr += wert;
+            }
         }
     }
     return true;
@@ -195,7 +200,9 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
     }
     WorkBufferGelesen = false;
     ZaehlerLeeren();
-    if (Fast)
+    if (!MonitorAn()) {
+        // no monitor line to make
+    } else if (Fast)
         Monitor(u"add fast (" + Slot() + u")", IntToStr(geaendert) + u": " + TabelleName + u" - " + paramstr + u" #" +
                                                     IntToStr(aktid[aktFDQuery]));
     else

@@ -74,6 +74,47 @@ TEST_F(SqliteWrite, FastAddsBetweenReadsStoreEachRowsOwnValues) {
     EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST"), 4);
 }
 
+// Fast adds and fast changes take turns on one slot: each statement binds its own columns by the
+// plan made for it, so every row holds its own values; with the monitor off nothing else changes,
+// and with it on the line of an add names the values.
+TEST_F(SqliteWrite, FastAddsAndChangesTakingTurnsOnOneSlotStoreEachRowsValues) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    auto aendere = [&](Integer id, Integer nr, const std::string& bem) {
+        ASSERT_TRUE(t.FindByRef(id));
+        t.getPRec(true);
+        t.Puffer().Nr = nr;
+        SetzeText(t.Puffer().Bem, sizeof t.Puffer().Bem, bem);
+        ASSERT_TRUE(t.ChangePrim(eDBChangeFastChecked, 0));
+    };
+    for (const bool still : {false, true}) {
+        d.keinSQLMonitor = still;
+        const std::string v = still ? "S" : "M";
+        const Integer basis = still ? 3 : 0;
+        ASSERT_TRUE(t.AddSatz("DL1" + v, "20230101", 1, eDBAddFastChecked, "eins"));
+        aendere(basis + 1, 11, "eins neu");
+        ASSERT_TRUE(t.AddSatz("DL2" + v, "20230102", 2, eDBAddFastChecked, "zwei"));
+        ASSERT_TRUE(t.AddSatz("DL3" + v, "20230103", 3, eDBAddFastChecked, ""));
+        aendere(basis + 2, 22, "");
+    }
+    d.keinSQLMonitor = false;
+    struct Fall {
+        Integer id, nr;
+        const char16_t* call;
+        const char16_t* bem;
+    };
+    for (const Fall& f : {Fall{1, 11, u"DL1M", u"eins neu"}, Fall{2, 22, u"DL2M", u""}, Fall{3, 3, u"DL3M", u""},
+                          Fall{4, 11, u"DL1S", u"eins neu"}, Fall{5, 22, u"DL2S", u""}, Fall{6, 3, u"DL3S", u""}}) {
+        SCOPED_TRACE(f.id);
+        EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST WHERE hrowID=" + IntToStr(f.id) + u" AND Nr=" + IntToStr(f.nr) +
+                         u" AND Call='" + f.call + u"' AND Bem='" + f.bem + u"' AND length(Rec)=200"),
+                  1);
+    }
+    EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST"), 6);
+    EXPECT_TRUE(MonitorHat(u"DL2M,20230102,2,zwei"));
+    EXPECT_FALSE(MonitorHat(u"DL2S"));
+}
+
 // Inside the cache bracket an add without the fast switch stores what the dataset path stores and
 // answers the same; the slot stands on the new row: it reads back, a change edits it, the walk
 // goes on behind it.

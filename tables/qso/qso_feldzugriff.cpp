@@ -544,6 +544,19 @@ bool TQSOFeldZugriff::LbSet(Integer Wert, String s) {
     return ergebnis;
 }
 
+bool TQSOFeldZugriff::LbSetAufLeer(Integer Wert, const String& s) {
+    if (projekt_ == nullptr) return false;
+    switch (Wert) {
+    case 1: case 6: case 17: case 18: case 28: case 40: case 42: case 44: case 49: case 50: case 66:
+        return LbSet(Wert, s);
+    default: break;
+    }
+    if (s.empty() || !format9() || istCallBuchFeld(Wert)) return LbSet(Wert, s);
+    const Integer index = projekt_->GlobCNr2Feldindex(Wert);
+    if (index <= 0) return LbSet(Wert, s);
+    return Zuvuzev_SetQSOStr(index, s);
+}
+
 // Project defaults ----------------------------------------------------------------------------
 
 Integer GlobCNr2FeldindexN2000(Integer nr) {

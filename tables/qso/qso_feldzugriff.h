@@ -72,6 +72,10 @@ public:
 
     String LbGet(Integer Wert) const;
     bool LbSet(Integer Wert, String s);
+    // As LbSet for a field the caller knows to hold an empty value (a cleared record it has not
+    // written that field of): the old value is not read. A field whose write normalises the text
+    // or fills others, a call-book field and a record of another format go through LbSet.
+    bool LbSetAufLeer(Integer Wert, const String& s);
     String Zuvuzev_GetQSOStr(Integer index, const String& FormatString, bool& IstDatum,
                              Integer& IstDatumWert) const;
     String Zuvuzev_GetQSOStr(Integer index) const;

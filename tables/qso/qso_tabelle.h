@@ -215,6 +215,8 @@ public:
     String Zuvuzev_GetQSOStr(Integer index) const { return feld_.Zuvuzev_GetQSOStr(index); }
     bool Zuvuzev_SetQSOStr(Integer index, const String& s) { return feld_.Zuvuzev_SetQSOStr(index, s); }
     bool LbSet(Integer Wert, const String& s);
+    // As LbSet onto a field known to be empty (TQSOFeldZugriff::LbSetAufLeer).
+    bool LbSetAufLeer(Integer Wert, const String& s) { return feld_.LbSetAufLeer(Wert, s); }
     // The field access of the record, for its read window (TQSOLeseFenster): a reader of many
     // fields of one QSO while the table stays on it. Caller's thread.
     const TQSOFeldZugriff& Feldzugriff() const { return feld_; }

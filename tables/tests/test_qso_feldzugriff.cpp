@@ -3,6 +3,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/string_toolkit.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +136,42 @@ TEST_F(FeldTest, DistanceFollowsLocators) {
     EXPECT_EQ(f.LbGet(68), vorher);
     f.LbSet(42, u"");
     EXPECT_EQ(f.LbGet(68), u"");
+}
+
+// The write onto a field known to be empty stores what LbSet stores, for the plain fields and
+// for those whose write normalises the text or fills others, and answers the same.
+TEST_F(FeldTest, AWriteOntoAnEmptyFieldStoresWhatLbSetStores) {
+    QSOFeldDienste().CountyName = [](const String& code, String& name) {
+        if (code != u"AK,ALE") return false;
+        name = u"Aleutians East";
+        return true;
+    };
+    std::vector<String> buch;
+    QSOFeldDienste().CallBuchSetzen = [&](const String&, Integer nr, const String& w, TdbCall*) {
+        buch.push_back(IntToStr(nr) + u"=" + w);
+        return true;
+    };
+    projekt.entferneFeld(19);
+    TZuvuzevTs rec2{};
+    TZuvUzevN2000 alt2{};
+    TQSOFeldZugriff leer{&projekt, rec2, alt2};
+    const std::pair<Integer, String> faelle[] = {
+        {2, u"DL1ABC"},   {1, u" 2023-12-24 "}, {28, u"12:34"},  {3, u"F"},      {42, u"JO30RN"},
+        {6, u"JN18EU"},   {16, u"CW"},          {17, u"40m"},    {41, u"7.010"}, {50, u"AK,ALE"},
+        {66, String(300, u'n')},                {13, u"J"},      {19, u"Hans"},  {20, u""},
+        {23, u"Fritz"},   {60, u"L1"},          {1, u"kein Datum"}};
+    for (const auto& [nr, v] : faelle) {
+        const size_t vorher = buch.size();
+        const bool a = f.LbSet(nr, v);
+        const bool b = leer.LbSetAufLeer(nr, v);
+        EXPECT_EQ(a, b) << nr;
+        if (buch.size() == vorher + 2) EXPECT_EQ(buch[vorher], buch[vorher + 1]) << nr;
+        else EXPECT_EQ(buch.size(), vorher) << nr;
+    }
+    EXPECT_EQ(std::memcmp(&rec, &rec2, sizeof rec), 0);
+    for (Integer nr = 1; nr < 100; ++nr) EXPECT_EQ(f.LbGet(nr), leer.LbGet(nr)) << nr;
+    EXPECT_FALSE(leer.LbGet(68).empty());
+    EXPECT_EQ(leer.LbGet(9), u"Aleutians East");
 }
 
 TEST_F(FeldTest, FullBlockAnswersFalse) {

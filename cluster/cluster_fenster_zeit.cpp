@@ -326,7 +326,17 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
                 }
                 if (panelclusterschalterneu->Width() != rechts + 2) panelclusterschalterneu->SetWidth(rechts + 2);
             } else if (!sichtbar.empty()) {
-                const Integer w = std::max<Integer>(30, panelschalterneuoben->Width() / Integer(sichtbar.size()));
+                // An equal share of the lower row's width each, so that the row never runs past its panel.
+                const Integer w = panelschalterneuunten->Width() / Integer(sichtbar.size());
+                const bool anders = std::any_of(sichtbar.begin(), sichtbar.end(), [w](TqkBitBtn* b) { return b->Width() != w; });
+                const bool gesperrt = anders && oScreenSS && ScreenSS().Lockwindow(panelclusterschalterneu, u"TClusterBrow.Quellen");
+                struct TFrei {
+                    TClusterBrow& f;
+                    bool gesperrt;
+                    ~TFrei() {
+                        if (gesperrt && oScreenSS) ScreenSS().Unlockwindow(f.panelclusterschalterneu, u"TClusterBrow.Quellen");
+                    }
+                } frei{*this, gesperrt};
                 Integer x = 0;
                 for (TqkBitBtn* b : sichtbar) {
                     if (b->Left() != x || b->Width() != w) b->SetBounds(x, b->Top(), w, b->Height());
@@ -371,7 +381,7 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
         // 16. the right-hand row
         RechteKnoepfe(breit, fenster);
         // 17. the band buttons by their activity
-        if (ClusterBrowCtrl) ClusterBrowCtrl->FarbenBtnClusterBandplan(panelClusterBandplan, panellegende, nullptr);
+        if (ClusterBrowCtrl) ClusterBrowCtrl->FarbenBtnClusterBandplan(panelClusterBandplan, panellegende, panellegendeKarte);
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TClusterBrow.TimerClusterUeberwachungTimer");
         Prot(u"ClusterB exception TimerClusterÜberwachung", true);
@@ -477,7 +487,7 @@ void TClusterBrow::WMClusterWin(WPARAM code, LPARAM wert) {
             if (ClusterBrowCtrl) ClusterBrowCtrl->aktgeraet = aktgeraet;
         }
         if (ClusterBrowCtrl && AktFenster() == u'M' && Brow->GetCurrentKeyNr() == 1) ClusterBrowCtrl->ClusterBrowSortClick(7, true);
-    } else if (code == 2 && panelKarteMitte->Visible()) {
+    } else if (code == 2 && panelKarteMitte->Visible() && Clusterkarte_) {
         ZeichneNeueCluster();
     }
 }

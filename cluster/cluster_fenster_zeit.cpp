@@ -13,6 +13,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/screen_service.h"
+#include "ui/widgets/bild_ressourcen.h"
 #include "foundation/string_toolkit.h"
 #include "platform/gfx/imagecollection.h"
 #include "platform/rtl/classes.h"
@@ -188,7 +189,14 @@ Integer TClusterBrow::LampenTag() const { return imgVerbindung_KV7 ? imgVerbindu
 void TClusterBrow::SetzeLampe(Integer tag) {
     if (imgVerbindung_KV7->Tag() == tag && lampenTag_ == tag) return;
     imgVerbindung_KV7->SetTag(tag);
+    imgVerbindung_alt->SetTag(tag);
     lampenTag_ = tag;
+    if (imgVerbindung_alt->Visible())
+        if (TFormBildressourcen* res = BildressourcenFkt().Allg())
+            if (const TGraphic* g = res->Grafik(tag == 0   ? u"imgleuchtpunktgraupng15"
+                                                : tag == 1 ? u"imgleuchtpunkthgruenpng15"
+                                                           : u"imgleuchtpunktgruenpng15"))
+                imgVerbindung_alt->Picture().Assign(g);
     if (!imgVerbindung_KV7->Visible() || !oProgrammFkt) return;
     const enumFarbschema s = Setups().AktFarbschema();
     const String endung = s == eFarbschemaNachtKV7 ? u"_n" : s == eFarbschemaKontrastKV7 ? u"_k" : u"_b";

@@ -969,6 +969,23 @@ TEST_F(ClusterKarte, MoreMapSettingsOpenTheRightHandPanelWithItsMapGroup) {
     EXPECT_GT(fenster->ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte, 0);
 }
 
+// Each layout shows its own connection lamp; the classic one carries the built-in grey picture
+// while no source is open.
+TEST_F(ClusterKarte, TheClassicLayoutShowsItsOwnConnectionLamp) {
+    for (const bool klassisch : {true, false}) {
+        Setups().getLayout()->FarbschemaIntern = klassisch ? eFarbschemaKV2 : eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = klassisch ? 0 : 1;
+        ASSERT_EQ(KV7Fkt(eKV7FktNurNeuLayout), !klassisch);
+        Oeffne();
+        fenster->TimerClusterUeberwachungTimer();
+        EXPECT_EQ(fenster->imgVerbindung_alt->Visible(), klassisch) << klassisch;
+        EXPECT_EQ(fenster->imgVerbindung_KV7->Visible(), !klassisch) << klassisch;
+        EXPECT_EQ(fenster->LampenTag(), 0);
+        if (klassisch) EXPECT_EQ(fenster->imgVerbindung_alt->Picture().Width(), 15);
+        fenster.reset();
+    }
+}
+
 TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField) {
     Setups().getLayout()->FarbschemaIntern = eFarbschemaKV2;
     Setups().getLayout()->LayoutKv5_intern = 0;

@@ -342,6 +342,11 @@ void TClusterBrow::BaueLeiste() {
     btnClusterDigi1->SetVisible(false);
     imgVerbindung_KV7 = Neu<TImage>(this, panelschalterneuunten, u"imgVerbindung_KV7");
     imgVerbindung_KV7->SetBounds(4, 7, 15, 15);
+    imgVerbindung_alt = Neu<TImage>(this, panelschalterneuunten, u"imgVerbindung_alt");
+    imgVerbindung_alt->SetBounds(4, 7, 15, 15);
+    // One lamp per layout: the new one takes its pictures from the right-hand collection.
+    imgVerbindung_alt->SetVisible(!KV7Fkt(eKV7FktNurNeuLayout));
+    imgVerbindung_KV7->SetVisible(KV7Fkt(eKV7FktNurNeuLayout));
     btnTrennenUG = Leiste(this, panelschalterneuunten, u"btnTrennenUG", alNone, 0);
     btnTrennenUG->SetBounds(22, 2, 110, 26);
     btnTrennen = Knopf(btnTrennenUG, u"btnTrennen", u"Trennen", 110);

@@ -446,6 +446,7 @@ public:
     TqkBitBtn *btnclusterTNC = nullptr, *btnClusterTelnet1 = nullptr, *btnClusterTelnet2 = nullptr,
               *btnClusterCloud = nullptr, *btnClusterDigi1 = nullptr;
     TImage* imgVerbindung_KV7 = nullptr;
+    TImage* imgVerbindung_alt = nullptr;  // the classic layout's lamp, from the built-in pictures
     TPanel *btnTrennenUG = nullptr, *btnPauseUG = nullptr;
     TqkBitBtn* btnTrennen = nullptr;
     TqkPaintPanel* panelschalterlinks = nullptr;

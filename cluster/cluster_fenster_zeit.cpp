@@ -13,6 +13,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/ssobject.h"
 #include "foundation/screen_service.h"
+#include "ui/widgets/bild_ressourcen.h"
 #include "foundation/string_toolkit.h"
 #include "platform/gfx/imagecollection.h"
 #include "platform/rtl/classes.h"
@@ -188,7 +189,14 @@ Integer TClusterBrow::LampenTag() const { return imgVerbindung_KV7 ? imgVerbindu
 void TClusterBrow::SetzeLampe(Integer tag) {
     if (imgVerbindung_KV7->Tag() == tag && lampenTag_ == tag) return;
     imgVerbindung_KV7->SetTag(tag);
+    imgVerbindung_alt->SetTag(tag);
     lampenTag_ = tag;
+    if (imgVerbindung_alt->Visible())
+        if (TFormBildressourcen* res = BildressourcenFkt().Allg())
+            if (const TGraphic* g = res->Grafik(tag == 0   ? u"imgleuchtpunktgraupng15"
+                                                : tag == 1 ? u"imgleuchtpunkthgruenpng15"
+                                                           : u"imgleuchtpunktgruenpng15"))
+                imgVerbindung_alt->Picture().Assign(g);
     if (!imgVerbindung_KV7->Visible() || !oProgrammFkt) return;
     const enumFarbschema s = Setups().AktFarbschema();
     const String endung = s == eFarbschemaNachtKV7 ? u"_n" : s == eFarbschemaKontrastKV7 ? u"_k" : u"_b";
@@ -326,7 +334,17 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
                 }
                 if (panelclusterschalterneu->Width() != rechts + 2) panelclusterschalterneu->SetWidth(rechts + 2);
             } else if (!sichtbar.empty()) {
-                const Integer w = std::max<Integer>(30, panelschalterneuoben->Width() / Integer(sichtbar.size()));
+                // An equal share of the lower row's width each, so that the row never runs past its panel.
+                const Integer w = panelschalterneuunten->Width() / Integer(sichtbar.size());
+                const bool anders = std::any_of(sichtbar.begin(), sichtbar.end(), [w](TqkBitBtn* b) { return b->Width() != w; });
+                const bool gesperrt = anders && oScreenSS && ScreenSS().Lockwindow(panelclusterschalterneu, u"TClusterBrow.Quellen");
+                struct TFrei {
+                    TClusterBrow& f;
+                    bool gesperrt;
+                    ~TFrei() {
+                        if (gesperrt && oScreenSS) ScreenSS().Unlockwindow(f.panelclusterschalterneu, u"TClusterBrow.Quellen");
+                    }
+                } frei{*this, gesperrt};
                 Integer x = 0;
                 for (TqkBitBtn* b : sichtbar) {
                     if (b->Left() != x || b->Width() != w) b->SetBounds(x, b->Top(), w, b->Height());
@@ -371,7 +389,7 @@ void TClusterBrow::TimerClusterUeberwachungTimer() {
         // 16. the right-hand row
         RechteKnoepfe(breit, fenster);
         // 17. the band buttons by their activity
-        if (ClusterBrowCtrl) ClusterBrowCtrl->FarbenBtnClusterBandplan(panelClusterBandplan, panellegende, nullptr);
+        if (ClusterBrowCtrl) ClusterBrowCtrl->FarbenBtnClusterBandplan(panelClusterBandplan, panellegende, panellegendeKarte);
     } catch (const std::exception&) {
         ProtokolliereAusnahme(u"TClusterBrow.TimerClusterUeberwachungTimer");
         Prot(u"ClusterB exception TimerClusterÜberwachung", true);
@@ -477,7 +495,7 @@ void TClusterBrow::WMClusterWin(WPARAM code, LPARAM wert) {
             if (ClusterBrowCtrl) ClusterBrowCtrl->aktgeraet = aktgeraet;
         }
         if (ClusterBrowCtrl && AktFenster() == u'M' && Brow->GetCurrentKeyNr() == 1) ClusterBrowCtrl->ClusterBrowSortClick(7, true);
-    } else if (code == 2 && panelKarteMitte->Visible()) {
+    } else if (code == 2 && panelKarteMitte->Visible() && Clusterkarte_) {
         ZeichneNeueCluster();
     }
 }

@@ -135,7 +135,6 @@ void TKVModulClusterFkt::ZeigeAufHaupttab(Byte was, enumNebenFkt eNebenFkt, cons
     f->panelUntenlinksKarte->SetVisible(true);
     f->paneluntenrechtsstat->SetVisible(true);
     f->panelUntenrechts->SetVisible(Setups().getCluster()->Anzeige.Karte);
-    if (!KV7Fkt(eKV7FktNurNeuLayout)) f->ResetSplitter();
     f->pFormCluster_->SetVisible(false);
     ProgrammFkt().SetSichtbarInHauptwin(f->pFormCluster_, true, false);
     // A device context of another resolution than the program window's: the bar follows it.
@@ -149,6 +148,10 @@ void TKVModulClusterFkt::ZeigeAufHaupttab(Byte was, enumNebenFkt eNebenFkt, cons
     f->pFormCluster_Resize();
     f->resizedirekt = false;
     f->pFormCluster_->SetVisible(true);
+    // The splits are shares of the content panel, so they are reset once it is shown in the tab
+    // area (the main window's drawing is still locked): before, it had the window's own design
+    // width, which left the classic statistics side too narrow for its table.
+    if (!KV7Fkt(eKV7FktNurNeuLayout)) f->ResetSplitter();
     f->TimerClusterUeberwachung->SetEnabled(true);
     f->Updatealles(true);
     PostMessage(f->Handle(), FormShow_auf_Haupttab, 0, LPARAM(was));

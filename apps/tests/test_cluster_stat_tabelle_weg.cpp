@@ -211,7 +211,10 @@ TEST_P(ClusterStatTabelleMitte, TheTableStandsCentredInTheOldestSchemeAndFillsIt
             EXPECT_EQ(tabelle->Height(), ch) << wann;
             return;
         }
-        const Integer soll_w = std::min(std::max(f->qkStatTabelle_->panelwidth(), f->Wert2ScreenX(380, eFontFaktorWidth)) + f->Wert2ScreenX(6, eFontFaktorWidth), cw);
+        const Integer braucht = std::max(f->qkStatTabelle_->panelwidth(), f->Wert2ScreenX(380, eFontFaktorWidth)) + f->Wert2ScreenX(6, eFontFaktorWidth);
+        // The side leaves the table the width it needs, so that none of its tabs is cut off.
+        EXPECT_GE(cw, braucht) << wann;
+        const Integer soll_w = std::min(braucht, cw);
         const Integer soll_h = std::min(f->qkStatTabelle_->panelheight() + f->Wert2ScreenX(6, eFontFaktorHeight), ch);
         EXPECT_EQ(tabelle->Width(), soll_w) << wann;
         EXPECT_EQ(tabelle->Height(), soll_h) << wann;

@@ -353,6 +353,12 @@ TEST_F(ClusterKarte, QueuedMapMessagesEnterTheRingOnceAndALifeTimeOfZeroBecomesF
     EXPECT_EQ(Belegt(), 2);
     EXPECT_EQ(StringToUtf8(Clusterss().clRing[1].loc), "FN42");
     EXPECT_EQ(StringToUtf8(Clusterss().clRing[2].loc), "KP20");
+    // Without a map object there is no place for a mark: nothing enters the ring.
+    fenster->Clusterkarte_.reset();
+    karte = nullptr;
+    schlange.push_back(Meldung(19, u"QF22"));
+    fenster->WMClusterWin(2, 0);
+    EXPECT_EQ(Belegt(), 2);
     schlange = alt;
 }
 
@@ -555,6 +561,28 @@ TEST_F(ClusterKarte, ActivityModesShowTheLegendInsteadOfTheMarksAndBackAgain) {
     fenster->panelbandplanalleeinClick(false);
     EXPECT_TRUE(fenster->TimerZeichneAlleCluster->Enabled());
     fenster->panelbandplanalleeinClick(true);
+}
+
+// The supervision tick keeps both legends painted: a map legend whose cells lost their level
+// colours (a scheme or zoom change repaints panels) gets them back with its colour-key hint.
+TEST_F(ClusterKarte, TheSupervisionTickRepaintsTheMapLegendAsTheBandLegend) {
+    Oeffne();
+    fenster->KartenmodusItem(10)->Click();
+    TPanel* l = fenster->panellegendeKarte;
+    ASSERT_TRUE(l->Visible());
+    ASSERT_EQ(l->ControlCount(), 11);
+    for (Integer i = 0; i < l->ControlCount(); ++i) l->Controls(i)->SetColor(clFuchsia);
+    l->SetHint(String());
+    fenster->TimerClusterUeberwachungTimer();
+    EXPECT_EQ(U(l->Hint()), U(Uebersetze(u"Farblegende:") + u"\r\n" +
+                              Uebersetze(u"Großfeldfarbe entspricht der Anzahl der Clustermeldungen der letzten 30min für das "
+                                         u"entsprechende Großfeld.")));
+    EXPECT_TRUE(l->ShowHint());
+    for (Integer i = 0; i < l->ControlCount(); ++i) {
+        TControl* z = l->Controls(i);
+        EXPECT_EQ(z->Color(), ClusterBandplanStufenFarbe(z->Tag() + 1)) << z->Tag();
+    }
+    fenster->KartenmodusItem(0)->Click();
 }
 
 TEST_F(ClusterKarte, AStoredModeIsCheckedAtCreationAndTheMenuItemsAct) {
@@ -939,6 +967,23 @@ TEST_F(ClusterKarte, MoreMapSettingsOpenTheRightHandPanelWithItsMapGroup) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->IstSichtbar());
     EXPECT_GT(fenster->ClusterControlRechtsCtrl->IDRec.ID_Gruppe_Karte, 0);
+}
+
+// Each layout shows its own connection lamp; the classic one carries the built-in grey picture
+// while no source is open.
+TEST_F(ClusterKarte, TheClassicLayoutShowsItsOwnConnectionLamp) {
+    for (const bool klassisch : {true, false}) {
+        Setups().getLayout()->FarbschemaIntern = klassisch ? eFarbschemaKV2 : eFarbschemaBuntKV7;
+        Setups().getLayout()->LayoutKv5_intern = klassisch ? 0 : 1;
+        ASSERT_EQ(KV7Fkt(eKV7FktNurNeuLayout), !klassisch);
+        Oeffne();
+        fenster->TimerClusterUeberwachungTimer();
+        EXPECT_EQ(fenster->imgVerbindung_alt->Visible(), klassisch) << klassisch;
+        EXPECT_EQ(fenster->imgVerbindung_KV7->Visible(), !klassisch) << klassisch;
+        EXPECT_EQ(fenster->LampenTag(), 0);
+        if (klassisch) EXPECT_EQ(fenster->imgVerbindung_alt->Picture().Width(), 15);
+        fenster.reset();
+    }
 }
 
 TEST_F(ClusterKarte, TheClassicLayoutStaysPortraitWithASquareMapAndOneSplitField) {

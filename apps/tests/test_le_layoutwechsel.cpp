@@ -2,11 +2,14 @@
 // stores the chosen layout in the logbook and opens a new entry in it; a QSO being typed is offered
 // for saving first, and a refusing express question leaves everything as it was.
 #include "entry/window/le_teile_null.h"
+#include "apps/tests/common/kontrast.h"
 #include "apps/tests/common/laufendes_programm.h"
 #include "entry/window/le_teile.h"
 #include "entry/window/modul_le.h"
 #include "mainwin/window/modul_dispatcher.h"
+#include "platform/rtl/textconv.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/window_effects.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 
@@ -82,6 +85,43 @@ TEST_F(LELayoutwechsel, ARefusedExpressQuestionCancelsTheSwitch) {
     EXPECT_TRUE(alt->aktiv);
     EXPECT_EQ(oProgrammFkt->nextaktlbmode, eLELayoutStd);
     EXPECT_EQ(Projecte().getAktProject()->aktlbmode(), eLELayoutStd);
+}
+
+}  // namespace
+
+namespace {
+
+// A scheme switch while the entry is open rebuilds the entry on the main tab: its Date and UTC fields
+// hold the current date and time again and write them readably on the field, as after a start in
+// that scheme.
+TEST_F(LELayoutwechsel, ASchemeSwitchKeepsTheEntrysDateAndTimeReadable) {
+    auto pruefe = [&](const char* wann) {
+        TLogEingabeAM* le = KVModulLEFkt().kvlogeingabeam;
+        ASSERT_NE(le, nullptr) << wann;
+        EXPECT_TRUE(KVModulLEFkt().SichtbarAufHaupttab()) << wann;
+        for (TqkEdit* e : {le->Felder.eDate, le->Felder.eutcf}) {
+            EXPECT_FALSE(e->Text().empty()) << wann << " " << StringToUtf8(e->Name());
+            TBitmap b;
+            ASSERT_TRUE(GrabControl(e, TRect{0, 0, e->Width(), e->Height()}, b));
+            EXPECT_GE(kvtest::TextKontrast(b, TRect{0, 0, e->Width(), e->Height()}), 4.5)
+                << wann << " " << StringToUtf8(e->Name());
+        }
+    };
+    haupt->ZeigeQSOEingabe();
+    Pumpe();
+    pruefe("before");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(40);
+    SaveFormScreenshot(haupt, u"qso_entry_after_night_switch");
+    pruefe("night");
+    haupt->menFarbschemaUmschaltung(0);
+    Pumpe(40);
+    pruefe("colourful");
+    haupt->menFarbschemaUmschaltung(1);
+    Neustart();
+    haupt->ZeigeQSOEingabe();
+    Pumpe();
+    pruefe("night after a restart");
 }
 
 }  // namespace

@@ -160,9 +160,11 @@ public:
 private:
     void Edit(const String& n, bool nacht) {
         const bool wert = In(n, {u"eDXCC_wert", u"eKont_Wert", u"eWAZ_Wert", u"eQSLinfo_wert", u"eITU_Wert"});
+        // A field stands on the light window colour in every scheme, also at night: its text is
+        // black there, as after a start in the night scheme, never white on white.
         if (!eing_.gesetzt()) {
             StyleElements(true);
-            Farbe(nacht ? clWhite : clBlack);
+            Farbe(clBlack);
             Stil(0);
             NameUndSize(u"Arial", 10, kEdit);
         } else if (c_->Tag() == 0) {

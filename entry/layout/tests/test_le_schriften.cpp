@@ -16,7 +16,7 @@ TEST_F(LayoutTest, PresetFontsGiveDefaultsForUnsetFontsKeepMarkedLabelsAndCapBut
     struct {
         enumFarbschema schema;
         TColor farbe;
-    } faelle[] = {{eFarbschemaBuntKV7, clBlack}, {eFarbschemaNachtKV7, clWhite}};
+    } faelle[] = {{eFarbschemaBuntKV7, clBlack}, {eFarbschemaNachtKV7, clBlack}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.schema);
         Setups().getLayout()->FarbschemaIntern = f.schema;
@@ -25,7 +25,8 @@ TEST_F(LayoutTest, PresetFontsGiveDefaultsForUnsetFontsKeepMarkedLabelsAndCapBut
         EXPECT_EQ(e->Font().Name(), u"Arial");
         EXPECT_EQ(e->Font().Size(), 10);
         EXPECT_EQ(e->Font().Color(), f.farbe);
-        // An entry edit on the coloured editor draws its own background.
+        // An entry edit on the coloured editor draws its own light background, with black text in
+        // every scheme.
         EXPECT_EQ(e->StyleElements(), seAll & ~seClient);
     }
     EXPECT_EQ(fest->Font().Name(), u"Courier New");

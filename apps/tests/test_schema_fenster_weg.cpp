@@ -103,6 +103,11 @@ TEST_P(SchemaFensterWeg, TheTitleBarAndTheClockStripWriteReadably) {
         ASSERT_FALSE(l->Caption().empty()) << U(l->Name());
         EXPECT_GE(TextKontrast(titel, l->BoundsRect()), genug) << U(l->Name());
     }
+    // The colour-scheme button beside the zoom buttons shows its symbol as they do theirs.
+    for (TWinControl* p : {haupt->ptitlebarzoomplus, haupt->ptitlebarzoomkontrast}) {
+        ASSERT_TRUE(p->Showing()) << U(p->Name());
+        EXPECT_GE(TextKontrast(titel, p->BoundsRect()), 3.0) << U(p->Name());
+    }
     TWinControl* streifen = haupt->panelhauptoben;
     ASSERT_TRUE(streifen->Showing());
     TBitmap uhr;

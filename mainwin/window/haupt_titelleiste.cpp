@@ -171,7 +171,9 @@ void TkvHauptWin::TitelleisteImTakt() {
         ltitlebarzoomminus->SetCaption(String(1, char16_t(0xECC9)));
         ltitlebarzoomplus->Font().SetName(kv::gfx::kFontMDL2);
         ltitlebarzoomminus->Font().SetName(kv::gfx::kFontMDL2);
-        ltitlebarzoomkontrast->SetCaption(u"");
+        // The contrast button shows the contrast symbol: a flat button without text or picture
+        // would stand in the title bar unseen.
+        ltitlebarzoomkontrast->SetCaption(String(1, char16_t(0xE793)));
         svgtitlelogo->SetLeft(w(25));
         svgtitle_eng->SetLeft(svgtitlelogo->Left() + svgtitlelogo->Width() + w(10));
         ltitlebarrelease->SetLeft(svgtitle_eng->Left() + svgtitle_eng->Width() + w(10));
@@ -202,7 +204,7 @@ void TkvHauptWin::TitelleisteImTakt() {
         b->Font().SetSize(14);
         b->Font().SetColor(text);
     }
-    ltitlebarzoomkontrast->Font().SetName(fname);
+    ltitlebarzoomkontrast->Font().SetName(kv::gfx::kFontMDL2);
     ltitlebarzoom->Font().SetName(fname);
     ltitlebarzoom->Font().SetSize(10);
     for (TLabel* l : {lTitlebarLogoersatz, lTitlebarLogoersatztemp}) {

@@ -20,7 +20,7 @@ bool TSqLiteDriver::LiesBild(Int64 id, void* ziel) {
         }
         TFDQuery& q = *bildQuery_;
         q.Close();
-        q.ParamByName(u"hrowID").SetAsLargeInt(id);
+        q.Params(0).SetAsLargeInt(id);  // its only parameter
         q.Open();
         if (q.IsEmpty()) {
             q.Close();
@@ -82,8 +82,9 @@ bool TSqLiteDriver::SchreibeSpalten(Int64 id, const std::vector<std::pair<Byte, 
         TFDQuery& u = *it->second;
         if (u.ParamCount() != static_cast<Integer>(spalten.size()) + 2) return false;  // a column named twice
         for (size_t i = 0; i < spalten.size(); ++i) u.Params(static_cast<Integer>(i)).SetAsString(spalten[i].second);
-        u.ParamByName(u"Rec").SetAsBlob(bild, static_cast<size_t>(std::clamp<Integer>(laenge, 0, SizeRec)));
-        u.ParamByName(u"hrowID").SetAsLargeInt(id);
+        const Integer k = static_cast<Integer>(spalten.size());
+        u.Params(k).SetAsBlob(bild, static_cast<size_t>(std::clamp<Integer>(laenge, 0, SizeRec)));
+        u.Params(k + 1).SetAsLargeInt(id);
         u.ExecSQL();
         return u.RowsAffected() > 0;
     } catch (const EFDDBEngineException& e) {

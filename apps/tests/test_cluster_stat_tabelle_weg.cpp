@@ -62,10 +62,13 @@ void PruefeTexte(TCustomForm* haupt, TqkStatTabelle* t, const std::string& bild)
 
     // The long legend's labels on their inner panel.
     t->AnimationEnter(false);
-    for (int i = 0; i < 40; ++i) {
+    // The legend slides in by its timer: wait for it (a loaded machine may take long), not for a
+    // fixed number of rounds.
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
         Application->ProcessMessages();
         CheckSynchronize(5);
-    }
+    } while (!t->panellegendeS->Showing() && std::chrono::steady_clock::now() < bis);
     ASSERT_TRUE(t->panellegendeS->Showing());
     TBitmap legende;
     TWinControl* kasten = t->panellegendeSinner;
@@ -93,7 +96,26 @@ struct TSchema {
     const char* name;
 };
 
-class ClusterStatTabelleWeg : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+// The running program in one colour scheme, with the DX cluster window shown on the main tab.
+class TClusterStatProgramm : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+protected:
+    // Sizes the main window and opens the DX view of the cluster on its main tab; null (with the
+    // reason reported) when the window does not come.
+    TClusterBrow* ZeigeClusterAufHaupttab(Integer breite, Integer hoehe) {
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(0, 0, breite, hoehe);
+        Pumpe();
+        EXPECT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+        TAction* dx = DXAlarmBefehl(u"DX");
+        EXPECT_NE(dx, nullptr);
+        if (!dx) return nullptr;
+        dx->Execute();
+        Pumpe(40);
+        return KVModulClusterFkt().clusterformHaupttab;
+    }
+};
+
+class ClusterStatTabelleWeg : public TClusterStatProgramm {
 protected:
     void TearDown() override {
         SetFormShownHook(nullptr);
@@ -118,15 +140,7 @@ protected:
 };
 
 TEST_P(ClusterStatTabelleWeg, EveryTextOfTheTableStandsOutFromItsBackground) {
-    haupt->SetWindowState(wsNormal);
-    haupt->SetBounds(0, 0, 1170, 720);
-    Pumpe();
-    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    TAction* dx = DXAlarmBefehl(u"DX");
-    ASSERT_NE(dx, nullptr);
-    dx->Execute();
-    Pumpe(40);
-    TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
+    TClusterBrow* f = ZeigeClusterAufHaupttab(1170, 720);
     ASSERT_NE(f, nullptr);
     TqkStatTabelle* t = StatTabellePanel(f->qkStatTabelle_.get());
     ASSERT_NE(t, nullptr);
@@ -173,7 +187,7 @@ TEST_P(ClusterStatTabelleWeg, TheTableWindowOfTheEntrysStatisticsButtonIsAsReada
 
 // The oldest colour scheme shows the window's table at the size it needs, centred in the
 // statistics side in the side's colour; the later schemes let it fill the side.
-class ClusterStatTabelleMitte : public kvtest::TLaufendesProgramm, public ::testing::WithParamInterface<TSchema> {
+class ClusterStatTabelleMitte : public TClusterStatProgramm {
 protected:
     void SetUp() override {
         const enumFarbschema s = GetParam().schema;
@@ -188,15 +202,7 @@ protected:
 
 TEST_P(ClusterStatTabelleMitte, TheTableStandsCentredInTheOldestSchemeAndFillsItsSideInTheOthers) {
     const bool mittig = GetParam().schema == eFarbschemaKV2;
-    haupt->SetWindowState(wsNormal);
-    haupt->SetBounds(0, 0, 1600, 900);
-    Pumpe();
-    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    TAction* dx = DXAlarmBefehl(u"DX");
-    ASSERT_NE(dx, nullptr);
-    dx->Execute();
-    Pumpe(40);
-    TClusterBrow* f = KVModulClusterFkt().clusterformHaupttab;
+    TClusterBrow* f = ZeigeClusterAufHaupttab(1600, 900);
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->qkStatTabelle_, nullptr);
     TWinControl* seite = f->panelUntenrechts;

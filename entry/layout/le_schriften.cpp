@@ -160,11 +160,12 @@ public:
 private:
     void Edit(const String& n, bool nacht) {
         const bool wert = In(n, {u"eDXCC_wert", u"eKont_Wert", u"eWAZ_Wert", u"eQSLinfo_wert", u"eITU_Wert"});
-        // A field stands on the light window colour in every scheme, also at night: its text is
-        // black there, as after a start in the night scheme, never white on white.
+        // An input field stands on the light window colour in every scheme, also at night: its
+        // text is black there, never white on white. The info pane's value fields stand on the
+        // pane, which the night schemes keep dark: light text there.
         if (!eing_.gesetzt()) {
             StyleElements(true);
-            Farbe(clBlack);
+            Farbe(nacht && wert ? clWhite : clBlack);
             Stil(0);
             NameUndSize(u"Arial", 10, kEdit);
         } else if (c_->Tag() == 0) {

@@ -12,6 +12,7 @@
 // Internet 1 was still connected at the end (Verbunden).
 #include "apps/start/korvane_start.h"
 #include "apps/tests/common/cluster_knoten.h"
+#include "apps/tests/common/dx_alarm_befehl.h"
 #include "apps/tests/common/privates_programm.h"
 #include "cluster/cluster_fenster.h"
 #include "cluster/cluster_link.h"
@@ -75,23 +76,7 @@ TkvHauptWin* g_haupt = nullptr;
 
 TClusterBrow* Haupttab() { return oKVModulClusterFkt ? KVModulClusterFkt().clusterformHaupttab : nullptr; }
 
-// The main menu's command under "DX-Alarm" with that caption.
-TAction* DXAlarmBefehl(const char16_t* caption) {
-    std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
-        bool abschnitt = false;
-        for (Integer k = 0; k < items.Count(); ++k)
-            if (TActionClientItem* it = items[k]; it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
-                abschnitt = true;
-        for (Integer k = 0; k < items.Count(); ++k) {
-            TActionClientItem* it = items[k];
-            if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(caption)) return it->Action();
-            if (it->Items().Count() > 0)
-                if (TAction* a = suche(it->Items())) return a;
-        }
-        return nullptr;
-    };
-    return suche(g_haupt->actionmanager->ActionBars()[0]->Items());
-}
+TAction* DXAlarmBefehl(const char16_t* caption) { return kvtest::DXAlarmBefehl(*g_haupt, caption); }
 
 // Shows the cluster on the main tab through the menu, as a user does (after the lock against
 // double commands ran out), and answers when its second half ran.

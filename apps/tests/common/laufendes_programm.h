@@ -5,6 +5,7 @@
 #pragma once
 
 #include "apps/start/korvane_start.h"
+#include "apps/tests/common/dx_alarm_befehl.h"
 #include "apps/tests/common/privates_programm.h"
 #include "core/settings/setups.h"
 #include "core/store/setup_tabellen.h"
@@ -173,24 +174,9 @@ protected:
         return r;
     }
 
-    // The main menu's command with that caption in the "DX-Alarm" section (the items after
-    // "Top-Alarm"); none when the menu has no such command.
-    TAction* DXAlarmBefehl(const char16_t* caption) {
-        std::function<TAction*(TActionClients&)> suche = [&](TActionClients& items) -> TAction* {
-            bool abschnitt = false;
-            for (Integer k = 0; k < items.Count(); ++k)
-                if (TActionClientItem* it = items[k]; it->Action() && Trim(it->Action()->Caption()) == Uebersetze(u"Top-Alarm"))
-                    abschnitt = true;
-            for (Integer k = 0; k < items.Count(); ++k) {
-                TActionClientItem* it = items[k];
-                if (abschnitt && it->Action() && Trim(it->Action()->Caption()) == Uebersetze(caption)) return it->Action();
-                if (it->Items().Count() > 0)
-                    if (TAction* a = suche(it->Items())) return a;
-            }
-            return nullptr;
-        };
-        return suche(haupt->actionmanager->ActionBars()[0]->Items());
-    }
+    // The main menu's command with that caption in the "DX-Alarm" section; none when the menu has
+    // no such command.
+    TAction* DXAlarmBefehl(const char16_t* caption) { return kvtest::DXAlarmBefehl(*haupt, caption); }
 
     // Set before `Starte`: the program runs in the classic colour scheme chosen at that earlier
     // start; cleared, in the scheme a new installation starts with.

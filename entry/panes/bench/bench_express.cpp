@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     TdbProject* logbuch = kv::test::FuelleAktLogbuch(g_qsos);
     TLogVorgabe& lv = logbuch->neuRecProject().LogVorgabe;
     lv.mitlfdnr = 1;
+    // As in a contest, the start time is taken when the QSO is saved.
+    lv.UTCfAuto = 1;
+    lv.UTCfAutoSpeichern = 1;
     lv.L_.amRSTs = std::string_view("599");
     lv.L_.amRSTr = std::string_view("599");
     lv.L_.amMode = std::string_view("CW");

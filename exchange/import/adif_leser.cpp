@@ -201,6 +201,8 @@ public:
         b_.Anfang();
         zeilenanfang_ = true;
     }
+    // Whether the fields get their values (the first pass needs only names and tags).
+    void MitWerten(bool an) { werte_ = an; }
     // The next record's fields; Dateiende when the file ended without a field.
     eSatz Naechster(TFelder& felder) {
         felder.clear();
@@ -263,7 +265,7 @@ public:
                 // No length: the value runs to the next tag.
                 int c;
                 while ((c = b_.Byte_()) >= 0 && c != '<') {
-                    f.wert += static_cast<char>(c);
+                    if (werte_) f.wert += static_cast<char>(c);
                     Weiter(1, satzBytes);
                     if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) break;
                 }
@@ -329,13 +331,14 @@ private:
             const bool schneidet = nimm < s.size() && Folgebyte(static_cast<unsigned char>(s[nimm]));
             if (schneidet || (!BisTagLeer(s.substr(nimm)) && BisTagLeer(s.substr(zeichen)))) nimm = zeichen;
         }
-        w.assign(s.substr(0, nimm));
+        if (werte_) w.assign(s.substr(0, nimm));
+        zeilenanfang_ = nimm > 0 && s[nimm - 1] == '\n';
         Weiter(nimm, satzBytes);
-        zeilenanfang_ = !w.empty() && w.back() == '\n';
     }
 
     TDateiBytes& b_;
     bool zeilenanfang_ = true;
+    bool werte_ = true;
 };
 
 const char* const kIgnoriert[] = {
@@ -568,6 +571,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: Felder feststellen in");
     TADIFLeser leser(bytes);
     leser.Anfang();
+    leser.MitWerten(false);
     std::vector<TKandidat> kandidaten;
     std::unordered_map<std::string, size_t> gesehen;
     TFelder felder;
@@ -712,6 +716,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
                 std::string w;
                 Integer nr = 0;
                 leser.Anfang();
+                leser.MitWerten(true);
                 for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
                     TZeilenSatz* z = ring.Frei();
                     if (!z) break;

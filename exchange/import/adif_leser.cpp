@@ -705,7 +705,9 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
         }
         // The records are read and mapped on a thread of their own and stored here, on the UI
         // thread, which alone uses the table, the run's list and the progress.
-        TSatzRing ring(256);
+        // Room for a few milliseconds of storing, so that on a busy machine a thread that waits
+        // for its turn on a processor does not at once hold up the other.
+        TSatzRing ring(1024);
         const bool mitBreite = !updateDatei;
         auto lesen = [&] {
             std::exception_ptr fehler;

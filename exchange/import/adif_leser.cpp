@@ -1,7 +1,9 @@
 // The ADIF reader of the foreign-log import: two passes over the file's bytes. The first finds
 // the fields and lays out the columns, the second stores one line of ";"-separated values per
 // record. Lengths count the bytes the file holds (line ends included); a UTF-8 value counted in
-// characters reads the same as one counted in bytes.
+// characters reads the same as one counted in bytes. The run is called on the UI thread; in the
+// second pass a thread of its own reads and maps the records while the UI thread stores the
+// lines, so the table, the run's list and the progress stay on the UI thread.
 #include "core/facade/program_facade.h"
 #include "core/settings/general_switches.h"
 #include "core/settings/setups.h"
@@ -20,9 +22,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -194,6 +201,8 @@ public:
         b_.Anfang();
         zeilenanfang_ = true;
     }
+    // Whether the fields get their values (the first pass needs only names and tags).
+    void MitWerten(bool an) { werte_ = an; }
     // The next record's fields; Dateiende when the file ended without a field.
     eSatz Naechster(TFelder& felder) {
         felder.clear();
@@ -256,7 +265,7 @@ public:
                 // No length: the value runs to the next tag.
                 int c;
                 while ((c = b_.Byte_()) >= 0 && c != '<') {
-                    f.wert += static_cast<char>(c);
+                    if (werte_) f.wert += static_cast<char>(c);
                     Weiter(1, satzBytes);
                     if (satzBytes > static_cast<size_t>(kADIFSatzGrenze)) break;
                 }
@@ -322,13 +331,14 @@ private:
             const bool schneidet = nimm < s.size() && Folgebyte(static_cast<unsigned char>(s[nimm]));
             if (schneidet || (!BisTagLeer(s.substr(nimm)) && BisTagLeer(s.substr(zeichen)))) nimm = zeichen;
         }
-        w.assign(s.substr(0, nimm));
+        if (werte_) w.assign(s.substr(0, nimm));
+        zeilenanfang_ = nimm > 0 && s[nimm - 1] == '\n';
         Weiter(nimm, satzBytes);
-        zeilenanfang_ = !w.empty() && w.back() == '\n';
     }
 
     TDateiBytes& b_;
     bool zeilenanfang_ = true;
+    bool werte_ = true;
 };
 
 const char* const kIgnoriert[] = {
@@ -428,6 +438,119 @@ struct TKandidat {
     bool bekannt = false;
 };
 
+// One record of the second pass as the reading thread hands it to the storing one.
+struct TZeilenSatz {
+    Integer satz = 0;                // its number in the file, from 1
+    bool beschaedigt = false;
+    bool etwas = false;              // a column got a value
+    bool geschnitten = false;        // the line was longer than a line may be and is cut
+    std::string zeile;               // the values joined and masked
+    std::array<std::string, 52> slot;  // the values per column, 8-bit and unmasked
+};
+
+// The bounded queue between the thread that reads and maps the records (the producer) and the
+// UI thread, which stores them (the consumer): the producer reads record n+1 while n is stored.
+// Its entries are used again, so that their strings keep their room. A side that has to wait is
+// woken only when a good part of the ring is ready for it, not for every single entry, so that
+// the two threads do not take turns entry by entry.
+class TSatzRing {
+public:
+    explicit TSatzRing(size_t n) : ring_(n) {}
+
+    // Producer: the entry to fill next; null once the consumer has stopped.
+    TZeilenSatz* Frei() {
+        std::unique_lock<std::mutex> l(m_);
+        if (!halt_ && belegt_ == ring_.size()) {
+            produzentWartet_ = true;
+            frei_.wait(l, [&] { return halt_ || belegt_ <= ring_.size() / 2; });
+            produzentWartet_ = false;
+        }
+        return halt_ ? nullptr : &ring_[(fuss_ + belegt_) % ring_.size()];
+    }
+    // Producer: the entry from Frei is filled.
+    void Gefuellt() {
+        bool wecken;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ++belegt_;
+            wecken = konsumentWartet_ && belegt_ >= std::max<size_t>(1, ring_.size() / 8);
+        }
+        if (wecken) voll_.notify_one();
+    }
+    // Producer: no further entry; fehler is what ended the reading early (null for none).
+    void Fertig(std::exception_ptr fehler) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fertig_ = true;
+            fehler_ = std::move(fehler);
+        }
+        voll_.notify_one();
+    }
+
+    // Consumer: the next filled entry, in the order they were filled; null when the producer
+    // is done and every entry was taken.
+    TZeilenSatz* Naechster() {
+        std::unique_lock<std::mutex> l(m_);
+        if (!fertig_ && belegt_ == 0) {
+            konsumentWartet_ = true;
+            voll_.wait(l, [&] { return fertig_ || belegt_ >= std::max<size_t>(1, ring_.size() / 8); });
+            konsumentWartet_ = false;
+        }
+        return belegt_ > 0 ? &ring_[fuss_] : nullptr;
+    }
+    // Consumer: the entry from Naechster is stored; its room goes back to the producer.
+    void Genommen() {
+        bool wecken;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fuss_ = (fuss_ + 1) % ring_.size();
+            --belegt_;
+            wecken = produzentWartet_ && belegt_ <= ring_.size() / 2;
+        }
+        if (wecken) frei_.notify_one();
+    }
+    // Consumer: takes no more entries (the producer then ends at its next Frei).
+    void Halt() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            halt_ = true;
+        }
+        frei_.notify_one();
+    }
+    // Consumer, once the producer has ended: what ended it early.
+    std::exception_ptr Fehler() {
+        std::lock_guard<std::mutex> l(m_);
+        return fehler_;
+    }
+
+private:
+    std::vector<TZeilenSatz> ring_;
+    std::mutex m_;
+    std::condition_variable frei_, voll_;
+    size_t fuss_ = 0, belegt_ = 0;
+    bool fertig_ = false, halt_ = false;
+    bool produzentWartet_ = false, konsumentWartet_ = false;
+    std::exception_ptr fehler_;
+};
+
+// The producer's thread: stops the ring and joins the thread on every way out of the consumer's
+// loop, so that the thread has ended before what it uses goes.
+class TLeseFaden {
+public:
+    TLeseFaden(TSatzRing& ring, std::function<void()> lauf) : ring_(ring), t_(std::move(lauf)) {}
+    ~TLeseFaden() { Warte(); }
+    TLeseFaden(const TLeseFaden&) = delete;
+    TLeseFaden& operator=(const TLeseFaden&) = delete;
+    void Warte() {
+        ring_.Halt();
+        if (t_.joinable()) t_.join();
+    }
+
+private:
+    TSatzRing& ring_;
+    std::thread t_;
+};
+
 }  // namespace
 
 bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
@@ -448,6 +571,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     ProgrammFkt().SQLMonitor(u"TLogEinlesenFkt.Einlesen_Zuvuzev_ADIF: Felder feststellen in");
     TADIFLeser leser(bytes);
     leser.Anfang();
+    leser.MitWerten(false);
     std::vector<TKandidat> kandidaten;
     std::unordered_map<std::string, size_t> gesehen;
     TFelder felder;
@@ -579,64 +703,100 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
             ProgrammFkt().SQLMonitorGetSetAnzeige(anzeige);
             return false;
         }
-        std::array<std::string, 52> slot;
-        std::unordered_map<std::string, Integer> spalteVonName;  // by the name as written
-        // The column of the name that stood at each place of the record before.
-        std::vector<std::pair<std::string, Integer>> anStelle;
-        std::string zeile, w;
-        leser.Anfang();
-        for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
-            ++gelesen;
-            if (e == eSatz::Beschaedigt) {
-                Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
-                continue;
-            }
-            for (auto& s : slot) s.clear();
-            bool etwas = false;
-            for (size_t j = 0; j < felder.size(); ++j) {
-                const TFeld& f = felder[j];
-                if (j >= anStelle.size()) anStelle.resize(j + 1);
-                if (anStelle[j].first != f.name || anStelle[j].first.empty()) {
-                    auto sp = spalteVonName.find(f.name);
-                    if (sp == spalteVonName.end()) {
-                        const std::string gname = Gross(Getrimmt(f.name));
-                        const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
-                        sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+        // The records are read and mapped on a thread of their own and stored here, on the UI
+        // thread, which alone uses the table, the run's list and the progress.
+        // Room for a few milliseconds of storing, so that on a busy machine a thread that waits
+        // for its turn on a processor does not at once hold up the other.
+        TSatzRing ring(1024);
+        const bool mitBreite = !updateDatei;
+        auto lesen = [&] {
+            std::exception_ptr fehler;
+            try {
+                std::unordered_map<std::string, Integer> spalteVonName;  // by the name as written
+                // The column of the name that stood at each place of the record before.
+                std::vector<std::pair<std::string, Integer>> anStelle;
+                std::string w;
+                Integer nr = 0;
+                leser.Anfang();
+                leser.MitWerten(true);
+                for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
+                    TZeilenSatz* z = ring.Frei();
+                    if (!z) break;
+                    z->satz = ++nr;
+                    z->beschaedigt = e == eSatz::Beschaedigt;
+                    z->etwas = false;
+                    z->geschnitten = false;
+                    if (z->beschaedigt) {
+                        ring.Gefuellt();
+                        continue;
                     }
-                    anStelle[j] = {f.name, sp->second};
+                    auto& slot = z->slot;
+                    for (auto& v : slot) v.clear();
+                    for (size_t j = 0; j < felder.size(); ++j) {
+                        const TFeld& f = felder[j];
+                        if (j >= anStelle.size()) anStelle.resize(j + 1);
+                        if (anStelle[j].first != f.name || anStelle[j].first.empty()) {
+                            auto sp = spalteVonName.find(f.name);
+                            if (sp == spalteVonName.end()) {
+                                const std::string gname = Gross(Getrimmt(f.name));
+                                const auto it = gname.empty() ? spalteVon.end() : spalteVon.find(Schluessel(gname));
+                                sp = spalteVonName.emplace(f.name, it == spalteVon.end() ? 0 : it->second).first;
+                            }
+                            anStelle[j] = {f.name, sp->second};
+                        }
+                        const Integer c = anStelle[j].second;
+                        if (c == 0) continue;
+                        Wert8(f.wert, w);
+                        if (std::find(qrzSpalte.begin(), qrzSpalte.end(), c) != qrzSpalte.end() &&
+                            !(w.size() == 1 && !(w[0] >= '0' && w[0] <= '9')))
+                            continue;
+                        if (w.size() > 255) w.resize(255);
+                        std::swap(slot[c - 1], w);
+                        if (!slot[c - 1].empty()) z->etwas = true;
+                    }
+                    if (z->etwas) {
+                        std::string& zeile = z->zeile;
+                        zeile.clear();
+                        for (Integer i = 1; i <= spalten; ++i) {
+                            if (i > 1) zeile += ';';
+                            LBWertMaskierenAn(zeile, slot[i - 1], ';');
+                            if (mitBreite)
+                                breite[i - 1] = static_cast<Byte>(std::max<size_t>(breite[i - 1], std::min<size_t>(slot[i - 1].size(), 30)));
+                        }
+                        if (zeile.size() > 8000) {
+                            // A cut line holds other values than the slots: it is stored as it stands.
+                            zeile.resize(8000);
+                            z->geschnitten = true;
+                        }
+                    }
+                    ring.Gefuellt();
                 }
-                const Integer c = anStelle[j].second;
-                if (c == 0) continue;
-                Wert8(f.wert, w);
-                if (std::find(qrzSpalte.begin(), qrzSpalte.end(), c) != qrzSpalte.end() &&
-                    !(w.size() == 1 && !(w[0] >= '0' && w[0] <= '9')))
-                    continue;
-                if (w.size() > 255) w.resize(255);
-                std::swap(slot[c - 1], w);
-                if (!slot[c - 1].empty()) etwas = true;
+            } catch (...) {
+                fehler = std::current_exception();
             }
-            if (!etwas) {
-                Vermerke(gelesen, Uebersetze(u"kein verwendbares Feld"));
-            } else {
-                zeile.clear();
-                for (Integer i = 1; i <= spalten; ++i) {
-                    if (i > 1) zeile += ';';
-                    LBWertMaskierenAn(zeile, slot[i - 1], ';');
-                    if (!updateDatei)
-                        breite[i - 1] = static_cast<Byte>(std::max<size_t>(breite[i - 1], std::min<size_t>(slot[i - 1].size(), 30)));
-                }
-                bool gespeichert;
-                if (zeile.size() > 8000) {
-                    // A cut line holds other values than the slots: it is stored as it stands.
-                    zeile.resize(8000);
-                    gespeichert = tabelle.Zeile(zeile);
+            ring.Fertig(std::move(fehler));
+        };
+        {
+            TLeseFaden faden(ring, lesen);
+            while (TZeilenSatz* z = ring.Naechster()) {
+                gelesen = z->satz;
+                if (z->beschaedigt) {
+                    Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
+                } else if (!z->etwas) {
+                    Vermerke(gelesen, Uebersetze(u"kein verwendbares Feld"));
                 } else {
-                    gespeichert = tabelle.ZeileWerte(zeile, slot.data(), static_cast<size_t>(spalten), ';');
+                    const bool gespeichert = z->geschnitten ? tabelle.Zeile(z->zeile)
+                                                            : tabelle.ZeileWerte(z->zeile, z->slot.data(), static_cast<size_t>(spalten), ';');
+                    if (!gespeichert) Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
                 }
-                if (!gespeichert) Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));
+                ring.Genommen();
+                if (gelesen % step < 10) fortschritt.Schritt(gelesen);
             }
-            if (gelesen % step < 10) fortschritt.Schritt(gelesen);
+            faden.Warte();
         }
+        // A failure of the reading (the file, the memory) ends the run here as it would have had
+        // the records been read on this thread.
+        if (std::exception_ptr f = ring.Fehler()) std::rethrow_exception(f);
         if (!tabelle.Schliesse(u"Einlesen_Zuvuzev_ADIF")) {
             ProgrammFkt().SQLMonitorGetSetAnzeige(anzeige);
             return false;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace kv::detail {
@@ -134,10 +135,18 @@ bool TZeilenTabelle::Zeile(std::string_view bytes) {
 }
 
 namespace {
+// Whether s holds no byte of 0x80 and above; eight bytes at a time (every line passes here).
 bool Ascii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    const char* p = s.data();
+    size_t n = s.size();
+    std::uint64_t oben = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        oben |= w;
+    }
+    for (; n > 0; ++p, --n) oben |= static_cast<unsigned char>(*p);
+    return (oben & 0x8080808080808080ULL) == 0;
 }
 }  // namespace
 

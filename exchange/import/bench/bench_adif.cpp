@@ -6,7 +6,10 @@
 //   the lines go in and the indexes are made at the end (`sqlite_s`); the inserts into a table
 //   whose indexes already exist are timed beside it (`sqlite_indexe_vorher_s`,
 //   `verhaeltnis_indexe_vorher`). Reader and baselines take `KV_BENCH_RUNDEN` (3) turns, and each
-//   is counted by its fastest turn; every turn is printed;
+//   is counted by its fastest turn; every turn is printed. Each reader turn reads into a new
+//   project, as the import does into a new temporary logbook, so that reader and baseline start
+//   alike without the table; the digest of the stored rows comes from a last run into the first
+//   project;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
 //   with one record per line (`eine_zeile_faktor`); it takes its turn in each round as well.
 #include "exchange/import/bench/roh_sqlite.h"
@@ -18,6 +21,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
+#include "tables/qso/qso_tabelle.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -69,6 +73,18 @@ Integer NeuesProjekt() {
     return p.autore();
 }
 
+// Removes the project nr with its line table, as the import removes its temporary logbook once
+// the lines are taken over.
+void LoescheProjekt(Integer nr) {
+    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
+    if (!p.FindeNr(nr)) return;
+    {
+        TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        t.LeereTabelle(true);
+    }
+    p.Loesche();
+}
+
 // A digest (FNV-1a) of every stored row of the line table, all columns in their stored bytes and
 // storage classes: equal digests before and after a change of the reader show it stores the same.
 unsigned long long Digest(Integer nr) {
@@ -115,12 +131,19 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
         double importCpu = 1e30, rohCpu = 1e30;
         bool gelesen = true;
         for (int r = 0; r < g_runden; ++r) {
+            // Each reader turn reads into a new project, as the import reads into a new temporary
+            // logbook: like the baseline's new file, it starts without a line table. The
+            // projects are made and removed outside the timed turns.
             double ic = 0, dc = 0;
-            const double i = Lies(nr, jeZeile, n1, &ic);
+            const Integer turn = NeuesProjekt();
+            const double i = Lies(turn, jeZeile, n1, &ic);
             gelesen = gelesen && n1 == g_saetze;
-            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, nr, erwartet, &dc);
-            const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, nr, erwartet);
-            const double e = Lies(nr, eine, n2);
+            const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, turn, erwartet, &dc);
+            const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, turn, erwartet);
+            LoescheProjekt(turn);
+            const Integer turnEine = NeuesProjekt();
+            const double e = Lies(turnEine, eine, n2);
+            LoescheProjekt(turnEine);
             gelesen = gelesen && n2 == g_saetze;
             std::fprintf(stderr,
                          "round %d: import %.3f s (CPU %.3f s), raw indexes after %.3f s (CPU %.3f s), raw indexes before %.3f s, "

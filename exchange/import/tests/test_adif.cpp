@@ -115,6 +115,45 @@ TEST_F(Adif, RecordsWithoutAUsableFieldAreCountedAndListed) {
     EXPECT_EQ(U8(lauf->Vermerke()[0].Grund), U8(Uebersetze(u"kein verwendbares Feld")));
 }
 
+TEST_F(Adif, ManyRecordsAreStoredInTheirOrderAndListedByTheirNumbers) {
+    // Far more records than are read ahead of the storing: every line in file order, and the
+    // records not taken listed under their own numbers, whichever way they were not taken (no
+    // usable field, damaged); a line longer than a line may be is stored cut.
+    std::string text = "<ADIF_VER:5>3.1.4<EOH>\n";
+    std::vector<std::string> calls;
+    std::vector<std::pair<Integer, std::string>> nicht;
+    const std::string kein = U8(Uebersetze(u"kein verwendbares Feld")), kaputt = U8(Uebersetze(u"Satz beschädigt"));
+    for (Integer i = 1; i <= 3000; ++i) {
+        const std::string call = "DL" + std::to_string(i);
+        if (i % 7 == 0) {
+            text += "<EQSL-STATUS:1>Y<EOR>\n";
+            nicht.emplace_back(i, kein);
+        } else if (i == 1500) {
+            text += "<CALL:" + std::to_string(call.size()) + ">" + call;
+            for (int k = 0; k < 30000; ++k) text += "<COMMENT:40>" + std::string(40, 'y');
+            text += "<EOR>\n";
+            nicht.emplace_back(i, kaputt);
+        } else {
+            text += "<CALL:" + std::to_string(call.size()) + ">" + call;
+            if (i == 2000)
+                for (int k = 1; k <= 40; ++k) text += "<W" + std::to_string(k) + ":250>" + std::string(250, 'w');
+            text += "<EOR>\n";
+            calls.push_back(call);
+        }
+    }
+    ASSERT_TRUE(LiesAdif(text, "viele.adi"));
+    const std::vector<std::string> roh = Roh();
+    std::vector<std::string> erste;
+    for (const std::string& z : roh) erste.push_back(z.substr(0, z.find(';')));
+    EXPECT_EQ(erste, calls);
+    for (const std::string& z : roh)
+        if (z.rfind("DL2000;", 0) == 0) EXPECT_EQ(z.size(), 8000u);
+    EXPECT_EQ(+LL().ZuvuzevAnzahl, 3000);
+    std::vector<std::pair<Integer, std::string>> vermerkt;
+    for (const TEinlesenVermerk& v : lauf->Vermerke()) vermerkt.emplace_back(v.Satz, U8(v.Grund));
+    EXPECT_EQ(vermerkt, nicht);
+}
+
 TEST_F(Adif, ValuesReadAsWrittenWhateverTheirLengthsCount) {
     // UTF-8 counted in bytes and in characters; line ends inside values as the file holds them;
     // a line beginning "#" inside a value is part of it, one outside is a comment.

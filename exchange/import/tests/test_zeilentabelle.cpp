@@ -78,6 +78,8 @@ TEST_F(ZeilenTabelle, ALineStoredFromItsValuesIsTheRowOfTheLine) {
         {"\x80\x9f", "x"},  // fewer values than columns
         {"", "", "", "", "Q"},
         {"DL2BB"},
+        // 8-bit bytes in values longer than eight bytes, in the first eight and past them.
+        {"DL3CC", "M\xfcllerstra\xdf" "e", "Stra\xdf" "enverkehrsamt", "Gro\xdf" "e Stra\xdf" "e 12"},
         // A line beyond the 8000 bytes of a record is cut as the line itself is.
         {std::string(3000, 'a'), std::string(3000, 'b'), std::string(3000, 'c')},
     };
@@ -95,6 +97,8 @@ TEST_F(ZeilenTabelle, ALineStoredFromItsValuesIsTheRowOfTheLine) {
     EXPECT_EQ(z[0][1], "Jürgen");
     EXPECT_EQ(z[0][2], "a;b\x10" "c;");
     EXPECT_EQ(z[1][0], "€Ÿ");
+    EXPECT_EQ(z[4][1], "Müllerstraße");
+    EXPECT_EQ(z[4][2], "Straßenverkehrsamt");
 }
 
 }  // namespace

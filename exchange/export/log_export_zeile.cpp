@@ -103,6 +103,19 @@ void Teile3(const String& e, String& p1, String& p2, String& p3) {
 }
 Char ErstesZeichen(const String& s) { return s.empty() ? Char(0) : s[0]; }
 
+// The decimal digits of n at the end of s.
+void HaengeZahlAn(String& s, size_t n) {
+    char16_t z[20];
+    size_t k = sizeof z / sizeof z[0];
+    do {
+        z[--k] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    s.append(z + k, sizeof z / sizeof z[0] - k);
+}
+
+const String kTagDXCCPfx(u"DXCC_PFX"), kTagQSLRKV(u"QSL_RKV"), kTagQSLSKV(u"QSL_SKV"), kTagKeiner;
+
 // Caches of the line builder are bounded: a log with that many distinct values gains nothing.
 constexpr size_t kCacheGrenze = 4096;
 
@@ -481,6 +494,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
     kopfzeile.clear();
     String L;
     if (!logbuch_) return L;
+    L.reserve(512);
+    String V;
     const TPlan& plan = Plan(o);
     const enumExportArt art = o.art;
     const bool adif = IstADIFArt(art);
@@ -515,7 +530,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
         Integer g = s->g;
         if (s->gName < 1 || s->N.empty()) continue;
-        String N = s->N;
+        // The tag: the column's own, or one of the fixed ones below.
+        const String* N = &s->N;
         const String& U = s->U;
         const String& F = s->F;
 
@@ -525,8 +541,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             Dates().TimeStringToTime(feld(37), u"hh:mm") > 0)
             g = 37;
 
-        // The value.
-        String V;
+        // The value (its room is kept from column to column).
+        V.clear();
         Integer jahr = 0, monat = 0, tag = 0;
         if (g == 1 && adif && F == u"yyyymmdd" && ExportDatumTeile(V = q.Zuvuzev_GetQSOStr(1), jahr, monat, tag)) {
             // The usual stored date, written as digits (the day number serves only the contest
@@ -543,7 +559,9 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             // A time in the picture hhmmss: the stored time with its seconds.
             V = OhneDoppelpunkt(TrimS(feld(g == 28 ? 44 : g))).substr(0, 6);
             if (g == 28 && V.empty()) V = OhneDoppelpunkt(TrimS(feld(28)));
-        } else {
+        } else if (!sota && g == 17) {
+            // The band comes from the frequency below.
+        } else if (!q.Feldzugriff().LbGetGespeichert(g, V)) {
             V = feld(g);
         }
         if (((g == 37 && weitere.NullZeit) || g == 44 || g == 28) && (V.empty() || V == u"0000")) V = u"00:00";
@@ -600,8 +618,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
         if (s->gName == 1) anzeige = V;
         if (o.lfdNr == 1) {
-            if (art == eExportartCSV) kopfzeile += N + u";";
-            else if (art == eExportartTXT) kopfzeile += N + u" ";
+            if (art == eExportartCSV) kopfzeile += *N + u";";
+            else if (art == eExportartTXT) kopfzeile += *N + u" ";
         }
         if (o.checkfsk_checked && art != eExportartCSVOnlineLog && s->istMode) {
             const String m = Gross(V);
@@ -626,17 +644,16 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 L += u' ';
             }
         }
-        if (V.find(u'\u00D8') != String::npos) V = Strings().EntferneStrichNull(V);
-        {
+        bool hoch = false;
+        for (Char ch : V) hoch |= ch > 0x7E;
+        if (hoch) {
+            // Plain ASCII needs none of these.
+            if (V.find(u'\u00D8') != String::npos) V = Strings().EntferneStrichNull(V);
             // Text that arrived as UTF-8 and was stored byte for byte reads as such again.
-            bool hoch = false;
-            for (Char ch : V) hoch |= ch > 0x7F;
-            if (hoch) {
-                const AnsiString a = StringToAnsi(V);
-                if (IstUtf8MitNichtAscii(a)) V = Utf8ToString(a);
-            }
+            const AnsiString a = StringToAnsi(V);
+            if (IstUtf8MitNichtAscii(a)) V = Utf8ToString(a);
+            V = InCodepage(V);
         }
-        V = InCodepage(V);
         if (g == 10 && V.size() >= 3 && V[2] != u'-') V.insert(2, u"-");
 
         // ---- formatting by kind
@@ -669,7 +686,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                         L += u' ';
                     }
                 }
-                if (s->dxccAlsPfx) N = u"DXCC_PFX";
+                if (s->dxccAlsPfx) N = &kTagDXCCPfx;
             }
             if (s->istSatName) {
                 if (!plan.propModeDa) {
@@ -699,10 +716,10 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 else if (V.find(u'N') != String::npos) b = u"N";
                 else b = V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + N + u":1>" + b + u" ";
+                L += u"<" + *N + u":1>" + b + u" ";
                 flags(qsl->QSLbestaetigt, u"<LOTW_QSL_RCVD:1>Y ", u"<EQSL_QSL_RCVD:1>Y ");
-                if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = u"QSL_RKV";
-                else N.clear();
+                if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = &kTagQSLRKV;
+                else N = &kTagKeiner;
             } else if (s->istQSLs) {
                 String b;
                 bool getroffen = false;
@@ -716,19 +733,19 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 }
                 if (!getroffen) b = V.find(u'N') != String::npos ? String(u"N") : V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + N + u":1>" + b + u" ";
+                L += u"<" + *N + u":1>" + b + u" ";
                 if (art == eExportartADIF) {
                     flags(qsl->QSLgesendet, u"<LOTW_QSL_SENT:1>Y ", u"<EQSL_QSL_SENT:1>Y ");
-                    N = u"QSL_SKV";
+                    N = &kTagQSLSKV;
                 } else {
-                    N.clear();
+                    N = &kTagKeiner;
                 }
             }
-            if (!N.empty()) {
+            if (!N->empty()) {
                 L += u'<';
-                L += N;
+                L += *N;
                 L += u':';
-                L += IntToStr(Integer(V.size()));
+                HaengeZahlAn(L, V.size());
                 L += u'>';
                 L += V;
                 L += u' ';

@@ -301,9 +301,7 @@ const TQSOFeldZugriff::TFenster* TQSOFeldZugriff::fenster() const {
     if (f == nullptr || f->offen == 0 || projekt_ == nullptr) return nullptr;
     if (!f->gueltig) {
         LBFelderLesen9(*rec_, f->werte);
-        f->liste.reset();
-        for (const TQSOLBFeld& l : projekt_->Feldliste())
-            if (l.Wert > 0) f->liste.set(static_cast<size_t>(l.Wert));
+        projekt_->FeldlisteNummern(f->liste);
         f->gueltig = true;
     }
     return f;
@@ -436,6 +434,22 @@ String TQSOFeldZugriff::LbGet(Integer Wert) const {
     Integer idx = projekt_->GlobCNr2Feldindex(Wert);
     if (idx == 0 && Wert == 17 && altformat()) return Zuvuzev_GetQSOStr(47);
     return Zuvuzev_GetQSOStr(idx);
+}
+
+bool TQSOFeldZugriff::LbGetGespeichert(Integer Wert, String& ziel) const {
+    // The fields LbGet works out rather than reads (see there).
+    if (Wert <= 0 || Wert > 255 || Wert == 14 || Wert == 15 || Wert == 17 || Wert == 28 || Wert == 40 || Wert == 50)
+        return false;
+    if (!format9()) return false;
+    const TFenster* f = fenster();
+    if (f == nullptr || !f->liste.test(static_cast<size_t>(Wert))) return false;
+    const std::string_view w = f->werte[static_cast<size_t>(Wert)];
+    ziel.resize(w.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+        const auto b = static_cast<unsigned char>(w[i]);
+        ziel[i] = b < 0x80 ? Char(b) : AnsiCharToChar(b);
+    }
+    return true;
 }
 
 void TQSOFeldZugriff::setzeEntfernung(const String& eigLoc, const String& gegLoc) {

@@ -66,6 +66,17 @@ String InCodepage(const String& s) {
         if (c > 0x7E) return AnsiToString(StringToAnsi(s));
     return s;
 }
+// The text trimmed, without ":" and cut to n characters, in place: what
+// OhneDoppelpunkt(TrimS(v)).substr(0, n) gives.
+void ZeitZiffern(String& v, size_t n) {
+    size_t b = 0, e = v.size();
+    while (b < e && v[b] <= u' ') ++b;
+    while (e > b && v[e - 1] <= u' ') --e;
+    size_t k = 0;
+    for (size_t i = b; i < e && k < n; ++i)
+        if (v[i] != u':') v[k++] = v[i];
+    v.resize(k);
+}
 String OhneDoppelpunkt(const String& s) {
     String r;
     r.reserve(s.size());
@@ -532,7 +543,6 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         if (s->gName < 1 || s->N.empty()) continue;
         // The tag: the column's own, or one of the fixed ones below.
         const String* N = &s->N;
-        const String& U = s->U;
         const String& F = s->F;
 
         // End time in place of the start time.
@@ -557,8 +567,13 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             if (!F.empty()) V = d >= 0 ? Dates().DateToDateString(d, F) : String();
         } else if (!F.empty()) {
             // A time in the picture hhmmss: the stored time with its seconds.
-            V = OhneDoppelpunkt(TrimS(feld(g == 28 ? 44 : g))).substr(0, 6);
-            if (g == 28 && V.empty()) V = OhneDoppelpunkt(TrimS(feld(28)));
+            const Integer zg = g == 28 ? 44 : g;
+            if (!q.Feldzugriff().LbGetGespeichert(zg, V)) V = feld(zg);
+            ZeitZiffern(V, 6);
+            if (g == 28 && V.empty()) {
+                V = feld(28);
+                ZeitZiffern(V, String::npos);
+            }
         } else if (!sota && g == 17) {
             // The band comes from the frequency below.
         } else if (!q.Feldzugriff().LbGetGespeichert(g, V)) {
@@ -600,7 +615,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 }
             }
         }
-        if (g == 37 || g == 44) V = V.substr(0, V.find(u':') == String::npos ? 4 : 5);
+        if (g == 37 || g == 44) V.resize(std::min(V.size(), size_t(V.find(u':') == String::npos ? 4 : 5)));
         if ((g == 18 || g == 41) && (!adif || !V.empty()))
             V = FreqText(V, weitere.AnzNachkomma);
         if (!sota && g == 17) {
@@ -658,7 +673,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
 
         // ---- formatting by kind
         if (adif) {
-            if (V.empty() || V == u"00000000" || (V == u"0000" && g != 44)) continue;
+            if (V.empty() || (V.size() == 8 && V == u"00000000") || (V.size() == 4 && V == u"0000" && g != 44)) continue;
             // One line per QSO: a line break in a value becomes a blank.
             if (V.find_first_of(u"\r\n") != String::npos) {
                 ErsetzeAlle(V, u"\r\n", u" ");

@@ -493,7 +493,13 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                 o.lfdNr = lfd;
                 String kopf, anzeige;
                 String zeile = formate.GetExportZeile(*q, o, kopf, anzeige);
-                smeld = IntToStr(lfd) + u";" + IntToStr(gesamt) + u";" + anzeige + K;
+                smeld.clear();
+                smeld += IntToStr(lfd);
+                smeld += u';';
+                smeld += IntToStr(gesamt);
+                smeld += u';';
+                smeld += anzeige;
+                smeld += K;
                 if (onFortschritt) onFortschritt(eExportFProgress, lfd, gesamt, anzeige + K, abbruch);
                 if (abbruch) break;
                 ++lfd;

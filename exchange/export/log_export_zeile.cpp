@@ -928,12 +928,17 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
     }
 
     if (o.checkstationcallsign_checked) {
-        const String call = InCodepage(EigenerCall(true));
-        if (adif) {
-            String C = call;
+        // The own call and its addition are the same for every QSO of the run.
+        if (!stationDa_) {
+            stationCall_ = InCodepage(EigenerCall(true));
+            stationMitZusatz_ = stationCall_;
             const String zusatz = TrimS(logbuch_->exportstationcallsignzusatz());
-            if (!zusatz.empty()) C += u"/" + InCodepage(zusatz);
-            Strings().StrADIFsAppend(L, u"STATION_CALLSIGN", C);
+            if (!zusatz.empty()) stationMitZusatz_ += u"/" + InCodepage(zusatz);
+            stationDa_ = true;
+        }
+        const String& call = stationCall_;
+        if (adif) {
+            Strings().StrADIFsAppend(L, u"STATION_CALLSIGN", stationMitZusatz_);
             L += u' ';
         } else if (art == eExportartCSV) {
             L += call + u";";

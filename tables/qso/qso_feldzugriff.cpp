@@ -302,6 +302,7 @@ const TQSOFeldZugriff::TFenster* TQSOFeldZugriff::fenster() const {
     if (!f->gueltig) {
         LBFelderLesen9(*rec_, f->werte);
         projekt_->FeldlisteNummern(f->liste);
+        f->format9 = format9();
         f->gueltig = true;
     }
     return f;
@@ -440,15 +441,20 @@ bool TQSOFeldZugriff::LbGetGespeichert(Integer Wert, String& ziel) const {
     // The fields LbGet works out rather than reads (see there).
     if (Wert <= 0 || Wert > 255 || Wert == 14 || Wert == 15 || Wert == 17 || Wert == 28 || Wert == 40 || Wert == 50)
         return false;
-    if (!format9()) return false;
     const TFenster* f = fenster();
-    if (f == nullptr || !f->liste.test(static_cast<size_t>(Wert))) return false;
+    if (f == nullptr || !f->format9 || !f->liste.test(static_cast<size_t>(Wert))) return false;
     const std::string_view w = f->werte[static_cast<size_t>(Wert)];
+    const auto* b = reinterpret_cast<const unsigned char*>(w.data());
     ziel.resize(w.size());
+    Char* z = ziel.data();
+    unsigned char hoch = 0;
     for (size_t i = 0; i < w.size(); ++i) {
-        const auto b = static_cast<unsigned char>(w[i]);
-        ziel[i] = b < 0x80 ? Char(b) : AnsiCharToChar(b);
+        z[i] = b[i];
+        hoch |= b[i];
     }
+    if (hoch & 0x80)
+        for (size_t i = 0; i < w.size(); ++i)
+            if (b[i] >= 0x80) z[i] = AnsiCharToChar(b[i]);
     return true;
 }
 

@@ -101,6 +101,7 @@ private:
     struct TFenster {
         Integer offen = 0;
         bool gueltig = false;
+        bool format9 = false;  // the logbook's format when the values were read
         std::array<std::string_view, 256> werte;
         std::bitset<256> liste;
     };

@@ -460,6 +460,28 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
         o.NurRST = NurRST;
         o.checkstationcallsign_checked = w.stationcallsign;
 
+        // The QSO lines go into the list in blocks of many lines joined by CR LF: the file gets the
+        // same bytes, and the list holds a few long texts instead of one per QSO.
+        struct TZeilenBlock {
+            TStringList& zeilen;
+            String text;
+            bool offen = false;  // text holds at least one line
+            void Zeile(const String& z, const char16_t* ende = u"") {
+                if (offen) text += u"\r\n";
+                text += z;
+                text += ende;
+                offen = true;
+                if (text.size() >= 1 << 15) Fertig();
+            }
+            void Fertig() {
+                if (!offen) return;
+                zeilen.Add(text);
+                text.clear();
+                offen = false;
+            }
+        } block{zeilen, {}};
+        block.text.reserve((1 << 15) + 2048);
+
         // The line per QSO is built only for a protocol that writes it.
         const bool protokoll = ProtokollAktiv || IsProtocolBuild();
         while (da && !abbruch) {
@@ -471,7 +493,13 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                 o.lfdNr = lfd;
                 String kopf, anzeige;
                 String zeile = formate.GetExportZeile(*q, o, kopf, anzeige);
-                smeld = IntToStr(lfd) + u";" + IntToStr(gesamt) + u";" + anzeige + K;
+                smeld.clear();
+                smeld += IntToStr(lfd);
+                smeld += u';';
+                smeld += IntToStr(gesamt);
+                smeld += u';';
+                smeld += anzeige;
+                smeld += K;
                 if (onFortschritt) onFortschritt(eExportFProgress, lfd, gesamt, anzeige + K, abbruch);
                 if (abbruch) break;
                 ++lfd;
@@ -489,11 +517,11 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                     Prot(u"Export QSLS:" + String(w.qslsentsetzen ? u"J " : u"N ") + String(q->cached ? u"J " : u"N ") +
                          (ersetze ? String(1, ersetze) : String()) + u" " + (ersatz ? String(1, ersatz) : String()) + u" " +
                          q->LbGet(13) + u" " + q->LbGet(2));
-                if (!kopf.empty() && !IstADIFArt(art)) zeilen.Add(kopf);
+                if (!kopf.empty() && !IstADIFArt(art)) block.Zeile(kopf);
                 if (!zeile.empty()) {
-                    if (IstADIFArt(art)) zeile += u"<EOR>";
-                    else if (art == eExportartCabrillo) zeile = u"QSO: " + zeile;
-                    zeilen.Add(zeile);
+                    if (IstADIFArt(art)) block.Zeile(zeile, u"<EOR>");
+                    else if (art == eExportartCabrillo) block.Zeile(u"QSO: " + zeile);
+                    else block.Zeile(zeile);
                     ++anzahl;
                 }
             }
@@ -503,6 +531,7 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
         }
 
         // End lines and the file.
+        block.Fertig();
         if (art == eExportartSTF) zeilen.Add(u"EndQSOList");
         if (art == eExportartCabrillo) zeilen.Add(u"END-OF-LOG:");
         if (art == eExportartEDI) TLogExportFormate::SetzeEDIAnzahl(zeilen, anzahl);

@@ -66,6 +66,17 @@ String InCodepage(const String& s) {
         if (c > 0x7E) return AnsiToString(StringToAnsi(s));
     return s;
 }
+// The text trimmed, without ":" and cut to n characters, in place: what
+// OhneDoppelpunkt(TrimS(v)).substr(0, n) gives.
+void ZeitZiffern(String& v, size_t n) {
+    size_t b = 0, e = v.size();
+    while (b < e && v[b] <= u' ') ++b;
+    while (e > b && v[e - 1] <= u' ') --e;
+    size_t k = 0;
+    for (size_t i = b; i < e && k < n; ++i)
+        if (v[i] != u':') v[k++] = v[i];
+    v.resize(k);
+}
 String OhneDoppelpunkt(const String& s) {
     String r;
     r.reserve(s.size());
@@ -102,6 +113,19 @@ void Teile3(const String& e, String& p1, String& p2, String& p3) {
     }
 }
 Char ErstesZeichen(const String& s) { return s.empty() ? Char(0) : s[0]; }
+
+// The decimal digits of n at the end of s.
+void HaengeZahlAn(String& s, size_t n) {
+    char16_t z[20];
+    size_t k = sizeof z / sizeof z[0];
+    do {
+        z[--k] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    s.append(z + k, sizeof z / sizeof z[0] - k);
+}
+
+const String kTagDXCCPfx(u"DXCC_PFX"), kTagQSLRKV(u"QSL_RKV"), kTagQSLSKV(u"QSL_SKV"), kTagKeiner;
 
 // Caches of the line builder are bounded: a log with that many distinct values gains nothing.
 constexpr size_t kCacheGrenze = 4096;
@@ -481,6 +505,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
     kopfzeile.clear();
     String L;
     if (!logbuch_) return L;
+    L.reserve(512);
+    String V;
     const TPlan& plan = Plan(o);
     const enumExportArt art = o.art;
     const bool adif = IstADIFArt(art);
@@ -515,8 +541,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
         Integer g = s->g;
         if (s->gName < 1 || s->N.empty()) continue;
-        String N = s->N;
-        const String& U = s->U;
+        // The tag: the column's own, or one of the fixed ones below.
+        const String* N = &s->N;
         const String& F = s->F;
 
         // End time in place of the start time.
@@ -525,8 +551,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             Dates().TimeStringToTime(feld(37), u"hh:mm") > 0)
             g = 37;
 
-        // The value.
-        String V;
+        // The value (its room is kept from column to column).
+        V.clear();
         Integer jahr = 0, monat = 0, tag = 0;
         if (g == 1 && adif && F == u"yyyymmdd" && ExportDatumTeile(V = q.Zuvuzev_GetQSOStr(1), jahr, monat, tag)) {
             // The usual stored date, written as digits (the day number serves only the contest
@@ -541,9 +567,16 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
             if (!F.empty()) V = d >= 0 ? Dates().DateToDateString(d, F) : String();
         } else if (!F.empty()) {
             // A time in the picture hhmmss: the stored time with its seconds.
-            V = OhneDoppelpunkt(TrimS(feld(g == 28 ? 44 : g))).substr(0, 6);
-            if (g == 28 && V.empty()) V = OhneDoppelpunkt(TrimS(feld(28)));
-        } else {
+            const Integer zg = g == 28 ? 44 : g;
+            if (!q.Feldzugriff().LbGetGespeichert(zg, V)) V = feld(zg);
+            ZeitZiffern(V, 6);
+            if (g == 28 && V.empty()) {
+                V = feld(28);
+                ZeitZiffern(V, String::npos);
+            }
+        } else if (!sota && g == 17) {
+            // The band comes from the frequency below.
+        } else if (!q.Feldzugriff().LbGetGespeichert(g, V)) {
             V = feld(g);
         }
         if (((g == 37 && weitere.NullZeit) || g == 44 || g == 28) && (V.empty() || V == u"0000")) V = u"00:00";
@@ -582,7 +615,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 }
             }
         }
-        if (g == 37 || g == 44) V = V.substr(0, V.find(u':') == String::npos ? 4 : 5);
+        if (g == 37 || g == 44) V.resize(std::min(V.size(), size_t(V.find(u':') == String::npos ? 4 : 5)));
         if ((g == 18 || g == 41) && (!adif || !V.empty()))
             V = FreqText(V, weitere.AnzNachkomma);
         if (!sota && g == 17) {
@@ -600,8 +633,8 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
         if (s->gName == 1) anzeige = V;
         if (o.lfdNr == 1) {
-            if (art == eExportartCSV) kopfzeile += N + u";";
-            else if (art == eExportartTXT) kopfzeile += N + u" ";
+            if (art == eExportartCSV) kopfzeile += *N + u";";
+            else if (art == eExportartTXT) kopfzeile += *N + u" ";
         }
         if (o.checkfsk_checked && art != eExportartCSVOnlineLog && s->istMode) {
             const String m = Gross(V);
@@ -626,22 +659,21 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 L += u' ';
             }
         }
-        if (V.find(u'\u00D8') != String::npos) V = Strings().EntferneStrichNull(V);
-        {
+        bool hoch = false;
+        for (Char ch : V) hoch |= ch > 0x7E;
+        if (hoch) {
+            // Plain ASCII needs none of these.
+            if (V.find(u'\u00D8') != String::npos) V = Strings().EntferneStrichNull(V);
             // Text that arrived as UTF-8 and was stored byte for byte reads as such again.
-            bool hoch = false;
-            for (Char ch : V) hoch |= ch > 0x7F;
-            if (hoch) {
-                const AnsiString a = StringToAnsi(V);
-                if (IstUtf8MitNichtAscii(a)) V = Utf8ToString(a);
-            }
+            const AnsiString a = StringToAnsi(V);
+            if (IstUtf8MitNichtAscii(a)) V = Utf8ToString(a);
+            V = InCodepage(V);
         }
-        V = InCodepage(V);
         if (g == 10 && V.size() >= 3 && V[2] != u'-') V.insert(2, u"-");
 
         // ---- formatting by kind
         if (adif) {
-            if (V.empty() || V == u"00000000" || (V == u"0000" && g != 44)) continue;
+            if (V.empty() || (V.size() == 8 && V == u"00000000") || (V.size() == 4 && V == u"0000" && g != 44)) continue;
             // One line per QSO: a line break in a value becomes a blank.
             if (V.find_first_of(u"\r\n") != String::npos) {
                 ErsetzeAlle(V, u"\r\n", u" ");
@@ -669,7 +701,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                         L += u' ';
                     }
                 }
-                if (s->dxccAlsPfx) N = u"DXCC_PFX";
+                if (s->dxccAlsPfx) N = &kTagDXCCPfx;
             }
             if (s->istSatName) {
                 if (!plan.propModeDa) {
@@ -699,10 +731,10 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 else if (V.find(u'N') != String::npos) b = u"N";
                 else b = V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + N + u":1>" + b + u" ";
+                L += u"<" + *N + u":1>" + b + u" ";
                 flags(qsl->QSLbestaetigt, u"<LOTW_QSL_RCVD:1>Y ", u"<EQSL_QSL_RCVD:1>Y ");
-                if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = u"QSL_RKV";
-                else N.clear();
+                if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = &kTagQSLRKV;
+                else N = &kTagKeiner;
             } else if (s->istQSLs) {
                 String b;
                 bool getroffen = false;
@@ -716,19 +748,19 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 }
                 if (!getroffen) b = V.find(u'N') != String::npos ? String(u"N") : V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + N + u":1>" + b + u" ";
+                L += u"<" + *N + u":1>" + b + u" ";
                 if (art == eExportartADIF) {
                     flags(qsl->QSLgesendet, u"<LOTW_QSL_SENT:1>Y ", u"<EQSL_QSL_SENT:1>Y ");
-                    N = u"QSL_SKV";
+                    N = &kTagQSLSKV;
                 } else {
-                    N.clear();
+                    N = &kTagKeiner;
                 }
             }
-            if (!N.empty()) {
+            if (!N->empty()) {
                 L += u'<';
-                L += N;
+                L += *N;
                 L += u':';
-                L += IntToStr(Integer(V.size()));
+                HaengeZahlAn(L, V.size());
                 L += u'>';
                 L += V;
                 L += u' ';
@@ -896,12 +928,17 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
     }
 
     if (o.checkstationcallsign_checked) {
-        const String call = InCodepage(EigenerCall(true));
-        if (adif) {
-            String C = call;
+        // The own call and its addition are the same for every QSO of the run.
+        if (!stationDa_) {
+            stationCall_ = InCodepage(EigenerCall(true));
+            stationMitZusatz_ = stationCall_;
             const String zusatz = TrimS(logbuch_->exportstationcallsignzusatz());
-            if (!zusatz.empty()) C += u"/" + InCodepage(zusatz);
-            Strings().StrADIFsAppend(L, u"STATION_CALLSIGN", C);
+            if (!zusatz.empty()) stationMitZusatz_ += u"/" + InCodepage(zusatz);
+            stationDa_ = true;
+        }
+        const String& call = stationCall_;
+        if (adif) {
+            Strings().StrADIFsAppend(L, u"STATION_CALLSIGN", stationMitZusatz_);
             L += u' ';
         } else if (art == eExportartCSV) {
             L += call + u";";

@@ -89,7 +89,8 @@ public:
     // heading line of a CSV or text file with the first QSO, anzeige the exported date. A line of
     // an ADIF kind still lacks "<EOR>", a Cabrillo line "QSO: "; empty when no column gave text.
     // The names and formats of the columns are worked out with the first line and kept while the
-    // kind, source and comment switches stay the same: one object serves one run.
+    // kind, source and comment switches stay the same, and so is the station call: one object
+    // serves one run.
     String GetExportZeile(TdbQSO& q, const TExportZeilenOptionen& o, String& kopfzeile, String& anzeige);
 
     // The tag an ADIF field may carry: blanks, ":", ",", "<", ">", "{" and "}" become "_".
@@ -137,4 +138,7 @@ private:
     std::map<String, std::pair<String, String>> modeErsetzt_;
     const TdbPrefix* adifNrVon_ = nullptr;
     std::map<String, String> adifNr_;
+    // The station call of the lines (own call, and with its addition for ADIF), read once.
+    bool stationDa_ = false;
+    String stationCall_, stationMitZusatz_;
 };

@@ -369,24 +369,74 @@ void TStrings::LoadFromFile(const String& fileName, TEncoding encoding) {
 
 void TStrings::SaveToStream(TStream& stream) const { SaveToStream(stream, encoding_); }
 
-void TStrings::SaveToStream(TStream& stream, TEncoding encoding) const {
+namespace {
+
+// The 8-bit bytes of s (as StringToAnsi gives them) at the end of out.
+void AnsiAnhaengen(std::string& out, std::u16string_view s) {
+    const size_t start = out.size();
+    out.resize(start + s.size());
+    char* p = out.data() + start;
+    size_t k = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const Char c = s[i];
+        if (c < 0x80) {
+            p[k++] = static_cast<char>(c);
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            p[k++] = '?';  // a surrogate pair gives one "?"
+            ++i;
+        } else {
+            p[k++] = static_cast<char>(CharToAnsiChar(c));
+        }
+    }
+    out.resize(start + k);
+}
+
+// Every line of `zeilen` followed by CR LF in the encoding, the preamble first when `bom`.
+std::string ZeilenBytes(const TStrings& zeilen, TEncoding encoding, bool bom) {
     // Line by line into one buffer: the bytes of Text() encoded whole, without building that text
-    // first (a line break never splits a character).
-    std::string bytes = writeBOM_ ? EncodingPreamble(encoding) : std::string();
+    // first (a line break never splits a character). The 8-bit encodings write each character as
+    // one byte at most, straight into room taken once; a string list's lines are read in place.
+    std::string bytes = bom ? EncodingPreamble(encoding) : std::string();
+    const Integer n = zeilen.Count();
+    const auto* liste = dynamic_cast<const TStringList*>(&zeilen);
+    if (encoding == TEncoding::ANSI || encoding == TEncoding::Default) {
+        if (liste) {
+            size_t groesse = bytes.size();
+            for (Integer i = 0; i < n; ++i) groesse += (*liste)[i].size() + 2;
+            bytes.reserve(groesse);
+        }
+        for (Integer i = 0; i < n; ++i) {
+            if (liste) AnsiAnhaengen(bytes, (*liste)[i]);
+            else AnsiAnhaengen(bytes, zeilen.Get(i));
+            bytes += "\r\n";
+        }
+        return bytes;
+    }
     const std::string zeilenende = EncodeText(u"\r\n", encoding);
-    const Integer n = Count();
     for (Integer i = 0; i < n; ++i) {
-        bytes += EncodeText(Get(i), encoding);
+        bytes += liste ? EncodeText((*liste)[i], encoding) : EncodeText(zeilen.Get(i), encoding);
         bytes += zeilenende;
     }
+    return bytes;
+}
+
+}  // namespace
+
+void TStrings::SaveToStream(TStream& stream, TEncoding encoding) const {
+    const std::string bytes = ZeilenBytes(*this, encoding, writeBOM_);
     stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
 }
 
 void TStrings::SaveToFile(const String& fileName) const { SaveToFile(fileName, encoding_); }
 
 void TStrings::SaveToFile(const String& fileName, TEncoding encoding) const {
-    TMemoryStream ms;
-    SaveToStream(ms, encoding);
+    const std::string bytes = ZeilenBytes(*this, encoding, writeBOM_);
+    // Where the file is written in place, it is written from a stream of the bytes.
+    auto inPlace = [&] {
+        TMemoryStream ms;
+        ms.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+        ms.SaveToFile(fileName);
+    };
     // Written beside the file and moved over it, so a failed write leaves the old file whole.
     const std::string target = StringToUtf8(fileName);
     struct stat st {};
@@ -395,19 +445,18 @@ void TStrings::SaveToFile(const String& fileName, TEncoding encoding) const {
         throw EFCreateError(u"Cannot create file \"" + fileName + u"\". " + Utf8ToString(std::strerror(errno)));
     struct stat lst {};
     if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        ms.SaveToFile(fileName);  // keep the link: write through it
+        inPlace();  // keep the link: write through it
         return;
     }
     static std::atomic<unsigned> serial{0};
     const String tmpName = fileName + u".~" + IntToStr(::getpid()) + u"_" + IntToStr(++serial);
     try {
         TFileStream fs(tmpName, fmCreate);
-        ms.SetPosition(0);
-        fs.CopyFrom(ms, ms.Size());
+        fs.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
         if (::fsync(fs.Handle()) != 0) throw EWriteError(u"Stream write error");
     } catch (const EFCreateError&) {
         ::unlink(StringToUtf8(tmpName).c_str());
-        ms.SaveToFile(fileName);  // folder not writable for a new file: write in place
+        inPlace();  // folder not writable for a new file: write in place
         return;
     } catch (...) {
         ::unlink(StringToUtf8(tmpName).c_str());

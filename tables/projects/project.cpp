@@ -294,6 +294,14 @@ bool TdbProjectQSOSicht::FeldlisteHat(Integer nr) const {
     return false;
 }
 
+void TdbProjectQSOSicht::FeldlisteNummern(std::bitset<256>& nummern) const {
+    nummern.reset();
+    const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung);
+    const Integer n = l ? std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100) : 0;
+    for (Integer i = 0; i < n; ++i)
+        if (l[i].Wert > 0) nummern.set(static_cast<size_t>(l[i].Wert));
+}
+
 const DBFeld* TdbProjectQSOSicht::DBBlock() const {
     const TLZuvuzev* ll = p_.getLLP();
     return ll && ll->DateiTyp != 9 ? ll->DBBlock : nullptr;

@@ -32,6 +32,7 @@ public:
     const std::vector<TQSOLBFeld>& Feldliste() const override;
     // Asked for every field of every row written: looks at the record's column list directly.
     bool FeldlisteHat(Integer nr) const override;
+    void FeldlisteNummern(std::bitset<256>& nummern) const override;
     const DBFeld* DBBlock() const override;
     Char Trennz() const override;
     Integer LBIndexe() const override;

@@ -301,9 +301,8 @@ const TQSOFeldZugriff::TFenster* TQSOFeldZugriff::fenster() const {
     if (f == nullptr || f->offen == 0 || projekt_ == nullptr) return nullptr;
     if (!f->gueltig) {
         LBFelderLesen9(*rec_, f->werte);
-        f->liste.reset();
-        for (const TQSOLBFeld& l : projekt_->Feldliste())
-            if (l.Wert > 0) f->liste.set(static_cast<size_t>(l.Wert));
+        projekt_->FeldlisteNummern(f->liste);
+        f->format9 = format9();
         f->gueltig = true;
     }
     return f;
@@ -436,6 +435,27 @@ String TQSOFeldZugriff::LbGet(Integer Wert) const {
     Integer idx = projekt_->GlobCNr2Feldindex(Wert);
     if (idx == 0 && Wert == 17 && altformat()) return Zuvuzev_GetQSOStr(47);
     return Zuvuzev_GetQSOStr(idx);
+}
+
+bool TQSOFeldZugriff::LbGetGespeichert(Integer Wert, String& ziel) const {
+    // The fields LbGet works out rather than reads (see there).
+    if (Wert <= 0 || Wert > 255 || Wert == 14 || Wert == 15 || Wert == 17 || Wert == 28 || Wert == 40 || Wert == 50)
+        return false;
+    const TFenster* f = fenster();
+    if (f == nullptr || !f->format9 || !f->liste.test(static_cast<size_t>(Wert))) return false;
+    const std::string_view w = f->werte[static_cast<size_t>(Wert)];
+    const auto* b = reinterpret_cast<const unsigned char*>(w.data());
+    ziel.resize(w.size());
+    Char* z = ziel.data();
+    unsigned char hoch = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        z[i] = b[i];
+        hoch |= b[i];
+    }
+    if (hoch & 0x80)
+        for (size_t i = 0; i < w.size(); ++i)
+            if (b[i] >= 0x80) z[i] = AnsiCharToChar(b[i]);
+    return true;
 }
 
 void TQSOFeldZugriff::setzeEntfernung(const String& eigLoc, const String& gegLoc) {

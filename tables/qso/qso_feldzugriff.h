@@ -71,6 +71,11 @@ public:
     void FensterZu() const;
 
     String LbGet(Integer Wert) const;
+    // LbGet of a field the record stores as it is read (a field of the field list that no rule
+    // of LbGet works out), taken from the open read window into `ziel`, whose room is kept; false
+    // (ziel untouched) for any other field, without a window or for another format: then the
+    // caller reads it through LbGet. Caller's thread.
+    bool LbGetGespeichert(Integer Wert, String& ziel) const;
     bool LbSet(Integer Wert, String s);
     // As LbSet for a field the caller knows to hold an empty value (a cleared record it has not
     // written that field of): the old value is not read. A field whose write normalises the text
@@ -96,6 +101,7 @@ private:
     struct TFenster {
         Integer offen = 0;
         bool gueltig = false;
+        bool format9 = false;  // the logbook's format when the values were read
         std::array<std::string_view, 256> werte;
         std::bitset<256> liste;
     };

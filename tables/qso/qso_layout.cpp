@@ -38,6 +38,12 @@ bool TQSOProjekt::FeldlisteHat(Integer nr) const {
     return false;
 }
 
+void TQSOProjekt::FeldlisteNummern(std::bitset<256>& nummern) const {
+    nummern.reset();
+    for (const TQSOLBFeld& f : Feldliste())
+        if (f.Wert > 0) nummern.set(static_cast<size_t>(f.Wert));
+}
+
 String TQSOProjekt::GlobCNr2Feldname(Integer nr) const {
     static const char16_t* const fest[] = {
         nullptr, u"QSO_DATE", u"CALL", u"DXCC_PFX", u"CQZ", u"CONT", u"GRIDSQUARE", u"DOK", u"STATE", u"CNTY",

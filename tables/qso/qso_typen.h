@@ -7,6 +7,7 @@
 #include "storage/table_types.h"
 #include "tables/qso/qso_records.h"
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     virtual const std::vector<TQSOLBFeld>& Feldliste() const = 0;
     // The logbook's field list carries global field nr (a QSO stores only such fields).
     virtual bool FeldlisteHat(Integer nr) const;
+    // The global field numbers the field list carries (bit nr set), for a reader that asks for
+    // many of them at once; the names of the list are not looked at.
+    virtual void FeldlisteNummern(std::bitset<256>& nummern) const;
     // Column name of a global field number (GlobCNr2Feldname with the column naming); empty
     // when the field has none.
     virtual String GlobCNr2Feldname(Integer nr) const;

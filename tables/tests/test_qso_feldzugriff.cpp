@@ -196,15 +196,30 @@ TEST_F(FeldTest, AReadWindowGivesTheRecordsValuesAndItsOwnWrites) {
     const Integer felder[] = {1, 2, 3, 9, 14, 15, 16, 17, 18, 19, 28, 44, 50, 66, 87, 200};
     std::vector<String> ohne;
     for (Integer nr : felder) ohne.push_back(f.LbGet(nr));
+    // The stored value's read answers only inside a window, and then as LbGet does, for the
+    // fields of the list it takes (the worked-out ones 14, 15, 17, 28 and 50 go through LbGet).
+    String gespeichert = u"unverändert";
+    EXPECT_FALSE(f.LbGetGespeichert(2, gespeichert));
+    EXPECT_EQ(gespeichert, u"unverändert");
     {
         const TQSOLeseFenster fenster(f);
         for (size_t i = 0; i < std::size(felder); ++i) EXPECT_EQ(f.LbGet(felder[i]), ohne[i]) << felder[i];
+        std::vector<Integer> genommen;
+        for (size_t i = 0; i < std::size(felder); ++i) {
+            String v(40, u'x');  // a longer value before: the read replaces it whole
+            if (!f.LbGetGespeichert(felder[i], v)) continue;
+            genommen.push_back(felder[i]);
+            EXPECT_EQ(v, ohne[i]) << felder[i];
+        }
+        EXPECT_EQ(genommen, (std::vector<Integer>{1, 2, 3, 9, 16, 18, 19, 44, 66, 87}));
         // A write through the access is read back at once, also inside a nested window.
         const TQSOLeseFenster innen(f);
         EXPECT_TRUE(f.LbSet(2, u"DL2XYZ"));
         EXPECT_TRUE(f.LbSet(19, u""));
         EXPECT_EQ(f.LbGet(2), u"DL2XYZ");
         EXPECT_EQ(f.LbGet(19), u"");
+        ASSERT_TRUE(f.LbGetGespeichert(2, gespeichert));
+        EXPECT_EQ(gespeichert, u"DL2XYZ");
         EXPECT_EQ(f.LbGet(44), u"18:05:30");
         // Another record put in reads as that one.
         TZuvuzevTs anderer{};

@@ -2,12 +2,14 @@
 // through TLogExportSchreiber.Execute, as the web services start it, reported as "QSOs/s" (goal
 // 200000 QSOs/s):
 // - Lauf_ADIF: the run without QSL-sent marks.
+// - Lauf_CSV: the same run writing the ";"-separated kind (heading line with the first QSO).
 // - Lauf_Marken: alternating turns of the plain run, the same run that sets the QSL-sent mark of
 //   every QSO (saved in one transaction after the file), and raw prepared updates of the same rows
 //   with the same values (see BM_Marken); "Marken/s" is the rate of the marks alone (the marked
 //   run's time less the plain run's), "Marken_je_roh" (goal at least 0.8) compares them with raw.
-// The label of Lauf_ADIF carries a digest of the written file after its header (whose creation
-// time changes from run to run): a faster run must write the same bytes.
+// The labels of Lauf_ADIF and Lauf_CSV carry a digest of the written file after the ADIF header
+// (whose creation time changes from run to run; the CSV file is taken whole): a faster run must
+// write the same bytes.
 // Run it from a release build: build/bench/exchange/export/kv_exchange_export_bench_export_lauf.
 #include "entry/panes/panes_modules.h"
 #include "entry/window/tests/common/le_programm.h"
@@ -113,9 +115,10 @@ std::string Digest(const std::filesystem::path& datei) {
     return t;
 }
 
-Integer Lauf(bool marken) {
-    g_logbuch->setExportart(0);
-    g_logbuch->setExportdatei(Utf8ToString((g_ordner / "lauf.adi").string()));
+// One silent run of the kind at list position `art` (0 ADIF, 1 CSV) into `datei`.
+Integer Lauf(bool marken, Integer art = 0, const char* datei = "lauf.adi") {
+    g_logbuch->setExportart(art);
+    g_logbuch->setExportdatei(Utf8ToString((g_ordner / datei).string()));
     g_logbuch->setExportqsls_std(marken);
     g_logbuch->setcexportnormalsent(marken ? u'S' : Char(0));
     TLogExportSchreiber s(g_logbuch);
@@ -123,18 +126,16 @@ Integer Lauf(bool marken) {
     return s.Execute(eExportWasLog, 1, nullptr, eExternNichts, eqsl, nullptr, true, nullptr, AnsiString(), false);
 }
 
-void BM_Lauf(benchmark::State& state) {
+void LaufArt(benchmark::State& state, Integer art, const char* datei) {
     Integer n = 0;
-    double sekunden = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        n = Lauf(false);
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
+    for (auto _ : state) n = Lauf(false, art, datei);
     if (n != g_qsos) state.SkipWithError("not every QSO was exported");
     state.counters["QSOs/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel("Ziel 200000 QSOs/s, Datei " + Digest(g_ordner / "lauf.adi"));
+    state.SetLabel("Ziel 200000 QSOs/s, Datei " + Digest(g_ordner / datei));
 }
+
+void BM_Lauf(benchmark::State& state) { LaufArt(state, 0, "lauf.adi"); }
+void BM_LaufCSV(benchmark::State& state) { LaufArt(state, 1, "lauf.csv"); }
 
 double ThreadCpu() {
     timespec t{};
@@ -319,6 +320,7 @@ int main(int argc, char** argv) {
     Fuelle(*g_logbuch, Groesse());
     g_qsos = TdbQSO(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite).Zaehle(String(), String());
     benchmark::RegisterBenchmark("Lauf_ADIF", BM_Lauf)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Lauf_CSV", BM_LaufCSV)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Lauf_Marken", BM_Marken)->Unit(benchmark::kMillisecond)->Iterations(1);
     kv::bench::LaufeBenchmarks();
     programm.Ende();

@@ -1,6 +1,6 @@
 // The export lines of a large logbook (KV_BENCH_QSO QSOs, default 100000) with 20 export columns:
-// every QSO read from the logbook in date order, its line built and the file saved in the 8-bit
-// code page with CR LF. Reported per run with the counter "QSOs/s" (goal 200000 QSOs/s):
+// every QSO read from the logbook in date order as the export writer reads it, its line built and
+// the file saved in the 8-bit code page with CR LF. Reported per run with the counter "QSOs/s" (goal 200000 QSOs/s):
 // - Export_ADIF: the ADIF header, one record per QSO with "<EOR>", the file saved.
 // - Export_CSV: the heading line with the first QSO, one ";"-separated line per QSO, saved.
 // - Export_Lesen: for comparison, the walk over the logbook alone (each QSO read with its call).
@@ -84,6 +84,20 @@ void Fuelle(TdbProject& logbuch, Integer n) {
     logbuch.Change(eDBChangeStd, u"bench");
 }
 
+// The table reads as the export writer reads it (the record image first, any other column by row
+// id when asked for), and the logbook's shared driver reads whole rows again afterwards.
+struct TLeseWieDerSchreiber {
+    TdbQSO& q;
+    explicit TLeseWieDerSchreiber(TdbQSO& t) : q(t) {
+        q.SpaltenBeiBedarf(true);
+        q.NurBildLesen(true);
+    }
+    ~TLeseWieDerSchreiber() {
+        q.NurBildLesen(false);
+        q.SpaltenBeiBedarf(false);
+    }
+};
+
 void Exportiere(benchmark::State& state, enumExportArt art, const char* datei) {
     TdbPrefix prefix(ePrefix);
     Integer zeilen = 0;
@@ -96,7 +110,7 @@ void Exportiere(benchmark::State& state, enumExportArt art, const char* datei) {
         o.dbPrefix = &prefix;
         o.checkstationcallsign_checked = true;
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        q.SpaltenBeiBedarf(true);
+        TLeseWieDerSchreiber lesen(q);
         zeilen = 0;
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) {
             String kopf, anzeige;
@@ -121,7 +135,7 @@ void BM_Lesen(benchmark::State& state) {
     Integer n = 0;
     for (auto _ : state) {
         TdbQSO q(&g_logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        q.SpaltenBeiBedarf(true);
+        TLeseWieDerSchreiber lesen(q);
         n = 0;
         for (bool da = q.Erste(eKDatum, eDBLimitAll, String()); da; da = q.Naechste(0, 1)) n += q.LbGet(2).empty() ? 0 : 1;
     }

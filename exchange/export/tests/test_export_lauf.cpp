@@ -345,11 +345,13 @@ namespace {
 
 // The export's walk converts a row's columns only when they are asked for, and reads only the
 // record and row id of each QSO: the ADIF and CSV files it saves are byte for byte those of a walk
-// that reads every column with its row, and so is the writer's file after its header. After the
-// run the logbook's table reads whole rows again.
+// that reads every column with its row, and so is the writer's file after its header (whose lines
+// are more than the writer gathers into one text of its list). After the run the logbook's table
+// reads whole rows again.
 TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn) {
-    for (int i = 0; i < 40; ++i)
-        QSO({{1, u"2024-03-" + Strings().NullStr(1 + i % 28, 2)}, {28, u"10:" + Strings().NullStr(i, 2)},
+    constexpr int kQSOs = 150;
+    for (int i = 0; i < kQSOs; ++i)
+        QSO({{1, u"2024-03-" + Strings().NullStr(1 + i % 28, 2)}, {28, u"10:" + Strings().NullStr(i % 60, 2)},
              {2, u"DL" + IntToStr(i) + u"X"}, {16, i % 2 ? u"FT4" : u"SSB"}, {17, u"20M"}, {18, u"14.074"},
              {3, i % 3 ? u"DL" : u"F"}, {19, u"Jürgen"}, {29, u"tnx; 73\r\nbye"}, {7, u"B01"},
              {12, i % 2 ? u"J" : u"N"}, {13, u"N"}, {30, u"599"}, {31, u"579"}});
@@ -379,7 +381,7 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
     for (enumExportArt art : {eExportartADIF, eExportartCSV}) {
         const std::string jede = datei(art, false, "jede.txt"), beiBedarf = datei(art, true, "bedarf.txt"),
                           nurBild = datei(art, true, "bild.txt", false, true);
-        EXPECT_GT(std::count(jede.begin(), jede.end(), '\n'), 39) << int(art);
+        EXPECT_GT(std::count(jede.begin(), jede.end(), '\n'), kQSOs - 1) << int(art);
         EXPECT_EQ(beiBedarf, jede) << int(art);
         EXPECT_EQ(nurBild, jede) << int(art);
     }
@@ -387,8 +389,9 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
     const std::string jede = datei(eExportartADIF, false, "jede.adi", true);
     const auto pfad = ordner / "lauf.adi";
     Fenster(0, pfad);
-    ASSERT_EQ(Starte(), 40);
+    ASSERT_EQ(Starte(), kQSOs);
     const std::string geschrieben = kv::test::DateiBytes(pfad);
+    EXPECT_GT(geschrieben.size(), size_t(1) << 15) << "lines enough for more than one of the writer's texts";
     const size_t kopf = geschrieben.find("<EOH>\r\n");
     ASSERT_NE(kopf, std::string::npos);
     EXPECT_EQ(geschrieben.substr(kopf + 7), jede);

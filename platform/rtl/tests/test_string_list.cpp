@@ -371,6 +371,28 @@ TEST(StringListFiles, RoundTripIn1252AndUtf8) {
     EXPECT_EQ(items(u16), items(nb));
 }
 
+// The 8-bit file holds each line as the code-page conversion gives it, also characters the code
+// page lacks, surrogate pairs, a lone surrogate and a line longer than any buffer; the stream
+// gets the same bytes.
+TEST(StringListFiles, The8BitFileHoldsEachLineAsTheCodePageConversionGivesIt) {
+    TempDir dir;
+    String lang;
+    for (int i = 0; i < 70000; ++i) lang += Char(u'a' + i % 26);
+    lang += u"\u00FC";
+    TStringList l;
+    fill(l, {u"O\u0142eg \u20AC\u00D8", u"", u"x\U0001F600y", String(u"a") + Char(0xD800) + u"b", lang, u"<EOR>"});
+    std::string erwartet;
+    for (const String& z : l) erwartet += StringToAnsi(z) + "\r\n";
+    for (TEncoding e : {TEncoding::ANSI, TEncoding::Default}) {
+        l.SaveToFile(dir.file("ansi.txt"), e);
+        EXPECT_EQ(readFile(dir.path / "ansi.txt"), erwartet) << int(e);
+        TBytesStream b;
+        l.SaveToStream(b, e);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.Bytes().data()), size_t(b.Size())), erwartet) << int(e);
+    }
+    EXPECT_EQ(erwartet.substr(0, 11), "O?eg \x80\xD8\r\n\r\n");
+}
+
 TEST(StringListFiles, MissingFileAndUnwritablePlaceRaiseAndKeepTheList) {
     TempDir dir;
     TStringList l; fill(l, {u"keep"});

@@ -800,12 +800,15 @@ void SetzeTextfarbe(const TControl* c, QWidget* w, QPalette& pal) {
 namespace kv::detail {
 
 TColor WidgetTextfarbe(const TControl* c) {
-    // Fields, lists and the captions of check boxes and radio buttons stand on their own colour;
-    // panels and the like may show a picture or their parent's face instead.
-    const bool eigeneFarbe = dynamic_cast<const TEdit*>(c) || dynamic_cast<const TMemo*>(c) ||
-                             dynamic_cast<const TComboBox*>(c) || dynamic_cast<const TListBox*>(c) ||
-                             dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TRadioButton*>(c);
-    return eigeneFarbe ? LesbareSchrift(c, c->Font().Color(), c->Color()) : c->Font().Color();
+    // Fields and lists write on their own colour; the captions of check boxes and radio buttons
+    // on their parent's face, which their widgets leave showing. Panels and the like may show a
+    // picture or their parent's face instead: they keep their colour.
+    if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TMemo*>(c) || dynamic_cast<const TComboBox*>(c) ||
+        dynamic_cast<const TListBox*>(c))
+        return LesbareSchrift(c, c->Font().Color(), c->Color());
+    if ((dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TRadioButton*>(c)) && c->Parent())
+        return LesbareSchrift(c, c->Font().Color(), c->Parent()->Color());
+    return c->Font().Color();
 }
 
 }  // namespace kv::detail

@@ -2,6 +2,7 @@
 #include "platform/vcl/extctrls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/qt/styles_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QScrollArea>
@@ -161,6 +162,7 @@ void TPanel::Paint() {
     if (showCaption_ && !text_.empty()) {
         cv.Brush().SetStyle(bsClear);
         cv.SetFont(font_);
+        cv.Font().SetColor(kv::detail::LesbareSchrift(this, font_.Color(), color_));  // on the face just filled
         unsigned flags = DT_EXPANDTABS | DT_SINGLELINE;
         flags |= alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
         flags |= verticalAlignment_ == taVerticalCenter ? DT_VCENTER : verticalAlignment_ == taAlignBottom ? DT_BOTTOM : DT_TOP;

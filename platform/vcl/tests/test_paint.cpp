@@ -142,11 +142,11 @@ TEST_F(PaintTest, LabelShapeAndBevel) {
     EXPECT_EQ(At(img, 5, 1), TColor(ColorToRGB(clBtnHighlight)));
 }
 
-// A label, group box or check box caption whose colour does not read on its ground (light on white,
+// A label, group box, check box or panel caption whose colour does not read on its ground (light on white,
 // blue on navy, black on a dark face) is written lighter or darker in the same hue until it does; a
 // colour that reads (red on white) and a label drawn on its parent's picture keep theirs.
 TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
-    enum Art { eLabel, eDurchsichtig, eGruppe, eKasten };
+    enum Art { eLabel, eDurchsichtig, eGruppe, eKasten, eFlaeche };
     struct Fall {
         TColor schrift, grund;
         Art art;
@@ -157,6 +157,7 @@ TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
         {clBlack, TColor(RGB(40, 40, 48)), eLabel, false},
         {clBlack, TColor(RGB(40, 40, 48)), eGruppe, false},
         {clBlack, TColor(RGB(40, 40, 48)), eKasten, false},
+        {clBlue, TColor(RGB(56, 56, 72)), eFlaeche, false},
         {clRed, clWhite, eLabel, true},
         {clBlue, clNavy, eDurchsichtig, true},
     };
@@ -175,10 +176,18 @@ TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
             g->SetColor(f.grund);
             g->SetCaption(u"WWWWWW");
             t = g;
+        } else if (f.art == eFlaeche) {
+            auto* q = new TPanel(form.get());
+            q->SetParent(p);
+            q->SetBevelOuter(bvNone);
+            q->SetAlignment(taLeftJustify);
+            q->SetBounds(8, 8, 180, 24);
+            q->SetColor(f.grund);
+            q->SetCaption(u"WWWWWW");
+            t = q;
         } else if (f.art == eKasten) {
             auto* k = new TCheckBox(form.get());
             k->SetParent(p);
-            k->SetParentColor(true);  // on its panel
             k->SetBounds(8, 8, 180, 26);
             k->SetCaption(u"WWWWWW");
             t = k;

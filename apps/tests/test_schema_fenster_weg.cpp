@@ -262,12 +262,12 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
     InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
-// The about box of the help menu, the first page of the import assistant, the choice of backup and
-// the locator calculation write every text readably on what they stand on, and their picture
-// buttons show their pictures on their faces.
+// The about box of the help menu, the first page of the import assistant, the choice of backup, the
+// locator calculation and the synchronisation write every text readably on what they stand on, and
+// their picture buttons show their pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung"}) {
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);

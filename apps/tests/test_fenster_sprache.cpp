@@ -9,6 +9,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/headerctrl.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "tables/prefix/prefix_record.h"
@@ -28,7 +29,7 @@ std::string U8(const String& s) { return StringToUtf8(s); }
 // Words that merely read alike in both languages have their dictionary lines.
 const std::set<String> kGleich = {
     // ham abbreviations
-    u"Call", u"Callbook", u"DXCC", u"IOTA", u"ITU", u"LotW", u"QSO", u"QTH", u"SAT",
+    u"Call", u"Callbook", u"DXCC", u"IOTA", u"ITU", u"KM", u"LotW", u"QSO", u"QTH", u"Qr", u"Qs", u"SAT",
     u"WAZ", u"ADIF", u"AGCW", u"ANN/WWV", u"Cabrillo", u"CAT", u"CW", u"CW-K", u"DIG", u"DOK", u"DX",
     u"EDI", u"EQSL", u"Excall", u"Freq1", u"Freq2", u"GPS", u"Loc", u"MF", u"Pwr", u"QRB", u"qsl", u"QSL s",
     u"QSLvia", u"r", u"RST r", u"RST s", u"SP / LP", u"STF", u"Stn",
@@ -36,6 +37,8 @@ const std::set<String> kGleich = {
     // names
     u"Alt+F8: QRZ", u"Korvane live", u"LogCheck", u"myKorvane", u"QuickCheck", u"Supportcenter", u"Tandrol",
     u"VU-Zed", u"Win10 (KV6)", u"Zuvuzev",
+    // the captions of the program's button kinds, English by design
+    u"Apply",
 };
 
 // Controls and menus that show values (clock, logbook name, QSL status codes, the names of the
@@ -54,6 +57,7 @@ protected:
             String umbruch = en;
             for (std::size_t p; (p = umbruch.find(u"\\N")) != String::npos;) umbruch.replace(p, 2, u"\r\n");
             englisch.insert(umbruch);
+            englisch.insert(Lesbar(en));  // as a caption shows it ("QRB (km) : ")
         }
     }
 
@@ -96,9 +100,10 @@ protected:
         for (char16_t c : s)  // letters, not signs, arrows or picture glyphs
             buchstaben |= (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
                           (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7);
+        // without a colon after a caption, nor the list's mark of a column that shows no zeros ("Call.")
         String ohneDoppelpunkt = s;
-        if (ohneDoppelpunkt.back() == u':') ohneDoppelpunkt.pop_back();
-        if (!buchstaben || kGleich.count(ohneDoppelpunkt) || IstTaste(s)) return false;
+        if (ohneDoppelpunkt.back() == u':' || ohneDoppelpunkt.back() == u'.') ohneDoppelpunkt.pop_back();
+        if (!buchstaben || kGleich.count(s) || kGleich.count(ohneDoppelpunkt) || IstTaste(s)) return false;
         return !englisch.count(s);
     }
     void Pruefe(const String& wo, const String& text) {
@@ -115,6 +120,8 @@ protected:
             dynamic_cast<TStaticText*>(c))
             Pruefe(wo, c->Caption());
         if (auto* p = dynamic_cast<TPanel*>(c); p && p->ShowCaption()) Pruefe(wo, p->Caption());
+        if (auto* h = dynamic_cast<THeaderControl*>(c))
+            for (Integer i = 0; i < h->Sections().Count(); ++i) Pruefe(wo, h->Sections().Items(i)->Text());
         if (auto* pc = dynamic_cast<TPageControl*>(c))
             for (Integer i = 0; i < pc->PageCount(); ++i)
                 if (pc->Pages(i)->TabVisible()) Pruefe(pc->Pages(i)->Name(), pc->Pages(i)->Caption());
@@ -185,6 +192,60 @@ TEST_F(FensterSprache, TheLogbooksTabShowsNoGermanCaptionWithoutADictionaryLine)
     std::string liste;
     for (const String& s : fehlend) liste += "\n  " + U8(s);
     EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << liste;
+}
+
+// The scheme a new installation starts with (the log list draws its headings itself there).
+class FensterSpracheNeu : public FensterSprache {
+protected:
+    void SetUp() override {
+        klassischesFarbschema = false;
+        FensterSprache::SetUp();
+    }
+};
+
+// The Tools menu's locator calculation and backup choice as their commands open them, and the log
+// as a list with its column headings.
+TEST_F(FensterSpracheNeu, TheToolsWindowsAndTheLogListShowNoGermanCaptionWithoutADictionaryLine) {
+    haupt->SetBounds(0, 0, 1400, 900);
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    for (const char16_t* befehl : {u"Locator-Berechnung", u"Datensicherung"}) {
+        TAction* a = Menuepunkt(befehl);
+        ASSERT_NE(a, nullptr) << U8(befehl);
+        int gesehen = 0;
+        SetFormShownHook([&](TCustomForm* f) {
+            if (f == haupt || !f->IsModal()) return;
+            ++gesehen;
+            Pumpe(5);
+            if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env)
+                SaveFormScreenshot(f, u"language_" + f->Name() + IntToStr(gesehen));
+            LaufeForm(*f);
+            f->SetModalResult(mrCancel);
+        });
+        a->Execute();
+        Pumpe();
+        SetFormShownHook(nullptr);
+        EXPECT_EQ(gesehen, 1) << U8(befehl);
+    }
+    TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
+    ASSERT_NE(liste, nullptr);
+    liste->Execute();
+    PumpeBis([] { return false; }, 500);  // the layout pass
+    if (const char* env = std::getenv("KORVANE_SCREENS"); env && *env) SaveFormScreenshot(haupt, u"logliste_language");
+    int koepfe = 0;
+    std::function<void(TControl*)> suche = [&](TControl* c) {
+        if (!c->Visible()) return;
+        if (auto* h = dynamic_cast<THeaderControl*>(c); h && h->Sections().Count() > 0) {
+            ++koepfe;
+            Laufe(h);
+        }
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            for (Integer i = 0; i < w->ControlCount(); ++i) suche(w->Controls(i));
+    };
+    for (Integer i = 0; i < Screen->FormCount(); ++i) suche(Screen->Forms(i));
+    EXPECT_GE(koepfe, 1) << "the list shows its headings";
+    std::string fehlt;
+    for (const String& s : fehlend) fehlt += "\n  " + U8(s);
+    EXPECT_TRUE(fehlend.empty()) << fehlend.size() << " captions shown untranslated:" << fehlt;
 }
 
 // The about window, its copyright window and the service window.

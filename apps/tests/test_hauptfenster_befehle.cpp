@@ -217,7 +217,46 @@ TEST_P(HauptBefehle, EveryMenuAndSideBarCommandOpensSomethingOrSaysItsModuleIsMi
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemen, HauptBefehle,
-                         ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"}),
+                         ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
+                                           TSchema{eFarbschemaKontrastKV7, "kontrast"}),
                          [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+class FotoBibliotheken : public kvtest::TLaufendesProgramm {};
+
+// Without the link to the atlas program the photo libraries say where it is set up, by the names
+// the main menu shows: its "Extras" and there "Programm-Optionen", in the program's language.
+TEST_F(FotoBibliotheken, WithoutTheAtlasLinkTheNoticeNamesTheWayAsTheMenuShowsIt) {
+    Starte("kv_fotobib_", {}, [] { oSetups->getExtern()->Programme.NutzeOrbelle = false; });
+    std::vector<std::string> hinweise;
+    TMessageDialogHooks h = MessageDialogHooks();
+    h.Hinweis = [&](const String&, const String&, const String& hinweis, bool, bool) {
+        hinweise.push_back(U8(hinweis));
+        return false;
+    };
+    SetMessageDialogHooks(h);
+    TActionClients& bar = haupt->actionmanager->ActionBars()[0]->Items();
+    String extras, optionen;
+    TAction* bibliotheken = nullptr;
+    for (Integer i = 1; i + 1 < bar.Count(); ++i)
+        for (Integer k = 0; k < bar[i]->Items().Count(); ++k)
+            if (TAction* a = bar[i]->Items()[k]->Action()) {
+                if (Trim(a->Caption()) == Uebersetze(u"Programm-Optionen")) {
+                    extras = Trim(bar[i]->Caption());
+                    optionen = Trim(a->Caption());
+                }
+                if (Trim(a->Caption()) == Uebersetze(u"QSL-Foto-Bibliotheken")) bibliotheken = a;
+            }
+    ASSERT_FALSE(extras.empty());
+    ASSERT_NE(bibliotheken, nullptr);
+    bibliotheken->Execute();
+    Pumpe();
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_NE(hinweise[0].find("<" + U8(extras) + " - " + U8(optionen) + " - "), std::string::npos) << hinweise[0];
+    EXPECT_EQ(hinweise[0].find("Für diese Funktion"), std::string::npos) << hinweise[0];
+}
 
 }  // namespace

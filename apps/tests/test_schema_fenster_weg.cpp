@@ -262,15 +262,16 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
     InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
-// The about box of the help menu, the first page of the import assistant and the choice of backup
-// write every text readably on what they stand on.
+// The about box of the help menu, the first page of the import assistant, the choice of backup, the
+// locator calculation and the synchronisation write every text readably on what they stand on, and
+// their picture buttons show their pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung"}) {
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);
-        int texte = 0;
+        int texte = 0, bilder = 0;
         SetFormShownHook([&](TCustomForm* f) {
             if (f == haupt || !f->IsModal()) return;
             Pumpe(5);  // the window lays itself out and paints
@@ -288,6 +289,12 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
                             << U(l->Caption());
                     }
+                    if (auto* k = dynamic_cast<TqkBitBtn*>(c); k && !k->ImageName().empty() && k->Caption().empty()) {
+                        const TPoint p = k->ClientToScreen(TPoint{0, 0});
+                        ++bilder;
+                        EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, k->Width(), k->Height())), 3.0)
+                            << U(k->ImageName());
+                    }
                     if (auto* k = dynamic_cast<TWinControl*>(c)) pruefe(k);
                 }
             };
@@ -298,14 +305,17 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
         Pumpe();
         SetFormShownHook(nullptr);
         EXPECT_GE(texte, 2);
+        if (String(befehl) == u"Datensicherung") EXPECT_EQ(bilder, 3);  // backup, restore, automatic restore
     }
 }
 
-// The log as a list: in the flat schemes its bottom bar stands on one colour beside its buttons and
-// its count, with no light block of the system face at its left (the colourful one shows the page's
-// pattern there).
-TEST_P(SchemaFensterWeg, TheLogListsBottomBarStandsOnOneColour) {
-    if (GetParam().schema == eFarbschemaBuntKV7) GTEST_SKIP() << "the bar shows the page's pattern";
+// The flat schemes (night and contrast): their bars stand on one colour, where the colourful one
+// shows the page's pattern.
+class SchemaFensterFlach : public SchemaFensterWeg {};
+
+// The log as a list: its bottom bar stands on one colour beside its buttons and its count, with no
+// light block of the system face at its left.
+TEST_P(SchemaFensterFlach, TheLogListsBottomBarStandsOnOneColour) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
     TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
     ASSERT_NE(liste, nullptr);
@@ -329,6 +339,9 @@ TEST_P(SchemaFensterWeg, TheLogListsBottomBarStandsOnOneColour) {
 INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterWeg,
                          ::testing::Values(TSchema{eFarbschemaBuntKV7, "bunt"}, TSchema{eFarbschemaNachtKV7, "nacht"},
                                            TSchema{eFarbschemaKontrastKV7, "kontrast"}),
+                         [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterFlach,
+                         ::testing::Values(TSchema{eFarbschemaNachtKV7, "nacht"}, TSchema{eFarbschemaKontrastKV7, "kontrast"}),
                          [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
 
 }  // namespace

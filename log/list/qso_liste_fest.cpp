@@ -91,7 +91,7 @@ void TDatenQSOBrowPrimCtrl::FesterKopf(bool statistik) {
             TBrowDBListeFelderRec& f = dl->DBListeFelder[static_cast<size_t>(i + 1)];
             f.globcindex = spalten[i];
             f.Feldname = name(spalten[i]);
-            f.OptAnzeigeName = Trim(dbProjectFest->GlobCNr2Feldname(spalten[i], false, 0, false, false));
+            f.OptAnzeigeName = Uebersetze(Trim(dbProjectFest->GlobCNr2Feldname(spalten[i], false, 0, false, false)));
         }
     }
     brow->SetHeaderFooter(kopf, u"CALL ", TCol2key{}, TbrFormat{}, felder);

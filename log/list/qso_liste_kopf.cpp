@@ -190,7 +190,7 @@ void TDatenQSOBrowPrimCtrl::DoBrowSetHeaderFooter() {
             TBrowDBListeFelderRec& f = dl->DBListeFelder[++feldNr];
             f.globcindex = g;
             f.Feldname = feld;
-            f.OptAnzeigeName = cap;
+            f.OptAnzeigeName = Uebersetze(cap);  // the heading the list shows
             f.key = feldKey;
         }
         const bool berechnet = feld == u"QSO_DATE" || feld == u"TIME_ON" || feld == u"CALL" || feld == u"FREQ" ||

@@ -860,7 +860,7 @@ void TKVHauptwinControlRechtsCtrl::TimerSpeichereRechtsTimer(TObject*) {
                         Uebersetze(u"Programm-Einstellungen"), Uebersetze(u"Programm-Einstellungen verändert"),
                         Uebersetze(u"Im eingestellten Farblayout ist das 3-Strich-Menü nicht aktiv.\r\n"
                                    u"Programm-Einstellungen und Farblayout-Wechsel können über das Hauptmenü bei "
-                                   u"<Extras - Programmoptionen> vorgenommen werden."),
+                                   u"<Extras - Programm-Optionen> vorgenommen werden."),
                         false);
             }
         }

@@ -43,6 +43,14 @@ bool KV7(enumKV7Fkt e) { return KV7Fkt(e); }
 
 TdbProject* AktLogbuch() { return oProjecte ? oProjecte->getAktProject() : nullptr; }
 
+// The way to the link with the atlas program as the program names it: the main menu's "Extras",
+// its "Programm-Optionen" and there the right-hand panel's group that holds the link, or the
+// settings dialog's page.
+String WegZuOrbelle() {
+    return Uebersetze(u"Extras") + u" - " + Uebersetze(u"Programm-Optionen") + u" - " +
+           (KV7(eKV7FktRechts) ? Uebersetze(u"Brisella") : String(u"Orbelle"));
+}
+
 // The cluster page a function text or keyword stands for.
 void ClusterText(enumNebenFkt ff, String& s, Integer& i) {
     if (ff == eNebenFkt_TextParam) {
@@ -223,8 +231,8 @@ Integer TKVModulHauptFkt::Dispatch(enumHauptModul& m, enumHauptFkt f, enumNebenF
         if (oMessages)
             oMessages->qkHinweis(
                 Uebersetze(u"Foto-Bibliotheken"), Uebersetze(u"Zugriff auf Foto-Bibliotheken nicht möglich"),
-                Uebersetze(u"Für diese Funktion muß bei <Extras - Programmoptionen - Orbelle> die Verbindung zum "
-                           u"Orbelle hergestellt werden."),
+                StringReplace(Uebersetze(u"Für diese Funktion muß bei <xxxx> die Verbindung zum Orbelle hergestellt werden."),
+                              u"xxxx", WegZuOrbelle(), rfReplaceAll),
                 false);
         return 0;
     case eHauptModul_Chat:

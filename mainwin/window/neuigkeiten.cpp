@@ -80,6 +80,8 @@ TUpdateInfoKV7KV6::TUpdateInfoKV7KV6(TComponent* AOwner, bool, TCustomForm* le) 
     btnOK->SetBounds(650, 6, 100, 30);
     btnOK->SetCaption(u"OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    // The window's only way out (it has no close icon): Escape presses it.
+    btnOK->SetCancel(true);
 
     Label1 = new TLabel(this);
     Label1->SetName(u"Label1");

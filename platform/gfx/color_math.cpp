@@ -70,3 +70,39 @@ TColor SchattenHSL(TColor col, double faktor) {
     RGBtoHSL(Color32(col), h, s, l);
     return WinColor(HSLtoRGB(h, s, std::min(l * faktor, 1.0)));
 }
+
+namespace {
+double Luminanz(TColorRef v) {
+    auto lin = [](TColorRef k) {
+        const double s = double(k & 0xFF) / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(v) + 0.7152 * lin(v >> 8) + 0.0722 * lin(v >> 16);
+}
+double Verhaeltnis(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+}  // namespace
+
+double Kontrastverhaeltnis(TColor a, TColor b) { return Verhaeltnis(Luminanz(ColorToRGB(a)), Luminanz(ColorToRGB(b))); }
+
+TColor LesbareTextfarbe(TColor text, TColor grund, double mindest) {
+    const TColorRef t = ColorToRGB(text);
+    const double lg = Luminanz(ColorToRGB(grund));
+    if (Verhaeltnis(Luminanz(t), lg) >= mindest) return TColor(t);
+    // The ground's contrast to white and to black decides the direction.
+    const int ziel = Verhaeltnis(1.0, lg) >= Verhaeltnis(0.0, lg) ? 255 : 0;
+    auto gemischt = [&](double f) {
+        TColorRef r = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int c = int((t >> shift) & 0xFF);
+            r |= TColorRef(std::clamp(Rund(c + (ziel - c) * f), 0, 255)) << shift;
+        }
+        return r;
+    };
+    if (Verhaeltnis(Luminanz(gemischt(1.0)), lg) < mindest) return TColor(gemischt(1.0));
+    double unten = 0, oben = 1;
+    for (int i = 0; i < 16; ++i) {
+        const double m = (unten + oben) / 2;
+        (Verhaeltnis(Luminanz(gemischt(m)), lg) >= mindest ? oben : unten) = m;
+    }
+    return TColor(gemischt(oben));
+}

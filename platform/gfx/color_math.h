@@ -29,3 +29,12 @@ TColor32 HSLtoRGB(double H, double S, double L, Byte A = 0xFF);
 // col (system colours resolved) with its lightness multiplied by faktor and capped at 1; a plain
 // RGB colour.
 TColor SchattenHSL(TColor col, double faktor);
+
+// The contrast ratio of two colours (system colours resolved) by their relative luminance, from 1
+// (alike) to 21 (black on white).
+double Kontrastverhaeltnis(TColor a, TColor b);
+// A text colour that reads on the ground: text itself where it stands out by at least mindest,
+// else text mixed toward white (on a ground darker than mid-grey) or black (on a lighter one) just
+// far enough, so that its hue stays; a plain RGB colour. Where even white or black falls short,
+// that one.
+TColor LesbareTextfarbe(TColor text, TColor grund, double mindest);

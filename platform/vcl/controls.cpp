@@ -785,7 +785,33 @@ bool PaletteHat(const QPalette& p, std::initializer_list<QPalette::ColorRole> ro
             if (!p.isBrushSet(g, r) || p.color(g, r) != c) return false;
     return true;
 }
+
+// The text roles of the control's widget.
+void SetzeTextfarbe(const TControl* c, QWidget* w, QPalette& pal) {
+    const QColor fc = kv::gfx::ToQColor(kv::detail::StyledColor(c, kv::detail::WidgetTextfarbe(c), true));
+    if (PaletteHat(pal, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, fc)) return;
+    pal.setColor(QPalette::WindowText, fc);
+    pal.setColor(QPalette::Text, fc);
+    pal.setColor(QPalette::ButtonText, fc);
+    w->setPalette(pal);
+}
 }  // namespace
+
+namespace kv::detail {
+
+TColor WidgetTextfarbe(const TControl* c) {
+    // Fields and lists write on their own colour; the captions of check boxes and radio buttons
+    // on their parent's face, which their widgets leave showing. Panels and the like may show a
+    // picture or their parent's face instead: they keep their colour.
+    if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TMemo*>(c) || dynamic_cast<const TComboBox*>(c) ||
+        dynamic_cast<const TListBox*>(c))
+        return LesbareSchrift(c, c->Font().Color(), c->Color());
+    if ((dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TRadioButton*>(c)) && c->Parent())
+        return LesbareSchrift(c, c->Font().Color(), c->Parent()->Color());
+    return c->Font().Color();
+}
+
+}  // namespace kv::detail
 
 void TControl::FontChanged() {
     const QFont qf = kv::gfx::ToQFont(font_);
@@ -795,13 +821,7 @@ void TControl::FontChanged() {
     if (QWidget* w = impl_->widget) {
         if (!w->testAttribute(Qt::WA_SetFont) || !(w->font() == qf)) w->setFont(qf);
         QPalette pal = w->palette();
-        QColor fc = kv::gfx::ToQColor(kv::detail::StyledColor(this, font_.Color(), true));
-        if (!PaletteHat(pal, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, fc)) {
-            pal.setColor(QPalette::WindowText, fc);
-            pal.setColor(QPalette::Text, fc);
-            pal.setColor(QPalette::ButtonText, fc);
-            w->setPalette(pal);
-        }
+        SetzeTextfarbe(this, w, pal);
     }
     if (metrik) AdjustSize();
     Invalidate();
@@ -834,6 +854,7 @@ void TControl::ColorChanged() {
             pal.setColor(QPalette::Button, c);
             w->setPalette(pal);
         }
+        SetzeTextfarbe(this, w, pal);  // the text may no longer read on the new colour
     }
     Invalidate();
     Perform(CM_COLORCHANGED, 0, 0);

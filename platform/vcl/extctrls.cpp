@@ -2,10 +2,12 @@
 #include "platform/vcl/extctrls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/qt/styles_qt.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -160,6 +162,7 @@ void TPanel::Paint() {
     if (showCaption_ && !text_.empty()) {
         cv.Brush().SetStyle(bsClear);
         cv.SetFont(font_);
+        cv.Font().SetColor(kv::detail::LesbareSchrift(this, font_.Color(), color_));  // on the face just filled
         unsigned flags = DT_EXPANDTABS | DT_SINGLELINE;
         flags |= alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
         flags |= verticalAlignment_ == taVerticalCenter ? DT_VCENTER : verticalAlignment_ == taAlignBottom ? DT_BOTTOM : DT_TOP;
@@ -512,16 +515,23 @@ void TControlScrollBar::SetVisible(bool v) {
 
 void TScrollBox::UpdateScrollRange() {
     TRect cr = ClientRect();
-    Integer w = cr.Width(), h = cr.Height();
-    // Beside a shown vertical bar only the viewport's width is free: children kept clear of the
-    // bar then need no horizontal one.
-    auto* sa = static_cast<QScrollArea*>(impl_->widget);
-    if (sa && sa->verticalScrollBar()->isVisible() && sa->viewport()) w = std::min<Integer>(w, sa->viewport()->width());
+    Integer rechts = 0, unten = 0;
     for (TControl* c : controls_) {
         if (!c->Visible()) continue;
-        w = std::max(w, c->Left() + c->Width());
-        h = std::max(h, c->Top() + c->Height());
+        rechts = std::max(rechts, c->Left() + c->Width());
+        unten = std::max(unten, c->Top() + c->Height());
     }
+    Integer w = cr.Width(), h = cr.Height();
+    // Beside the vertical bar only the rest of the width is free: the bar shown, or about to show
+    // for children taller than the box (a box not shown yet has no visible bar). Children kept clear
+    // of the bar then need no horizontal one.
+    auto* sa = static_cast<QScrollArea*>(impl_->widget);
+    if (sa && sa->verticalScrollBar()->isVisible() && sa->viewport())
+        w = std::min<Integer>(w, sa->viewport()->width());
+    else if (sa && unten > h && sa->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        w = std::max<Integer>(0, w - sa->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sa->verticalScrollBar()));
+    w = std::max(w, rechts);
+    h = std::max(h, unten);
     if (impl_->container) impl_->container->resize(w, h);
 }
 

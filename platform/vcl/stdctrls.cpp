@@ -4,6 +4,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/buttons_qt.h"
+#include "platform/vcl/qt/styles_qt.h"
 #include "platform/vcl/styles.h"
 #include "platform/vcl/qt/vcl_qt.h"
 
@@ -127,6 +128,7 @@ void TLabel::Paint() {
     cv.Brush().SetStyle(bsClear);
     cv.SetFont(font_);
     if (!IsEnabled()) cv.Font().SetColor(clGrayText);
+    else if (!transparent_) cv.Font().SetColor(kv::detail::LesbareSchrift(this, font_.Color(), color_));
     TRect r = cr;
     if (layout_ != tlTop) {
         TRect calc = cr;
@@ -697,6 +699,7 @@ void TGroupBox::Paint() {
         cv.Brush().SetColor(color_);
         cv.Brush().SetStyle(bsSolid);
         if (!IsEnabled()) cv.Font().SetColor(clGrayText);
+        else cv.Font().SetColor(kv::detail::LesbareSchrift(this, font_.Color(), color_));
         DrawText(cv.Handle(), text_, -1, t, DT_SINGLELINE);
     }
 }

@@ -1,6 +1,7 @@
 // Styles: the style files, the style manager, style services, hooks and the system-dialog switch.
 #include "platform/vcl/styles.h"
 
+#include "platform/gfx/color_math.h"
 #include "platform/sys/program_folder.h"
 
 #include "platform/rtl/sysutils.h"
@@ -473,6 +474,13 @@ TColor StyledColor(const TControl* c, TColor color, bool font) {
     return StyleServices(c).GetSystemColor(color);
 }
 
+TColor LesbareSchrift(const TControl* c, TColor schrift, TColor grund) {
+    if (grund == clNone || grund == clDefault) return schrift;
+    const TColor s = StyledColor(c, schrift, true), g = StyledColor(c, grund, false);
+    if (Kontrastverhaeltnis(s, g) >= kKontrastUnlesbar) return schrift;
+    return LesbareTextfarbe(s, g, kKontrastLesbar);
+}
+
 void SetCanvasStyle(TCanvas& canvas, const TControl* c) {
     canvas.impl().systemColors = nullptr;
     if (!c || !(c->StyleElements() & (seClient | seFont))) return;
@@ -494,7 +502,7 @@ void ApplyStylePalette(TControl* c) {
         pal.setColor(QPalette::Base, bg);
         pal.setColor(QPalette::Button, bg);
     }
-    QColor fc = Q(StyledColor(c, c->Font().Color(), true));
+    QColor fc = Q(StyledColor(c, WidgetTextfarbe(c), true));
     pal.setColor(QPalette::WindowText, fc);
     pal.setColor(QPalette::Text, fc);
     pal.setColor(QPalette::ButtonText, fc);

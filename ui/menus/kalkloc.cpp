@@ -33,6 +33,8 @@ void GradMinSec(double g, Integer& grad, Integer& min, Integer& sec) {
 }
 
 String Dezimal(double v) { return Strings().Str(v, 4, 3, u','); }
+// The unit after a value, in the program's language (" grd").
+String Einheit(const char16_t* e) { return u" " + Uebersetze(e); }
 
 String LaengeWort(Char r) { return Uebersetze(r == u'W' ? u"West" : u"Ost"); }
 String BreiteWort(Char r) { return Uebersetze(r == u'S' ? u"Süd" : u"Nord"); }
@@ -58,6 +60,11 @@ String RealText(double v) {
 }
 
 void Fehler(const char16_t* text) { Messages().qkFehler(Uebersetze(text)); }
+
+bool NachtSchema() {
+    const enumFarbschema s = LayoutObjekt().Farbschema();
+    return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7;
+}
 
 // The range check of a minutes or seconds edit; integer edits are read as integers.
 void PruefeMinuten(TqkEdit* e, bool ganz) {
@@ -425,12 +432,12 @@ void TToolsKalklocCtrl::Koordinaten1(TToolsKalklocCtrlRec& R) {
         Fehler(u"Ungültige Eingabe: Koordinaten können nicht ermittelt werden");
         return;
     }
-    R.lKBgrad1_s = IntToStr(bg) + u" grd";
-    R.lKBmin1_s = IntToStr(bm) + u" min";
-    R.lKBsec1_s = IntToStr(bs) + u" sec";
-    R.lKLgrad1_s = IntToStr(lg) + u" grd";
-    R.lKLmin1_s = IntToStr(lm) + u" min";
-    R.lKLsec1_s = IntToStr(ls) + u" sec";
+    R.lKBgrad1_s = IntToStr(bg) + Einheit(u"grd");
+    R.lKBmin1_s = IntToStr(bm) + Einheit(u"min");
+    R.lKBsec1_s = IntToStr(bs) + Einheit(u"sec");
+    R.lKLgrad1_s = IntToStr(lg) + Einheit(u"grd");
+    R.lKLmin1_s = IntToStr(lm) + Einheit(u"min");
+    R.lKLsec1_s = IntToStr(ls) + Einheit(u"sec");
     R.lbricht1_s = BreiteWort(br);
     R.llricht1_s = LaengeWort(lr);
 }
@@ -443,10 +450,10 @@ void TToolsKalklocCtrl::Koordinaten2(TToolsKalklocCtrlRec& R) {
         Fehler(u"Ungültige Eingabe: Koordinaten können nicht ermittelt werden");
         return;
     }
-    R.lKBgrad2_s = IntToStr(bg) + u" grd";
-    R.lKBmin2_s = Dezimal(bm) + u" min";
-    R.lKLgrad2_s = IntToStr(lg) + u" grd";
-    R.lKLmin2_s = Dezimal(lm) + u" min";
+    R.lKBgrad2_s = IntToStr(bg) + Einheit(u"grd");
+    R.lKBmin2_s = Dezimal(bm) + Einheit(u"min");
+    R.lKLgrad2_s = IntToStr(lg) + Einheit(u"grd");
+    R.lKLmin2_s = Dezimal(lm) + Einheit(u"min");
     R.lbricht2_s = BreiteWort(br);
     R.llricht2_s = LaengeWort(lr);
 }
@@ -458,8 +465,8 @@ void TToolsKalklocCtrl::Koordinaten3(TToolsKalklocCtrlRec& R) {
         Fehler(u"Ungültige Eingabe: Koordinaten können nicht ermittelt werden");
         return;
     }
-    R.lKBgrad3_s = Dezimal(bg) + u" grd";
-    R.lKLgrad3_s = Dezimal(lg) + u" grd";
+    R.lKBgrad3_s = Dezimal(bg) + Einheit(u"grd");
+    R.lKLgrad3_s = Dezimal(lg) + Einheit(u"grd");
     R.lbricht3_s = BreiteWort(br);
     R.llricht3_s = LaengeWort(lr);
 }
@@ -517,7 +524,9 @@ TToolsKalklocForm::TToolsKalklocForm(TComponent* aowner, TToolsKalklocCtrl* ctrl
     SetClientSize(560, 470);
     TqkPanel* unten = Flaeche(this, this, alBottom, 46);
     TqkPanel* haupt = Flaeche(this, this, alClient);
-    haupt->SetColor(clWhite);
+    // White in the light schemes; the night schemes keep their dark face, which their texts and
+    // group boxes are made for.
+    if (!NachtSchema()) haupt->SetColor(clWhite);
 
     auto* kopf = Beschriftung(this, haupt, 12, 8, u"Berechnungen");
     kopf->Font().SetHeight(-17);
@@ -781,9 +790,9 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     TWinControl* such[3];
     for (int n = 0; n < 3; ++n) such[n] = CardSuchen[n] = Karte(CardPanelGradLoc);
     EingabeFelder(*this, this, such, 4, 4);
-    for (TqkEdit* e : {eSBgrad1, eSBgrad2, eSLgrad1, eSLgrad2, eSBgrad3, eSLgrad3}) e->SetTextHint(u"grd");
-    for (TqkEdit* e : {eSBMin1, eSLmin1}) e->SetTextHint(u"min");
-    for (TqkEdit* e : {eSBsec1, eSLsec1}) e->SetTextHint(u"sec");
+    for (TqkEdit* e : {eSBgrad1, eSBgrad2, eSLgrad1, eSLgrad2, eSBgrad3, eSLgrad3}) e->SetTextHint(Uebersetze(u"grd"));
+    for (TqkEdit* e : {eSBMin1, eSLmin1}) e->SetTextHint(Uebersetze(u"min"));
+    for (TqkEdit* e : {eSBsec1, eSLsec1}) e->SetTextHint(Uebersetze(u"sec"));
     for (TqkEdit* e : {eSBmin2, eSLmin2}) e->SetTextHint(u"dec");
 
     btnEntfernung->OnClick = [this](TObject*) { Rechne([this](TToolsKalklocCtrlRec& r) { Ctrl->BerechneEntfernung(r); }); };
@@ -815,8 +824,7 @@ TToolsKalklocFormKV7::TToolsKalklocFormKV7(TToolsKalklocCtrl* ctrl, TNotifyEvent
     eGradauswahl2->SetItemIndex(0);
     SetKeyPreview(true);
     // Headings: the scheme's accent colour, semi-bold at 1.2 times the program font.
-    const enumFarbschema s = LayoutObjekt().Farbschema();
-    const bool nacht = s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7;
+    const bool nacht = NachtSchema();
     lUeberGradLoc->Font().SetColor(nacht ? TColor(RGB(198, 156, 109)) : TColor(RGB(0, 106, 213)));
     LayoutObjekt().SetFontSemibold(lUeberGradLoc->Font());
     if (const Integer g = RemFontX(1.2, nullptr); g > 0) lUeberGradLoc->Font().SetSize(g);

@@ -565,6 +565,9 @@ std::unique_ptr<TBitmap> MaleSammlungsBild(const String& item, Integer w, Intege
             break;
         }
     }
+    // The picture of the dark layout ("…_klein-dunkel" beside "…_klein-bunt") stands on a dark
+    // button face: light, in the night colour.
+    if (!farbe && EndetMit(k, u"-dunkel")) farbe = 0xFFB8C4D6;
     if (!farbe) farbe = FarbeAus(k);
     if (!farbe) farbe = kSymbol;
     const Motiv* m = MotivFuer(k);

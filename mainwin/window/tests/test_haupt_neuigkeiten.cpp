@@ -5,6 +5,8 @@
 #include "mainwin/window/neuigkeiten.h"
 
 #include "foundation/registry_strings.h"
+#include "platform/vcl/control_probe.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/browser/brow_zustand.h"
 
@@ -81,6 +83,20 @@ TEST_F(HauptNeuigkeiten, OKStoresTheAnswerAndOnlyAChangedDateLimit) {
     fenster->cSortDatumVierteljahr->SetItemIndex(alt == 1 ? 2 : 1);
     fenster->btnOKClick(nullptr);
     EXPECT_EQ(oSetups->getAnimation()->SortDatumVierteljahr, alt == 1 ? 2 : 1);
+}
+
+// The explanations wrap within the window: it scrolls up and down only. Escape closes it as its OK
+// button does (it has no close icon).
+TEST_F(HauptNeuigkeiten, TheTextsWrapInTheWindowAndEscapeClosesItAsOKDoes) {
+    fenster->Show();
+    Pumpe(5);
+    EXPECT_TRUE(kv::test::ScrollBalkenGezeigt(fenster->ScrollBox1, true));
+    EXPECT_FALSE(kv::test::ScrollBalkenGezeigt(fenster->ScrollBox1, false));
+    oSetups->getWeitere()->Upd.KV7Info = 0;
+    kv::test::Taste(fenster->checkinfo, VK_ESCAPE);  // on the focused box
+    Pumpe(2);
+    EXPECT_EQ(fenster->ModalResult(), mrOk);
+    EXPECT_EQ(oSetups->getWeitere()->Upd.KV7Info, 2);  // the box "no more" was not ticked
 }
 
 TEST_F(HauptNeuigkeiten, TheLinkOpensTheInnovationsPage) {

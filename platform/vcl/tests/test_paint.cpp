@@ -1,6 +1,7 @@
 // Painting: a custom control's Paint, the panel's bevels, labels, shapes and bevels, checked in
 // the pixels of a grab.
 #include "common/vcl_test_support.h"
+#include "platform/gfx/color_math.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/stdctrls.h"
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -138,6 +140,86 @@ TEST_F(PaintTest, LabelShapeAndBevel) {
     img = Grab(b);
     EXPECT_EQ(At(img, 5, 0), TColor(ColorToRGB(clBtnShadow)));
     EXPECT_EQ(At(img, 5, 1), TColor(ColorToRGB(clBtnHighlight)));
+}
+
+// A label, group box, check box or panel caption whose colour does not read on its ground (light on white,
+// blue on navy, black on a dark face) is written lighter or darker in the same hue until it does; a
+// colour that reads (red on white) and a label drawn on its parent's picture keep theirs.
+TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
+    enum Art { eLabel, eDurchsichtig, eGruppe, eKasten, eFlaeche };
+    struct Fall {
+        TColor schrift, grund;
+        Art art;
+        bool bleibt;
+    } const faelle[] = {
+        {TColor(RGB(235, 235, 235)), clWhite, eLabel, false},
+        {clBlue, clNavy, eLabel, false},
+        {clBlack, TColor(RGB(40, 40, 48)), eLabel, false},
+        {clBlack, TColor(RGB(40, 40, 48)), eGruppe, false},
+        {clBlack, TColor(RGB(40, 40, 48)), eKasten, false},
+        {clBlue, TColor(RGB(56, 56, 72)), eFlaeche, false},
+        {clRed, clWhite, eLabel, true},
+        {clBlue, clNavy, eDurchsichtig, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << std::hex << f.schrift << " on " << f.grund << " kind " << int(f.art));
+        auto* p = new TPanel(form.get());
+        p->SetParent(form.get());
+        p->SetBevelOuter(bvNone);
+        p->SetBounds(0, 0, 200, 60);
+        p->SetColor(f.grund);
+        TControl* t;
+        if (f.art == eGruppe) {
+            auto* g = new TGroupBox(form.get());
+            g->SetParent(p);
+            g->SetBounds(4, 4, 190, 50);
+            g->SetColor(f.grund);
+            g->SetCaption(u"WWWWWW");
+            t = g;
+        } else if (f.art == eFlaeche) {
+            auto* q = new TPanel(form.get());
+            q->SetParent(p);
+            q->SetBevelOuter(bvNone);
+            q->SetAlignment(taLeftJustify);
+            q->SetBounds(8, 8, 180, 24);
+            q->SetColor(f.grund);
+            q->SetCaption(u"WWWWWW");
+            t = q;
+        } else if (f.art == eKasten) {
+            auto* k = new TCheckBox(form.get());
+            k->SetParent(p);
+            k->SetBounds(8, 8, 180, 26);
+            k->SetCaption(u"WWWWWW");
+            t = k;
+        } else {
+            auto* l = new TLabel(form.get());
+            l->SetParent(p);
+            l->SetLeft(8);
+            l->SetTop(8);
+            l->SetTransparent(f.art == eDurchsichtig);
+            l->SetCaption(u"WWWWWW");
+            t = l;
+        }
+        t->Font().SetSize(14);
+        t->Font().SetStyle(fsBold);
+        t->Font().SetColor(f.schrift);
+        kv::test::Pump(2);
+        const QImage img = Grab(p);
+        double best = 1;
+        bool eigene = false;
+        for (int y = t->Top(); y < t->Top() + 24; ++y)
+            for (int x = t->Left(); x < t->Left() + 150; ++x) {
+                const TColor c = At(img, x, y);
+                if (f.art == eGruppe && (c == TColor(ColorToRGB(clBtnHighlight)) || c == TColor(ColorToRGB(clBtnShadow))))
+                    continue;  // the frame
+                if (f.art == eKasten && x < t->Left() + 24) continue;  // the box
+                best = std::max(best, Kontrastverhaeltnis(c, f.grund));
+                eigene |= c == TColor(ColorToRGB(f.schrift));
+            }
+        if (f.bleibt) EXPECT_TRUE(eigene);
+        else EXPECT_GE(best, 4.5);
+        delete p;
+    }
 }
 
 TEST_F(PaintTest, PaintBoxPaintsThroughOnPaint) {

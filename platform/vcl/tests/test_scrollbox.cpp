@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <memory>
 #include <vector>
@@ -82,4 +83,25 @@ TEST_F(ScrollBoxTest, ScrollMessagesMoveTheContentWithinItsRange) {
         box->Perform(WM_VSCROLL, WPARAM(f.code) | (WPARAM(f.pos) << 16), 0);
         EXPECT_EQ(box->VertScrollPos(), f.erwartet) << f.code;
     }
+}
+
+// Content taller than the box and narrower than the room beside the vertical bar, laid out before
+// the box shows: only the vertical bar appears.
+TEST(ScrollBoxBars, ContentClearOfTheVerticalBarNeedsNoHorizontalOne) {
+    TForm form(nullptr);
+    form.SetBounds(50, 50, 300, 200);
+    auto* box = new TScrollBox(&form);
+    box->SetParent(&form);
+    box->SetBorderStyle(bsNone);
+    box->SetAlign(alClient);
+    auto* hoch = new TPanel(&form);
+    hoch->SetParent(box);
+    const Integer balken = box->impl().widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    hoch->SetBounds(0, 0, form.ClientWidth() - balken - 4, 900);
+    box->UpdateScrollRange();
+    form.Show();
+    kv::test::Pump(20);
+    auto* sa = static_cast<QScrollArea*>(box->impl().widget);
+    EXPECT_TRUE(sa->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(sa->horizontalScrollBar()->isVisible());
 }

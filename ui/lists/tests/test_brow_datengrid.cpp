@@ -33,7 +33,7 @@ TEST_F(DatenGridTest, ColumnsFollowTheHeadingText) {
 
     c.SetHeaderFooterPrim(" Nr ;Rufzeichen", "\xFE", true, {}, {}, u"Rufzeichen : Call", true, true);
     ASSERT_EQ(g->Columns().Count(), 2);
-    EXPECT_EQ(g->Columns().Items(0)->Title().Caption, u"Nr");
+    EXPECT_EQ(g->Columns().Items(0)->Title().Caption, Uebersetze(u"Nr"));
     EXPECT_EQ(g->Columns().Items(1)->Title().Caption, Uebersetze(u"Rufzeichen"));
     EXPECT_EQ(g->Columns().Items(0)->FieldName(), u"Nr");
     EXPECT_EQ(g->Columns().Items(1)->FieldName(), u"Call");

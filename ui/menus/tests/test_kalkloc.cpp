@@ -71,18 +71,18 @@ TEST_F(Kalkloc, CoordinatesOfALocatorInTheThreeNotations) {
     ctrl.Koordinaten1(r);
     ctrl.Koordinaten2(r);
     ctrl.Koordinaten3(r);
-    EXPECT_EQ(r.lKBgrad1_s, u"51 grd");
+    EXPECT_EQ(r.lKBgrad1_s, u"51 " + Uebersetze(u"grd"));
     EXPECT_EQ(r.lKBmin1_s, u"3 min");
     EXPECT_EQ(r.lKBsec1_s, u"45 sec");
-    EXPECT_EQ(r.lKLgrad1_s, u"6 grd");
+    EXPECT_EQ(r.lKLgrad1_s, u"6 " + Uebersetze(u"grd"));
     EXPECT_EQ(r.lKLmin1_s, u"2 min");
     EXPECT_EQ(r.lKLsec1_s, u"30 sec");
     EXPECT_EQ(r.lbricht1_s, Uebersetze(u"Nord"));
     EXPECT_EQ(r.llricht1_s, Uebersetze(u"Ost"));
     EXPECT_EQ(r.lKBmin2_s, u"   3,750 min");
     EXPECT_EQ(r.lKLmin2_s, u"   2,500 min");
-    EXPECT_EQ(r.lKBgrad3_s, u"  51,062 grd");  // 51.0625: halves go to even
-    EXPECT_EQ(r.lKLgrad3_s, u"   6,042 grd");
+    EXPECT_EQ(r.lKBgrad3_s, u"  51,062 " + Uebersetze(u"grd"));  // 51.0625: halves go to even
+    EXPECT_EQ(r.lKLgrad3_s, u"   6,042 " + Uebersetze(u"grd"));
     // South and west come as magnitudes with their words.
     TToolsKalklocCtrlRec s;
     s.eKLoc3_s = u"FF44AA";
@@ -98,7 +98,7 @@ TEST_F(Kalkloc, CoordinatesOfALocatorInTheThreeNotations) {
         r.eKLoc1_s = loc;
         ctrl.Koordinaten1(r);
         EXPECT_EQ(fehler.size(), 1u) << U8s(loc);
-        EXPECT_EQ(r.lKBgrad1_s, u"51 grd");
+        EXPECT_EQ(r.lKBgrad1_s, u"51 " + Uebersetze(u"grd"));
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(Kalkloc, TheCardsOnAHostPanelKeepTheirCardAndFillAllNotations) {
     f->btnKoordinaten3->Click();
     EXPECT_EQ(f->lKBSec1->Caption(), u"45 sec");
     EXPECT_EQ(f->lKBmin2->Caption(), u"   3,750 min");
-    EXPECT_EQ(f->lKLGrad3->Caption(), u"   6,042 grd");
+    EXPECT_EQ(f->lKLGrad3->Caption(), u"   6,042 " + Uebersetze(u"grd"));
     f->eKLoc3->SetText(u"XX");
     f->btnKoordinaten3->Click();
     EXPECT_EQ(fehler.size(), 3u);

@@ -697,8 +697,16 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         }
         return String();
     };
-    for (size_t pos = 1; pos < 256; ++pos) {
-        if (!betroffen[pos] || letzter[pos] < 0) continue;
+    // The last write of each column that may change, in column order.
+    std::array<Byte, 256> folge;
+    size_t anzahlFolge = 0;
+    for (size_t i = 0; i < anzahl; ++i) {
+        const Byte pos = eintraege[i].pos;
+        if (betroffen[pos] && letzter[pos] == static_cast<Integer>(i)) folge[anzahlFolge++] = pos;
+    }
+    std::sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(anzahlFolge));
+    for (size_t k = 0; k < anzahlFolge; ++k) {
+        const Byte pos = folge[k];
         const Eintrag& e = eintraege[static_cast<size_t>(letzter[pos])];
         // A field of the list written as it is stored: its bytes tell whether its text differs.
         if (e.art == Art::Text && e.nr != 28 && inListe(e.nr)) {

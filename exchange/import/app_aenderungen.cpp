@@ -46,29 +46,49 @@ String Ordner(const String& d) {
 }
 
 // The fields of a file line, as ToStrings.WerteCSV reads them (trimmed, freed of enclosing
-// quotes); a line without quotes, as the app writes them, is split here in one pass that makes
-// no copy of its many empty fields.
-std::vector<String> Felder(const String& zeile) {
-    if (zeile.find(u'"') != String::npos) return Strings().WerteCSV(zeile, true);
-    std::vector<String> f;
-    f.reserve(kFelder + 4);
-    const StringView z(zeile);
-    for (std::size_t cur = 0;;) {
-        const std::size_t p = z.find(u';', cur);
-        const StringView w = z.substr(cur, p == StringView::npos ? StringView::npos : p - cur);
-        f.emplace_back(w.empty() ? String() : Trim(w));
-        if (p == StringView::npos) break;
-        cur = p + 1;
+// quotes), as views that stay valid until the next line is read. A line without quotes, as the
+// app writes them, is cut in one pass into views of the line itself: no copy of any field.
+class TZeilenFelder {
+public:
+    // `zeile` must stay as it is while its fields are read.
+    void Lies(const String& zeile) {
+        f_.clear();
+        if (zeile.find(u'"') != String::npos) {
+            kopie_ = Strings().WerteCSV(zeile, true);
+            for (const String& w : kopie_) f_.emplace_back(w);
+            return;
+        }
+        const Char* const ende = zeile.data() + zeile.size();
+        const Char* anfang = zeile.data();
+        for (const Char* p = anfang;; ++p) {
+            if (p != ende && *p != u';') continue;
+            const Char *b = anfang, *e = p;
+            while (b < e && *b <= u' ') ++b;  // as Trim
+            while (e > b && e[-1] <= u' ') --e;
+            f_.emplace_back(b, static_cast<std::size_t>(e - b));
+            if (p == ende) break;
+            anfang = p + 1;
+        }
     }
-    return f;
-}
+    // Field n (from 1); empty beyond the line.
+    StringView operator()(std::size_t n) const { return n >= 1 && n <= f_.size() ? f_[n - 1] : StringView(); }
+
+private:
+    std::vector<StringView> f_;
+    std::vector<String> kopie_;
+};
 
 // The logbook objects of the file's logbooks, found once by their number.
 class TLogbuecher {
 public:
-    TdbProject* Finde(const String& nrText) {
+    TdbProject* Finde(StringView nrText) {
+        // The lines of one logbook follow each other.
+        if (letzter_ != cache_.end() && StringView(letzter_->first) == nrText) return letzter_->second.get();
         auto it = cache_.find(nrText);
-        if (it != cache_.end()) return it->second.get();
+        if (it != cache_.end()) {
+            letzter_ = it;
+            return it->second.get();
+        }
         std::unique_ptr<TdbProject> p;
         const Integer nr = StrToIntDef(Trim(nrText), 0);
         if (nr > 0) {
@@ -77,12 +97,14 @@ public:
             if (!p->FindeNr(nr) || p->autore() != nr) p.reset();
         }
         TdbProject* r = p.get();
-        cache_.emplace(nrText, std::move(p));
+        letzter_ = cache_.emplace(String(nrText), std::move(p)).first;
         return r;
     }
 
 private:
-    std::map<String, std::unique_ptr<TdbProject>> cache_;
+    using TListe = std::map<String, std::unique_ptr<TdbProject>, std::less<>>;
+    TListe cache_;
+    TListe::iterator letzter_ = cache_.end();
 };
 
 // The QSO table and statistics bracket of the logbook the lines work on; reopened only when the
@@ -146,13 +168,13 @@ void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAende
     TLogbuecher logbuecher;
     std::unique_ptr<TdbQSO> qso;
     TdbProject* offen = nullptr;
+    TZeilenFelder feld;
     for (Integer i = 0; i < zeilen.Count(); ++i) {
         const String zeile = zeilen[i];
         if (Trim(zeile).empty()) continue;
         TAppQSOAenderung a;
         a.zeile = zeile;
-        const std::vector<String> f = Felder(zeile);
-        auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+        feld.Lies(a.zeile);
         TdbProject* p = logbuecher.Finde(feld(1));
         if (p) {
             a.logbuchDa = true;
@@ -162,7 +184,7 @@ void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAende
                     qso = std::make_unique<TdbQSO>(&p->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
                     offen = p;
                 }
-                if (!feld(3).empty() && qso->FindWithHauptKeyStr(feld(3))) {
+                if (!feld(3).empty() && qso->FindWithHauptKeyStr(String(feld(3)))) {
                     a.datum = qso->LbGet(1);
                     a.call = qso->LbGet(2);
                 } else {
@@ -170,29 +192,29 @@ void TAppQSOAenderungenFkt::LeseAppLogAenderungensdatei(std::vector<TAppQSOAende
                 }
             }
         } else {
-            a.logbuch = u"?" + Trim(feld(1));
+            a.logbuch = u"?" + String(feld(1));
         }
         ts.push_back(std::move(a));
     }
 }
 
 String TAppQSOAenderungenFkt::ListenText(const TAppQSOAenderung& a) {
-    const std::vector<String> f = Felder(a.zeile);
-    auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+    TZeilenFelder feld;
+    feld.Lies(a.zeile);
     String s = u"Log:" + Strings().PadCut(a.logbuch, 10, false) + u" ";
-    const String art = feld(2);
+    const StringView art = feld(2);
     if (!a.logbuchDa) {
-        s += u" " + Uebersetze(u"Logbuch nicht gefunden") + u" (" + feld(1) + u")";
+        s += u" " + Uebersetze(u"Logbuch nicht gefunden") + u" (" + String(feld(1)) + u")";
     } else if (art == u"+") {
-        s += u" " + Uebersetze(u"NEU") + u" " + feld(4) + u" " + feld(5);
+        s += u" " + Uebersetze(u"NEU") + u" " + String(feld(4)) + u" " + String(feld(5));
     } else if (art == u"-") {
         s += u" " + Uebersetze(u"GELÖSCHT") + u" " + a.datum + u" " + a.call;
     } else {
         s += u" " + Uebersetze(u"geändert") + u" " + a.datum + u" " + a.call + u" : ";
         for (Integer n = 1; n <= kFelder; ++n) {
             if (n == 59) continue;
-            const String w = feld(std::size_t(n + 3));
-            if (!w.empty()) s += w + u",";
+            const StringView w = feld(std::size_t(n + 3));
+            if (!w.empty()) (s += w) += u",";
         }
         s.pop_back();
     }
@@ -203,20 +225,21 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
     TAppQSOAenderungenErgebnis e;
     TLogbuecher logbuecher;
     TLogbuchTabellen tabellen;
+    TZeilenFelder feld;
     for (const String& zeile : ts) {
-        const std::vector<String> f = Felder(zeile);
-        auto feld = [&](std::size_t n) { return n <= f.size() ? f[n - 1] : String(); };
+        feld.Lies(zeile);
         // A line whose logbook does not exist changes no logbook.
         TdbProject* p = logbuecher.Finde(feld(1));
         if (!p) continue;
         TdbQSO& q = *tabellen.Fuer(p);
         auto setzeFelder = [&] {
             for (Integer n = 1; n <= kFelder; ++n) {
-                const String w = feld(std::size_t(n + 3));
-                if (!w.empty()) q.LbSet(n, w);
+                const StringView w = feld(std::size_t(n + 3));
+                if (!w.empty()) q.LbSet(n, String(w));
             }
         };
-        const String art = feld(2);
+        const StringView art = feld(2);
+        const String key(feld(3));
         if (art == u"+") {
             q.Clear();
             setzeFelder();
@@ -228,7 +251,7 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
         }
         // The key reaches the table only as the value searched for. A change reads only the
         // QSO's record and writes the record and the columns of the fields it changes.
-        if (feld(3).empty() || !(art == u"-" ? q.FindWithHauptKeyStr(feld(3)) : q.FindeZumAendern(feld(3)))) continue;
+        if (key.empty() || !(art == u"-" ? q.FindWithHauptKeyStr(key) : q.FindeZumAendern(key))) continue;
         Statistik().StatistikSub(p, q);
         if (art == u"-") {
             if (q.Loesche()) ++e.geloescht;
@@ -240,7 +263,7 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
             ++e.geaendert;
         } else {
             // The stored QSO stays as it was: read it back and count it again.
-            q.FindWithHauptKeyStr(feld(3));
+            q.FindWithHauptKeyStr(key);
         }
         Statistik().StatistikAdd(p, q);
     }

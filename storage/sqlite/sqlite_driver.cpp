@@ -51,6 +51,7 @@ TSqLiteDriver::~TSqLiteDriver() {
         Monitor(u"destroy", TabelleName);
         cacheQuery_.reset();
         spaltenQuery_.reset();
+        spaltenWege_.reset();
         loeschQuery_.reset();
         gezielt_.clear();
         for (int i = 0; i < kAnzahlSlots; ++i) {

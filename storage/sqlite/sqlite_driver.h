@@ -170,6 +170,7 @@ public:
     // The change of a few columns of one row by its id, for a table layer that finds a row by its
     // key, changes a few of its fields and knows which columns follow from them. Neither touches
     // the slots, their results or Felder. Driver's thread.
+    // Both run statements of their own, prepared once and kept, on the connection's handle.
     // LiesBild: the record image of row `id` alone (one prepared SELECT of "RecSize" and "Rec")
     // into `ziel` of SizeRec bytes, zero behind the image; false when the row is not there or the
     // read failed (reported).
@@ -416,8 +417,14 @@ private:
     bool ChangeGezielt(TFDQuery& q, const String& id, Integer laenge, Integer& geaendert);
     bool nurGeaenderte_ = false;
     std::map<String, std::unique_ptr<TFDQuery>> gezielt_;
-    std::unique_ptr<TFDQuery> bildQuery_;  // LiesBild
-    // SchreibeSpalten: its UPDATE statements by their column positions (a few sets per run).
-    std::map<std::vector<Byte>, std::unique_ptr<TFDQuery>> spaltenUpdate_;
-    std::vector<Byte> spaltenSchluessel_;
+    // LiesBild and SchreibeSpalten: their statements, prepared once on the connection's handle
+    // (sqlite_spalten.cpp).
+    struct TSpaltenWege;
+    struct TSpaltenWegeEnde {
+        void operator()(TSpaltenWege* w) const;
+    };
+    std::unique_ptr<TSpaltenWege, TSpaltenWegeEnde> spaltenWege_;
+    // Those of the connection's present handle (made anew for another one); nullptr when the
+    // connection is closed.
+    TSpaltenWege* SpaltenWege();
 };

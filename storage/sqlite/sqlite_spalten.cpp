@@ -1,96 +1,152 @@
 // The change of a few columns of one row by its id: the image read alone, and one prepared UPDATE
-// of the named columns with the image. Driver's thread.
+// of the named columns with the image. Both keep their statements on the connection's handle,
+// with nothing in between: no result set, no parameter objects, no copies of the image.
+// Driver's thread.
 #include "platform/db/db_connection.h"
-#include "platform/db/db_error.h"
-#include "platform/db/db_query.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 #include "storage/sqlite/sqlite_driver.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
+
+struct TSqLiteDriver::TSpaltenWege {
+    // The handle the statements were prepared on: while a statement lives, SQLite keeps a closed
+    // handle's memory, so a handle opened later never has the same address.
+    sqlite3* db = nullptr;
+    sqlite3_stmt* bild = nullptr;
+    // The UPDATE statements by their column positions (a few sets per run).
+    std::map<std::vector<Byte>, sqlite3_stmt*> updates;
+    std::vector<Byte> schluessel;
+    std::vector<std::string> texte;  // the bound values as UTF-8, kept until the next binding
+
+    void Leere() {
+        sqlite3_finalize(bild);
+        bild = nullptr;
+        for (auto& [k, s] : updates) sqlite3_finalize(s);
+        updates.clear();
+    }
+    ~TSpaltenWege() { Leere(); }
+};
+
+void TSqLiteDriver::TSpaltenWegeEnde::operator()(TSpaltenWege* w) const { delete w; }
+
+namespace {
+
+String Meldung(sqlite3* db, int rc) {
+    const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return Utf8ToString(std::string(m ? m : "")) + u" (" + IntToStr(rc) + u")";
+}
+
+// A statement of the driver's own text, prepared to be kept; nullptr when refused (reported).
+sqlite3_stmt* Bereite(sqlite3* db, const std::string& sql, String& fehler) {
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc == SQLITE_OK && s != nullptr) return s;
+    sqlite3_finalize(s);
+    fehler = Meldung(db, rc) + u": " + Utf8ToString(sql);
+    return nullptr;
+}
+
+}  // namespace
+
+TSqLiteDriver::TSpaltenWege* TSqLiteDriver::SpaltenWege() {
+    sqlite3* db = FDConnection != nullptr && FDConnection->Connected() ? FDConnection->Handle() : nullptr;
+    if (db == nullptr) return nullptr;
+    if (!spaltenWege_) spaltenWege_.reset(new TSpaltenWege);
+    if (spaltenWege_->db != db) {
+        spaltenWege_->Leere();
+        spaltenWege_->db = db;
+    }
+    return spaltenWege_.get();
+}
 
 bool TSqLiteDriver::LiesBild(Int64 id, void* ziel) {
-    if (ziel == nullptr || SizeRec <= 0 || !Felder.BlobVorhanden || FDConnection == nullptr) return false;
-    try {
-        if (!bildQuery_ || bildQuery_->Connection() != FDConnection) {
-            bildQuery_ = std::make_unique<TFDQuery>(FDConnection);
-            bildQuery_->SQL().SetText(u"SELECT " + String(varrec ? u"RecSize" : u"NULL") + u",Rec FROM " + TabelleName +
-                                      u" WHERE hrowID=:hrowID");
-            bildQuery_->Prepare();
-        }
-        TFDQuery& q = *bildQuery_;
-        q.Close();
-        q.Params(0).SetAsLargeInt(id);  // its only parameter
-        q.Open();
-        if (q.IsEmpty()) {
-            q.Close();
-            return false;
-        }
-        std::memset(ziel, 0, static_cast<size_t>(SizeRec));
-        Int64 laenge = SizeRec;
-        bool lesen = true;
-        if (varrec) {
-            TField& rs = q.Fields(0);
-            if (rs.IsNull()) lesen = false;
-            else laenge = std::min<Int64>(rs.AsLargeInt(), SizeRec);
-        }
-        TField& rec = q.Fields(1);
-        if (lesen && laenge > 0 && !rec.IsNull()) rec.ReadBytes(0, ziel, laenge);
-        q.Close();
-        return true;
-    } catch (const EFDDBEngineException& e) {
-        if (bildQuery_) bildQuery_->Close();
-        ZeigeDBFehler(e.Message());
-    } catch (const Exception& e) {
-        if (bildQuery_) bildQuery_->Close();
-        FehlerAnders(e);
+    if (ziel == nullptr || SizeRec <= 0 || !Felder.BlobVorhanden) return false;
+    TSpaltenWege* w = SpaltenWege();
+    if (w == nullptr) return false;
+    String fehler;
+    if (w->bild == nullptr)
+        w->bild = Bereite(w->db, "SELECT " + std::string(varrec ? "RecSize" : "NULL") + ",Rec FROM " +
+                                     StringToUtf8(TabelleName) + " WHERE hrowID=?",
+                          fehler);
+    sqlite3_stmt* q = w->bild;
+    if (q == nullptr) {
+        ZeigeDBFehler(fehler);
+        return false;
     }
-    return false;
+    sqlite3_bind_int64(q, 1, id);
+    const int rc = sqlite3_step(q);
+    bool da = false;
+    if (rc == SQLITE_ROW) {
+        da = true;
+        Int64 laenge = SizeRec;
+        if (varrec) laenge = sqlite3_column_type(q, 0) == SQLITE_NULL ? 0 : std::clamp<Int64>(sqlite3_column_int64(q, 0), 0, SizeRec);
+        const void* b = sqlite3_column_blob(q, 1);
+        const Int64 n = b != nullptr ? std::min<Int64>(laenge, sqlite3_column_bytes(q, 1)) : 0;
+        if (n > 0) std::memcpy(ziel, b, static_cast<size_t>(n));
+        std::memset(static_cast<char*>(ziel) + n, 0, static_cast<size_t>(SizeRec - n));
+    } else if (rc != SQLITE_DONE) {
+        fehler = Meldung(w->db, rc);
+    }
+    sqlite3_reset(q);
+    if (!fehler.empty()) ZeigeDBFehler(fehler);
+    return da;
 }
 
 bool TSqLiteDriver::SchreibeSpalten(Int64 id, const std::vector<std::pair<Byte, String>>& spalten, const void* bild,
                                     Integer laenge) {
-    if (bild == nullptr || !Felder.BlobVorhanden || FDConnection == nullptr) return false;
+    if (bild == nullptr || !Felder.BlobVorhanden) return false;
     const Integer n = static_cast<Integer>(Felder.arr.size());
-    spaltenSchluessel_.clear();
+    TSpaltenWege* w = SpaltenWege();
+    if (w == nullptr) return false;
+    w->schluessel.clear();
     for (const auto& [pos, wert] : spalten) {
-        // Only value columns: never the row id, the automatic key or a BLOB column.
+        // Only value columns, each once: never the row id, the automatic key or a BLOB column.
         if (pos < 1 || pos > n) return false;
         const TSqLiteFeld& f = Felder.arr[static_cast<size_t>(pos - 1)];
         if (f.Feldtyp == u"AUTOKEY" || f.Feldtyp == u"BLOB" || f.Name == u"hrowID" || f.Name == u"Rec") return false;
-        spaltenSchluessel_.push_back(pos);
+        if (std::find(w->schluessel.begin(), w->schluessel.end(), pos) != w->schluessel.end()) return false;
+        w->schluessel.push_back(pos);
     }
-    try {
-        auto it = spaltenUpdate_.find(spaltenSchluessel_);
-        if (it != spaltenUpdate_.end() && it->second->Connection() != FDConnection) {
-            spaltenUpdate_.clear();
-            it = spaltenUpdate_.end();
+    String fehler;
+    auto it = w->updates.find(w->schluessel);
+    if (it == w->updates.end()) {
+        if (w->updates.size() >= 32) {  // many column sets: start afresh
+            for (auto& [k, s] : w->updates) sqlite3_finalize(s);
+            w->updates.clear();
         }
-        if (it == spaltenUpdate_.end()) {
-            if (spaltenUpdate_.size() >= 32) spaltenUpdate_.clear();  // many column sets: start afresh
-            // The parameters stand in the order of `spalten`, then the image and the row id.
-            String liste;
-            for (Byte pos : spaltenSchluessel_) {
-                const String& name = Felder.arr[static_cast<size_t>(pos - 1)].Name;
-                liste += name + u"=:" + name + u",";
-            }
-            auto neu = std::make_unique<TFDQuery>(FDConnection);
-            neu->SQL().SetText(u"UPDATE " + TabelleName + u" SET " + liste + u"Rec=:Rec WHERE hrowID=:hrowID");
-            neu->Prepare();
-            it = spaltenUpdate_.emplace(spaltenSchluessel_, std::move(neu)).first;
+        // The parameters stand in the order of `spalten`, then the image and the row id.
+        std::string sql = "UPDATE " + StringToUtf8(TabelleName) + " SET ";
+        for (Byte pos : w->schluessel) sql += StringToUtf8(Felder.arr[static_cast<size_t>(pos - 1)].Name) + "=?,";
+        sql += "Rec=? WHERE hrowID=?";
+        sqlite3_stmt* neu = Bereite(w->db, sql, fehler);
+        if (neu == nullptr) {
+            ZeigeDBFehler(fehler);
+            return false;
         }
-        TFDQuery& u = *it->second;
-        if (u.ParamCount() != static_cast<Integer>(spalten.size()) + 2) return false;  // a column named twice
-        for (size_t i = 0; i < spalten.size(); ++i) u.Params(static_cast<Integer>(i)).SetAsString(spalten[i].second);
-        const Integer k = static_cast<Integer>(spalten.size());
-        u.Params(k).SetAsBlob(bild, static_cast<size_t>(std::clamp<Integer>(laenge, 0, SizeRec)));
-        u.Params(k + 1).SetAsLargeInt(id);
-        u.ExecSQL();
-        return u.RowsAffected() > 0;
-    } catch (const EFDDBEngineException& e) {
-        ZeigeDBFehler(e.Message());
-    } catch (const Exception& e) {
-        FehlerAnders(e);
+        it = w->updates.emplace(w->schluessel, neu).first;
     }
-    return false;
+    sqlite3_stmt* u = it->second;
+    if (w->texte.size() < spalten.size()) w->texte.resize(spalten.size());
+    for (size_t i = 0; i < spalten.size(); ++i) {
+        StringToUtf8(spalten[i].second, w->texte[i]);
+        sqlite3_bind_text64(u, static_cast<int>(i) + 1, w->texte[i].c_str(), w->texte[i].size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    const int k = static_cast<int>(spalten.size());
+    const Integer l = std::clamp<Integer>(laenge, 0, SizeRec);
+    if (l == 0) sqlite3_bind_zeroblob(u, k + 1, 0);  // an empty image stays a BLOB, not NULL
+    else sqlite3_bind_blob64(u, k + 1, bild, static_cast<sqlite3_uint64>(l), SQLITE_STATIC);
+    sqlite3_bind_int64(u, k + 2, id);
+    const sqlite3_int64 vorher = sqlite3_total_changes64(w->db);
+    const int rc = sqlite3_step(u);
+    const bool ok = rc == SQLITE_DONE && sqlite3_total_changes64(w->db) != vorher && sqlite3_changes64(w->db) > 0;
+    if (rc != SQLITE_DONE) fehler = Meldung(w->db, rc);
+    sqlite3_reset(u);
+    if (!fehler.empty()) ZeigeDBFehler(fehler);
+    return ok;
 }

@@ -265,6 +265,51 @@ TEST_F(SqliteWrite, AChangeOfTheChangedColumnsWritesThemWithTheImageAndTheNextRe
     }
 }
 
+// The image of one row read by its id, and a few columns written with the image by the id: they
+// touch that row alone, refuse what is no value column, and keep working when the connection
+// is closed and opened again under them.
+TEST_F(SqliteWrite, ARowsImageAndColumnsByItsIdTouchThatRowAloneAlsoAfterTheConnectionReopened) {
+    TTestTabelle t(ordner);
+    TSqLiteDriver& d = t.D();
+    ASSERT_TRUE(t.AddSatz("DL1A", "20230101", 1, eDBAddFastChecked, "eins"));
+    ASSERT_TRUE(t.AddSatz("DL1B", "20230102", 2, eDBAddFastChecked, "zwei"));
+    const Byte bem = static_cast<Byte>(d.Felder.IndexOf(u"Bem")), nr = static_cast<Byte>(d.Felder.IndexOf(u"Nr"));
+    ASSERT_GT(bem, 0);
+    for (int runde = 0; runde < 2; ++runde) {
+        if (runde == 1) {
+            d.FDConnection->Close();
+            d.FDConnection->Open();
+        }
+        TTestRec r{};
+        std::memset(&r, 0x5A, sizeof r);
+        ASSERT_TRUE(d.LiesBild(2, &r)) << runde;
+        EXPECT_EQ(std::string(r.Call), "DL1B");
+        EXPECT_EQ(Integer(r.Rest[0]), runde == 0 ? 2 : 0xE0) << "the image as the first round wrote it";
+        const std::string b = "neu" + std::to_string(runde);
+        SetzeText(r.Bem, sizeof r.Bem, b);
+        r.Rest[0] = static_cast<Byte>(0xE0 + runde);
+        ASSERT_TRUE(d.SchreibeSpalten(2, {{bem, Utf8ToString(b)}}, &r, sizeof r)) << runde;
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=2 AND Bem='" + Utf8ToString(b) + u"' AND Nr=2"), 1);
+        EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=1 AND Bem='eins'"), 1);
+        ASSERT_TRUE(t.FindByRef(2));
+        EXPECT_EQ(Integer(t.rec.Rest[0]), 0xE0 + runde);
+        EXPECT_EQ(std::string(t.rec.Bem), b);
+    }
+    TTestRec r{};
+    EXPECT_FALSE(d.LiesBild(99, &r));
+    ASSERT_TRUE(d.LiesBild(1, &r));
+    const size_t vorher = meldungen.size();
+    // No row of that id; a column named twice; the row id, the image or a position beyond the
+    // columns: nothing written.
+    EXPECT_FALSE(d.SchreibeSpalten(99, {{bem, u"x"}}, &r, sizeof r));
+    EXPECT_FALSE(d.SchreibeSpalten(1, {{bem, u"x"}, {nr, u"7"}, {bem, u"y"}}, &r, sizeof r));
+    for (const String& n : {String(u"hrowID"), String(u"Rec")})
+        EXPECT_FALSE(d.SchreibeSpalten(1, {{static_cast<Byte>(d.Felder.IndexOf(n)), u"7"}}, &r, sizeof r)) << StringToUtf8(n);
+    EXPECT_FALSE(d.SchreibeSpalten(1, {{static_cast<Byte>(d.Felder.arr.size() + 1), u"7"}}, &r, sizeof r));
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM QSOTEST WHERE hrowID=1 AND Bem='eins' AND Nr=1"), 1);
+    EXPECT_EQ(meldungen.size(), vorher) << "refusals and a missing row are no database errors";
+}
+
 TEST_F(SqliteWrite, ChangeSqlDeleteAndEmpty) {
     TTestTabelle t(ordner);
     TSqLiteDriver& d = t.D();

@@ -614,22 +614,33 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     std::array<std::string_view, 256> wa, wn;
     LBFelderLesen9(alt, wa);
     LBFelderLesen9(neu, wn);
-    std::bitset<256> g;  // the fields whose stored texts differ
-    for (size_t nr = 1; nr < 256; ++nr) g[nr] = wa[nr] != wn[nr];
-    std::array<bool, 256> inListe{};
-    for (const TQSOLBFeld& e : projekt.Feldliste()) inListe[e.Wert] = e.Wert != 0;
+    // Whether the stored texts of field nr differ.
+    auto g = [&](size_t nr) { return wa[nr] != wn[nr]; };
+    // FeldlisteHat per number, asked only for a number whose value may have changed.
+    std::array<signed char, 256> liste;
+    liste.fill(-1);
+    auto inListe = [&](Byte nr) {
+        if (liste[nr] < 0) liste[nr] = projekt.FeldlisteHat(nr) ? 1 : 0;
+        return liste[nr] == 1;
+    };
+    // Whether the value LbGet derives for field nr (one not in the list) follows from a changed
+    // field.
+    auto abgeleitet = [&](Byte nr) -> bool {
+        switch (nr) {
+        case 28: return g(44);
+        case 17: case 15: return g(18);
+        case 40: return g(41);
+        case 14: return g(16);
+        case 50: return g(8) || g(9);
+        default: return ((nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82)) && g(2);
+        }
+    };
     // Whether the value QSOZeileFuellen9 takes for field nr can follow from a changed field: a
     // field of the list is its stored text; the others are derived as LbGet derives them.
     auto folgt = [&](Byte nr) -> bool {
-        if (nr != 28 && inListe[nr]) return g[nr];
-        switch (nr) {
-        case 28: return g[44];
-        case 17: case 15: return g[18];
-        case 40: return g[41];
-        case 14: return g[16];
-        case 50: return g[8] || g[9];
-        default: return ((nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82)) && g[2];
-        }
+        const bool anders = g(nr), ab = abgeleitet(nr);
+        if (!anders && !ab) return false;
+        return nr != 28 && inListe(nr) ? anders : ab;
     };
     enum class Art : Byte { Index, Zeit, Text, Esc, Groesse };
     struct Eintrag {
@@ -638,26 +649,30 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         Byte nr;
     };
     // The writes of QSOZeileFuellen9 in its order: a column named twice ends with its last one.
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(plan.index.size() + plan.texte.size() + 5);
-    for (const auto& [pos, nr] : plan.index) eintraege.push_back({pos, Art::Index, nr});
-    eintraege.push_back({plan.timeOn, Art::Zeit, 28});
-    for (const auto& [pos, nr] : plan.texte) eintraege.push_back({pos, Art::Text, nr});
-    eintraege.push_back({plan.sel, Art::Text, 20});
-    if (!projekt.SWLMode()) eintraege.push_back({plan.wkd, Art::Text, 2});
-    eintraege.push_back({plan.esc, Art::Esc, 1});
-    eintraege.push_back({plan.recSize, Art::Groesse, 0});
+    // Columns take positions 1 to 255 of the column set, so that a write is the last one of its
+    // column when none after it names the same position.
+    std::array<Eintrag, 256 + 16> eintraege;
+    size_t anzahl = 0;
+    auto neuerEintrag = [&](Byte pos, Art art, Byte nr) {
+        if (pos != 0 && anzahl < eintraege.size()) eintraege[anzahl++] = {pos, art, nr};
+    };
+    for (const auto& [pos, nr] : plan.index) neuerEintrag(pos, Art::Index, nr);
+    neuerEintrag(plan.timeOn, Art::Zeit, 28);
+    for (const auto& [pos, nr] : plan.texte) neuerEintrag(pos, Art::Text, nr);
+    neuerEintrag(plan.sel, Art::Text, 20);
+    if (!projekt.SWLMode()) neuerEintrag(plan.wkd, Art::Text, 2);
+    neuerEintrag(plan.esc, Art::Esc, 1);
+    neuerEintrag(plan.recSize, Art::Groesse, 0);
     std::array<Integer, 256> letzter;
     letzter.fill(-1);
     std::bitset<256> betroffen;
-    for (size_t i = 0; i < eintraege.size(); ++i) {
+    for (size_t i = 0; i < anzahl; ++i) {
         const Eintrag& e = eintraege[i];
-        if (e.pos == 0) continue;
         letzter[e.pos] = static_cast<Integer>(i);
         switch (e.art) {
         case Art::Index: case Art::Text: betroffen[e.pos] = betroffen[e.pos] || folgt(e.nr); break;
-        case Art::Zeit: betroffen[e.pos] = betroffen[e.pos] || g[44]; break;
-        case Art::Esc: betroffen[e.pos] = betroffen[e.pos] || folgt(1) || g[44]; break;
+        case Art::Zeit: betroffen[e.pos] = betroffen[e.pos] || g(44); break;
+        case Art::Esc: betroffen[e.pos] = betroffen[e.pos] || folgt(1) || g(44); break;
         case Art::Groesse: betroffen[e.pos] = betroffen[e.pos] || alt.LBLaenge != neu.LBLaenge; break;
         }
     }
@@ -666,7 +681,7 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     TQSOFeldZugriff fa(&projekt, const_cast<TZuvuzevTs&>(alt), leer), fn(&projekt, const_cast<TZuvuzevTs&>(neu), leer);
     auto wert = [&](const Eintrag& e, const TZuvuzevTs& r, const std::array<std::string_view, 256>& werte,
                     const TQSOFeldZugriff& f) -> String {
-        auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : f.LbGet(nr); };
+        auto get = [&](Byte nr) { return nr != 28 && inListe(nr) ? AnsiToString(werte[nr]) : f.LbGet(nr); };
         switch (e.art) {
         case Art::Index: {
             String t = get(e.nr);
@@ -688,9 +703,22 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         }
         return String();
     };
-    for (size_t pos = 1; pos < 256; ++pos) {
-        if (!betroffen[pos] || letzter[pos] < 0) continue;
+    // The last write of each column that may change, in column order.
+    std::array<Byte, 256> folge;
+    size_t anzahlFolge = 0;
+    for (size_t i = 0; i < anzahl; ++i) {
+        const Byte pos = eintraege[i].pos;
+        if (betroffen[pos] && letzter[pos] == static_cast<Integer>(i)) folge[anzahlFolge++] = pos;
+    }
+    std::sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(anzahlFolge));
+    for (size_t k = 0; k < anzahlFolge; ++k) {
+        const Byte pos = folge[k];
         const Eintrag& e = eintraege[static_cast<size_t>(letzter[pos])];
+        // A field of the list written as it is stored: its bytes tell whether its text differs.
+        if (e.art == Art::Text && e.nr != 28 && inListe(e.nr)) {
+            if (wa[e.nr] != wn[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
+            continue;
+        }
         String n = wert(e, neu, wn, fn);
         if (n != wert(e, alt, wa, fa)) spalten.emplace_back(static_cast<Byte>(pos), std::move(n));
     }

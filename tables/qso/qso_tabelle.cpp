@@ -603,7 +603,12 @@ bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
         if (QSOGeaenderteSpalten9(*k->projekt, k->was, alt, neu, d->Felder, k->plan, spalten)) {
             if (!d->SchreibeSpalten(ref, spalten, &neu, l)) return false;
             puffer.NachChange();
-            *schlankAlt_ = neu;
+            // The row as stored now: the image written, nothing behind it (only the used part of
+            // a record is ever compared or read).
+            const Integer la = laenge(alt);
+            auto* a = reinterpret_cast<char*>(schlankAlt_.get());
+            std::memcpy(a, &neu, static_cast<size_t>(l));
+            if (la > l) std::memset(a + l, 0, static_cast<size_t>(la - l));
             return true;
         }
     }

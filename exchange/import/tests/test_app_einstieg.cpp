@@ -204,7 +204,16 @@ TEST_F(AppEinstieg, ChangeLinesLeaveEveryOtherStoredFieldAsItWas) {
         if (neu.empty()) continue;
         const String key = Schluessel(Utf8ToString(q.at(2)));
         std::string z = Zeile(nr, "x", key, neu);
-        zeilen.push_back(Utf8ToString(z.substr(0, z.size() - 2)));
+        z.resize(z.size() - 2);
+        // Blanks around every field, or every field in quotes: such lines read alike.
+        auto umgeben = [&z](const std::string& vor, const std::string& nach) {
+            std::string r = vor;
+            for (char c : z) r += c == ';' ? nach + ";" + vor : std::string(1, c);
+            z = r + nach;
+        };
+        if (i == 2) umgeben(" \t", "  ");
+        if (i == 4) umgeben("\"", "\"");
+        zeilen.push_back(Utf8ToString(z));
         aenderungen.emplace_back(Utf8ToString(q.at(2)), neu);
         for (const auto& [n, w] : neu) q[n] = n == 1 ? "11.06.2024" : w;  // the date as the table shows it
     }

@@ -99,7 +99,25 @@ String ToDates::DMY2YMD(SV s) const { return Copy(s, 7, 4) + Copy(s, 4, 2) + Cop
 String ToDates::YMD2DMY(SV s) const { return Copy(s, 7, 2) + u"." + Copy(s, 5, 2) + u"." + Copy(s, 1, 4); }
 String ToDates::H_M2HM(SV s) const { return Copy(s, 1, 2) + Copy(s, 4, 2); }
 String ToDates::DatumDeutsch(SV s) const {
-    return DateToDateString(DateStringToDate(s, u"yyyy-mm-dd"), u"dd.mm.yyyy");
+    // The thread's last two answers: the records of one day turn the same texts one after
+    // another, often in two forms.
+    struct TLetzte {
+        String ein, aus;
+        Integer epoch = 0;
+        bool da = false;
+    };
+    thread_local TLetzte letzte[2];
+    thread_local size_t naechste = 0;
+    for (const TLetzte& l : letzte)
+        if (l.da && l.epoch == Epoch && s == SV(l.ein)) return l.aus;
+    String aus = DateToDateString(DateStringToDate(s, u"yyyy-mm-dd"), u"dd.mm.yyyy");
+    TLetzte& l = letzte[naechste];
+    naechste = 1 - naechste;
+    l.ein.assign(s);
+    l.aus = aus;
+    l.epoch = Epoch;
+    l.da = true;
+    return aus;
 }
 String ToDates::DatumConvert(SV s) const {
     return DateToDateString(DateStringToDate(s, u"dd.mm.yyyy"), u"yyyy-mm-dd");

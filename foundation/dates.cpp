@@ -444,12 +444,36 @@ bool ToDates::DateStringToDMY(SV PictureIn, SV S, Integer& D, Integer& M, Intege
     return ValidDate(D, M, Y);
 }
 Integer ToDates::DateStringToDate(SV S, SV Picture) const {
+    // The thread's last two answers for pictures without month names: the records of one day
+    // ask for the same texts one after another, often in two forms. The century threshold is
+    // part of the question.
+    struct TLetzte {
+        String s, pic;
+        Integer epoch = 0;
+        Integer tag = BadDate;
+        bool da = false;
+    };
+    thread_local TLetzte letzte[2];
+    thread_local size_t naechste = 0;
+    const bool merken = Picture.find(u'n') == SV::npos;
+    if (merken)
+        for (const TLetzte& l : letzte)
+            if (l.da && l.epoch == Epoch && S == SV(l.s) && Picture == SV(l.pic)) return l.tag;
     SV pic = Picture;
     if (Picture == u"yyyy-mm-dd" && S.size() == 10 && S[2] == DefaultDatePicture[2] && S[5] == DefaultDatePicture[5])
         pic = DefaultDatePicture;
     Integer d, m, y;
-    if (!DateStringToDMY(pic, S, d, m, y)) return BadDate;
-    return DMYtoDate(d, m, y);
+    const Integer tag = DateStringToDMY(pic, S, d, m, y) ? DMYtoDate(d, m, y) : BadDate;
+    if (merken) {
+        TLetzte& l = letzte[naechste];
+        naechste = 1 - naechste;
+        l.s.assign(S);
+        l.pic.assign(Picture);
+        l.epoch = Epoch;
+        l.tag = tag;
+        l.da = true;
+    }
+    return tag;
 }
 DateString ToDates::TimeToTimeString(Integer T, SV Picture) const {
     String pic = Cut40(String(Picture));

@@ -95,6 +95,8 @@ struct TImportQSOLauf {
     // 2 not), so that an empty value is not written onto an empty field.
     kv::detail::TImportSpalten spalten;
     std::array<signed char, 100> leerNachClear{};
+    // Whether a protocol writes the walk's per-QSO lines (taken at the start of the walk).
+    bool protokoll = true;
 };
 
 class TImportFkt {

@@ -366,6 +366,8 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         l.abgleich2 = &abgleich2;
         l.bestaetigt = bestaetigt.get();
         l.statistik = &statistik;
+        // The per-QSO protocol lines are made only where a protocol writes them.
+        l.protokoll = ProtokollAktiv || IsProtocolBuild();
 
         // 12. the walk
         melde(eImportFAndereInit, 0, 1000, String());
@@ -391,7 +393,7 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
                     }
                     abbruch = false;
                 }
-                Prot(u"Import Q " + IntToStr(n) + u":" + call);
+                if (l.protokoll) Prot(u"Import Q " + IntToStr(n) + u":" + call);
                 bool gespeichert = false;
                 enumImportQSOAusgang ausgang = eIQVermerkt;
                 String grund;

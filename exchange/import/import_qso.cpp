@@ -110,16 +110,19 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     // changes nothing and is not written, and a value is written there without reading the old
     // one first. Fields whose write derives others or normalises a text are always written
     // through LbSet.
+    auto leerImGeleerten = [&](Integer nr) {
+        if (nr <= 0 || nr >= static_cast<Integer>(l.leerNachClear.size())) return false;
+        signed char& k = l.leerNachClear[static_cast<size_t>(nr)];
+        if (k == 0) k = z.LbGet(nr).empty() ? 1 : 2;
+        return k == 1;
+    };
     auto leerBleibt = [&](Integer nr) {
         switch (nr) {
             case 1: case 6: case 17: case 18: case 28: case 40: case 41: case 42: case 44: case 49: case 50: case 66:
                 return false;
             default: break;
         }
-        if (nr <= 0 || nr >= static_cast<Integer>(l.leerNachClear.size())) return false;
-        signed char& k = l.leerNachClear[static_cast<size_t>(nr)];
-        if (k == 0) k = z.LbGet(nr).empty() ? 1 : 2;
-        return k == 1;
+        return leerImGeleerten(nr);
     };
     // The fields this row has written so far, with those their writes fill: only a field not
     // written yet still holds what the cleared record holds.
@@ -139,13 +142,30 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
             default: break;
         }
     };
+    // An empty value onto a field whose write of an empty text only clears it and the fields it
+    // fills: nothing to do while the cleared record holds them all empty and this row wrote none.
+    auto leerOhneWirkung = [&](Integer nr) {
+        Integer felder[2] = {nr, 0};
+        switch (nr) {
+            case 41: break;
+            case 42: felder[1] = 68; break;
+            case 66: felder[1] = 87; break;
+            default: return false;
+        }
+        for (Integer f : felder)
+            if (f > 0 && (beschrieben.test(static_cast<size_t>(f)) || !leerImGeleerten(f))) return false;
+        return true;
+    };
     auto setze = [&](Integer nr, const String& v) {
-        const bool leer = nr > 0 && nr < 256 && !beschrieben.test(static_cast<size_t>(nr)) && leerBleibt(nr);
-        vermerke(nr);
+        const bool neu = nr > 0 && nr < 256 && !beschrieben.test(static_cast<size_t>(nr));
+        const bool leer = neu && leerBleibt(nr);
         if (v.empty()) {
-            if (!leer) z.LbSet(nr, v);
+            const bool nichts = leer || (neu && leerOhneWirkung(nr));
+            vermerke(nr);
+            if (!nichts) z.LbSet(nr, v);
             return;
         }
+        vermerke(nr);
         if (leer)
             z.LbSetAufLeer(nr, v);
         else
@@ -415,8 +435,9 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
 
     // 10. DOK from the state
     {
-        const String dxcc = z.LbGet(3), st = z.LbGet(8);
-        if (z.LbGet(7).empty() && !st.empty() && !dxcc.empty() && !Prefix().HatStateCounty(dxcc)) {
+        const String st = z.LbGet(8);
+        const String dxcc = st.empty() || !z.LbGet(7).empty() ? String() : z.LbGet(3);
+        if (!dxcc.empty() && !Prefix().HatStateCounty(dxcc)) {
             const String basis = Gross(Prefix().CallAusCall(z.LbGet(2)));
             bool an = true;
             if (lv.DLDOK == 1) an = Beginnt(basis, u"D") || Beginnt(basis, u"Y");
@@ -429,12 +450,13 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
         }
     }
 
-    // 11. call-book data
-    const String basis = Gross(Prefix().CallAusCall(z.LbGet(2)));
+    // 11. call-book data (the base call is worked out only for a row that brings such data)
+    const String werte[] = {Trim(dig), Trim(agcw), Trim(mf), Trim(excall), Trim(callrem), Trim(qslvia)};
+    bool alleLeer = std::all_of(std::begin(werte), std::end(werte), [](const String& s) { return s.empty(); });
+    for (Integer i = 1; i <= 10; ++i) alleLeer = alleLeer && Trim(m[i]).empty();
+    const bool mitNotiz = l.callNotiz && !Trim(callnotiz).empty();
+    const String basis = (l.callBuch && !alleLeer) || mitNotiz ? Gross(Prefix().CallAusCall(z.LbGet(2))) : String();
     if (l.callBuch && !basis.empty()) {
-        const String werte[] = {Trim(dig), Trim(agcw), Trim(mf), Trim(excall), Trim(callrem), Trim(qslvia)};
-        bool alleLeer = std::all_of(std::begin(werte), std::end(werte), [](const String& s) { return s.empty(); });
-        for (Integer i = 1; i <= 10; ++i) alleLeer = alleLeer && Trim(m[i]).empty();
         if (!alleLeer) {
             TdbCall& cb = *l.callBuch;
             bool da = cb.FindeCall(basis, false);
@@ -465,7 +487,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     }
 
     // 12. call note
-    if (l.callNotiz && !basis.empty() && !Trim(callnotiz).empty()) {
+    if (mitNotiz && !basis.empty()) {
         TdbCall& cn = *l.callNotiz;
         bool da = cn.FindeCall(basis, false);
         if (!da) {
@@ -527,7 +549,8 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
     }
     // The automatic QSL suggestion, the logbook's other QSOs searched through the second table.
     if (r.eautoqsl_b && l.ziel && l.zielQSO2) ImportQSLVorschlag(*l.ziel, z, *l.zielQSO2, r.eautoqslueberschreiben_b);
-    Prot(u"Import Add Z:" + z.LbGet(2) + u"-" + z.LbGet(1) + u"-" + z.LbGet(28));
+    // The line is made only where a protocol writes it.
+    if (l.protokoll) Prot(u"Import Add Z:" + z.LbGet(2) + u"-" + z.LbGet(1) + u"-" + z.LbGet(28));
     if (!z.Add(eDBChangeFastChecked, false)) {
         speicherFehler_ = true;
         grund = Uebersetze(u"QSO konnte nicht gespeichert werden");
@@ -549,6 +572,7 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     const TLogImportCtrlRec& r = *l.rec;
     const Integer art = e.iFormimportart;
     l.zielQSO->Clear();
+    l.spalten.NeueZeile();
 
     if (kv::detail::TImportZeile(*l.temp, *l.tempQSO).Geloescht()) {
         grund = Uebersetze(u"in der Quelldatei gelöscht");
@@ -558,7 +582,7 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     // 2. call rules
     String call;
     {
-        String c = kv::detail::TImportZeile(*l.temp, *l.tempQSO).Feld(fnRufZ);
+        String c = kv::detail::TImportZeile(*l.temp, *l.tempQSO, &l.spalten).Feld(fnRufZ);
         if (c.empty()) c = Vorgabe(e, fnRufZ);
         const String g = Gross(c);
         const bool swl = art == 12 && !Setups().getWeitere()->eqslimportSWL &&
@@ -590,7 +614,7 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
 
     // 5. confirmation imports
     if (art == 12 && l.woher != eExternOnlineLogWeb && l.woher != eExternOnlineLogApi) {
-        kv::detail::TImportZeile zeile(*l.temp, *l.tempQSO);
+        kv::detail::TImportZeile zeile(*l.temp, *l.tempQSO, &l.spalten);
         String qrz = zeile.Spalte(u"APP_QRZLOG_STATUS");
         if (qrz.empty()) qrz = zeile.Spalte(u"APP_QRZLOG_");
         if (Gross(qrz) == u"N") {
@@ -603,8 +627,8 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
 
     // 6. existing-QSO search
     bool vorhanden = false;
-    const String band = z.LbGet(17), mode = z.LbGet(16);
     if (r.cTestVorhanden_b && l.zielQSO2) {
+        const String band = z.LbGet(17), mode = z.LbGet(16);
         TdbQSO& s = *l.zielQSO2;
         bool gefunden = SearchCallDatumUTCminuteModeBand(s, call, datum, utc, String(), band, eDBLimit1, 5);
         if (!gefunden && call.size() >= 2 && call[call.size() - 2] == u'/' && call.back() >= u'0' &&

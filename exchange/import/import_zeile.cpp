@@ -38,6 +38,11 @@ TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalte
 
 String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalte <= 0) return String();
+    if (spalten_ && maske.empty() && spalte <= 52) {
+        TQSOFremdZeile& z = spalten_->zeile;
+        const TZuvuzevTs* rec = &qso_.getAktRec();
+        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec)) return Trim(z.Text(spalte));
+    }
     return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
 }
 

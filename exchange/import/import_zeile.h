@@ -6,6 +6,7 @@
 #include "exchange/import/feldnummern.h"
 #include "platform/rtl/types.h"
 #include "storage/project/project_records.h"
+#include "tables/columns/field_read.h"
 
 #include <string_view>
 #include <utility>
@@ -17,15 +18,20 @@ class TdbQSO;
 namespace kv::detail {
 
 // The columns of the foreign names a walk has looked up, kept for the rows of one temporary
-// logbook: the name list is walked once per name instead of once per row.
+// logbook: the name list is walked once per name instead of once per row. Beside them the
+// columns of the row the walk stands on, each read once (the walk calls NeueZeile when it moves
+// on to the next row).
 struct TImportSpalten {
     const TLZuvuzev* ll = nullptr;
     std::vector<std::pair<std::u16string_view, Integer>> spalten;  // name as asked, column or 0
+    TQSOFremdZeile zeile;
+    void NeueZeile() { zeile.Vergiss(); }
 };
 
 class TImportZeile {
 public:
     // `spalten`, when given, keeps the looked-up foreign columns across the rows of the walk.
+    // The values of the row's columns are kept there too, until its NeueZeile.
     TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalten = nullptr);
     // The trimmed text of the field's column; empty without a column.
     String Feld(enumFeldNr f) const;

@@ -117,6 +117,31 @@ TEST(Dates, ReadingDates) {
         EXPECT_EQ(Dates().DateStringToDate(c.s, c.pic), c.nr) << U8(c.s) << " / " << U8(c.pic);
 }
 
+// The answers the routines keep for texts asked again: texts in turn, the same text under
+// another picture, a two-digit year after the century threshold moved, and the German form of a
+// date asked in turn with others, each answer as on its first asking.
+TEST(Dates, TextsAskedAgainAnswerAsTheFirstTime) {
+    ToDates& d = Dates();
+    auto D = [&](Integer t, Integer m, Integer y) { return d.DMYtoDate(t, m, y); };
+    for (int runde = 0; runde < 2; ++runde) {
+        EXPECT_EQ(d.DateStringToDate(u"2023-05-17", u"yyyy-mm-dd"), D(17, 5, 2023));
+        EXPECT_EQ(d.DateStringToDate(u"17.05.2023", u"yyyy-mm-dd"), D(17, 5, 2023));
+        EXPECT_EQ(d.DateStringToDate(u"2023-05-18", u"yyyy-mm-dd"), D(18, 5, 2023));
+        EXPECT_EQ(d.DateStringToDate(u"2023-05-17", u"dd.mm.yyyy"), BadDate);
+        EXPECT_EQ(d.DateStringToDate(u"05 mar 2024", u"dd nnn yyyy"), D(5, 3, 2024));
+        EXPECT_EQ(d.DatumDeutsch(u"2023-05-17"), u"17.05.2023");
+        EXPECT_EQ(d.DatumDeutsch(u"17.05.2023"), u"17.05.2023");
+        EXPECT_EQ(d.DatumDeutsch(u"2023-05-18"), u"18.05.2023");
+        EXPECT_EQ(d.DatumDeutsch(u"kein Datum"), d.DateToDateString(BadDate, u"dd.mm.yyyy"));
+    }
+    const Integer vorher = Epoch;
+    EXPECT_EQ(d.DateStringToDate(u"17.05.61", u"dd.mm.yy"), D(17, 5, 1961));
+    Epoch = 1970;
+    EXPECT_EQ(d.DateStringToDate(u"17.05.61", u"dd.mm.yy"), D(17, 5, 2061));
+    Epoch = vorher;
+    EXPECT_EQ(d.DateStringToDate(u"17.05.61", u"dd.mm.yy"), D(17, 5, 1961));
+}
+
 TEST(Dates, TimePictures) {
     const Integer t = 13 * 3600 + 5 * 60;
     EXPECT_EQ(Dates().TimeToTimeString(t, u"hh:mm t"), u"01:05 p");

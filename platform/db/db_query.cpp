@@ -6,6 +6,7 @@
 #include "platform/rtl/textconv.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -782,7 +783,9 @@ void TFDQuery::SqlChanged() {
 }
 
 void TFDQuery::ParseParams() {
-    ++paramListeStand_;
+    // Numbered across the process: a query made where an ended one lay never repeats its numbers.
+    static std::atomic<Integer> naechsterStand{0};
+    paramListeStand_ = ++naechsterStand;
     std::vector<std::unique_ptr<TFDParam>> old;
     old.swap(params_);
     for (const String& name : ParamNames(sql_.Text())) {

@@ -173,7 +173,7 @@ public:
     double AsFloat() const { return value_.AsFloat(); }
     bool AsBoolean() const { return value_.AsBoolean(); }
     TBytes AsBytes() const { return value_.AsBytes(); }
-    void SetAsString(const String& v) { value_ = TDBValue(v); }
+    void SetAsString(const String& v) { value_.SetzeText(v); }
     void SetAsInteger(Integer v) { value_ = TDBValue(v); }
     void SetAsLargeInt(Int64 v) { value_ = TDBValue(v); }
     void SetAsFloat(double v) { value_ = TDBValue(v); }
@@ -258,8 +258,9 @@ public:
     bool Prepared() const;
     // Number of times the statement was prepared since the query was created.
     Integer PrepareCount() const { return prepareCount_; }
-    // Counts the times the parameter list was made afresh (a new SQL text): a TFDParam found
-    // before stays valid while this answers the same.
+    // Changes whenever the parameter list is made afresh (a new SQL text): a TFDParam found
+    // before stays valid while this answers the same. No two texts of any queries of the process
+    // get the same number, so that a query and this number name the text it holds.
     Integer ParamListeStand() const { return paramListeStand_; }
 
     TFDFetchOptions& FetchOptions() { return fetchOptions_; }

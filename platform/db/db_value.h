@@ -35,6 +35,11 @@ public:
     bool IsText() const { return d_.index() == 3; }
     bool IsBlob() const { return d_.index() == 4; }
     const Data& Raw() const { return d_; }
+    // Holds the text v; a text held before keeps its buffer (a parameter bound row by row).
+    void SetzeText(const String& v) {
+        if (String* t = std::get_if<String>(&d_)) t->assign(v);
+        else d_ = v;
+    }
 
     // Conversions as the data-access layer does them: NULL gives 0, "" or empty bytes; numbers
     // become text with FloatToStr/IntToStr (process separators); text becomes a number with the

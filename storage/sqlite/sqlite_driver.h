@@ -384,14 +384,14 @@ private:
     // id as the slots are given it.
     const String* cacheQueryText_ = nullptr;
     String neueZeileText_;
-    // How the columns of Felder bind to the parameters of the statement text `sql` of query `q`
-    // (BindePosition): made once per text and set of columns instead of for every row.
+    // How the columns of Felder bind to the parameters of the statement text of query `q`
+    // (BindePosition): made once per text and set of columns instead of for every row. The query
+    // and its ParamListeStand name the text.
     struct TBindePlan {
         const TFDQuery* q = nullptr;
         Integer stand = -1;       // q's ParamListeStand the parameters were found in
         Integer aufbau = -1;      // Felder.Aufbau() the plan was made for
         Integer autoKeyPos = -1;  // Felder.FeldIndexAutoKey the plan was made for
-        String sql;
         // One column with a parameter of its name: its index in Felder.arr, bound as the record
         // image (bild) or as its text.
         struct TSchritt {
@@ -405,6 +405,19 @@ private:
         Integer autoKey = -1;       // index of the last auto-number column in Felder.arr, -1 none
     };
     TBindePlan bindePlan_;
+    // The INSERT text of the fast add, made for the table name and column set it names, and the
+    // query (with its ParamListeStand) that was given it last: a further add of the same set on
+    // the same slot neither builds nor compares the text.
+    struct TAddText {
+        Integer aufbau = -1;
+        Integer autoKeyPos = -1;
+        Integer rowIdPos = -1;
+        String tabelle;
+        String sql;
+        const TFDQuery* q = nullptr;
+        Integer stand = -1;
+    };
+    TAddText addText_;
     std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen
     // The DELETE of one row by its id (Loesche), prepared once: on the slot it would replace the
     // slot's SELECT, and a walk that finds and deletes row after row would prepare both each time.

@@ -452,6 +452,21 @@ String TSqLiteDriver::SeitenAbfrage(Byte index, const String& vorAnker, bool mit
     return sql;
 }
 
+namespace {
+// The caller's extra condition of a search on a key index. After the range on the key (">=" or a
+// pattern) no column of that index can narrow the seek, but an equality of the condition on one
+// of its later columns ("QSO_DATE='20241224'" behind "CALL >= :CALL") makes SQLite drop that
+// column from the ORDER BY and sort everything behind the first column itself: each search then
+// read the index on to the end or to the next row of another key that passed. Under the unary
+// plus the condition is only a filter, the index gives the order, and the search stops at the
+// first row that passes. An equality search keeps its condition as written, where such a column
+// extends the seek.
+String ZusatzNachBereich(bool indexErzwungen, const String& gg, const String& zusatz) {
+    if (!indexErzwungen || gg == u"=") return u"(" + zusatz + u")";
+    return u"+(" + zusatz + u")";
+}
+}  // namespace
+
 bool TSqLiteDriver::Finde(Byte index, const String& was, bool NurErste, bool alle, const String& SQLZusatz) {
     return FindeSearch(index, was, NurErste, alle, u"=", SQLZusatz);
 }
@@ -470,7 +485,9 @@ bool TSqLiteDriver::FindeSearch(Byte index, const String& was, bool NurErste, bo
     TFDQuery& q = Q();
     // Key values are always bound parameters, for the label tables as well.
     String bed = AufbauWhere(index, was, true, gg, true);
-    if (!SQLZusatz.empty()) bed = bed.empty() ? u" WHERE " + SQLZusatz + u" " : bed + u" AND (" + SQLZusatz + u")";
+    if (!SQLZusatz.empty())
+        bed = bed.empty() ? u" WHERE " + SQLZusatz + u" "
+                          : bed + u" AND " + ZusatzNachBereich(KeyText(index) != u"hrowID", gg, SQLZusatz);
     auto& pg = paging_[aktFDQuery];
     pg.index = index;
     pg.ordnung = Ordnung(index, SearchDESC ? u"<Q" : u"");

@@ -69,12 +69,11 @@ bool TSqLiteDriver::BindePosition(TFDQuery& q, bool mitBlob, Integer laenge) {
     paramstr.clear();
     TBindePlan& plan = bindePlan_;
     if (plan.q != &q || plan.stand != q.ParamListeStand() || plan.aufbau != Felder.Aufbau() ||
-        plan.autoKeyPos != Felder.FeldIndexAutoKey || plan.sql != q.SQL().Text()) {
+        plan.autoKeyPos != Felder.FeldIndexAutoKey) {
         plan.q = &q;
         plan.stand = q.ParamListeStand();
         plan.aufbau = Felder.Aufbau();
         plan.autoKeyPos = Felder.FeldIndexAutoKey;
-        plan.sql = q.SQL().Text();
         plan.schritte.clear();
         plan.autoKey = -1;
         plan.rowIdSpalte = false;
@@ -134,11 +133,22 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
     Integer geaendert = 0;
     try {
         if (!Felder.BlobVorhanden || Fast) {
-            String sql = u"INSERT INTO " + TabelleName + u"(" + Felder.AlleFelder() + u") VALUES (" + Felder.AlleParams() + u")";
-            if (sql != altsqltext[aktFDQuery] || q.ParamCount() == 0) {
-                altsqltext[aktFDQuery] = sql;
-                q.SQL().SetText(sql);
+            TAddText& t = addText_;
+            if (t.aufbau != Felder.Aufbau() || t.autoKeyPos != Felder.FeldIndexAutoKey ||
+                t.rowIdPos != Felder.FeldIndexrowID || t.tabelle != TabelleName) {
+                t.aufbau = Felder.Aufbau();
+                t.autoKeyPos = Felder.FeldIndexAutoKey;
+                t.rowIdPos = Felder.FeldIndexrowID;
+                t.tabelle = TabelleName;
+                t.sql = u"INSERT INTO " + TabelleName + u"(" + Felder.AlleFelder() + u") VALUES (" + Felder.AlleParams() + u")";
+                t.q = nullptr;
             }
+            if (t.q != &q || t.stand != q.ParamListeStand() || q.ParamCount() == 0) {
+                q.SQL().SetText(t.sql);
+                t.q = &q;
+                t.stand = q.ParamListeStand();
+            }
+            altsqltext[aktFDQuery] = t.sql;
             BindePosition(q, true, laenge);
             q.ExecSQL();
             geaendert = q.RowsAffected();

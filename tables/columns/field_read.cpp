@@ -12,6 +12,7 @@
 #include "tables/prefix/prefix_object.h"
 #include "tables/qso/qso_feldzugriff.h"
 #include "tables/qso/qso_tabelle.h"
+#include "tables/qso/zeilen_maske.h"
 #include "tables/ref/band_table.h"
 #include "tables/ref/locator.h"
 
@@ -105,6 +106,34 @@ String fremdRoh(const TQSOProjekt& project, const TZuvuzevTs& rec, Byte typ, Int
     }
 }
 
+bool istFremdTyp(Byte typ) { return typ == 1 || typ == 2 || typ == 3 || typ == 6 || typ == 7 || (typ >= 14 && typ <= 16); }
+bool istGetrennt(Byte typ) { return typ == 2 || typ == 7 || (typ >= 14 && typ <= 16); }
+
+// The reading state of column `index` (1 to 52) of a foreign record: its column description.
+void fremdSpalte(const TQSOProjekt& project, Integer index, TDatumZeitLesen& z) {
+    if (const DBFeld* block = project.DBBlock()) {
+        const DBFeld& f = block[index - 1];
+        z.formattyp = static_cast<char16_t>(static_cast<unsigned char>(f.formattyp));
+        z.anz = f.anz;
+        z.Sample = AnsiToString(f.Format.view());
+    }
+}
+
+// The text of a field from its raw text: the mask, the date and time forms, and for dBase
+// records the case of the text.
+String ausRoh(TDatumZeitLesen& z, const String& roh, const String& FormatString, Byte typ, bool& IstDatum,
+              Integer& IstDatumWert) {
+    String s = DatumZeitNormieren(z, roh, FormatMaskeAnwenden(FormatString, roh));
+    if (z.IstDatum) {
+        IstDatum = true;
+        IstDatumWert = z.IstDatumWert;
+    } else if (z.IstDatumWert == -1) {
+        IstDatumWert = -1;
+    }
+    if (typ == 1) s = Strings().Konv2MW(s);
+    return s;
+}
+
 String lesen(const TQSOProjekt* project, TdbQSO* qso, Integer index, const String& FormatString, bool& IstDatum,
              Integer& IstDatumWert, const TZuvuzevTs* record, TdbCall* dbCall, TdbCall* dbCallNotiz) {
     if (project == nullptr) return String();
@@ -142,28 +171,70 @@ String lesen(const TQSOProjekt* project, TdbQSO* qso, Integer index, const Strin
         // Without a mask only the date field and the seconds time have a date or time step.
         if (FormatString.empty() && index != 1 && index != 44) return FormatMaskeAnwenden(FormatString, roh);
     } else {
-        if (typ != 1 && typ != 2 && typ != 3 && typ != 6 && typ != 7 && (typ < 14 || typ > 16)) return String();
+        if (!istFremdTyp(typ)) return String();
         if (index > 52) return String();
-        if (const DBFeld* block = project->DBBlock()) {
-            const DBFeld& f = block[index - 1];
-            z.formattyp = static_cast<char16_t>(static_cast<unsigned char>(f.formattyp));
-            z.anz = f.anz;
-            z.Sample = AnsiToString(f.Format.view());
-        }
+        fremdSpalte(*project, index, z);
         roh = fremdRoh(*project, rec, typ, index);
     }
-    String s = DatumZeitNormieren(z, roh, FormatMaskeAnwenden(FormatString, roh));
-    if (z.IstDatum) {
-        IstDatum = true;
-        IstDatumWert = z.IstDatumWert;
-    } else if (z.IstDatumWert == -1) {
-        IstDatumWert = -1;
-    }
-    if (typ == 1) s = Strings().Konv2MW(s);
-    return s;
+    return ausRoh(z, roh, FormatString, typ, IstDatum, IstDatumWert);
 }
 
 }  // namespace
+
+bool TQSOFremdZeile::Lade(const TQSOProjekt* project, const TZuvuzevTs* record) {
+    project_ = project;
+    record_ = record;
+    teile_.clear();
+    gelesen_.reset();
+    typ_ = project != nullptr && record != nullptr ? project->DateiTyp() : Byte{0};
+    if (!istFremdTyp(typ_)) {
+        project_ = nullptr;
+        return false;
+    }
+    if (istGetrennt(typ_)) {
+        try {
+            teile_ = LBFelderLesenGetrennt(*record, project->Trennz(), typ_ == 2);
+        } catch (...) {
+            ProtokolliereAusnahme(u"QSOFeldText");
+            project_ = nullptr;
+            return false;
+        }
+    }
+    return true;
+}
+
+const String& TQSOFremdZeile::Text(Integer index) {
+    static const String leer;
+    if (project_ == nullptr || index <= 0 || index > 52) return leer;
+    const size_t i = static_cast<size_t>(index);
+    if (gelesen_.test(i)) return werte_[i];
+    gelesen_.set(i);
+    String& w = werte_[i];
+    w.clear();
+    try {
+        String roh = !istGetrennt(typ_) ? fremdRoh(*project_, *record_, typ_, index)
+                     : i <= teile_.size() ? std::move(teile_[i - 1]) : String();
+        const DBFeld* block = project_->DBBlock();
+        const char f = block != nullptr ? block[index - 1].formattyp : '\0';
+        if (f != 'D' && f != 'd' && f != 'T' && f != 't') {
+            // No date or time step for this column: the text as the empty mask leaves it.
+            w = roh.size() > 1 ? trimS(roh) : std::move(roh);
+            if (typ_ == 1) w = Strings().Konv2MW(w);
+        } else {
+            TDatumZeitLesen z;
+            z.DateiTyp = typ_;
+            z.Feld = index;
+            fremdSpalte(*project_, index, z);
+            bool d = false;
+            Integer dw = 0;
+            w = ausRoh(z, roh, String(), typ_, d, dw);
+        }
+    } catch (...) {
+        ProtokolliereAusnahme(u"QSOFeldText");
+        w.clear();
+    }
+    return w;
+}
 
 bool kv::detail::IstCallDatenFeld(Integer nr) {
     return (nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82);

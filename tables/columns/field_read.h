@@ -8,6 +8,10 @@
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_typen.h"
 
+#include <array>
+#include <bitset>
+#include <vector>
+
 class TdbQSO;
 class TdbCall;
 
@@ -23,6 +27,28 @@ String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const
 String QSOFeldText(const TQSOProjekt* project, TdbQSO* qso, Integer index, const String& FormatString,
                    enumLbWas eLbWas, const TZuvuzevTs* record = nullptr, TdbCall* dbCall = nullptr,
                    TdbCall* dbCallNotiz = nullptr);
+
+// The columns of one foreign record (kinds 1, 2, 3, 6, 7 and 14 to 16) read as QSOFeldText reads
+// them without a mask, for a caller that reads many columns of the same record: a separated line
+// is cut into its values once, and each column is worked out once. The record and the project
+// must stay as they are until the next Lade. Caller's thread.
+class TQSOFremdZeile {
+public:
+    // Takes the record; false (and every column empty) for a record of another kind.
+    bool Lade(const TQSOProjekt* project, const TZuvuzevTs* record);
+    bool Geladen(const TZuvuzevTs* record) const { return project_ != nullptr && record_ == record; }
+    void Vergiss() { project_ = nullptr; }
+    // What QSOFeldText(project, nullptr, index, "", eLbLog, record) answers.
+    const String& Text(Integer index);
+
+private:
+    const TQSOProjekt* project_ = nullptr;
+    const TZuvuzevTs* record_ = nullptr;
+    Byte typ_ = 0;
+    std::vector<String> teile_;
+    std::array<String, 53> werte_;
+    std::bitset<53> gelesen_;
+};
 
 // A value shaped by a format mask: "BAND", number masks of "9", "," and ".", "QRB" + locator,
 // cut masks ("-N", "-N-", "N-"), "hhmm"/"hhmmss", other masks cut to their length, masks with

@@ -264,14 +264,16 @@ String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bo
 
 std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2) {
     const Byte* p = format2 ? rec.LB + 1 : rec.LB;
-    Integer n = format2 ? kurzLaenge(rec) : genutzt(rec);
-    const String text = AnsiToString(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)));
+    const size_t n = static_cast<size_t>(std::max<Integer>(0, format2 ? kurzLaenge(rec) : genutzt(rec)));
+    // As LBFeldLesenGetrennt: the separators are found in the bytes, each value converted alone.
     std::vector<String> r;
+    r.reserve(16);
     size_t a = 0;
     while (true) {
-        const size_t b = text.find(trennz, a);
-        r.push_back(LBWertDemaskieren(text.substr(a, b == String::npos ? String::npos : b - a), trennz));
-        if (b == String::npos) break;
+        size_t b = a;
+        while (b < n && AnsiCharToChar(p[b]) != trennz) ++b;
+        r.push_back(LBWertDemaskieren(AnsiToString(std::string_view(reinterpret_cast<const char*>(p) + a, b - a)), trennz));
+        if (b >= n) break;
         a = b + 1;
     }
     return r;

@@ -5,6 +5,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/ssobject.h"
+#include "tables/qso/zeilen_maske.h"
 #include "tables/ref/band_table.h"
 #include "test_columns_text_fixture.h"
 
@@ -176,6 +177,48 @@ TEST_F(FeldTextTest, ForeignDateColumnsAndTheOldRecord) {
     TdbQSO q2(&anderes, eLbLog, eDBFlushNein, eTreiberSQLite);
     q2.setRec(n);
     EXPECT_EQ(QSOFeldText(&anderes, &q2, 1, u"", eLbLog), u"");
+}
+
+// The columns of one record read through TQSOFremdZeile answer what QSOFeldText answers for each
+// column alone: every kind, date and time columns, a value holding the separator, columns past
+// the end of the line and outside 1 to 52; a record of another kind reads empty.
+TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
+    struct K {
+        Byte typ;
+        TZuvuzevTs rec;
+    };
+    const K faelle[] = {
+        {1, KurzText("DL1ABC  J\x84ger 20210201 0905")},
+        {2, KurzText("DL1ABC;Hans;1.2.21;0905")},
+        {3, KurzText("DL1ABC  Hans  20210201")},
+        {6, Items({"DL1ABC", "Hans", "1.2.21", "0905"})},
+        {7, Zeile("DL1ABC;" + LBWertMaskieren("Ha;ns", ';') + ";31.13.21;0905;")},
+        {7, Zeile("")},
+        {14, Zeile("  DL1ABC  ;Hans;1.2.21;9")},
+        {15, Zeile("DL1ABC;Hans")},
+        {16, Zeile("DL1ABC;;1.2.21;0905;x;y;z")},
+    };
+    for (const auto& k : faelle) {
+        TFremdProjekt p(k.typ);
+        p.spalte(1, "CALL", 8);
+        p.spalte(2, "NAME", 6);
+        p.spalte(3, "QSO_DATE", 8, k.typ == 1 || k.typ == 3 ? 'D' : 'd', "1.2.99");
+        p.spalte(4, "TIME_ON", 4, 'T', "0123");
+        TQSOFremdZeile z;
+        ASSERT_TRUE(z.Lade(&p, &k.rec)) << int(k.typ);
+        EXPECT_TRUE(z.Geladen(&k.rec));
+        for (Integer i = -1; i <= 54; ++i)
+            EXPECT_EQ(z.Text(i), QSOFeldText(&p, nullptr, i, u"", eLbLog, &k.rec)) << int(k.typ) << " " << i;
+    }
+    for (Byte typ : {Byte{4}, Byte{9}}) {
+        TFremdProjekt p(typ);
+        p.spalte(1, "CALL", 8);
+        const TZuvuzevTs r = Zeile("DL1ABC");
+        TQSOFremdZeile z;
+        EXPECT_FALSE(z.Lade(&p, &r));
+        EXPECT_FALSE(z.Geladen(&r));
+        EXPECT_EQ(z.Text(1), u"");
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -207,4 +208,62 @@ TEST_F(QsoFinderTest, DuplicateTestOnIndexedFiles) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A search from a call on in call order with a date condition: the first QSO of that date from
+// that call on, in the order of call, date, time and entry, without the call's case mattering; the
+// plan reads that order from the call index and sorts nothing itself.
+TEST_F(QsoFinderTest, TheCallSearchWithADateConditionKeepsItsAnswerAndReadsTheCallIndexInOrder) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    fuelle(t);
+    const Q mehr[] = {{u"OE3ZZ", u"02.01.2025", u"07:30", u"OE", u"JN88", u"SSB"},
+                      {u"DL2XYZ", u"25.12.2024", u"12:00", u"DL", u"JO40", u"CW"}};
+    for (const Q& q : mehr) {
+        t.Clear();
+        t.LbSet(2, q.call);
+        t.LbSet(1, q.datum);
+        t.LbSet(28, q.zeit);
+        t.LbSet(16, q.mode);
+        ASSERT_TRUE(t.Add(eDBChangeStd, false));
+        nummern_.push_back(t.getAutore());
+    }
+    std::vector<String> sql;
+    const auto alt = StorageHooks().SQLMonitor;
+    StorageHooks().SQLMonitor = [&](const String& s, int, bool) { sql.push_back(s); };
+    auto suche = [&](const String& call, const String& ymd) {
+        return t.Search_(eKCall, call, eDBLimit1, eDBSearchGleich, u"QSO_DATE='" + ymd + u"'");
+    };
+    // The case of the call does not matter; of the two QSOs that day, the one without a time comes first.
+    ASSERT_TRUE(suche(u"dl1abc", u"20241224"));
+    EXPECT_EQ(t.getAutore(), nummern_[1]);
+    // Several QSOs of one call on one day: by time, not by entry; the next one follows.
+    ASSERT_TRUE(suche(u"OE3ZZ", u"20250102"));
+    EXPECT_EQ(t.getAutore(), nummern_[5]);
+    ASSERT_TRUE(t.Naechste(true, true));
+    EXPECT_EQ(t.getAutore(), nummern_[4]);
+    // A date the call lacks: the next call that has a QSO on it, past the call's other days.
+    ASSERT_TRUE(suche(u"DL1ABC", u"20241225"));
+    EXPECT_EQ(call(t), u"DL2XYZ");
+    EXPECT_FALSE(suche(u"DL1ABC", u"19990101"));
+    EXPECT_FALSE(suche(u"G4BBB", u"20241224"));
+    StorageHooks().SQLMonitor = alt;
+
+    // The plan of the search as the driver sent it (the call parameter left unbound).
+    const auto such = std::find_if(sql.begin(), sql.end(), [](const String& s) { return s.find(u"findesearch") != String::npos; });
+    ASSERT_NE(such, sql.end());
+    const String& zeile = *such;
+    const auto von = zeile.find(u"SELECT "), bis = zeile.rfind(u" - ");
+    ASSERT_TRUE(von != String::npos && bis != String::npos && bis > von) << u8(zeile);
+    TSqLiteDriver* d = t.getDB()->SqLiteTreiber;
+    ASSERT_NE(d, nullptr);
+    TStringList plan;
+    ASSERT_TRUE(d->DoSQLAlsTabelle(u"EXPLAIN QUERY PLAN " + zeile.substr(von, bis - von), plan));
+    String details;
+    for (Integer i = 0; i < plan.Count(); ++i) details += plan[i] + u" | ";
+    EXPECT_NE(details.find(u"USING INDEX " + t.getDB()->SqLiteTreiber->TabelleName + u"_index4 (CALL>?)"), String::npos)
+        << u8(details);
+    EXPECT_EQ(details.find(u"TEMP B-TREE"), String::npos) << u8(details);
+}
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 const char16_t* kCreateQso =
@@ -148,6 +152,26 @@ TEST_F(QueryTest, PreparedOnceAndReusedWithNewValues) {
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 4);
     EXPECT_EQ(q.PrepareCount(), 2);
+}
+
+// A query and its parameter-list number name the text it holds, also across queries: a query
+// made where an ended one lay (as a slot made anew) never shows a number that named another text.
+TEST_F(QueryTest, TheParameterListNumberNamesOneTextAcrossQueries) {
+    std::vector<Integer> gesehen;
+    auto neu = [&](Integer n) {
+        EXPECT_EQ(std::count(gesehen.begin(), gesehen.end(), n), 0) << n;
+        gesehen.push_back(n);
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto q = std::make_unique<TFDQuery>(&c);
+        q->SQL().SetText(u"SELECT * FROM QSO WHERE Nr = :Nr" + IntToStr(i));
+        neu(q->ParamListeStand());
+        const Integer stand = q->ParamListeStand();
+        q->SQL().SetText(q->SQL().Text());  // the same text: the same list
+        EXPECT_EQ(q->ParamListeStand(), stand);
+        q->SQL().SetText(u"SELECT Call FROM QSO WHERE Call = :Call");
+        neu(q->ParamListeStand());
+    }
 }
 
 TEST_F(QueryTest, ExecSQLCountsRowsAndReusesTheStatement) {

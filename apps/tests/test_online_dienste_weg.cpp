@@ -1,7 +1,8 @@
 // The online services in the running program: its start registers the online log and the cloud
 // cluster; a QSO typed and saved with F10 goes from the save (which returns at once) through the
 // online-log queue and its worker to a portal of the test's own; closing the main window ends the
-// workers.
+// workers. The eQSL case keeps its account in the test keyring, which other programs' tests use too.
+// kv-test-lock: keyring
 #include "apps/start/korvane_start.h"
 
 #include "cluster/cluster_cloud_rolle.h"

@@ -1,3 +1,5 @@
+// The LotW password of the test logbook lives in the test keyring, which other programs' tests use too.
+// kv-test-lock: keyring
 #include "calls/web_lotw.h"
 
 #include "calls/tests/common/web_test_hilfen.h"

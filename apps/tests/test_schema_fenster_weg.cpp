@@ -267,7 +267,8 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
 // their picture buttons show their pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren"}) {
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren",
+                                   u"EQSL", u"LotW", u"OnlineLog"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);
@@ -289,6 +290,13 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
                             << U(l->Caption());
                     }
+                    // A panel's own caption (the headings of the service windows' groups) reads on its face.
+                    if (auto* p = dynamic_cast<TPanel*>(c); p && p->ShowCaption() && !Trim(p->Caption()).empty()) {
+                        const TPoint o = p->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(o.X - q.X, o.Y - q.Y, p->Width(), p->Height())), 4.0)
+                            << U(p->Caption());
+                    }
                     if (auto* k = dynamic_cast<TqkBitBtn*>(c); k && !k->ImageName().empty() && k->Caption().empty()) {
                         const TPoint p = k->ClientToScreen(TPoint{0, 0});
                         ++bilder;
@@ -299,6 +307,15 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 }
             };
             pruefe(f);
+            // The service windows' login group stands on the window's own face in the flat schemes,
+            // not as a block of the side bar's light one.
+            if (GetParam().schema != eFarbschemaBuntKV7)
+                for (const char16_t* n : {u"panelLogineqsl_", u"panelLoginlotw_", u"panelLoginOnlineLog_"})
+                    if (auto* g = dynamic_cast<TWinControl*>(f->FindComponent(n)); g && g->Showing()) {
+                        const TPoint o = g->ClientToScreen(TPoint{0, 0});
+                        const Cardinal grund = Grundfarbe(b, Bounds(o.X - q.X, o.Y - q.Y, g->Width(), g->Height()));
+                        EXPECT_LT(kvtest::Kontrast(TColor(grund), f->Color()), 1.5) << U(n) << " " << std::hex << grund;
+                    }
             f->SetModalResult(mrCancel);
         });
         a->Execute();

@@ -16,6 +16,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/image_controls.h"
@@ -289,6 +290,9 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         ++texte;
                         EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
                             << U(l->Caption());
+                        // A text on a page lies within it, not cut at the page's right edge.
+                        if (dynamic_cast<TTabSheet*>(l->Parent()))
+                            EXPECT_LE(l->BoundsRect().Right, l->Parent()->ClientWidth()) << U(l->Caption());
                     }
                     // A panel's own caption (the headings of the service windows' groups) reads on its face.
                     if (auto* p = dynamic_cast<TPanel*>(c); p && p->ShowCaption() && !Trim(p->Caption()).empty()) {

@@ -16,6 +16,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/image_controls.h"
@@ -267,7 +268,8 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
 // their picture buttons show their pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
-    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren"}) {
+    for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren",
+                                   u"EQSL", u"LotW", u"OnlineLog"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);
@@ -288,6 +290,16 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         ++texte;
                         EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X, p.Y - q.Y, l->Width(), l->Height())), 3.0)
                             << U(l->Caption());
+                        // A text on a page lies within it, not cut at the page's right edge.
+                        if (dynamic_cast<TTabSheet*>(l->Parent()))
+                            EXPECT_LE(l->BoundsRect().Right, l->Parent()->ClientWidth()) << U(l->Caption());
+                    }
+                    // A panel's own caption (the headings of the service windows' groups) reads on its face.
+                    if (auto* p = dynamic_cast<TPanel*>(c); p && p->ShowCaption() && !Trim(p->Caption()).empty()) {
+                        const TPoint o = p->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(o.X - q.X, o.Y - q.Y, p->Width(), p->Height())), 4.0)
+                            << U(p->Caption());
                     }
                     if (auto* k = dynamic_cast<TqkBitBtn*>(c); k && !k->ImageName().empty() && k->Caption().empty()) {
                         const TPoint p = k->ClientToScreen(TPoint{0, 0});
@@ -299,6 +311,15 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 }
             };
             pruefe(f);
+            // The service windows' login group stands on the window's own face in the flat schemes,
+            // not as a block of the side bar's light one.
+            if (GetParam().schema != eFarbschemaBuntKV7)
+                for (const char16_t* n : {u"panelLogineqsl_", u"panelLoginlotw_", u"panelLoginOnlineLog_"})
+                    if (auto* g = dynamic_cast<TWinControl*>(f->FindComponent(n)); g && g->Showing()) {
+                        const TPoint o = g->ClientToScreen(TPoint{0, 0});
+                        const Cardinal grund = Grundfarbe(b, Bounds(o.X - q.X, o.Y - q.Y, g->Width(), g->Height()));
+                        EXPECT_LT(kvtest::Kontrast(TColor(grund), f->Color()), 1.5) << U(n) << " " << std::hex << grund;
+                    }
             f->SetModalResult(mrCancel);
         });
         a->Execute();

@@ -329,6 +329,11 @@ TOnlineLogForm::TOnlineLogForm(TComponent* aowner, TOnlineLogCtrl* ctrl, bool st
     LayoutObjekt().LastGradientLabel = nullptr;
     LayoutObjekt().FormLayoutPages(this, true, true, false);
     lTitel = LayoutObjekt().LastGradientLabel;
+    // The layout lets the login box grow; the link to the list stays beneath it, over the side
+    // bar's picture.
+    if (LabelOnlineLlog_7->Top() < panelLoginOnlineLog_->BoundsRect().Bottom + 8)
+        LabelOnlineLlog_7->SetTop(panelLoginOnlineLog_->BoundsRect().Bottom + 8);
+    LabelOnlineLlog_7->BringToFront();
     stdwidth = Width();
     stdheight = Height();
     FormResize();

@@ -114,6 +114,14 @@ void TTabSheet::SetParent(TWinControl* AParent) {
     if (auto* pc = dynamic_cast<TPageControl*>(AParent)) pc->InsertPage(this);
 }
 
+void TTabSheet::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    if (pageControl_) {
+        const TRect r = pageControl_->DisplayRect();
+        ALeft = r.Left, ATop = r.Top, AWidth = r.Width(), AHeight = r.Height();
+    }
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
 void TTabSheet::SetTabVisible(bool v) {
     tabVisible_ = v;
     if (pageControl_) pageControl_->UpdateTabs();

@@ -22,6 +22,9 @@ public:
     TPageControl* PageControl() const { return pageControl_; }
     void SetPageControl(TPageControl* pc);
     void SetParent(TWinControl* AParent) override;
+    // A page of a page control fills its display area whatever bounds it is given (a scaling
+    // pass over the window's controls sets them one by one).
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
     bool TabVisible() const { return tabVisible_; }
     void SetTabVisible(bool v);
     // Position among the pages of its page control (-1 without one).

@@ -1,4 +1,5 @@
 // Helpers of the window layouts: conversions, colours, look-ups and the bound engine operations.
+#include "platform/gfx/color_math.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/image_controls.h"
 #include "ui/layout/layout_basis.h"
@@ -54,6 +55,11 @@ ToSetupLayout& Layout() {
 
 TColor Prozent(TColor c, float n) { return Grafik().GetColorProzent_gc(c, n); }
 TColor Kontrast(TColor c) { return Grafik().GetColorSchwarzWeiss_gc(c, 0); }
+TColor UntertitelFarbe() {
+    const TColor fenster = Layout().HGColorEingFenster_gc;
+    const TColor dunkler = Prozent(fenster, -60);
+    return Kontrastverhaeltnis(dunkler, fenster) >= 4.5 ? dunkler : Prozent(fenster, 60);
+}
 bool NeuLayout() { return oSetups && oSetups->KV7Fkt(eKV7FktNurNeuLayout); }
 bool Gen5() { return oLayout && (LayoutObjekt().layoutKv5() || LayoutObjekt().layoutTS5()); }
 enumFarbschema Schema() { return LayoutObjekt().Farbschema(); }

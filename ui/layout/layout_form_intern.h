@@ -36,6 +36,7 @@ Integer Rund(double v);
 ToSetupLayout& Layout();
 TColor Prozent(TColor c, float n);   // lightened (n > 0) or darkened (n < 0) by n percent
 TColor Kontrast(TColor c);           // black or white, whichever reads better on c (text)
+TColor UntertitelFarbe();            // a page subtitle's text: the window's hue, darker on a light window, lighter on a dark one
 bool NeuLayout();                    // eKV7FktNurNeuLayout
 bool Gen5();                         // layoutKv5 or layoutTS5
 enumFarbschema Schema();

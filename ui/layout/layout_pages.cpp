@@ -335,7 +335,7 @@ bool ToLayoutBasis::FormLayoutPages(TqkForm* f, bool standardpages, bool mitscal
             if (elternTag == 10004) {
                 l->Font().SetColor(Kontrast(l->Parent()->Color()));
                 if (gen5) {
-                    l->Font().SetColor(Prozent(lay.HGColorEingFenster_gc, -60));
+                    l->Font().SetColor(UntertitelFarbe());
                     l->SetLeft(0);
                 }
             }
@@ -475,7 +475,10 @@ bool ToLayoutBasis::FormLayoutPages(TqkForm* f, bool standardpages, bool mitscal
                 if (g->Name().rfind(u"panelLogin", 0) == 0) {
                     g->SetBorderStyle(bsSingle);
                     g->SetWidth(g->Width() - W(f, 3));
-                    g->SetColor(lay.EingPanelColor_gc);
+                    // The login group stands in the side bar as a box of the panel colour;
+                    // the flat dark schemes give it the window's face, their panel colour is
+                    // the light one under the side bar's picture.
+                    g->SetColor(stilOderDunkel ? fenster : lay.EingPanelColor_gc);
                 } else if (g->Visible()) {
                     EintraegeAlsLabels(f, m, g);
                 }

@@ -410,7 +410,7 @@ void ToLayoutBasis::ErstelleUntertitelKv5(TForm* f, TPanel* p, bool nachuntenver
     p->SetParentColor(true);
     p->SetBorderStyle(bsNone);
     p->SetBorderWidth(0);
-    p->Font().SetColor(Prozent(Layout().HGColorEingFenster_gc, -60));
+    p->Font().SetColor(UntertitelFarbe());
     const Integer rand = S(f, 15);
     if (p->Left() < rand) p->SetBounds(rand, p->Top(), p->Width() + p->Left() - rand, p->Height());
     TLabel* l = nullptr;

@@ -55,6 +55,9 @@ TEST_F(ControlsTest, PageControlPagesTabsAndChanging) {
     EXPECT_FALSE(b->Visible());
     EXPECT_EQ(a->BoundsRect(), Rect(4, 24, 296, 196));
     EXPECT_EQ(pc->DisplayRect(), Rect(4, 24, 296, 196));
+    // Bounds given to a page (a window's scaling pass) do not take it off the display area.
+    a->SetBounds(4, 24, 250, 150);
+    EXPECT_EQ(a->BoundsRect(), Rect(4, 24, 296, 196));
 
     std::vector<std::string> log;
     bool allow = true;

@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/messages.h"
 #include "ui/menus/meldungen.h"
 
 #include <functional>
@@ -114,6 +115,42 @@ TEST_F(QSOFragen, F10AndEscapeWhileAQuestionIsOpenOpenNoSecondOneAndEscapeAnswer
         EXPECT_EQ(gestapelt, 0);
         EXPECT_FALSE(escapeIgnoriert);
     }
+}
+
+TEST_F(QSOFragen, TheOpenQuestionHasTheKeyboardAndTheEntryKeepsItsFieldForWhenItCloses) {
+    TLogEingabeAM& le = *KVModulLEFkt().kvlogeingabeam;
+    le.Felder.ecall->SetText(u"");
+    le.Felder.ecall->SetFocus();
+    Pumpe();
+    // While the question is up: its window is the active one and the keyboard is in it; the
+    // Escape goes where the keyboard is.
+    bool aktiv = false, tastaturDrin = false;
+    tasten.OnTimer = [&](TObject*) {
+        tasten.SetEnabled(false);
+        TCustomForm* box = offen.back();
+        aktiv = GetForegroundWindow() == box->Handle() && Screen->ActiveForm() == box;
+        TWinControl* fokus = FindControl(GetFocus());
+        tastaturDrin = fokus && GetParentForm(fokus) == box;
+        if (tastaturDrin) kv::test::DrueckeTaste(fokus, VK_ESCAPE);
+        Pumpe(5);
+        if (box->ModalResult() == mrNone) {
+            escapeIgnoriert = true;
+            box->SetModalResult(mrCancel);
+        }
+        offen.clear();
+    };
+    kv::test::DrueckeTaste(le.Felder.ecall, VK_ESCAPE);
+    Pumpe();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0], U8(Uebersetze(u"QSO-Eingabe beenden?")));
+    EXPECT_TRUE(aktiv);
+    EXPECT_TRUE(tastaturDrin);
+    EXPECT_FALSE(escapeIgnoriert);
+    // Answered with Escape, the entry stays, and the call field is where its window's keys go
+    // when the window has the keyboard again (which window gets it is the desktop's matter; on a
+    // bare X server the window layer hands it back, see X11Fokus).
+    ASSERT_EQ(KVModulLEFkt().kvlogeingabeam, &le);
+    EXPECT_EQ(GetParentForm(le.Felder.ecall)->ActiveControl(), le.Felder.ecall);
 }
 
 }  // namespace

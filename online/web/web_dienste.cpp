@@ -5,6 +5,7 @@
 #include "platform/rtl/variants.h"
 
 #include "foundation/dictionary.h"
+#include "foundation/message_boxes.h"
 #include "foundation/registry_strings.h"
 #include "foundation/string_toolkit.h"
 #include "online/web/inet_ss.h"
@@ -112,10 +113,22 @@ void TWebSS::Go2Internet(const String& s) {
         // A document is handed over by its full path, so that no name reads as an option.
         if (!BeginntKlein(t, u"http") && !BeginntKlein(t, u"mailto:"))
             t = Utf8ToString(std::filesystem::absolute(StringToUtf8(t)).string());
+        // Where nothing opens the target the user hears of it, with the target to open by hand.
+        auto melde = [t](const String& grund) {
+            if (oWebSS) oWebSS->ssProt(u"Go2Internet " + t + u": " + grund);
+            if (oMessages) oMessages->qkFehler(OeffnenFehlgeschlagenText(t));
+        };
         String fehler;
-        if (!kv::sys::OeffneMitProgramm(t, &fehler)) ssProt(u"Go2Internet " + t + u": " + fehler);
+        if (!kv::sys::OeffneMitProgrammBeobachtet(t, melde, &fehler)) melde(fehler);
     } catch (...) {
+        ProtokolliereAusnahme(u"TWebSS.Go2Internet");
     }
+}
+
+String TWebSS::OeffnenFehlgeschlagenText(const String& ziel) {
+    return Uebersetze(u"Korvane hat kein Programm gefunden, das dies öffnet (Webbrowser, E-Mail-Programm oder "
+                      u"Dateiverwaltung). Bitte öffnen Sie es selbst:") +
+           u"\r\n\r\n" + ziel;
 }
 
 bool TWebSS::VarIsLeer(const Variant& V) { return VarIsNull(V) || VarIsEmpty(V); }

@@ -1,5 +1,6 @@
 #include "platform/sys/shell.h"
 
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 
@@ -9,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 extern char** environ;
 
@@ -171,6 +174,89 @@ pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, 
     return pid;
 }
 
+// The watcher: our child, in a session of its own, forks and execs the program and ends with the
+// program's exit status when the program ends within `fristSek` seconds; otherwise its alarm ends
+// it (SIGALRM) and the program goes on as a child of init. A pipe closed on exec tells whether
+// the exec worked; a failed one ends the watcher at once, and it is reaped here.
+pid_t spawnWatched(const std::string& path, const std::vector<std::string>& args, unsigned fristSek, int& err) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        err = errno;
+        return -1;
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        err = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        ::sigaction(SIGALRM, &dfl, nullptr);
+        ::setsid();
+        pid_t program = ::fork();
+        if (program == 0) {
+            ::execve(path.c_str(), argv.data(), environ);
+            int e = errno;
+            ssize_t w = ::write(fds[1], &e, sizeof e);
+            (void)w;
+            ::_exit(127);
+        }
+        if (program < 0) {
+            int e = errno;
+            ssize_t w = ::write(fds[1], &e, sizeof e);
+            (void)w;
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        ::alarm(fristSek);
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {}
+        if (WIFEXITED(status)) ::_exit(WEXITSTATUS(status));
+        ::_exit(128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0));
+    }
+    ::close(fds[1]);
+    int childErr = 0;
+    ssize_t n;
+    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
+    ::close(fds[0]);
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        err = childErr;
+        return -1;
+    }
+    return pid;
+}
+
+std::atomic<int> laufendeWachen{0};
+
+// What the watcher's end says of the opener: empty when it worked or still runs.
+String oeffnerGrund(int status) {
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? String() : u"Der Öffner wurde beendet.";
+    if (!WIFEXITED(status)) return {};
+    switch (WEXITSTATUS(status)) {
+    case 0: return {};
+    case 1: return u"Der Öffner wurde falsch aufgerufen (Status 1).";
+    case 2: return u"Die Datei wurde nicht gefunden (Status 2).";
+    case 3: return u"Kein Programm dafür gefunden (Status 3).";
+    case 4: return u"Das Öffnen ist fehlgeschlagen (Status 4).";
+    default:
+        if (WEXITSTATUS(status) > 128) return u"Der Öffner wurde beendet.";
+        return u"Der Öffner endete mit Status " + IntToStr(Integer(WEXITSTATUS(status))) + u".";
+    }
+}
+
 NativeInt shellError(int err) {
     switch (err) {
     case ENOENT: return SE_ERR_FNF;
@@ -198,8 +284,9 @@ bool startProgram(const std::string& path, const std::vector<String>& args, cons
     return spawnDetached(path, argv, StringToUtf8(directory), err);
 }
 
-bool openWith(const String& target, int& err) {
-    std::string prog = findProgram(openProgram());
+// The opener as found in PATH and its arguments for the target; false (ENOENT) when there is none.
+bool openerCall(const String& target, std::string& prog, std::vector<std::string>& argv, int& err) {
+    prog = findProgram(openProgram());
     if (prog.empty()) {
         err = ENOENT;
         return false;
@@ -207,7 +294,14 @@ bool openWith(const String& target, int& err) {
     std::string t = StringToUtf8(target);
     // A name beginning with "-" would be taken for an option.
     if (!t.empty() && t[0] == '-') t = "./" + t;
-    return spawnDetached(prog, {prog, t}, {}, err);
+    argv = {prog, t};
+    return true;
+}
+
+bool openWith(const String& target, int& err) {
+    std::string prog;
+    std::vector<std::string> argv;
+    return openerCall(target, prog, argv, err) && spawnDetached(prog, argv, {}, err);
 }
 
 }  // namespace
@@ -336,6 +430,36 @@ bool OeffneMitProgramm(const String& fileOrUrl, String* error) {
     }
     return true;
 }
+
+bool OeffneMitProgrammBeobachtet(const String& fileOrUrl, std::function<void(const String& grund)> misslungen,
+                                 String* error) {
+    if (fileOrUrl.empty()) {
+        setError(error, u"Keine Datei angegeben.");
+        return false;
+    }
+    int err = 0;
+    std::string prog;
+    std::vector<std::string> argv;
+    pid_t pid = -1;
+    if (openerCall(fileOrUrl, prog, argv, err)) pid = spawnWatched(prog, argv, kOeffnerFristSek, err);
+    if (pid <= 0) {
+        setError(error, u"Datei konnte nicht geöffnet werden: " + fileOrUrl + u" (" + errnoText(err) + u")");
+        return false;
+    }
+    ++laufendeWachen;
+    // The watcher ends at the latest when its alarm comes, so the thread waits that long at most.
+    std::thread([pid, misslungen = std::move(misslungen)]() mutable {
+        int status = 0;
+        pid_t r;
+        do r = ::waitpid(pid, &status, 0); while (r < 0 && errno == EINTR);
+        const String grund = r == pid ? oeffnerGrund(status) : String();
+        if (!grund.empty() && misslungen) QueueOnMainThread([misslungen, grund] { misslungen(grund); });
+        --laufendeWachen;
+    }).detach();
+    return true;
+}
+
+int LaufendeOeffnerWachen() { return laufendeWachen.load(); }
 
 }  // namespace kv::sys
 

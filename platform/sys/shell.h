@@ -9,6 +9,7 @@
 
 #include "platform/rtl/types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,19 @@ bool StarteProgrammBeobachtet(const String& program, const std::vector<String>& 
                               TProzessWache& wache, String* error = nullptr);
 // Opens a file, folder or URL with the program the desktop associates with it (xdg-open).
 bool OeffneMitProgramm(const String& fileOrUrl, String* error = nullptr);
+// As OeffneMitProgramm, and the opener is watched for kOeffnerFristSek seconds: when it ends in that
+// time with a failure (xdg-open: 1 wrong call, 2 no such file, 3 no program for it, 4 the opening
+// failed; any other status not 0, or a signal), `misslungen` runs with the reason (German text) on
+// the UI thread, through its queue. An opener still running then has handed the target to a
+// program that stays (a browser in the foreground) and is left alone; it is never our child to
+// reap. The watch runs on a thread of its own and never blocks the caller. False, with `error`,
+// when the opener could not be started (`misslungen` does not run then). Any thread.
+inline constexpr unsigned kOeffnerFristSek = 10;
+bool OeffneMitProgrammBeobachtet(const String& fileOrUrl, std::function<void(const String& grund)> misslungen,
+                                 String* error = nullptr);
+// Openers started by OeffneMitProgrammBeobachtet whose watch has not ended yet (a watch that ends
+// queues its call to `misslungen` first). Any thread.
+int LaufendeOeffnerWachen();
 // Splits a Windows command-line text into arguments (CommandLineToArgvW rules, no program name).
 std::vector<String> SplitCommandLine(const String& params);
 // Replaces xdg-open (empty: back to KORVANE_XDG_OPEN or xdg-open).

@@ -1329,7 +1329,7 @@ void TWinControl::SetFocus() {
     if (!w) return;
     if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
     QWidget* win = w->window();
-    if (!win->isActiveWindow()) win->activateWindow();
+    if (!win->isActiveWindow()) kv::detail::AktiviereFenster(win, false);
     TCustomForm* f = GetParentForm(this);
     const unsigned moves = f ? f->FocusMoves() : 0;
     w->setFocus(Qt::OtherFocusReason);

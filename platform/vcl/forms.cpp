@@ -222,7 +222,11 @@ TCustomForm::~TCustomForm() {
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
     activeControl_ = nullptr;
     enteredControl_ = nullptr;
-    if (QWidget* w = impl_->widget) w->hide();
+    if (QWidget* w = impl_->widget) {
+        const bool fokus = !parent_ && kv::detail::HaeltFokusOhneFensterverwaltung(w);
+        w->hide();
+        if (fokus) kv::detail::FokusZurueck(this);
+    }
 }
 
 void TCustomForm::NonClientSize(Integer& l, Integer& t, Integer& r, Integer& b) const {
@@ -455,8 +459,7 @@ void TCustomForm::SetVisible(bool v) {
             if (windowState_ == wsMaximized) w->showMaximized();
             else if (windowState_ == wsMinimized) w->showMinimized();
             else w->show();
-            w->raise();
-            w->activateWindow();
+            kv::detail::AktiviereFenster(w);
         }
         // The active control (or the first one in tab order) takes the focus.
         TWinControl* first = activeControl_;
@@ -476,7 +479,11 @@ void TCustomForm::SetVisible(bool v) {
     } else {
         DoHide();
         visible_ = false;
-        if (w) w->hide();
+        if (w) {
+            const bool fokus = !parent_ && kv::detail::HaeltFokusOhneFensterverwaltung(w);
+            w->hide();
+            if (fokus) kv::detail::FokusZurueck(this);
+        }
         if (parent_ && align_ != alNone) parent_->AlignControl(this);
         Perform(CM_VISIBLECHANGED, 0, 0);
     }
@@ -657,10 +664,7 @@ void TCustomForm::NativeActivated(bool a) {
 
 void TCustomForm::SetFocus() {
     if (!CanFocus()) throw EInvalidOperation(u"Cannot focus a disabled or invisible window");
-    if (QWidget* w = impl_->widget) {
-        w->raise();
-        w->activateWindow();
-    }
+    if (QWidget* w = impl_->widget) kv::detail::AktiviereFenster(w);
 }
 
 bool TCustomForm::CanFocus() const { return visible_ && enabled_; }
@@ -943,6 +947,105 @@ bool X11CompositorLaeuft() {
 #endif
 }
 }  // namespace
+
+namespace kv::detail {
+
+#if QT_CONFIG(xcb)
+namespace {
+
+xcb_connection_t* X11Verbindung() {
+    if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+#endif
+
+bool X11OhneFensterverwaltung() {
+#if QT_CONFIG(xcb)
+    xcb_connection_t* c = X11Verbindung();
+    if (!c) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return false;
+    // Asked with "only if it exists": none means that no manager ever announced itself. Once the
+    // atom exists it stays, so it is asked once.
+    static xcb_atom_t gemerkt = XCB_ATOM_NONE;
+    if (gemerkt == XCB_ATOM_NONE) {
+        static const char kName[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(kName) - 1, kName), nullptr);
+        if (!atom) return false;
+        gemerkt = atom->atom;
+        std::free(atom);
+        if (gemerkt == XCB_ATOM_NONE) return true;
+    }
+    const xcb_atom_t a = gemerkt;
+    // The root names the manager's check window, and that window names itself while it lives.
+    auto pruefFenster = [c, a](xcb_window_t w) -> xcb_window_t {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, a, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        if (!r) return XCB_WINDOW_NONE;
+        xcb_window_t v = XCB_WINDOW_NONE;
+        if (r->format == 32 && xcb_get_property_value_length(r) >= 4)
+            v = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        std::free(r);
+        return v;
+    };
+    const xcb_window_t check = pruefFenster(screen->root);
+    return check == XCB_WINDOW_NONE || pruefFenster(check) != check;
+#else
+    return false;
+#endif
+}
+
+void AktiviereFenster(QWidget* w, bool heben) {
+    if (!w) return;
+    if (heben) w->raise();
+    w->activateWindow();
+#if QT_CONFIG(xcb)
+    // Qt asks the server with the time of the last event it read; a focus change after that (the
+    // server's own when a focused window went) makes the server drop the request. Without a
+    // window manager the focus is set here at the current time, as the manager would.
+    if (!w->isWindow() || !w->isVisible() || w->isMinimized() || !X11OhneFensterverwaltung()) return;
+    xcb_connection_t* c = X11Verbindung();
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(w->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+#endif
+}
+
+bool HaeltFokusOhneFensterverwaltung(QWidget* w) {
+#if QT_CONFIG(xcb)
+    if (!w || !w->isWindow() || !w->isVisible() || !w->testAttribute(Qt::WA_WState_Created)) return false;
+    if (!X11OhneFensterverwaltung()) return false;
+    if (w->isActiveWindow()) return true;
+    xcb_connection_t* c = X11Verbindung();
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!r) return false;
+    const bool da = r->focus == static_cast<xcb_window_t>(w->winId());
+    std::free(r);
+    return da;
+#else
+    (void)w;
+    return false;
+#endif
+}
+
+void FokusZurueck(const TCustomForm* gehend) {
+    QWidget* ziel = nullptr;
+    if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible() && (!gehend || m != gehend->impl().widget))
+        ziel = m;
+    // The screen keeps its forms with the one active last in front.
+    for (Integer i = 0; !ziel && Screen && i < Screen->FormCount(); ++i) {
+        TCustomForm* f = Screen->Forms(i);
+        QWidget* w = f->impl().widget;
+        if (f == gehend || f->Parent() || !f->Visible() || !w || !w->isVisible() || w->isMinimized()) continue;
+        ziel = w;
+    }
+    if (ziel) AktiviereFenster(ziel, false);
+}
+
+}  // namespace kv::detail
 
 bool FensterTransparenzVerfuegbar() {
     if (transparenzFuerTest) return *transparenzFuerTest;

@@ -165,8 +165,7 @@ HWND GetForegroundWindow() {
 bool SetForegroundWindow(HWND hwnd) {
     QWidget* w = kv::detail::WidgetOf(hwnd);
     if (!w) return false;
-    w->window()->raise();
-    w->window()->activateWindow();
+    kv::detail::AktiviereFenster(w->window());
     return true;
 }
 

@@ -359,6 +359,7 @@ void TMeldungFormBasis::Baue() {
         l2->SetTabStop(true);
         l2->SetTabOrder(1);
         l2->SetCaption(u"lfrage");
+        l2->SetShowAccelChar(false);  // the message shows as written: "&" in an address or a name stays
         Label1 = l1;
         Label2 = l2;
     } else {
@@ -369,6 +370,7 @@ void TMeldungFormBasis::Baue() {
         auto* l2 = new TLabel(this);
         l2->SetParent(Panel1);
         l2->SetCaption(u"lfrage");
+        l2->SetShowAccelChar(false);  // the message shows as written: "&" in an address or a name stays
         if (IstHinweis()) l2->SetTransparent(true);
         Label1 = l1;
         Label2 = l2;

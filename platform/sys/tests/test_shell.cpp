@@ -1,6 +1,7 @@
 #include "platform/sys/shell.h"
 
 #include "common/temp_folder.h"
+#include "platform/rtl/mainthread.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/known_folders.h"
 
@@ -151,6 +152,74 @@ TEST_F(ShellTest, AWatchedProgramRunsUntilItEndsAndAFailedStartLeavesNoWatch) {
     EXPECT_FALSE(kv::sys::StarteProgrammBeobachtet(u"/bin/true", {}, Utf8ToString(tmp / "kein ordner"), wache, &err));
     EXPECT_FALSE(wache.Gestartet());
     EXPECT_FALSE(wache.Laeuft());
+}
+
+// The opener's end as the watch reports it: the status xdg-open gives when nothing handles the
+// target, or when it fails, comes back on the UI thread's queue; a working one says nothing, and
+// one that still runs does not hold up the caller.
+TEST(OeffnerWache, AFailingOpenerIsReportedAndAWorkingOneIsNot) {
+    kvtest::TempFolder tmp;
+    const std::string oeffner = tmp / "oeffner.sh";
+    auto lauf = [&](const std::string& ende) {
+        std::ofstream(oeffner) << "#!/bin/sh\n"
+                                  "while [ -e '" << tmp.path() << "/hold' ]; do sleep 0.05; done\n"
+                               << ende << "\n";
+        ::chmod(oeffner.c_str(), 0755);
+        kv::sys::SetShellOpenProgram(oeffner);
+        std::vector<String> gruende;
+        String err;
+        EXPECT_TRUE(kv::sys::OeffneMitProgrammBeobachtet(u"https://example.invalid/a b",
+                                                         [&](const String& g) { gruende.push_back(g); }, &err))
+            << StringToUtf8(err);
+        for (int i = 0; i < 1000 && kv::sys::LaufendeOeffnerWachen() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(kv::sys::LaufendeOeffnerWachen(), 0);
+        while (CheckSynchronize(0)) {}
+        kv::sys::SetShellOpenProgram("");
+        return gruende;
+    };
+    struct Fall {
+        const char* ende;
+        const char16_t* grund;  // none: nothing is reported
+    };
+    const Fall faelle[] = {
+        {"exit 0", nullptr},
+        {"exit 3", u"Status 3"},
+        {"exit 4", u"Status 4"},
+        {"exit 2", u"Status 2"},
+        {"kill -9 $$", u"beendet"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ende);
+        const std::vector<String> g = lauf(f.ende);
+        if (!f.grund) {
+            EXPECT_TRUE(g.empty());
+            continue;
+        }
+        ASSERT_EQ(g.size(), 1u);
+        EXPECT_NE(g[0].find(f.grund), String::npos) << StringToUtf8(g[0]);
+    }
+    // The caller is back while the opener runs.
+    std::ofstream(tmp / "hold") << "";
+    std::ofstream(oeffner) << "#!/bin/sh\nwhile [ -e '" << tmp.path() << "/hold' ]; do sleep 0.05; done\nexit 3\n";
+    kv::sys::SetShellOpenProgram(oeffner);
+    bool gemeldet = false;
+    ASSERT_TRUE(kv::sys::OeffneMitProgrammBeobachtet(u"x", [&](const String&) { gemeldet = true; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(kv::sys::LaufendeOeffnerWachen(), 1);
+    std::filesystem::remove(tmp / "hold");
+    for (int i = 0; i < 1000 && kv::sys::LaufendeOeffnerWachen() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (CheckSynchronize(0)) {}
+    EXPECT_TRUE(gemeldet);
+    // No opener at all: the call says so itself and reports nothing later.
+    kv::sys::SetShellOpenProgram(tmp / "kein-oeffner");
+    String err;
+    gemeldet = false;
+    EXPECT_FALSE(kv::sys::OeffneMitProgrammBeobachtet(u"x", [&](const String&) { gemeldet = true; }, &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_FALSE(gemeldet);
+    kv::sys::SetShellOpenProgram("");
 }
 
 TEST(CommandLine, SplitsByTheWindowsRules) {

@@ -93,6 +93,22 @@ void Guarded(TObject* sender, const std::function<void()>& f);
 // The cursor shape of a TCursor.
 Qt::CursorShape CursorShapeOf(TCursor c);
 
+// The keyboard focus between top-level windows (forms.cpp). Where a window manager runs, it hands
+// the focus to the window a program activates and to the one below a window that closes. On X11
+// without one (a bare X server: Xvfb, a kiosk) nobody does: the server's focus stays where it
+// was or falls back to the root window, and a box shown over the main window gets no keys.
+// True on X11 when no window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool X11OhneFensterverwaltung();
+// Activates the top-level widget (raised first when `heben`). On X11 without a window manager
+// the X input focus goes to it at once, at the server's current time. UI thread.
+void AktiviereFenster(QWidget* w, bool heben = true);
+// Before the top-level widget of `gehend` hides: whether it holds the keyboard focus, so that
+// FokusZurueck hands it on afterwards. False where a window manager does that. UI thread.
+bool HaeltFokusOhneFensterverwaltung(QWidget* w);
+// The focus goes to the window below: the open modal form, else the form that was active last,
+// shown and not minimised (forms other than `gehend`). UI thread.
+void FokusZurueck(const TCustomForm* gehend);
+
 // AnimateWindow (animate.cpp) tells the hook the visible part of the window at each frame, in the
 // window's own co-ordinates (tests); an empty function removes it.
 void SetAnimationFrameHook(std::function<void(HWND, const TRect&)> hook);

@@ -222,6 +222,19 @@ TEST_F(Meldungen, TheErrorAnswersTrueAndScreenReadersGetFocusableTextsInFreshFor
     EXPECT_TRUE(e.Execute());
     EXPECT_TRUE(gesehen);
 
+    // An "&" in the text (an address to open by hand) shows as written, not as a shortcut mark:
+    // the text is wider than the same text without its "&".
+    Integer gezeigt = 0, ohne = 0;
+    Antworte<TFehlerForm>([&](TFehlerForm* f) {
+        gezeigt = f->Label2->Width();
+        f->Label2->SetCaption(u"https://example.invalid/a?b=1c=2d=3");
+        ohne = f->Label2->Width();
+        kv::test::Taste(f, VK_ESCAPE);
+    });
+    e.Init(u"https://example.invalid/a?b=1&c=2&d=3");
+    EXPECT_TRUE(e.Execute());
+    EXPECT_GT(gezeigt, ohne);
+
     oSetups->getLayout()->Blinde = true;
     std::vector<TCustomForm*> formen;
     SetDialogResponder([&](const TDialogRequest& q) -> TDialogAnswer {

@@ -217,12 +217,11 @@ String getQSOA2000(const TZuvUzevN2000& r, Integer index, const String& FormatSt
 bool setQSOA2000(TZuvUzevN2000& r, Integer index, const String& wert) {
     const AnsiString a = StringToAnsi(wert);
     ToDates& dt = Dates();
-    auto zeit = [&](Integer& ziel) {
-        Integer t = dt.TimeStringToTime(wert, wert.size() > 5 ? u"hh:mm:ss" : u"hh:mm");
-        if (wert.empty()) t = 0;
-        if (t < 0) return false;
-        ziel = t;
-        return true;
+    // The time of the text (0 for none, -1 not a time); the record's members are packed, so the
+    // caller stores it by value.
+    auto zeit = [&]() -> Integer {
+        const Integer t = dt.TimeStringToTime(wert, wert.size() > 5 ? u"hh:mm:ss" : u"hh:mm");
+        return wert.empty() ? 0 : t;
     };
     auto ch = [&](char& c) {
         c = a.empty() ? 0 : a[0];
@@ -240,14 +239,24 @@ bool setQSOA2000(TZuvUzevN2000& r, Integer index, const String& wert) {
         r.amDatum = d;
         return true;
     }
-    case 3: return zeit(r.amUTCf);
+    case 3: {
+        const Integer t = zeit();
+        if (t < 0) return false;
+        r.amUTCf = t;
+        return true;
+    }
     case 4: r.amFreq1_r48 = DoubleToReal48(Strings().Str2Double(wert)); return true;
     case 5: r.amMode = a; return true;
     case 6: r.amRSTs = a; return true;
     case 7: r.amRSTr = a; return true;
     case 8: r.amName = a; return true;
     case 10: r.amRemarks_alt = a; return true;
-    case 11: return zeit(r.amUTCt);
+    case 11: {
+        const Integer t = zeit();
+        if (t < 0) return false;
+        r.amUTCt = t;
+        return true;
+    }
     case 12: r.amFreq2_r48 = DoubleToReal48(Strings().Str2Double(wert)); return true;
     case 13: r.amSat = a; return true;
     case 14: r.amMyPwr_alt = a; return true;

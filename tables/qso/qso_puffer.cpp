@@ -24,7 +24,11 @@ String callBasis(const String& call) {
 
 void TQSOPuffer::Clear() {
     switch (QSORecArt(Typ)) {
-    case enumQSORecArt::eZuvuzev: nullen(iRecKv3); nullen(neuRecKv3); break;
+    case enumQSORecArt::eZuvuzev:
+        nullen(iRecKv3);
+        nullen(neuRecKv3);
+        iBelegt_ = neuBelegt_ = 0;
+        break;
     case enumQSORecArt::eN2000: nullen(iRecN2000); nullen(neuRecN2000); break;
     case enumQSORecArt::eQSLvia: nullen(iRecQSLviaKv2); nullen(neuRecQSLviaKv2); break;
     case enumQSORecArt::eLogNotiz: nullen(iRecLognotiz); nullen(neuRecLognotiz); break;
@@ -32,6 +36,7 @@ void TQSOPuffer::Clear() {
         if (Typ == eQSOLB6) {
             nullen(iRecKv3);
             nullen(neuRecKv3);
+            iBelegt_ = neuBelegt_ = 0;
         }
         break;
     }
@@ -69,7 +74,10 @@ void TQSOPuffer::NachAdd(Integer neuesAutore) {
 
 void TQSOPuffer::NachChange() {
     switch (QSORecArt(Typ)) {
-    case enumQSORecArt::eZuvuzev: iRecKv3 = neuRecKv3; break;
+    case enumQSORecArt::eZuvuzev:
+        iRecKv3 = neuRecKv3;
+        iBelegt_ = Integer(sizeof(TZuvuzevTs));  // the working record may hold anything behind its list
+        break;
     case enumQSORecArt::eN2000: iRecN2000 = neuRecN2000; break;
     case enumQSORecArt::eQSLvia: iRecQSLviaKv2 = neuRecQSLviaKv2; break;
     case enumQSORecArt::eLogNotiz: iRecLognotiz = neuRecLognotiz; break;
@@ -77,14 +85,33 @@ void TQSOPuffer::NachChange() {
     }
 }
 
-void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec) {
+void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec, Integer bildLaenge) {
     if (quelle == nullptr || (!updateNeuRec && !updateIRec)) return;
     auto kopiere = [&](auto& iRec, auto& neuRec) {
         if (updateIRec) std::memcpy(static_cast<void*>(&iRec), quelle, sizeof iRec);
         if (updateNeuRec) std::memcpy(static_cast<void*>(&neuRec), quelle, sizeof neuRec);
     };
     switch (QSORecArt(Typ)) {
-    case enumQSORecArt::eZuvuzev: kopiere(iRecKv3, neuRecKv3); break;
+    case enumQSORecArt::eZuvuzev: {
+        constexpr Integer voll = Integer(sizeof(TZuvuzevTs));
+        const Integer l = bildLaenge > 0 ? std::min(bildLaenge, voll) : voll;
+        // The image, then zeros up to where the buffer held bytes before.
+        auto lade = [&](TZuvuzevTs& r, Integer belegt) {
+            auto* z = reinterpret_cast<Byte*>(&r);
+            std::memcpy(z, quelle, static_cast<size_t>(l));
+            if (belegt > l) std::memset(z + l, 0, static_cast<size_t>(belegt - l));
+        };
+        if (updateIRec) {
+            lade(iRecKv3, iBelegt_);
+            iBelegt_ = l;
+        }
+        if (updateNeuRec) {
+            const Integer liste = neuRecKv3.LBLaenge;
+            lade(neuRecKv3, std::max(neuBelegt_, ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse)));
+            neuBelegt_ = l;
+        }
+        break;
+    }
     case enumQSORecArt::eN2000: kopiere(iRecN2000, neuRecN2000); break;
     case enumQSORecArt::eQSLvia: kopiere(iRecQSLviaKv2, neuRecQSLviaKv2); break;
     case enumQSORecArt::eLogNotiz: kopiere(iRecLognotiz, neuRecLognotiz); break;

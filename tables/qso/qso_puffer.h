@@ -24,7 +24,11 @@ public:
     // After a successful Change: the loaded image follows (autore untouched).
     void NachChange();
     // reload_: the driver's current record into the loaded image and/or the working record.
-    void Lade(const void* quelle, bool updateNeuRec, bool updateIRec);
+    // bildLaenge (QSO records only; 0 the whole record): the bytes of `quelle` that count, those
+    // behind them are read as zero. For a format-9 image, whose field list ends at LBLaenge and
+    // which nobody reads or writes behind it: only the image and what the buffer held behind it
+    // are touched, not the whole 8 KB.
+    void Lade(const void* quelle, bool updateNeuRec, bool updateIRec, Integer bildLaenge = 0);
     // Bytes of the kind's record (0 when it has none).
     Integer RecGroesse() const;
 
@@ -36,12 +40,19 @@ public:
     // sep the separator of the parts ("||" except on the indexed-file driver).
     String getHauptKeyStr(bool isam, const String& sep) const;
 
-    void setRec(const TZuvuzevTs& r) { neuRecKv3 = r; iRecKv3 = r; }
+    void setRec(const TZuvuzevTs& r) {
+        neuRecKv3 = r;
+        iRecKv3 = r;
+        iBelegt_ = neuBelegt_ = Integer(sizeof(TZuvuzevTs));
+    }
     void setRec(const TZuvUzevN2000& r) { neuRecN2000 = r; iRecN2000 = r; }
     void setRec(const TQSLvia& r) { neuRecQSLviaKv2 = r; iRecQSLviaKv2 = r; }
     void setRec(const TLogNotiz& r) { neuRecLognotiz = r; iRecLognotiz = r; }
 
     const enumQSO Typ;
+    // The QSO buffers. The loaded image is written by this class only (a caller may set its
+    // header); a writer of the working record's field list keeps the bytes behind LBLaenge zero
+    // (LBFeldSchreiben9 does).
     TZuvuzevTs iRecKv3;
     TZuvUzevN2000 iRecN2000;
     TQSLvia iRecQSLviaKv2;
@@ -50,4 +61,10 @@ public:
     TZuvUzevN2000 neuRecN2000;
     TQSLvia neuRecQSLviaKv2;
     TLogNotiz neuRecLognotiz;
+
+private:
+    // Bytes of iRecKv3 / neuRecKv3 from which on the last load, clear or copy left zeros; the
+    // working record's field list may have grown since (its LBLaenge tells).
+    Integer iBelegt_ = Integer(sizeof(TZuvuzevTs));
+    Integer neuBelegt_ = Integer(sizeof(TZuvuzevTs));
 };

@@ -15,6 +15,7 @@
 #include "storage/table_family.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -411,7 +412,17 @@ TdbTreiber* TdbQSOBase::getDB() {
 void TdbQSOBase::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
     if (!updateNeuRec && !updateIRec) return;
     if (getDB() == nullptr) return;
-    puffer.Lade(getPRec(erzwingen), updateNeuRec, updateIRec);
+    const void* quelle = getPRec(erzwingen);
+    Integer laenge = 0;
+    // A format-9 image ends with its field list; the driver reads zeros behind what the row holds,
+    // and nobody reads or writes behind the list.
+    if (quelle != nullptr && QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev && getTreiberTyp() == eTreiberSQLite &&
+        dbProjectFest != nullptr && dbProjectFest->DateiTyp() == 9) {
+        Integer liste = 0;
+        std::memcpy(&liste, static_cast<const Byte*>(quelle) + offsetof(TZuvuzevTs, LBLaenge), sizeof liste);
+        laenge = ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse);
+    }
+    puffer.Lade(quelle, updateNeuRec, updateIRec, laenge);
 }
 
 String TdbQSOBase::getHauptKeyStr() { return puffer.getHauptKeyStr(getTreiberTyp() == eTreiberIsam, sqlTrenner()); }

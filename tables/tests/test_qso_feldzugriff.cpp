@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -333,6 +334,54 @@ TEST(QsoPuffer, KindsKeysAndNotes) {
     r.Lade(&quelle, false, true);
     EXPECT_EQ(Integer{r.iRecKv3.autore}, 9);
     EXPECT_EQ(Integer{r.neuRecKv3.autore}, 0);
+}
+
+// A load of a format-9 image takes only its bytes: whatever the buffers held behind it before, a
+// long record, a grown working list, a copy or a whole-record load, must read as zero after it.
+TEST(QsoPuffer, AShortImageAfterALongOneReadsClearedBehindIt) {
+    auto bild = [](Integer werte, Byte fuellung) {
+        TZuvuzevTs r{};
+        r.autore = 40 + werte;
+        for (Integer i = 1; i <= werte; ++i) LBFeldSchreiben9(r, static_cast<Byte>(i), std::string(200, char('A' + i % 26)));
+        // Bytes behind the list, as a positional record or a foreign row may carry them.
+        if (fuellung != 0) std::memset(r.LB + r.LBLaenge, fuellung, static_cast<size_t>(LBGroesse - r.LBLaenge));
+        return r;
+    };
+    auto laenge = [](const TZuvuzevTs& r) { return ZuvuzevKopf + Integer{r.LBLaenge}; };
+    const TZuvuzevTs lang = bild(38, 0), kurz = bild(1, 0), roh = bild(3, 0x5A);
+    const struct {
+        const char* fall;
+        std::function<void(TQSOPuffer&)> vorher;
+    } faelle[] = {
+        {"long image", [&](TQSOPuffer& p) { p.Lade(&lang, true, true, laenge(lang)); }},
+        {"working list grown after the load",
+         [&](TQSOPuffer& p) {
+             p.Lade(&kurz, true, true, laenge(kurz));
+             for (Byte nr = 60; nr < 90; ++nr) LBFeldSchreiben9(p.neuRecKv3, nr, std::string(250, 'x'));
+         }},
+        {"long working record taken as loaded",
+         [&](TQSOPuffer& p) {
+             p.Lade(&kurz, true, true, laenge(kurz));
+             p.neuRecKv3 = lang;
+             p.NachChange();
+         }},
+        {"record set", [&](TQSOPuffer& p) { p.setRec(roh); }},
+        {"whole-record load", [&](TQSOPuffer& p) { p.Lade(&roh, true, true); }},
+        {"load of the working record only", [&](TQSOPuffer& p) { p.Lade(&roh, true, false); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TQSOPuffer p(eQSOLKV3);
+        f.vorher(p);
+        p.Lade(&kurz, true, true, laenge(kurz));
+        EXPECT_EQ(std::memcmp(&p.iRecKv3, &kurz, sizeof kurz), 0);
+        EXPECT_EQ(std::memcmp(&p.neuRecKv3, &kurz, sizeof kurz), 0);
+    }
+    // Without a length the whole record is taken, bytes behind the list included.
+    TQSOPuffer p(eQSOLKV3);
+    p.Lade(&roh, true, true);
+    EXPECT_EQ(std::memcmp(&p.neuRecKv3, &roh, sizeof roh), 0);
+    EXPECT_EQ(std::memcmp(&p.iRecKv3, &roh, sizeof roh), 0);
 }
 
 TEST(QsoFremdformat, PositionalLayoutsByIndexAndName) {

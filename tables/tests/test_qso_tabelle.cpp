@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -122,6 +123,38 @@ TEST_F(QsoTabelleTest, AddChangeDeleteKeepRowIdAndCounters) {
     EXPECT_FALSE(t.Change(eDBChangeStd));
     EXPECT_EQ(t.Zaehle(u"", u"*"), 0);
     EXPECT_EQ(projekt.getZaehler(eZaehlerZuvuzev), 0);
+}
+
+// A walk loads each row's image alone: a long QSO, then what the caller wrote into the working
+// record, leave nothing behind in either buffer when the next, short row comes.
+TEST_F(QsoTabelleTest, AShortRowAfterALongOneLeavesNothingOfItInTheBuffers) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+    for (Integer nr : {19, 20, 7, 47}) ASSERT_TRUE(t.LbSet(nr, String(200, u'w')));
+    ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    qso(t, u"DK2XY", u"25.12.2023", u"09:00");
+    ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    qso(t, u"F5AB", u"26.12.2023", u"10:00");
+    ASSERT_TRUE(t.Add(eDBChangeStd, true));
+
+    auto leerDahinter = [](const TZuvuzevTs& r) {
+        const Byte* b = reinterpret_cast<const Byte*>(&r);
+        return std::all_of(b + ZuvuzevKopf + Integer{r.LBLaenge}, b + sizeof r, [](Byte x) { return x == 0; });
+    };
+    ASSERT_TRUE(t.Erste(eKDatum, eDBLimitAll, u""));
+    EXPECT_EQ(t.LbGet(19), String(200, u'w'));
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(t.LbGet(2), u"DK2XY");
+    EXPECT_EQ(t.LbGet(19), u"");
+    EXPECT_TRUE(leerDahinter(t.puffer.neuRecKv3));
+    EXPECT_TRUE(leerDahinter(t.puffer.iRecKv3));
+    EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0);
+    ASSERT_TRUE(t.LbSet(20, String(200, u'q')));  // the caller's value, not stored
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(t.LbGet(2), u"F5AB");
+    EXPECT_EQ(t.LbGet(20), u"");
+    EXPECT_TRUE(leerDahinter(t.puffer.neuRecKv3));
+    EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0);
 }
 
 TEST_F(QsoTabelleTest, CountersByPurpose) {

@@ -560,6 +560,56 @@ void plan9(const TQSOProjekt& projekt, enumQSO was, const TSqliteFelder& felder,
     }
 }
 
+// The stored texts of the fields of two format 9 images, each as LBFelderLesen9 reads it (`wa` and
+// `wn` come empty), in one walk of both blocks: as long as the blocks go alike entry for entry,
+// an entry is looked at once for both. `anders` gets the numbers whose texts differ.
+void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, std::array<std::string_view, 256>& wa,
+                  std::array<std::string_view, 256>& wn, std::bitset<256>& anders) {
+    auto genutzt = [](const TZuvuzevTs& r) {
+        const Integer l = r.LBLaenge;  // packed member: copied before it is bound
+        return std::clamp<Integer>(l, 0, LBGroesse);
+    };
+    auto text = [](const TZuvuzevTs& r, Integer p, Integer l) {
+        return std::string_view(reinterpret_cast<const char*>(r.LB + p + 2), static_cast<size_t>(l - 2));
+    };
+    const Integer la = genutzt(alt), ln = genutzt(neu);
+    std::bitset<256> gesehen;  // the first entry of a number counts
+    Integer p = 0;
+    while (p < la && p < ln) {
+        const Integer l = alt.LB[p];
+        if (l < 2 || p + l > la || p + l > ln || neu.LB[p] != l ||
+            std::memcmp(alt.LB + p + 1, neu.LB + p + 1, static_cast<size_t>(l - 1)) != 0)
+            break;
+        const Byte nr = alt.LB[p + 1];
+        if (nr != 0 && !gesehen[nr]) {
+            gesehen[nr] = true;
+            wa[nr] = text(alt, p, l);
+            wn[nr] = text(neu, p, l);
+        }
+        p += l;
+    }
+    // From where the blocks part, each block on its own; a number first met there may differ.
+    std::array<Byte, 512> spaet;
+    size_t anzahl = 0;
+    auto rest = [&](const TZuvuzevTs& r, Integer laenge, std::array<std::string_view, 256>& werte) {
+        std::bitset<256> g = gesehen;
+        for (Integer q = p; q < laenge;) {
+            const Integer l = r.LB[q];
+            if (l < 2 || q + l > laenge) break;
+            const Byte nr = r.LB[q + 1];
+            if (nr != 0 && !g[nr]) {
+                g[nr] = true;
+                werte[nr] = text(r, q, l);
+                spaet[anzahl++] = nr;
+            }
+            q += l;
+        }
+    };
+    rest(alt, la, wa);
+    rest(neu, ln, wn);
+    for (size_t i = 0; i < anzahl; ++i) anders[spaet[i]] = wa[spaet[i]] != wn[spaet[i]];
+}
+
 // The kinds of value a write of QSOZeileFuellen9 takes.
 enum class Art : Byte { Index, Zeit, Text, Esc, Groesse };
 
@@ -635,10 +685,10 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
     plan9(projekt, was, felder, plan);
     std::array<std::string_view, 256> wa, wn;
-    LBFelderLesen9(alt, wa);
-    LBFelderLesen9(neu, wn);
+    std::bitset<256> anders;
+    felderLesen9(alt, neu, wa, wn, anders);
     // Whether the stored texts of field nr differ.
-    auto g = [&](size_t nr) { return wa[nr] != wn[nr]; };
+    auto g = [&](size_t nr) { return anders[nr]; };
     // FeldlisteHat per number, asked only for a number whose value may have changed.
     std::array<signed char, 256> liste;
     liste.fill(-1);
@@ -709,7 +759,7 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         const Byte pos = e.pos;
         // A field of the list written as it is stored: its bytes tell whether its text differs.
         if (static_cast<Art>(e.art) == Art::Text && e.nr != 28 && inListe(e.nr)) {
-            if (wa[e.nr] != wn[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
+            if (anders[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
             continue;
         }
         String n = wert(e, neu, wn, fn);

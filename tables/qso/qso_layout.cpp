@@ -566,6 +566,85 @@ void plan9(const TQSOProjekt& projekt, enumQSO was, const TSqliteFelder& felder,
     }
 }
 
+// The stored texts of the fields of two format 9 images, each as LBFelderLesen9 reads it (`wa` and
+// `wn` come empty), in one walk of both blocks: as long as the blocks go alike entry for entry,
+// an entry is looked at once for both. `anders` gets the numbers whose texts differ.
+void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, std::array<std::string_view, 256>& wa,
+                  std::array<std::string_view, 256>& wn, std::bitset<256>& anders) {
+    auto genutzt = [](const TZuvuzevTs& r) {
+        const Integer l = r.LBLaenge;  // packed member: copied before it is bound
+        return std::clamp<Integer>(l, 0, LBGroesse);
+    };
+    auto text = [](const TZuvuzevTs& r, Integer p, Integer l) {
+        return std::string_view(reinterpret_cast<const char*>(r.LB + p + 2), static_cast<size_t>(l - 2));
+    };
+    const Integer la = genutzt(alt), ln = genutzt(neu);
+    std::bitset<256> gesehen;  // the first entry of a number counts
+    Integer p = 0;
+    while (p < la && p < ln) {
+        const Integer l = alt.LB[p];
+        if (l < 2 || p + l > la || p + l > ln || neu.LB[p] != l ||
+            std::memcmp(alt.LB + p + 1, neu.LB + p + 1, static_cast<size_t>(l - 1)) != 0)
+            break;
+        const Byte nr = alt.LB[p + 1];
+        if (nr != 0 && !gesehen[nr]) {
+            gesehen[nr] = true;
+            wa[nr] = text(alt, p, l);
+            wn[nr] = text(neu, p, l);
+        }
+        p += l;
+    }
+    // From where the blocks part, each block on its own; a number first met there may differ.
+    std::array<Byte, 512> spaet;
+    size_t anzahl = 0;
+    auto rest = [&](const TZuvuzevTs& r, Integer laenge, std::array<std::string_view, 256>& werte) {
+        std::bitset<256> g = gesehen;
+        for (Integer q = p; q < laenge;) {
+            const Integer l = r.LB[q];
+            if (l < 2 || q + l > laenge) break;
+            const Byte nr = r.LB[q + 1];
+            if (nr != 0 && !g[nr]) {
+                g[nr] = true;
+                werte[nr] = text(r, q, l);
+                spaet[anzahl++] = nr;
+            }
+            q += l;
+        }
+    };
+    rest(alt, la, wa);
+    rest(neu, ln, wn);
+    for (size_t i = 0; i < anzahl; ++i) anders[spaet[i]] = wa[spaet[i]] != wn[spaet[i]];
+}
+
+// The kinds of value a write of QSOZeileFuellen9 takes.
+enum class Art : Byte { Index, Zeit, Text, Esc, Groesse };
+
+// The writes of QSOZeileFuellen9 in its order (a column named twice ends with its last one) and
+// the last write of each column in column order, made once per plan and SWL mode.
+const std::vector<TQSOZeilenPlan::TSchreiben>& schreibListe9(const TQSOProjekt& projekt, TQSOZeilenPlan& plan) {
+    const signed char swl = projekt.SWLMode() ? 1 : 0;
+    if (plan.schreibenSWL == swl) return plan.schreiben;
+    plan.schreiben.clear();
+    plan.letzteSchreiben.clear();
+    auto neu = [&](Byte pos, Art art, Byte nr) {
+        if (pos != 0) plan.schreiben.push_back({pos, static_cast<Byte>(art), nr});
+    };
+    for (const auto& [pos, nr] : plan.index) neu(pos, Art::Index, nr);
+    neu(plan.timeOn, Art::Zeit, 28);
+    for (const auto& [pos, nr] : plan.texte) neu(pos, Art::Text, nr);
+    neu(plan.sel, Art::Text, 20);
+    if (swl == 0) neu(plan.wkd, Art::Text, 2);
+    neu(plan.esc, Art::Esc, 1);
+    neu(plan.recSize, Art::Groesse, 0);
+    std::array<Integer, 256> letzter;
+    letzter.fill(-1);
+    for (size_t i = 0; i < plan.schreiben.size(); ++i) letzter[plan.schreiben[i].pos] = static_cast<Integer>(i);
+    for (const Integer i : letzter)
+        if (i >= 0) plan.letzteSchreiben.push_back(static_cast<Word>(i));  // positions ascend with the array
+    plan.schreibenSWL = swl;
+    return plan.schreiben;
+}
+
 }  // namespace
 
 bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs& rec, TSqliteFelder& felder,
@@ -612,10 +691,10 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
     plan9(projekt, was, felder, plan);
     std::array<std::string_view, 256> wa, wn;
-    LBFelderLesen9(alt, wa);
-    LBFelderLesen9(neu, wn);
+    std::bitset<256> anders;
+    felderLesen9(alt, neu, wa, wn, anders);
     // Whether the stored texts of field nr differ.
-    auto g = [&](size_t nr) { return wa[nr] != wn[nr]; };
+    auto g = [&](size_t nr) { return anders[nr]; };
     // FeldlisteHat per number, asked only for a number whose value may have changed.
     std::array<signed char, 256> liste;
     liste.fill(-1);
@@ -642,47 +721,23 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         if (!anders && !ab) return false;
         return nr != 28 && inListe(nr) ? anders : ab;
     };
-    enum class Art : Byte { Index, Zeit, Text, Esc, Groesse };
-    struct Eintrag {
-        Byte pos;
-        Art art;
-        Byte nr;
-    };
-    // The writes of QSOZeileFuellen9 in its order: a column named twice ends with its last one.
-    // Columns take positions 1 to 255 of the column set, so that a write is the last one of its
-    // column when none after it names the same position.
-    std::array<Eintrag, 256 + 16> eintraege;
-    size_t anzahl = 0;
-    auto neuerEintrag = [&](Byte pos, Art art, Byte nr) {
-        if (pos != 0 && anzahl < eintraege.size()) eintraege[anzahl++] = {pos, art, nr};
-    };
-    for (const auto& [pos, nr] : plan.index) neuerEintrag(pos, Art::Index, nr);
-    neuerEintrag(plan.timeOn, Art::Zeit, 28);
-    for (const auto& [pos, nr] : plan.texte) neuerEintrag(pos, Art::Text, nr);
-    neuerEintrag(plan.sel, Art::Text, 20);
-    if (!projekt.SWLMode()) neuerEintrag(plan.wkd, Art::Text, 2);
-    neuerEintrag(plan.esc, Art::Esc, 1);
-    neuerEintrag(plan.recSize, Art::Groesse, 0);
-    std::array<Integer, 256> letzter;
-    letzter.fill(-1);
     std::bitset<256> betroffen;
-    for (size_t i = 0; i < anzahl; ++i) {
-        const Eintrag& e = eintraege[i];
-        letzter[e.pos] = static_cast<Integer>(i);
-        switch (e.art) {
-        case Art::Index: case Art::Text: betroffen[e.pos] = betroffen[e.pos] || folgt(e.nr); break;
-        case Art::Zeit: betroffen[e.pos] = betroffen[e.pos] || g(44); break;
-        case Art::Esc: betroffen[e.pos] = betroffen[e.pos] || folgt(1) || g(44); break;
-        case Art::Groesse: betroffen[e.pos] = betroffen[e.pos] || alt.LBLaenge != neu.LBLaenge; break;
+    for (const TQSOZeilenPlan::TSchreiben& e : schreibListe9(projekt, plan)) {
+        if (betroffen[e.pos]) continue;
+        switch (static_cast<Art>(e.art)) {
+        case Art::Index: case Art::Text: betroffen[e.pos] = folgt(e.nr); break;
+        case Art::Zeit: betroffen[e.pos] = g(44); break;
+        case Art::Esc: betroffen[e.pos] = folgt(1) || g(44); break;
+        case Art::Groesse: betroffen[e.pos] = alt.LBLaenge != neu.LBLaenge; break;
         }
     }
     if (betroffen.none()) return true;
     TZuvUzevN2000 leer{};
     TQSOFeldZugriff fa(&projekt, const_cast<TZuvuzevTs&>(alt), leer), fn(&projekt, const_cast<TZuvuzevTs&>(neu), leer);
-    auto wert = [&](const Eintrag& e, const TZuvuzevTs& r, const std::array<std::string_view, 256>& werte,
+    auto wert = [&](const TQSOZeilenPlan::TSchreiben& e, const TZuvuzevTs& r, const std::array<std::string_view, 256>& werte,
                     const TQSOFeldZugriff& f) -> String {
         auto get = [&](Byte nr) { return nr != 28 && inListe(nr) ? AnsiToString(werte[nr]) : f.LbGet(nr); };
-        switch (e.art) {
+        switch (static_cast<Art>(e.art)) {
         case Art::Index: {
             String t = get(e.nr);
             if (e.nr == 1) t = datumSQL(t);
@@ -704,19 +759,13 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         return String();
     };
     // The last write of each column that may change, in column order.
-    std::array<Byte, 256> folge;
-    size_t anzahlFolge = 0;
-    for (size_t i = 0; i < anzahl; ++i) {
-        const Byte pos = eintraege[i].pos;
-        if (betroffen[pos] && letzter[pos] == static_cast<Integer>(i)) folge[anzahlFolge++] = pos;
-    }
-    std::sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(anzahlFolge));
-    for (size_t k = 0; k < anzahlFolge; ++k) {
-        const Byte pos = folge[k];
-        const Eintrag& e = eintraege[static_cast<size_t>(letzter[pos])];
+    for (const Word i : plan.letzteSchreiben) {
+        const TQSOZeilenPlan::TSchreiben& e = plan.schreiben[i];
+        if (!betroffen[e.pos]) continue;
+        const Byte pos = e.pos;
         // A field of the list written as it is stored: its bytes tell whether its text differs.
-        if (e.art == Art::Text && e.nr != 28 && inListe(e.nr)) {
-            if (wa[e.nr] != wn[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
+        if (static_cast<Art>(e.art) == Art::Text && e.nr != 28 && inListe(e.nr)) {
+            if (anders[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
             continue;
         }
         String n = wert(e, neu, wn, fn);

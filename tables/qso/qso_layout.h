@@ -60,6 +60,15 @@ struct TQSOZeilenPlan {
     std::vector<unsigned char> block;
     std::vector<std::pair<Byte, Byte>> spalten;  // column position, definition number
     Byte recSizeSpalte = 0, autoreSpalte = 0;
+    // Format 9, for a change of a row: the writes of the row filler in its order (column
+    // position, kind of value, field number), and of those the last write of each column, in
+    // column order; made for the SWL mode `schreibenSWL` (-1: not made yet).
+    struct TSchreiben {
+        Byte pos = 0, art = 0, nr = 0;
+    };
+    std::vector<TSchreiben> schreiben;
+    std::vector<Word> letzteSchreiben;  // index into schreiben
+    signed char schreibenSWL = -1;
 };
 // The same values as QSOZeilenwerte, written straight into the column set (format 9 QSO record
 // tables only; false when the kind or format is another, and nothing is written then).

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -708,6 +709,76 @@ TEST_F(QsoTabelleTest, DirectRowFillerMatchesTheRowValues) {
     }
 }
 
+// The columns a change from one image to another must write are those whose row-filler values
+// differ, with the new image's values, in column order: also for blocks that part half-way, name
+// a field twice (the first entry counts) or end early at a damaged entry, and once more after the
+// logbook turned into a listener log.
+TEST_F(QsoTabelleTest, ChangedColumnsAreTheColumnsWhoseFilledValuesDiffer) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+    t.LbSet(19, u"Hans");
+    t.LbSet(20, u"Bonn");
+    t.LbSet(13, u"N");
+    t.getAktRec().autore = 5;
+    const TZuvuzevTs basis = t.getAktRec();
+    const TSqliteFelder felder = t.getDB()->SqLiteTreiber->Felder;
+    // A raw entry at the end of the block, as a foreign or damaged writer leaves it.
+    auto anhaengen = [](TZuvuzevTs& r, Byte laenge, Byte nr, std::string_view w) {
+        const Integer l = r.LBLaenge;
+        r.LB[l] = laenge;
+        r.LB[l + 1] = nr;
+        std::memcpy(r.LB + l + 2, w.data(), w.size());
+        r.LBLaenge = l + 2 + static_cast<Integer>(w.size());
+    };
+    auto feld = [](Byte nr, std::string_view w) {
+        return [nr, w](TZuvuzevTs& r) { LBFeldSchreiben9(r, nr, w); };
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(TZuvuzevTs&)> alt, neu;
+    };
+    auto nichts = [](TZuvuzevTs&) {};
+    const Fall faelle[] = {
+        {"alike", nichts, nichts},
+        {"name", nichts, feld(19, "Otto")},
+        {"call", nichts, feld(2, "DK2XY/P")},
+        {"time", nichts, feld(44, "23:59")},
+        {"first field removed", nichts, feld(1, "")},
+        {"second entry of a field", nichts, [&](TZuvuzevTs& r) { anhaengen(r, 6, 19, "Otto"); }},
+        {"second entry only in the old image", [&](TZuvuzevTs& r) { anhaengen(r, 6, 19, "Otto"); },
+         [&](TZuvuzevTs& r) { anhaengen(r, 5, 29, "abc"); }},
+        {"a new field behind the parting", [&](TZuvuzevTs& r) { anhaengen(r, 4, 29, "ab"); },
+         [&](TZuvuzevTs& r) { anhaengen(r, 4, 29, "cd"); anhaengen(r, 6, 36, "DL1X"); }},
+        {"zero length before a field", nichts, [&](TZuvuzevTs& r) { anhaengen(r, 0, 0, ""); anhaengen(r, 4, 29, "ab"); }},
+        {"block cut", nichts, [](TZuvuzevTs& r) { r.LBLaenge = r.LBLaenge / 2; }},
+        {"entry longer than the block", nichts, [&](TZuvuzevTs& r) { anhaengen(r, 200, 29, "ab"); }},
+    };
+    TQSOZeilenPlan plan;
+    for (bool swl : {false, true}) {
+        projekt.swl_ = swl;
+        for (const Fall& f : faelle) {
+            TZuvuzevTs alt = basis, neu = basis;
+            f.alt(alt);
+            f.neu(neu);
+            auto gefuellt = [&](const TZuvuzevTs& r) {
+                TSqliteFelder fe = felder;
+                TQSOZeilenPlan p;
+                EXPECT_TRUE(QSOZeileFuellen9(projekt, eQSOLKV3, r, fe, p));
+                return fe;
+            };
+            const TSqliteFelder a = gefuellt(alt), n = gefuellt(neu);
+            std::vector<std::pair<Byte, String>> erwartet, spalten;
+            for (Integer pos = 1; pos <= felder.MaxIndex && pos <= 255; ++pos)
+                if (a.getWert(static_cast<Byte>(pos)) != n.getWert(static_cast<Byte>(pos)))
+                    erwartet.emplace_back(static_cast<Byte>(pos), n.getWert(static_cast<Byte>(pos)));
+            ASSERT_TRUE(QSOGeaenderteSpalten9(projekt, eQSOLKV3, alt, neu, felder, plan, spalten)) << f.name;
+            EXPECT_EQ(spalten, erwartet) << f.name << (swl ? " (listener log)" : "");
+        }
+    }
+    projekt.swl_ = false;
+}
+
 namespace {
 class TBenanntesProjekt : public TTestProjekt {
 public:
@@ -890,10 +961,15 @@ TEST_F(QsoTabelleTest, AChangeByKeyStoresWhatTheUsualChangeStores) {
     struct Fall {
         const char* name;
         std::vector<std::pair<Integer, String>> felder;
+        bool swl = false;  // a listener log: the worked-call column does not follow the call
     };
+    // The cases run on one open table, so that a listener case and the one after it find the
+    // columns of the earlier cases' mode already worked out.
     const Fall faelle[] = {
         {"name", {{19, u"Otto"}}},
         {"call and mark", {{2, u"DK2XY/P"}, {13, u"S"}}},
+        {"call in a listener log", {{2, u"DK2XY/P"}}, true},
+        {"call back in an operator's log", {{2, u"DL2XY"}}},
         {"time", {{28, u"23:59"}}},
         {"date", {{1, u"2024-02-29"}}},
         {"frequency and mode", {{18, u"7.010"}, {16, u"FT8"}}},
@@ -901,6 +977,7 @@ TEST_F(QsoTabelleTest, AChangeByKeyStoresWhatTheUsualChangeStores) {
         {"QSL received", {{12, u"J"}}},
     };
     for (const Fall& f : faelle) {
+        projekt.swl_ = f.swl;
         const Integer schlank = neu(), ueblich = neu();
         ASSERT_TRUE(t.FindeZumAendern(IntToStr(schlank))) << f.name;
         EXPECT_EQ(t.LbGet(2), u"DL1ABC");
@@ -913,6 +990,7 @@ TEST_F(QsoTabelleTest, AChangeByKeyStoresWhatTheUsualChangeStores) {
         ASSERT_GT(a.size(), 40u);
         for (const auto& [spalte, wert] : b) EXPECT_EQ(a.at(spalte), wert) << f.name << " " << StringToUtf8(spalte);
     }
+    projekt.swl_ = false;
 
     // Setting a field to the value it holds stores nothing; the change still succeeds.
     const Integer id = neu();

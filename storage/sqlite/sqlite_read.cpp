@@ -484,29 +484,58 @@ bool TSqLiteDriver::FindeSearch(Byte index, const String& was, bool NurErste, bo
     if (!FDQuery[aktFDQuery]) return false;
     TFDQuery& q = Q();
     // Key values are always bound parameters, for the label tables as well.
-    String bed = AufbauWhere(index, was, true, gg, true);
-    if (!SQLZusatz.empty())
-        bed = bed.empty() ? u" WHERE " + SQLZusatz + u" "
-                          : bed + u" AND " + ZusatzNachBereich(KeyText(index) != u"hrowID", gg, SQLZusatz);
+    const String schluessel = AufbauWhere(index, was, true, gg, true);
+    auto mitZusatz = [&](const String& zusatz) {
+        if (zusatz.empty()) return schluessel;
+        return schluessel.empty() ? u" WHERE " + zusatz + u" "
+                                  : schluessel + u" AND " + ZusatzNachBereich(KeyText(index) != u"hrowID", gg, zusatz);
+    };
+    String bed = mitZusatz(SQLZusatz);
     auto& pg = paging_[aktFDQuery];
     pg.index = index;
     pg.ordnung = Ordnung(index, SearchDESC ? u"<Q" : u"");
     String ordnung = pg.ordnung.empty() ? AufbauOrder(index, SearchDESC ? u"<Q" : u"", true, true) : OrdnungText(pg.ordnung);
-    String sql = u"SELECT * FROM " + TabelleName + AufbauOrder(index, u"", true, false) + bed + ordnung;
+    const String kopf = u"SELECT * FROM " + TabelleName + AufbauOrder(index, u"", true, false);
+    String schluss = ordnung;
     if (NurErste)
-        sql += u" LIMIT 1";
+        schluss += u" LIMIT 1";
     else if (!alle)
-        sql += u" LIMIT " + IntToStr(cacheLimit);
+        schluss += u" LIMIT " + IntToStr(cacheLimit);
+    const String sql = kopf + bed + schluss;
+    // The condition's quoted texts as parameters: the next search with other dates or calls in
+    // its condition runs the statement prepared for this one.
+    TGehobeneWerte gehoben;
+    const bool mitWerten = HebeWerte(SQLZusatz, gehoben.text, gehoben.werte);
+    if (mitWerten) gehoben.text = kopf + mitZusatz(gehoben.text) + schluss + u";";
     bool gefunden = false;
     try {
-        String text = sql + u";";
-        if (text != altsqltext[aktFDQuery]) {
+        const String text = sql + u";";
+        bool gebunden = false;
+        if (mitWerten && gehoben.text == altsqltext[aktFDQuery]) {
+            gebunden = true;
+        } else if (mitWerten) {
+            q.Close();
+            q.SQL().SetText(gehoben.text);
+            try {
+                q.Prepare();
+                gebunden = true;
+                altsqltext[aktFDQuery] = gehoben.text;
+            } catch (const EFDDBEngineException& e) {
+                // A quoted text where SQLite takes no parameter (a name written in quotes): the
+                // statement runs as written, and reports its errors itself.
+                if (e.PrimaryCode() != 1) throw;
+            }
+        }
+        if (!gebunden && text != altsqltext[aktFDQuery]) {
             altsqltext[aktFDQuery] = text;
             q.SQL().SetText(text);
         }
         q.Close();
         SetzeWhereParameter();
         BindeZusatz(q);
+        if (gebunden)
+            for (size_t i = 0; i < gehoben.werte.size(); ++i)
+                if (auto* p = q.FindParam(WertParameter(i))) p->SetAsString(gehoben.werte[i]);
         q.Open();
         MerkeBindung();
         if (!q.IsEmpty()) {

@@ -581,7 +581,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
     std::unordered_map<std::string, int> entschieden;
     // The names decided at each place of the record before: records mostly repeat their order.
     std::vector<std::string> zuletzt;
-    for (eSatz e; (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
+    for (eSatz e; !kv::detail::LeseStopp() && (e = leser.Naechster(felder)) != eSatz::Dateiende;) {
         ++saetze;
         for (size_t j = 0; j < felder.size(); ++j) {
             const TFeld& f = felder[j];
@@ -778,7 +778,10 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_ADIF() {
         };
         {
             TLeseFaden faden(ring, lesen);
-            while (TZeilenSatz* z = ring.Naechster()) {
+            // A stop request ends the pass here; the reading thread ends at its next entry.
+            while (!kv::detail::LeseStopp()) {
+                TZeilenSatz* z = ring.Naechster();
+                if (!z) break;
                 gelesen = z->satz;
                 if (z->beschaedigt) {
                     Vermerke(gelesen, Uebersetze(u"Satz beschädigt"));

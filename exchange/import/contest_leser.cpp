@@ -93,7 +93,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
     Integer zeilen = 0, qsos = 0;
     itext->reset();
     String z;
-    while (!itext->Ende() && itext->GetLn(z, -1, true)) {
+    while (!kv::detail::LeseStopp() && !itext->Ende() && itext->GetLn(z, -1, true)) {
         ++zeilen;
         const String gz = Strings().AnsiUpperCase(z);
         parse(gz);
@@ -162,7 +162,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_STF(Byte art) {
         Integer nr = 0;
         std::vector<std::string> slot(static_cast<size_t>(benannt));
         std::string zeile;
-        while (!itext->Ende() && itext->GetLn(z, -1, true)) {
+        while (!kv::detail::LeseStopp() && !itext->Ende() && itext->GetLn(z, -1, true)) {
             ++nr;
             if (!parse(Strings().AnsiUpperCase(z))) continue;
             if (art == 2) {

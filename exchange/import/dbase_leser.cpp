@@ -28,7 +28,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_DBF() {
             fortschritt.Start(anzahl, ll.IstNichtZuvuzev ? u"Einlesen Daten" : u"Einlesen Zuvuzev");
             std::string satz(static_cast<size_t>(laenge), '\0');
             bool abbruch = false;
-            while (gelesen < anzahl) {
+            while (gelesen < anzahl && !kv::detail::LeseStopp()) {
                 Int64 n = 0;
                 if (!ifile->GetBuf(satz.data(), static_cast<Word>(laenge), n) || n < laenge) {
                     if (n > 0) Vermerke(gelesen + 1, Uebersetze(u"dBase-Satz unvollständig"));

@@ -1,5 +1,6 @@
 #include "exchange/import/leser_hilfen.h"
 
+#include "core/facade/program_facade.h"
 #include "foundation/dictionary.h"
 #include "foundation/global_routines.h"
 #include "foundation/ssobject.h"
@@ -290,6 +291,8 @@ void TLeserFortschritt::Start(Integer gesamt, const String& text) {
         b->SetVisible(true);
     }
 }
+
+bool LeseStopp() { return oProgrammFkt && oProgrammFkt->GlobAbbruchangefordert; }
 
 void TLeserFortschritt::Schritt(Integer aktuell) {
     if (f_)

@@ -65,6 +65,10 @@ private:
     bool direktGeprueft_ = false;
 };
 
+// The program-wide stop request (the reconciliation window's stop button): a reader's pass ends
+// early while it is set. UI thread.
+bool LeseStopp();
+
 class TLeserFortschritt {
 public:
     TLeserFortschritt(const PFortschrittEinlesenLB& f) : f_(f) {}

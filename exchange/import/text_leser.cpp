@@ -99,7 +99,7 @@ bool TLogEinlesenFkt::Einlesen_Zuvuzev_Text() {
             if (!itext->GetLn(s, -1, true)) break;
         std::string bytes, sauber, satz;
         Integer zeilenNr = std::max<Integer>(erste, 0);
-        while (!itext->Ende()) {
+        while (!itext->Ende() && !kv::detail::LeseStopp()) {
             if (!itext->GetLn(s, -1, true)) break;
             ++zeilenNr;
             if (s.empty()) continue;  // an empty line holds no QSO; the lines after it are read

@@ -1,6 +1,7 @@
 // The ADIF reader: records, values and columns of real files read into the import project.
 #include "test_import_fixture.h"
 
+#include "core/facade/program_facade.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/db_query.h"
 #include "storage/db_treiber.h"
@@ -152,6 +153,30 @@ TEST_F(Adif, ManyRecordsAreStoredInTheirOrderAndListedByTheirNumbers) {
     std::vector<std::pair<Integer, std::string>> vermerkt;
     for (const TEinlesenVermerk& v : lauf->Vermerke()) vermerkt.emplace_back(v.Satz, U8(v.Grund));
     EXPECT_EQ(vermerkt, nicht);
+}
+
+// The stop button of a long run (the program-wide stop request) ends the reading of the lines
+// early; the lines stored so far stay, and the run ends as it does at the end of the file.
+TEST_F(Adif, AStopRequestDuringTheLinesEndsTheReadingEarly) {
+    std::string text = "<ADIF_VER:5>3.1.4<EOH>\n";
+    for (Integer i = 1; i <= 3000; ++i) text += "<CALL:" + std::to_string(std::to_string(i).size() + 2) + ">DL" + std::to_string(i) + "<EOR>\n";
+    bool zeilen = false;
+    auto fortschritt = [&](enumEinlesenLBFortschritt mode, Integer, Integer, const AnsiString& s, bool&) {
+        if (mode == eEinlesenLBFStart) zeilen = std::string(s.c_str()).find("Zuvuzev") != std::string::npos;
+        if (mode == eEinlesenLBFProgress && zeilen) ProgrammFkt().GlobAbbruchangefordert = true;
+    };
+    const bool ok = Lies(Datei("stopp.adi", text), 0, nullptr, false, fortschritt);
+    const bool gestoppt = ProgrammFkt().GlobAbbruchangefordert;
+    ProgrammFkt().GlobAbbruchangefordert = false;
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(gestoppt);
+    const std::vector<std::string> roh = Roh();
+    EXPECT_FALSE(roh.empty());
+    EXPECT_LT(roh.size(), 3000u);
+    for (size_t i = 0; i < roh.size(); ++i) EXPECT_EQ(roh[i], "DL" + std::to_string(i + 1));
+    // Without the request the same file gives every line.
+    ASSERT_TRUE(Lies(Datei("stopp.adi", text)));
+    EXPECT_EQ(Roh().size(), 3000u);
 }
 
 TEST_F(Adif, ValuesReadAsWrittenWhateverTheirLengthsCount) {

@@ -81,9 +81,9 @@ protected:
 
     // One run of the reader as the engine starts it.
     bool Lies(const String& datei, Integer openMode = 0, TdbImporteinstellungBase* einstellung = nullptr,
-              bool importmodul = false) {
+              bool importmodul = false, const PFortschrittEinlesenLB& fortschritt = PFortschrittEinlesenLB()) {
         lauf = std::make_unique<TLogEinlesenFkt>(false, openMode, StringToAnsi(datei), importmodul, eExternNichts,
-                                                 einstellung, projekt.get(), PFortschrittEinlesenLB(), false);
+                                                 einstellung, projekt.get(), fortschritt, false);
         const bool r = lauf->Execute();
         projekt = Projekt();
         return r;

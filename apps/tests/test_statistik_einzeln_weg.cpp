@@ -215,8 +215,13 @@ TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereThe
     // A room lower than the block without its texts: the texts go, the block is scaled by the
     // room's height to its own, at the top; the mode list ends with the band boxes' 70 cm row.
     const Integer ohneText = hoehe - f->Wert2ScreenX(20, eFontFaktorHeight) - f->panelTextUnten->Height();
-    const Integer tabHoehe = f->TabEinzeln->Height();
-    f->TabEinzeln->SetHeight(ohneText / 2 + f->panelEinzelnUnten->Height());
+    // A page takes its page control's display area: the page control is made lower.
+    TPageControl* seiten = f->TabEinzeln->PageControl();
+    ASSERT_NE(seiten, nullptr);
+    const TAlign seitenAlign = seiten->Align();
+    const Integer seitenHoehe = seiten->Height();
+    seiten->SetAlign(alNone);
+    seiten->SetHeight(seitenHoehe - (f->TabEinzeln->Height() - (ohneText / 2 + f->panelEinzelnUnten->Height())));
     f->PanelEinzelnResize(nullptr);
     Bild(haupt, u"statistik_einzeln_klassisch_skaliert");
     const Integer H = raum();
@@ -233,7 +238,8 @@ TEST_F(StatistikEinzelnWeg, TheClassicContentBlockIsCentredAndScaledDownWhereThe
     ASSERT_TRUE(von && bis);
     EXPECT_EQ(f->checkmodi__->Height(), bis->Top() - von->Top());
     // Laid out again with the room back: the scaling is undone, the texts come back.
-    f->TabEinzeln->SetHeight(tabHoehe);
+    seiten->SetHeight(seitenHoehe);
+    seiten->SetAlign(seitenAlign);
     f->PanelEinzelnResize(nullptr);
     EXPECT_EQ(f->controlsscaledUebEinM, 0);
     EXPECT_EQ(inhalt->Width(), breite);

@@ -65,30 +65,62 @@ void setError(String* error, const String& text) {
 
 String errnoText(int err) { return Utf8ToString(std::strerror(err)); }
 
-// fork, new session, fork again and exec: the started program is no child of ours. A pipe closed
-// on exec tells whether the exec worked.
-bool spawnDetached(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
+// The argument vector of execve over the texts (which must outlive it).
+std::vector<char*> argvVon(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    int fds[2];
+    return argv;
+}
+
+// A pipe closed on exec, then fork: the parent gets the child's id, closes fds[1] and reads from
+// fds[0]; the child (id 0, its signal mask cleared) writes an exec failure into fds[1]; -1 with
+// err when no child was made.
+pid_t forkMitMeldeRohr(int fds[2], int& err) {
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         err = errno;
-        return false;
+        return -1;
     }
-    pid_t pid = ::fork();
+    const pid_t pid = ::fork();
     if (pid < 0) {
         err = errno;
         ::close(fds[0]);
         ::close(fds[1]);
-        return false;
+        return -1;
     }
     if (pid == 0) {
         ::close(fds[0]);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    }
+    return pid;
+}
+
+// In the child: tells the parent the failure e and ends.
+[[noreturn]] void meldeUndEnde(int fd, int e) {
+    ssize_t w = ::write(fd, &e, sizeof e);
+    (void)w;
+    ::_exit(127);
+}
+
+// In the parent: whether the child reported a failed exec (then childErr holds it); closes fd.
+bool execGescheitert(int fd, int& childErr) {
+    ssize_t n;
+    do n = ::read(fd, &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n == static_cast<ssize_t>(sizeof childErr);
+}
+
+// fork, new session, fork again and exec: the started program is no child of ours. A pipe closed
+// on exec tells whether the exec worked.
+bool spawnDetached(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
+    std::vector<char*> argv = argvVon(args);
+    int fds[2];
+    const pid_t pid = forkMitMeldeRohr(fds, err);
+    if (pid < 0) return false;
+    if (pid == 0) {
         ::setsid();
         pid_t grandchild = ::fork();
         if (grandchild == 0) {
@@ -99,9 +131,7 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
                 ::execve(path.c_str(), argv.data(), environ);
                 e = errno;
             }
-            ssize_t w = ::write(fds[1], &e, sizeof e);
-            (void)w;
-            ::_exit(127);
+            meldeUndEnde(fds[1], e);
         }
         if (grandchild < 0) {
             int e = errno;
@@ -114,10 +144,7 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     int childErr = 0;
-    ssize_t n;
-    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
-    ::close(fds[0]);
-    if (n == static_cast<ssize_t>(sizeof childErr)) {
+    if (execGescheitert(fds[0], childErr)) {
         err = childErr;
         return false;
     }
@@ -127,27 +154,11 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
 // fork, new session and exec: the started program stays our child, so that its end can be seen.
 // A pipe closed on exec tells whether the exec worked; a failed one is reaped at once.
 pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvVon(args);
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        err = errno;
-        return -1;
-    }
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        err = errno;
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return -1;
-    }
+    const pid_t pid = forkMitMeldeRohr(fds, err);
+    if (pid < 0) return -1;
     if (pid == 0) {
-        ::close(fds[0]);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::setsid();
         int e = 0;
         if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
@@ -156,16 +167,11 @@ pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, 
             ::execve(path.c_str(), argv.data(), environ);
             e = errno;
         }
-        ssize_t w = ::write(fds[1], &e, sizeof e);
-        (void)w;
-        ::_exit(127);
+        meldeUndEnde(fds[1], e);
     }
     ::close(fds[1]);
     int childErr = 0;
-    ssize_t n;
-    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
-    ::close(fds[0]);
-    if (n == static_cast<ssize_t>(sizeof childErr)) {
+    if (execGescheitert(fds[0], childErr)) {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         err = childErr;
@@ -179,27 +185,11 @@ pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, 
 // it (SIGALRM) and the program goes on as a child of init. A pipe closed on exec tells whether
 // the exec worked; a failed one ends the watcher at once, and it is reaped here.
 pid_t spawnWatched(const std::string& path, const std::vector<std::string>& args, unsigned fristSek, int& err) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvVon(args);
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        err = errno;
-        return -1;
-    }
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        err = errno;
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return -1;
-    }
+    const pid_t pid = forkMitMeldeRohr(fds, err);
+    if (pid < 0) return -1;
     if (pid == 0) {
-        ::close(fds[0]);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         struct sigaction dfl {};
         dfl.sa_handler = SIG_DFL;
         ::sigaction(SIGALRM, &dfl, nullptr);
@@ -208,15 +198,11 @@ pid_t spawnWatched(const std::string& path, const std::vector<std::string>& args
         if (program == 0) {
             ::execve(path.c_str(), argv.data(), environ);
             int e = errno;
-            ssize_t w = ::write(fds[1], &e, sizeof e);
-            (void)w;
-            ::_exit(127);
+            meldeUndEnde(fds[1], e);
         }
         if (program < 0) {
             int e = errno;
-            ssize_t w = ::write(fds[1], &e, sizeof e);
-            (void)w;
-            ::_exit(127);
+            meldeUndEnde(fds[1], e);
         }
         ::close(fds[1]);
         ::alarm(fristSek);
@@ -227,10 +213,7 @@ pid_t spawnWatched(const std::string& path, const std::vector<std::string>& args
     }
     ::close(fds[1]);
     int childErr = 0;
-    ssize_t n;
-    do n = ::read(fds[0], &childErr, sizeof childErr); while (n < 0 && errno == EINTR);
-    ::close(fds[0]);
-    if (n == static_cast<ssize_t>(sizeof childErr)) {
+    if (execGescheitert(fds[0], childErr)) {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         err = childErr;

@@ -113,6 +113,20 @@ bool execGescheitert(int fd, int& childErr) {
     return n == static_cast<ssize_t>(sizeof childErr);
 }
 
+// In the parent after the fork of a child that stays ours: the child's id, or -1 with err when its
+// exec failed (the failed child is reaped here).
+pid_t kindNachExec(pid_t pid, int fds[2], int& err) {
+    ::close(fds[1]);
+    int childErr = 0;
+    if (execGescheitert(fds[0], childErr)) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        err = childErr;
+        return -1;
+    }
+    return pid;
+}
+
 // fork, new session, fork again and exec: the started program is no child of ours. A pipe closed
 // on exec tells whether the exec worked.
 bool spawnDetached(const std::string& path, const std::vector<std::string>& args, const std::string& dir, int& err) {
@@ -169,15 +183,7 @@ pid_t spawnChild(const std::string& path, const std::vector<std::string>& args, 
         }
         meldeUndEnde(fds[1], e);
     }
-    ::close(fds[1]);
-    int childErr = 0;
-    if (execGescheitert(fds[0], childErr)) {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-        err = childErr;
-        return -1;
-    }
-    return pid;
+    return kindNachExec(pid, fds, err);
 }
 
 // The watcher: our child, in a session of its own, forks and execs the program and ends with the
@@ -211,15 +217,7 @@ pid_t spawnWatched(const std::string& path, const std::vector<std::string>& args
         if (WIFEXITED(status)) ::_exit(WEXITSTATUS(status));
         ::_exit(128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0));
     }
-    ::close(fds[1]);
-    int childErr = 0;
-    if (execGescheitert(fds[0], childErr)) {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-        err = childErr;
-        return -1;
-    }
-    return pid;
+    return kindNachExec(pid, fds, err);
 }
 
 std::atomic<int> laufendeWachen{0};

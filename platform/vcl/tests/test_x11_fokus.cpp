@@ -1,7 +1,7 @@
 // The keyboard on a bare X server (no window manager, as under Xvfb): a box shown over a window
 // takes the keys, Escape and Enter answer it, a box that follows at once takes them too, and the
 // window below has them back when the box is gone. X11Fokus starts an X server of its own and runs
-// X11FokusAblauf in a copy of this program on it with Qt's xcb platform; keys go where the server
+// the key presses in a copy of this program on it with Qt's xcb platform; keys go where the server
 // sends them, to the window that holds its input focus (a key with the focus on the root window,
 // the pointer being parked on the bare root, reaches nobody).
 #include "common/vcl_test_support.h"
@@ -155,8 +155,8 @@ TModalResult Frage(TFrageBox& box, const TXTastatur& x, const std::function<void
     return r == mrAbort ? mrNone : r;
 }
 
-TEST(X11FokusAblauf, ABoxTakesTheKeysAndTheWindowBelowHasThemBack) {
-    if (!std::getenv(kKindVariable)) GTEST_SKIP() << "runs inside the X server that X11Fokus starts";
+// The run on the X server, in the copy of this program the test starts there.
+void AblaufAufDemServer() {
     Application->Initialize();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_TRUE(kv::detail::X11OhneFensterverwaltung());
@@ -268,9 +268,9 @@ int Warte(pid_t pid, int ms) {
 }
 
 TEST(X11Fokus, ABoxOnTopTakesTheKeysOnAnXServerWithoutWindowManager) {
-    if (std::getenv(kKindVariable)) GTEST_SKIP();
+    if (std::getenv(kKindVariable)) return AblaufAufDemServer();
     const String xvfb = FindeProgramm(u"Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "no Xvfb in PATH (package xvfb): the X11 run is left out";
+    ASSERT_FALSE(xvfb.empty()) << "no Xvfb in PATH: scripts/install-deps.sh installs it (package xvfb)";
     // The server names its display on a pipe once it takes clients.
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -295,7 +295,7 @@ TEST(X11Fokus, ABoxOnTopTakesTheKeysOnAnXServerWithoutWindowManager) {
     char selbst[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", selbst, sizeof selbst - 1);
     ASSERT_GT(n, 0);
-    const pid_t kind = Starte({selbst, "--gtest_filter=X11FokusAblauf.*"},
+    const pid_t kind = Starte({selbst, "--gtest_filter=X11Fokus.*"},
                               {"DISPLAY=:" + nummer, "QT_QPA_PLATFORM=xcb", std::string(kKindVariable) + "=1",
                                "XAUTHORITY=/dev/null"});
     ASSERT_GT(kind, 0);

@@ -791,7 +791,8 @@ std::vector<TLogImportCtrl::TZeile> TLogImportCtrl::Zusammenfassung() const {
     auto wert = [&](const char16_t* t, const String& v) { zeile(Uebersetze(t) + u": " + v); };
     zeile(Uebersetze(u"Folgender Zuvuzevimport wird durchgeführt:"));
     zeile(siTyp[std::size_t(art)], true);
-    wert(u"Importeinstellung", Importeinstellung);
+    // The standard setting is shown under its translated name, as in the list of settings.
+    wert(u"Importeinstellung", Importeinstellung == kNeueEinstellung ? Uebersetze(kNeueEinstellung) : Importeinstellung);
     zeile(String());
     const String aktLog = Uebersetze(u"QSO importieren in: das aktuelle Log") + u" (" + GetProjektName() + u")";
     if (IstUebernahmeArt(art)) {

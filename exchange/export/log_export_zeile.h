@@ -8,6 +8,7 @@
 #include "tables/qso/qso_typen.h"
 
 #include <array>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -113,6 +114,8 @@ private:
         enumLbWas lbWas = eLbExpLog;
         bool c1 = false, c2 = false, c3 = false, c4 = false;
         std::array<TSpalte, 72> spalten;
+        // The columns that give a field, in order (the others are passed over), and all of them.
+        std::vector<Byte> belegt, alle;
         TSpalte satSpalte;  // the satellite name put into an empty column (LoTW)
         bool satSpalteDa = false, propModeDa = false, satModeDa = false;
         // Which of the five QSL kinds are LoTW and eQSL (index 1 to 5).

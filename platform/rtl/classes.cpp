@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cxxabi.h>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -377,7 +378,18 @@ void AnsiAnhaengen(std::string& out, std::u16string_view s) {
     out.resize(start + s.size());
     char* p = out.data() + start;
     size_t k = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Plain ASCII four characters at a time (the usual case of a whole line).
+        while (i + 4 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ull) break;
+            for (size_t j = 0; j < 4; ++j) p[k + j] = static_cast<char>(s[i + j]);
+            k += 4;
+            i += 4;
+        }
+        if (i >= n) break;
         const Char c = s[i];
         if (c < 0x80) {
             p[k++] = static_cast<char>(c);

@@ -9,7 +9,7 @@
 
 #include <array>
 #include <vector>
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 class TStrings;
@@ -136,11 +136,11 @@ private:
 
     TdbProject* logbuch_;
     TPlan plan_;
-    std::map<String, String> freqText_, bandName_;
+    std::unordered_map<String, String> freqText_, bandName_;
     Byte freqNachkomma_ = 0;
-    std::map<String, std::pair<String, String>> modeErsetzt_;
+    std::unordered_map<String, std::pair<String, String>> modeErsetzt_;
     const TdbPrefix* adifNrVon_ = nullptr;
-    std::map<String, String> adifNr_;
+    std::unordered_map<String, String> adifNr_;
     // The station call of the lines (own call, and with its addition for ADIF), read once.
     bool stationDa_ = false;
     String stationCall_, stationMitZusatz_;

@@ -447,6 +447,10 @@ const TLogExportFormate::TPlan& TLogExportFormate::Plan(const TExportZeilenOptio
         if (s.U == u"PROP_MODE") p.propModeDa = true;
         if (s.U == u"SAT_MODE") p.satModeDa = true;
     }
+    for (Byte c = 0; c < 72; ++c) {
+        p.alle.push_back(c);
+        if (p.spalten[c].gName >= 1 && !p.spalten[c].N.empty()) p.belegt.push_back(c);
+    }
     p.satSpalte = Benenne(35, o);
     if (const ToSetupQSL* qsl = Setups().getQSL())
         for (Integer i = 1; i <= 5; ++i) {
@@ -533,7 +537,9 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         return swl;
     };
 
-    for (size_t c = 0; c < 72; ++c) {
+    // Every column only while the satellite name may still go into an empty one.
+    const bool satLeer = art == eExportartADIFLotW && satDa && !satSpalteDa;
+    for (const Byte c : satLeer ? plan.alle : plan.belegt) {
         const TSpalte* s = &plan.spalten[c];
         if (s->gName == 0 && art == eExportartADIFLotW && satDa && !satSpalteDa) {
             s = &plan.satSpalte;
@@ -675,7 +681,9 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         if (adif) {
             if (V.empty() || (V.size() == 8 && V == u"00000000") || (V.size() == 4 && V == u"0000" && g != 44)) continue;
             // One line per QSO: a line break in a value becomes a blank.
-            if (V.find_first_of(u"\r\n") != String::npos) {
+            bool umbruch = false;
+            for (const Char ch : V) umbruch |= ch == u'\r' || ch == u'\n';
+            if (umbruch) {
                 ErsetzeAlle(V, u"\r\n", u" ");
                 for (Char& ch : V)
                     if (ch == u'\r' || ch == u'\n') ch = u' ';
@@ -731,7 +739,11 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 else if (V.find(u'N') != String::npos) b = u"N";
                 else b = V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + *N + u":1>" + b + u" ";
+                L += u'<';
+                L += *N;
+                L += u":1>";
+                L += b;
+                L += u' ';
                 flags(qsl->QSLbestaetigt, u"<LOTW_QSL_RCVD:1>Y ", u"<EQSL_QSL_RCVD:1>Y ");
                 if (art == eExportartADIF || art == eExportartADIFContest || art == eExportartDARCQSL) N = &kTagQSLRKV;
                 else N = &kTagKeiner;
@@ -748,7 +760,11 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 }
                 if (!getroffen) b = V.find(u'N') != String::npos ? String(u"N") : V.substr(0, 1);
                 b[0] = ADIFBuchstabe(b[0]);
-                L += u"<" + *N + u":1>" + b + u" ";
+                L += u'<';
+                L += *N;
+                L += u":1>";
+                L += b;
+                L += u' ';
                 if (art == eExportartADIF) {
                     flags(qsl->QSLgesendet, u"<LOTW_QSL_SENT:1>Y ", u"<EQSL_QSL_SENT:1>Y ");
                     N = &kTagQSLSKV;

@@ -8,7 +8,8 @@
 #include "tables/qso/qso_typen.h"
 
 #include <array>
-#include <map>
+#include <vector>
+#include <unordered_map>
 #include <memory>
 
 class TStrings;
@@ -113,6 +114,8 @@ private:
         enumLbWas lbWas = eLbExpLog;
         bool c1 = false, c2 = false, c3 = false, c4 = false;
         std::array<TSpalte, 72> spalten;
+        // The columns that give a field, in order (the others are passed over), and all of them.
+        std::vector<Byte> belegt, alle;
         TSpalte satSpalte;  // the satellite name put into an empty column (LoTW)
         bool satSpalteDa = false, propModeDa = false, satModeDa = false;
         // Which of the five QSL kinds are LoTW and eQSL (index 1 to 5).
@@ -133,11 +136,11 @@ private:
 
     TdbProject* logbuch_;
     TPlan plan_;
-    std::map<String, String> freqText_, bandName_;
+    std::unordered_map<String, String> freqText_, bandName_;
     Byte freqNachkomma_ = 0;
-    std::map<String, std::pair<String, String>> modeErsetzt_;
+    std::unordered_map<String, std::pair<String, String>> modeErsetzt_;
     const TdbPrefix* adifNrVon_ = nullptr;
-    std::map<String, String> adifNr_;
+    std::unordered_map<String, String> adifNr_;
     // The station call of the lines (own call, and with its addition for ADIF), read once.
     bool stationDa_ = false;
     String stationCall_, stationMitZusatz_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cxxabi.h>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -377,7 +378,18 @@ void AnsiAnhaengen(std::string& out, std::u16string_view s) {
     out.resize(start + s.size());
     char* p = out.data() + start;
     size_t k = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Plain ASCII four characters at a time (the usual case of a whole line).
+        while (i + 4 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ull) break;
+            for (size_t j = 0; j < 4; ++j) p[k + j] = static_cast<char>(s[i + j]);
+            k += 4;
+            i += 4;
+        }
+        if (i >= n) break;
         const Char c = s[i];
         if (c < 0x80) {
             p[k++] = static_cast<char>(c);
@@ -391,50 +403,57 @@ void AnsiAnhaengen(std::string& out, std::u16string_view s) {
     out.resize(start + k);
 }
 
-// Every line of `zeilen` followed by CR LF in the encoding, the preamble first when `bom`.
-std::string ZeilenBytes(const TStrings& zeilen, TEncoding encoding, bool bom) {
-    // Line by line into one buffer: the bytes of Text() encoded whole, without building that text
-    // first (a line break never splits a character). The 8-bit encodings write each character as
-    // one byte at most, straight into room taken once; a string list's lines are read in place.
+// Every line of `zeilen` followed by CR LF in the encoding, the preamble first when `bom`, handed
+// to `aus` in pieces of about a megabyte: the bytes of Text() encoded whole, without building that
+// text or all its bytes first (a line break never splits a character). The 8-bit encodings write
+// each character as one byte at most, straight into the piece; a string list's lines are read in
+// place.
+template <class Aus>
+void ZeilenStueckweise(const TStrings& zeilen, TEncoding encoding, bool bom, Aus&& aus) {
+    constexpr size_t kStueck = size_t(1) << 20;
     std::string bytes = bom ? EncodingPreamble(encoding) : std::string();
+    bytes.reserve(kStueck + (size_t(1) << 16));
+    auto weiter = [&] {
+        if (bytes.size() < kStueck) return;
+        aus(bytes);
+        bytes.clear();
+    };
     const Integer n = zeilen.Count();
     const auto* liste = dynamic_cast<const TStringList*>(&zeilen);
     if (encoding == TEncoding::ANSI || encoding == TEncoding::Default) {
-        if (liste) {
-            size_t groesse = bytes.size();
-            for (Integer i = 0; i < n; ++i) groesse += (*liste)[i].size() + 2;
-            bytes.reserve(groesse);
-        }
         for (Integer i = 0; i < n; ++i) {
             if (liste) AnsiAnhaengen(bytes, (*liste)[i]);
             else AnsiAnhaengen(bytes, zeilen.Get(i));
             bytes += "\r\n";
+            weiter();
         }
-        return bytes;
+    } else {
+        const std::string zeilenende = EncodeText(u"\r\n", encoding);
+        for (Integer i = 0; i < n; ++i) {
+            bytes += liste ? EncodeText((*liste)[i], encoding) : EncodeText(zeilen.Get(i), encoding);
+            bytes += zeilenende;
+            weiter();
+        }
     }
-    const std::string zeilenende = EncodeText(u"\r\n", encoding);
-    for (Integer i = 0; i < n; ++i) {
-        bytes += liste ? EncodeText((*liste)[i], encoding) : EncodeText(zeilen.Get(i), encoding);
-        bytes += zeilenende;
-    }
-    return bytes;
+    if (!bytes.empty()) aus(bytes);
+}
+
+void SchreibeZeilen(TStream& stream, const TStrings& zeilen, TEncoding encoding, bool bom) {
+    ZeilenStueckweise(zeilen, encoding, bom,
+                      [&](const std::string& b) { stream.WriteBuffer(b.data(), static_cast<Int64>(b.size())); });
 }
 
 }  // namespace
 
-void TStrings::SaveToStream(TStream& stream, TEncoding encoding) const {
-    const std::string bytes = ZeilenBytes(*this, encoding, writeBOM_);
-    stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
-}
+void TStrings::SaveToStream(TStream& stream, TEncoding encoding) const { SchreibeZeilen(stream, *this, encoding, writeBOM_); }
 
 void TStrings::SaveToFile(const String& fileName) const { SaveToFile(fileName, encoding_); }
 
 void TStrings::SaveToFile(const String& fileName, TEncoding encoding) const {
-    const std::string bytes = ZeilenBytes(*this, encoding, writeBOM_);
     // Where the file is written in place, it is written from a stream of the bytes.
     auto inPlace = [&] {
         TMemoryStream ms;
-        ms.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+        SchreibeZeilen(ms, *this, encoding, writeBOM_);
         ms.SaveToFile(fileName);
     };
     // Written beside the file and moved over it, so a failed write leaves the old file whole.
@@ -452,7 +471,7 @@ void TStrings::SaveToFile(const String& fileName, TEncoding encoding) const {
     const String tmpName = fileName + u".~" + IntToStr(::getpid()) + u"_" + IntToStr(++serial);
     try {
         TFileStream fs(tmpName, fmCreate);
-        fs.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
+        SchreibeZeilen(fs, *this, encoding, writeBOM_);
         if (::fsync(fs.Handle()) != 0) throw EWriteError(u"Stream write error");
     } catch (const EFCreateError&) {
         ::unlink(StringToUtf8(tmpName).c_str());

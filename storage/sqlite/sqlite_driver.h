@@ -296,6 +296,24 @@ private:
     bool IstBildErgebnis(TFDQuery& q) const;
     // getPRec of a row of such a result.
     void* LiesBild(TFDQuery& q);
+    // The work buffer reads zero from this byte on, as far as the image reads of such a walk
+    // know: a row's image clears only what the one before left behind it. Every other road that
+    // hands the buffer out (getPRec, a walk's start) may let a caller write anywhere in it, and
+    // sets it to SizeRec. The layout's field mapper writes the same fields of every row.
+    Integer belegt_ = 0;
+    // The columns of Felder an image read fills with the row id (the automatic key, hrowID) and
+    // those it leaves open, worked out when such a walk starts.
+    std::vector<Integer> bildIdSpalten_, bildOffenSpalten_;
+    Integer bildPlanAufbau_ = -1;  // Felder.Aufbau() the plan was made for
+    void BildPlan();
+    // The rows of such a result, counted by its condition when it was opened (-1: none counted;
+    // the result's own count).
+    std::array<Integer, kAnzahlSlots> bildZahl_ = BildZahlLeer();
+    static std::array<Integer, kAnzahlSlots> BildZahlLeer() {
+        std::array<Integer, kAnzahlSlots> a{};
+        a.fill(-1);
+        return a;
+    }
     TFDQuery* offenQuery_ = nullptr;
     Int64 offenId_ = -1;
     Integer offenIdSpalte_ = -1;
@@ -336,7 +354,9 @@ private:
         String text;
         std::vector<String> werte;
     };
-    bool ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben = nullptr);
+    // gezaehlt: the rows of the result as counted beforehand (-1: the result counts them).
+    bool ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben = nullptr, Integer gezaehlt = -1);
+    Integer ZaehleBedingung(const String& sql, const TGehobeneWerte* gehoben);
     void Oeffne(const String& sql, bool mitWhere, const TGehobeneWerte* gehoben = nullptr);
     void BindeSeek(TFDQuery& q);
     void MerkeBindung();

@@ -107,6 +107,7 @@ void TSqLiteDriver::Clear() {
     ZaehlerLeeren();
     AnzGefunden = 0;
     if (WorkBuffer && SizeRec > 0) std::memset(WorkBuffer, 0, static_cast<size_t>(SizeRec));
+    belegt_ = 0;
 }
 
 void TSqLiteDriver::setCacheLimit(Integer Limit, Integer Limitab) {
@@ -293,12 +294,44 @@ void TSqLiteDriver::Oeffne(const String& sql, bool mitWhere, const TGehobeneWert
     }
 }
 
-bool TSqLiteDriver::ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben) {
+// The rows of a condition as counted by sql (a "SELECT COUNT(*)"), bound as Oeffne binds.
+Integer TSqLiteDriver::ZaehleBedingung(const String& sql, const TGehobeneWerte* gehoben) {
+    TFDQuery z(FDConnection);
+    bool mitWerten = false;
+    if (gehoben) {
+        z.SQL().SetText(gehoben->text);
+        try {
+            z.Prepare();
+            mitWerten = true;
+        } catch (const EFDDBEngineException& e) {
+            if (e.PrimaryCode() != 1) throw;
+        }
+    }
+    if (!mitWerten) z.SQL().SetText(sql);
+    BindeZusatz(z);
+    if (mitWerten)
+        for (size_t i = 0; i < gehoben->werte.size(); ++i)
+            if (auto* p = z.FindParam(WertParameter(i))) p->SetAsString(gehoben->werte[i]);
+    z.Open();
+    const Integer n = z.Active() && !z.Eof() && !z.Fields(0).IsNull() ? static_cast<Integer>(z.Fields(0).AsLargeInt()) : 0;
+    z.Close();
+    return n;
+}
+
+bool TSqLiteDriver::ErsteZeileSchritt(const String& sql, const TGehobeneWerte* gehoben, Integer gezaehlt) {
     TFDQuery& q = Q();
     bool wiederholt = sql == altsqltext[aktFDQuery] && q.Active();
     Oeffne(sql, false, gehoben);
     bool gefunden = false;
-    if (!q.IsEmpty()) {
+    if (gezaehlt >= 0) {
+        // Counted beforehand: the rows are read as the walk reaches them.
+        bildZahl_[aktFDQuery] = gezaehlt;
+        aktqref[aktFDQuery] = gezaehlt;
+        if (!q.IsEmpty()) {
+            q.First();
+            gefunden = !q.Eof();
+        }
+    } else if (!q.IsEmpty()) {
         q.First();
         gefunden = !q.Eof();
         aktqref[aktFDQuery] = q.RecordCount();
@@ -316,11 +349,17 @@ bool TSqLiteDriver::Erste(Byte index, bool NurErste, bool MitCacheLimit, const S
     AnzGefunden = 0;
     if (!FDQuery[aktFDQuery]) return false;
     String head;
+    bildZahl_[aktFDQuery] = -1;
+    bool nurBild = false;
     if (!nurspalten.empty()) {
         head = u"SELECT " + nurspalten + u" FROM " + TabelleName;
         feldanzahleingeschraenkt = true;
     } else if (nurBild_ && spaltenBeiBedarf_ && !NurErste && !MitCacheLimit && !istgroupby && !BildSpalten().empty()) {
         head = u"SELECT " + BildSpalten() + u" FROM " + TabelleName;
+        nurBild = true;
+        // Written into by anyone since the last walk, as far as the driver knows.
+        belegt_ = SizeRec;
+        BildPlan();
     } else {
         head = u"SELECT * FROM " + TabelleName;
     }
@@ -347,7 +386,22 @@ bool TSqLiteDriver::Erste(Byte index, bool NurErste, bool MitCacheLimit, const S
     if (mitWerten) gehoben.text = head + u" WHERE " + gehoben.text + u" " + gruppe + ordnung + schluss;
     bool ok = false;
     try {
-        ok = ErsteZeileSchritt(sql, mitWerten ? &gehoben : nullptr);
+        if (nurBild) {
+            // The walk reads its rows as it goes, each image straight from the statement; the
+            // number of its rows is counted by the same condition beforehand. The result is
+            // opened afresh, so that rows and count are those of the table as it now stands.
+            String zaehlen = u"SELECT COUNT(*) FROM " + TabelleName + bed + u";";
+            TGehobeneWerte zaehlenGehoben;
+            if (mitWerten) {
+                HebeWerte(SQLZusatz, zaehlenGehoben.text, zaehlenGehoben.werte);
+                zaehlenGehoben.text = u"SELECT COUNT(*) FROM " + TabelleName + u" WHERE " + zaehlenGehoben.text + u" ;";
+            }
+            const Integer zahl = ZaehleBedingung(zaehlen, mitWerten ? &zaehlenGehoben : nullptr);
+            altsqltext[aktFDQuery].clear();
+            ok = ErsteZeileSchritt(sql, mitWerten ? &gehoben : nullptr, zahl);
+        } else {
+            ok = ErsteZeileSchritt(sql, mitWerten ? &gehoben : nullptr);
+        }
         AnzGefunden = aktqref[aktFDQuery];
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());
@@ -671,9 +725,10 @@ bool TSqLiteDriver::Naechste(Byte index) {
         AktuelleZeile();
     else
         Clear();
-    Monitor(u"naechste (" + Slot() + u")",
-            IntToStr(aktqref[aktFDQuery]) + u"/" + IntToStr(GetTickCount() - start) + u": " + letzteSeite_ + u" " + TabelleName,
-            true);
+    if (MonitorAn())
+        Monitor(u"naechste (" + Slot() + u")",
+                IntToStr(aktqref[aktFDQuery]) + u"/" + IntToStr(GetTickCount() - start) + u": " + letzteSeite_ + u" " + TabelleName,
+                true);
     return ok;
 }
 
@@ -975,7 +1030,10 @@ bool TSqLiteDriver::HatZeilen() {
 
 Integer TSqLiteDriver::RecordCount() {
     try {
-        return FDQuery[aktFDQuery] ? Q().RecordCount() : 0;
+        if (!FDQuery[aktFDQuery]) return 0;
+        TFDQuery& q = Q();
+        if (bildZahl_[aktFDQuery] >= 0 && IstBildErgebnis(q)) return bildZahl_[aktFDQuery];
+        return q.RecordCount();
     } catch (const EFDDBEngineException& e) {
         ZeigeDBFehler(e.Message());
         return 0;
@@ -1008,6 +1066,18 @@ Integer TSqLiteDriver::UsedKeys(Byte keynr) {
     return n;
 }
 
+void TSqLiteDriver::BildPlan() {
+    bildIdSpalten_.clear();
+    bildOffenSpalten_.clear();
+    bildPlanAufbau_ = Felder.Aufbau();
+    Integer pos = 0;
+    for (const auto& f : Felder.arr) {
+        ++pos;
+        if (f.Feldtyp == u"AUTOKEY" || f.Name == u"hrowID") bildIdSpalten_.push_back(pos);
+        else if (!f.inaktiv && f.Feldtyp != u"BLOB") bildOffenSpalten_.push_back(pos);
+    }
+}
+
 String TSqLiteDriver::BildSpalten() const {
     if (!Felder.BlobVorhanden || Felder.IndexOf(String(u"hrowID")) < 1 || Felder.IndexOf(String(u"Rec")) < 1 ||
         (varrec && Felder.IndexOf(String(u"RecSize")) < 1))
@@ -1035,26 +1105,30 @@ void* TSqLiteDriver::LiesBild(TFDQuery& q) {
         }
         Int64 n = 0;
         TField& rec = q.Fields(varrec ? 2 : 1);
+        // Until the image is in, the whole buffer counts as written.
+        const Integer bis = std::clamp<Integer>(belegt_, 0, SizeRec);
+        belegt_ = SizeRec;
         if (lesen && laenge > 0) {
             n = rec.IsNull() ? 0 : rec.ReadBytes(0, WorkBuffer, laenge);
             if (n < laenge) BlobError = aktid[aktFDQuery];
         }
-        // A short image must not leave bytes of the previous record behind.
-        if (SizeRec > 0 && n < SizeRec) std::memset(static_cast<char*>(WorkBuffer) + n, 0, static_cast<size_t>(SizeRec - n));
+        n = std::clamp<Int64>(n, 0, SizeRec);
+        // A short image must not leave bytes of the previous record behind: what lies between
+        // its end and the end of the one before is cleared (the rest already reads zero).
+        if (n < bis) std::memset(static_cast<char*>(WorkBuffer) + n, 0, static_cast<size_t>(bis - n));
+        belegt_ = static_cast<Integer>(n);
         Felder.OffeneVerwerfen();
         offenQuery_ = &q;
         offenId_ = rowid;
         offenIdSpalte_ = 0;
-        const String idText = IntToStr(rowid);
         // The row id and the automatic key are known; every other column waits for its read by
         // row id (no column of this result holds it).
-        static const String kAuto(u"AUTOKEY"), kBlob(u"BLOB"), kId(u"hrowID");
-        Integer pos = 0;
-        for (auto& f : Felder.arr) {
-            ++pos;
-            if (f.Feldtyp == kAuto || f.Name == kId) f.Wert = idText;
-            else if (!f.inaktiv && f.Feldtyp != kBlob) Felder.SetzeOffen(pos, -1);
+        if (bildPlanAufbau_ != Felder.Aufbau()) BildPlan();
+        if (!bildIdSpalten_.empty()) {
+            const String idText = IntToStr(rowid);
+            for (Integer pos : bildIdSpalten_) Felder.arr[size_t(pos - 1)].Wert = idText;
         }
+        for (Integer pos : bildOffenSpalten_) Felder.SetzeOffen(pos, -1);
         if (FelderZuordnen) FelderZuordnen(WorkBuffer, Felder, true, *this);
         WorkBufferGelesen = true;
     } catch (const EFDDBEngineException& e) {
@@ -1066,12 +1140,20 @@ void* TSqLiteDriver::LiesBild(TFDQuery& q) {
 }
 
 void* TSqLiteDriver::getPRec(bool erzwingen) {
+    if (mitprec != 1 && (!WorkBufferGelesen || erzwingen)) {
+        TFDQuery* q = FDTableLink ? FDTableLink : FDQuery[aktFDQuery].get();
+        if (q && !FDTableLink && aktid[aktFDQuery] != -1 && !neueZeile_[aktFDQuery] && IstBildErgebnis(*q)) {
+            BlobError = 0;
+            return LiesBild(*q);
+        }
+    }
+    // The caller may write anywhere in the buffer it gets here.
+    belegt_ = SizeRec;
     if (mitprec == 1 || (WorkBufferGelesen && !erzwingen)) return WorkBuffer;
     BlobError = 0;
     TFDQuery* q = FDTableLink ? FDTableLink : FDQuery[aktFDQuery].get();
     if (!q) return WorkBuffer;
     const bool link = FDTableLink != nullptr;
-    if (!link && aktid[aktFDQuery] != -1 && !neueZeile_[aktFDQuery] && IstBildErgebnis(*q)) return LiesBild(*q);
     try {
         if (link) {
             if (!ErgebnisVollstaendig(*q) && !feldanzahleingeschraenkt) {

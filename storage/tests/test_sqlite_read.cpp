@@ -547,3 +547,83 @@ TEST_F(SqliteRead, AnImageOnlyWalkReadsEveryRowAndItsColumnsByRowId) {
     EXPECT_EQ(d.Felder.getWert(String(u"Nr")), u"11");
     d.SetNurBildLesen(false);
 }
+
+// An image-only walk clears only what the image before left behind a short one: whatever the
+// buffer held before (a longer image, a caller that wrote into it through getPRec or straight
+// into the work buffer, a change, a walk begun anew), the bytes behind each image read zero. Its
+// row count is that of its condition, counted when the walk begins.
+TEST_F(SqliteRead, AnImageOnlyWalkReadsZeroBehindEveryShortImageAndCountsItsCondition) {
+    TTestTabelle t(ordner);
+    Fuellen(t, 8);
+    TSqLiteDriver& d = t.D();
+    d.FelderZuordnen = nullptr;
+    // Images by Nr (row id Nr + 1): the full 200 bytes, or the first bytes of the row's own image.
+    std::vector<Integer> laengen = {200, 30, 200, 200, 5, 0, 120, 1};
+    for (Integer nr = 0; nr < 8; ++nr)
+        if (laengen[size_t(nr)] < 200)
+            ASSERT_EQ(d.DoExecuteSQL(u"UPDATE QSOTEST SET Rec=substr(Rec,1," + IntToStr(laengen[size_t(nr)]) +
+                                     u") WHERE Nr=" + IntToStr(nr)),
+                      1);
+    d.SetSpaltenBeiBedarf(true);
+    d.SetNurBildLesen(true);
+    auto nr = [&] { return d.GetWorkRefNr() - 1; };
+    auto pruefe = [&](const char* wann) {
+        const auto* b = static_cast<const Byte*>(t.getPRec(false));
+        const Integer l = laengen.at(size_t(nr()));
+        Integer dahinter = 0;
+        for (Integer i = l; i < d.SizeRec; ++i) dahinter += b[i] != 0;
+        EXPECT_EQ(dahinter, 0) << wann << ": Nr " << nr() << ", image of " << l << " bytes";
+        if (l >= 30) EXPECT_EQ(Integer(t.rec.Nr), nr()) << wann;
+    };
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, {}));
+    EXPECT_EQ(d.RecordCount(), 8);
+    EXPECT_EQ(t.RecordCount(), 8);
+    Integer zeilen = 0;
+    do {
+        EXPECT_EQ(nr(), zeilen);
+        ++zeilen;
+        pruefe("walk");
+    } while (t.Naechste(false, true));
+    EXPECT_EQ(zeilen, 8);
+
+    // A caller that fills the buffer it got (to write it, say) before the walk goes on.
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, u"Nr >= 4"));
+    EXPECT_EQ(d.RecordCount(), 4);
+    EXPECT_EQ(nr(), 4);
+    std::memset(t.getPRec(false), 0xAB, size_t(d.SizeRec));
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(nr(), 5);
+    pruefe("after a write through getPRec");
+    // One that writes straight into the work buffer between two walks.
+    std::memset(d.WorkBuffer, 0xCD, size_t(d.SizeRec));
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, u"Nr >= 5"));
+    EXPECT_EQ(nr(), 5);
+    pruefe("a new walk");
+    // The full image of a row written through the driver, and a short one after it.
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(nr(), 6);
+    t.Fuelle("C006", "20230106", 6, "a remark that fills the record");
+    ASSERT_TRUE(t.ChangePrim(eDBChangeStd, 0));
+    laengen[6] = 200;
+    ASSERT_TRUE(t.Naechste(false, true));
+    EXPECT_EQ(nr(), 7);
+    pruefe("after a change");
+    EXPECT_FALSE(t.Naechste(false, true));
+
+    // A condition with quoted texts counts with its values, and a row added is counted by the
+    // next walk.
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, u"Call >= 'C005'"));
+    EXPECT_EQ(d.RecordCount(), 3);
+    d.FelderZuordnen = &TestZuordnen;
+    ASSERT_TRUE(t.AddSatz("C100", "20230101", 8, eDBAddStd));
+    d.FelderZuordnen = nullptr;
+    laengen.push_back(200);
+    ASSERT_TRUE(t.Erste(2, eDBLimitAll, u"Call >= 'C005'"));
+    EXPECT_EQ(t.RecordCount(), 4);
+    zeilen = 0;
+    do ++zeilen;
+    while (t.Naechste(false, true));
+    EXPECT_EQ(zeilen, 4);
+    d.SetNurBildLesen(false);
+    d.SetSpaltenBeiBedarf(false);
+}

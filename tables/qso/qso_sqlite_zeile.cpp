@@ -23,7 +23,10 @@ void QSOZeileLesen(enumQSO was, void* rec, const TSqliteFelder& Felder) {
     case enumQSORecArt::eZuvuzev: {
         // On the logbook tables "autore" is the automatic key, which the driver fills from the
         // row id; where no such column exists the row id itself is the record number.
-        String a = Felder.getWert(String(u"autore"));
+        static const String kAutore(u"autore");
+        const Integer k = Felder.FeldIndexAutoKey;
+        String a = k >= 1 && k <= 255 && k <= Felder.MaxIndex && Felder.arr[size_t(k - 1)].Name == kAutore ? Felder.getWert(Byte(k))
+                                                                                              : Felder.getWert(kAutore);
         if (a.empty()) a = Felder.getWert(String(u"hrowID"));
         static_cast<TZuvuzevTs*>(rec)->autore = ganzzahl(a);
         break;

@@ -96,6 +96,8 @@ TEST_F(Lauf, KeinDLAndTheDoNotExportListLeaveOutTheirQSOs) {
         for (const char* c : {"DL1AA", "DM1BB", "F1CC"})
             if (Zaehle(z, std::string("<CALL:") + std::to_string(std::strlen(c)) + ">" + c)) calls.push_back(c);
         EXPECT_EQ(calls, f.calls) << f.keindl << f.qslnicht;
+        // The progress total is the SQL condition's count (the list's letters are in it, "DL" is not).
+        EXPECT_EQ(gesamtAmAnfang, f.qslnicht ? 1 : 3) << f.keindl << f.qslnicht;
     }
     // A quote in a contest name stays inside the literal: only that contest's QSOs.
     TdbQSO q(&logbuch->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
@@ -390,6 +392,8 @@ TEST_F(Lauf, AWalkReadingColumnsOnDemandSavesTheSameBytesAsOneReadingEveryColumn
     const auto pfad = ordner / "lauf.adi";
     Fenster(0, pfad);
     ASSERT_EQ(Starte(), kQSOs);
+    EXPECT_EQ(gesamtAmAnfang, kQSOs) << "the progress counts the walk's QSOs";
+    EXPECT_EQ(letzterSchritt, std::make_pair(Integer(kQSOs), Integer(kQSOs)));
     const std::string geschrieben = kv::test::DateiBytes(pfad);
     EXPECT_GT(geschrieben.size(), size_t(1) << 15) << "lines enough for more than one of the writer's texts";
     const size_t kopf = geschrieben.find("<EOH>\r\n");

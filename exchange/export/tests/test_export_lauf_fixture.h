@@ -142,8 +142,10 @@ protected:
     Integer Starte(enumExportWas was = eExportWasLog, enumExtern wohin = eExternNichts, bool keindl = false,
                  TdbQSO* ein = nullptr, const AnsiString& contest = AnsiString()) {
         TLogExportSchreiber s(logbuch);
-        s.onFortschritt = [this](enumExportFortschritt m, Integer, Integer, const String&, bool& abbruch) {
+        s.onFortschritt = [this](enumExportFortschritt m, Integer aktuell, Integer gesamt, const String&, bool& abbruch) {
             ++fortschritte[m];
+            if (m == eExportFInit) gesamtAmAnfang = gesamt;
+            if (m == eExportFProgress) letzterSchritt = {aktuell, gesamt};
             if (abbruchBei && *abbruchBei == m && fortschritte[m] >= abbruchNach) abbruch = true;
         };
         bool eqsl = false;
@@ -174,6 +176,9 @@ protected:
     bool kontrollAn = false;
     int fenster = 0, kontrollDialoge = 0;
     std::map<int, int> fortschritte;
+    // The run's total at its start, and the last step's number and total.
+    Integer gesamtAmAnfang = -1;
+    std::pair<Integer, Integer> letzterSchritt{-1, -1};
     std::optional<enumExportFortschritt> abbruchBei;
     int abbruchNach = 1;
     bool eqslGesetzt = false;

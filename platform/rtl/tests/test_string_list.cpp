@@ -372,8 +372,9 @@ TEST(StringListFiles, RoundTripIn1252AndUtf8) {
 }
 
 // The 8-bit file holds each line as the code-page conversion gives it, also characters the code
-// page lacks, surrogate pairs, a lone surrogate and a line longer than any buffer; the stream
-// gets the same bytes.
+// page lacks, surrogate pairs, a lone surrogate, a line longer than any buffer and plain text with
+// a character beyond ASCII at every place, over more bytes than the save writes at once; the
+// stream gets the same bytes.
 TEST(StringListFiles, The8BitFileHoldsEachLineAsTheCodePageConversionGivesIt) {
     TempDir dir;
     String lang;
@@ -381,6 +382,12 @@ TEST(StringListFiles, The8BitFileHoldsEachLineAsTheCodePageConversionGivesIt) {
     lang += u"\u00FC";
     TStringList l;
     fill(l, {u"O\u0142eg \u20AC\u00D8", u"", u"x\U0001F600y", String(u"a") + Char(0xD800) + u"b", lang, u"<EOR>"});
+    for (int k = 0; k < 3000; ++k) {
+        String z(size_t(700 + k % 9), u'A' + Char(k % 26));
+        z[size_t(k % 13)] = k % 2 ? u'\u00FC' : u'\u0142';
+        z.back() = u'\u20AC';
+        l.Add(z);
+    }
     std::string erwartet;
     for (const String& z : l) erwartet += StringToAnsi(z) + "\r\n";
     for (TEncoding e : {TEncoding::ANSI, TEncoding::Default}) {

@@ -264,12 +264,13 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
 }
 
 // The about box of the help menu, the first page of the import assistant, the choice of backup, the
-// locator calculation and the synchronisation write every text readably on what they stand on, and
-// their picture buttons show their pictures on their faces.
+// locator calculation, the synchronisation and the privacy settings write every text readably on
+// what they stand on (the tab captions and check boxes too), and their picture buttons show their
+// pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
     for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren",
-                                   u"EQSL", u"LotW", u"OnlineLog"}) {
+                                   u"EQSL", u"LotW", u"OnlineLog", u"Datenschutz"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);
@@ -281,10 +282,23 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
             TBitmap b;
             ASSERT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, b));
             const TPoint q = f->ClientToScreen(TPoint{0, 0});
+            // Whole within every parent's client area: a text scrolled out of a box is not seen.
+            auto imBild = [](TControl* c) {
+                for (TWinControl* e = c->Parent(); e; e = e->Parent()) {
+                    const TPoint o = e->ScreenToClient(c->ClientToScreen(TPoint{0, 0}));
+                    if (o.X < 0 || o.Y < 0 || o.X + c->Width() > e->ClientWidth() || o.Y + c->Height() > e->ClientHeight())
+                        return false;
+                }
+                return true;
+            };
             std::function<void(TWinControl*)> pruefe = [&](TWinControl* w) {
                 for (Integer i = 0; i < w->ControlCount(); ++i) {
                     TControl* c = w->Controls(i);
                     if (!c->Showing()) continue;
+                    if (!imBild(c)) {
+                        if (auto* k = dynamic_cast<TWinControl*>(c)) pruefe(k);
+                        continue;
+                    }
                     if (auto* l = dynamic_cast<TLabel*>(c); l && !Trim(l->Caption()).empty() && l->Enabled()) {
                         const TPoint p = l->ClientToScreen(TPoint{0, 0});
                         ++texte;
@@ -301,6 +315,27 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         EXPECT_GE(TextKontrast(b, Bounds(o.X - q.X, o.Y - q.Y, p->Width(), p->Height())), 4.0)
                             << U(p->Caption());
                     }
+                    // Tab captions on the tabs the style draws; a check box's caption beside its box.
+                    if (auto* pc = dynamic_cast<TPageControl*>(c)) {
+                        const TPoint o = pc->ClientToScreen(TPoint{0, 0});
+                        for (Integer t = 0; t < pc->PageCount(); ++t) {
+                            if (!pc->Pages(t)->TabVisible()) continue;
+                            // The caption's band in the middle of the tab, clear of its outline.
+                            const TRect r = pc->TabRect(pc->Pages(t)->TabIndex());
+                            const Integer mitte = o.Y - q.Y + (r.Top + r.Bottom) / 2;
+                            ++texte;
+                            EXPECT_GE(TextKontrast(b, TRect{o.X - q.X + r.Left + 6, mitte - 5, o.X - q.X + r.Right - 6,
+                                                            mitte + 5}),
+                                      3.0)
+                                << U(pc->Pages(t)->Caption());
+                        }
+                    }
+                    if (auto* k = dynamic_cast<TCheckBox*>(c); k && !Trim(k->Caption()).empty() && k->Enabled()) {
+                        const TPoint p = k->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X + 24, p.Y - q.Y, k->Width() - 24, k->Height())), 3.0)
+                            << U(k->Caption());
+                    }
                     if (auto* k = dynamic_cast<TqkBitBtn*>(c); k && !k->ImageName().empty() && k->Caption().empty()) {
                         const TPoint p = k->ClientToScreen(TPoint{0, 0});
                         ++bilder;
@@ -311,6 +346,11 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 }
             };
             pruefe(f);
+            // The privacy settings take the night face as the other tools windows do.
+            if (String(befehl) == u"Datenschutz" && GetParam().schema == eFarbschemaNachtKV7)
+                EXPECT_GT(kvtest::Kontrast(TColor(Grundfarbe(b, TRect{0, 0, f->ClientWidth(), f->ClientHeight()})),
+                                           clWhite),
+                          4.5);
             // The service windows' login group stands on the window's own face in the flat schemes,
             // not as a block of the side bar's light one.
             if (GetParam().schema != eFarbschemaBuntKV7)

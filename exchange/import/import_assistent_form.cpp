@@ -86,6 +86,9 @@ TLogEinlesenAssiForm::TLogEinlesenAssiForm(TComponent* aowner, TLogEinlesenAssiC
 
     pages = Neu<TPageControl>(this, this, u"pages");
     pages->SetAlign(alClient);
+    // The pages are turned by the buttons, with no tabs and no frame: the title band of each page
+    // runs from one edge of the window to the other.
+    pages->SetPageFrame(false);
     auto seite = [&](const String& name) {
         auto* t = new TTabSheet(this);
         t->TComponent::SetName(name);
@@ -123,11 +126,13 @@ TqkPanel* TLogEinlesenAssiForm::Kopf(TTabSheet* tab, const String& caption) {
     auto* rahmen = Neu<TqkPanel>(this, tab, u"panelcaptions" + tab->Name());
     rahmen->SetBevelOuter(bvNone);
     rahmen->SetShowCaption(false);
-    rahmen->SetBounds(0, 0, kBreite - 8, 40);
+    rahmen->SetHeight(40);
+    rahmen->SetAlign(alTop);
     auto* p = Neu<TqkPanel>(this, rahmen, u"panelcaption1" + tab->Name());
     p->SetBevelOuter(bvNone);
     p->SetShowCaption(false);
-    p->SetBounds(0, 0, kBreite - 8, 34);
+    p->SetHeight(34);
+    p->SetAlign(alTop);
     auto* l = Beschriftung(this, p, 12, 6, kBreite - 40, 22, caption, u"lcaption1" + tab->Name());
     l->Font().SetHeight(-17);
     l->Font().SetStyle(fsBold);

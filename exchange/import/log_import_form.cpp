@@ -231,6 +231,8 @@ void TLogImportForm::BaueSeiten() {
 
     pages = Neu<TPageControl>(this, this, u"pages");
     pages->SetAlign(alClient);
+    // Turned by the buttons, with no tabs and no frame: each page's title band spans the window.
+    pages->SetPageFrame(false);
     auto seite = [&](const String& name) {
         auto* t = new TTabSheet(this);
         t->TComponent::SetName(name);

@@ -7,6 +7,7 @@
 #include "foundation/ssobject.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/einstellungen_rolle.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/meldungen.h"
 #include "ui/widgets/qk_layout_dienste.h"
 #include "ui/widgets/winskal.h"
@@ -15,6 +16,11 @@
 #include <memory>
 
 namespace {
+
+bool NachtSchema() {
+    const enumFarbschema s = LayoutObjekt().Farbschema();
+    return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7;
+}
 
 // The privacy statement, one line per entry (each passes through the dictionary when shown).
 const char16_t* const kErklaerung[] = {
@@ -332,7 +338,16 @@ void TDatenschutzForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
     Form_HatScrollbox = true;
     kv::detail::DialogFormLayout(this);
-    SetColor(clWhite);
+    // White in the light schemes; a night scheme keeps the face the layout gave the window, which
+    // the texts it writes in are made for.
+    const TColor flaeche = NachtSchema() ? Color() : TColor(clWhite);
+    SetColor(flaeche);
+    // The title takes the window's text colour from the layout; on the orange band it is black.
+    lCaption1->Font().SetColor(clBlack);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{panelAllgemein, ScrollBox1, panelEinleitung, panelSSL,
+                                                             panelLEWebabfragen, paneliSuche, panelGPS,
+                                                             PanelZustimmung, ScrollBoxText})
+        c->SetColor(flaeche);
     const Integer hoch = Integer(std::nearbyint(0.8 * ScreenSS().currentheight(this)));
     if (hoch > 0 && Height() > hoch) SetHeight(hoch);
     String t;

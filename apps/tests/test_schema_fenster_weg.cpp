@@ -346,6 +346,12 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 }
             };
             pruefe(f);
+            // The import window's title band reaches both edges of the window.
+            if (auto* band = dynamic_cast<TControl*>(f->FindComponent(u"panelcaption1tabanfang"))) {
+                const TPoint o = band->ClientToScreen(TPoint{0, 0});
+                EXPECT_EQ(o.X, q.X);
+                EXPECT_EQ(o.X + band->Width(), q.X + f->ClientWidth());
+            }
             // The privacy settings take the night face as the other tools windows do.
             if (String(befehl) == u"Datenschutz" && GetParam().schema == eFarbschemaNachtKV7)
                 EXPECT_GT(kvtest::Kontrast(TColor(Grundfarbe(b, TRect{0, 0, f->ClientWidth(), f->ClientHeight()})),

@@ -111,6 +111,9 @@ TLogEinlesenAssiForm::TLogEinlesenAssiForm(TComponent* aowner, TLogEinlesenAssiC
     SetScaled(Winskal().Skal10(this, false));
     Farben();
     LayoutObjekt().FormLayoutPages(this, false, true, false);
+    // The layout leaves the page control a margin inside the scroll box it puts it in; the pages
+    // fill the box, so that their title bands end at the window's right edge.
+    if (dynamic_cast<TScrollBox*>(pages->Parent())) pages->SetAlign(alClient);
     pages->OnChange = [this](TObject*) { pagesChange(); };
     // The character width of the previews, kept with the fixed-width one.
     Canvas().SetFont(eDatei2b->Font());

@@ -344,6 +344,8 @@ void TDatenschutzForm::FormCreate() {
     SetColor(flaeche);
     // The title takes the window's text colour from the layout; on the orange band it is black.
     lCaption1->Font().SetColor(clBlack);
+    // The layout gives every control the program font; the choices' captions stay bold.
+    for (TqkCheckBox* b : {cSSL, cLEWebabfragen, cISuche, cGPS}) b->Font().SetStyle(fsBold);
     for (TWinControl* c : std::initializer_list<TWinControl*>{panelAllgemein, ScrollBox1, panelEinleitung, panelSSL,
                                                              panelLEWebabfragen, paneliSuche, panelGPS,
                                                              PanelZustimmung, ScrollBoxText})

@@ -263,6 +263,67 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
     InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
+// What a user sees of a scheme: the title bar's, the menu bar's and the start page's colours and
+// the face of a tools window opened then.
+struct TSchemaBild {
+    Cardinal titel = 0, menue = 0, startseite = 0, werkzeug = 0;
+};
+
+// A switch of the scheme while the program runs gives the picture of a start in that scheme, and
+// the way back gives the picture of the first one.
+TEST_F(SchemaWechsel, ASwitchGivesThePictureOfAStartInThatScheme) {
+    auto bild = [&](const char* name) -> TSchemaBild {
+        EXPECT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+        PumpeFuer(300);
+        TSchemaBild s;
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("wechsel_") + name));
+        TControl* bar = haupt->actionmanager->ActionBars()[0]->ActionBar();
+        TBitmap b;
+        EXPECT_TRUE(GrabControl(haupt, TRect{0, 0, haupt->ClientWidth(), haupt->ClientHeight()}, b));
+        s.titel = Grundfarbe(b, Rechteck(haupt->TitleBarPanel(), haupt));
+        s.menue = Grundfarbe(b, Rechteck(bar, haupt));
+        s.startseite = Grundfarbe(b, Rechteck(haupt->panelStart, haupt));
+        SetFormShownHook([&](TCustomForm* f) {
+            if (f == haupt || !f->IsModal()) return;
+            Pumpe(5);
+            TBitmap w;
+            EXPECT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, w));
+            s.werkzeug = Grundfarbe(w, TRect{0, 0, f->ClientWidth(), f->ClientHeight()});
+            if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, Utf8ToString(std::string("wechsel_dienst_") + name));
+            f->SetModalResult(mrCancel);
+        });
+        Menuepunkt(u"Datenschutz")->Execute();
+        Pumpe();
+        SetFormShownHook(nullptr);
+        return s;
+    };
+    auto gleich = [](const TSchemaBild& a, const TSchemaBild& b, const char* wie) {
+        EXPECT_EQ(a.titel, b.titel) << wie << std::hex << " title bar " << a.titel << " " << b.titel;
+        EXPECT_EQ(a.menue, b.menue) << wie << std::hex << " menu bar " << a.menue << " " << b.menue;
+        EXPECT_EQ(a.startseite, b.startseite) << wie << std::hex << " start page " << a.startseite << " " << b.startseite;
+        EXPECT_EQ(a.werkzeug, b.werkzeug) << wie << std::hex << " tools window " << a.werkzeug << " " << b.werkzeug;
+    };
+    ASSERT_NE(Menuepunkt(u"Datenschutz"), nullptr);
+    const TSchemaBild bunt = bild("bunt");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    const TSchemaBild nachtGewechselt = bild("nacht_gewechselt");
+    EXPECT_NE(nachtGewechselt.startseite, bunt.startseite);
+    haupt->menFarbschemaUmschaltung(0);
+    Pumpe(50);
+    gleich(bild("bunt_zurueck"), bunt, "back to the colourful scheme");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    SchreibeSetups(false, false);  // as the end of the run writes them
+    Neustart();
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1300, 900);
+    Pumpe();
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    gleich(nachtGewechselt, bild("nacht_gestartet"), "switched to night against started in night");
+}
+
 // The about box of the help menu, the first page of the import assistant, the choice of backup, the
 // locator calculation, the synchronisation and the privacy settings write every text readably on
 // what they stand on (the tab captions and check boxes too), and their picture buttons show their

@@ -413,8 +413,10 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 EXPECT_EQ(o.X, q.X);
                 EXPECT_EQ(o.X + band->Width(), q.X + f->ClientWidth());
             }
-            // The privacy settings take the night face as the other tools windows do.
-            if (String(befehl) == u"Datenschutz" && GetParam().schema == eFarbschemaNachtKV7)
+            // The privacy settings and the choice of backup take the night face as the other tools
+            // windows do.
+            if ((String(befehl) == u"Datenschutz" || String(befehl) == u"Datensicherung") &&
+                GetParam().schema == eFarbschemaNachtKV7)
                 EXPECT_GT(kvtest::Kontrast(TColor(Grundfarbe(b, TRect{0, 0, f->ClientWidth(), f->ClientHeight()})),
                                            clWhite),
                           4.5);

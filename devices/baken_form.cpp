@@ -16,7 +16,7 @@
 #include "foundation/string_toolkit.h"
 #include "mainwin/window/program_messages.h"
 #include "platform/rtl/sysutils.h"
-#include "platform/sys/shell.h"
+#include "foundation/shell_open.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/grids.h"
@@ -491,7 +491,7 @@ void TBakenFormBasis::qkBitBtn1Click() { panelAnzeige->SetVisible(false); }
 void TBakenFormBasis::Label12Click() {
     // Only the project's fixed page.
     if (const auto& g = MessageDialogHooks().Go2Internet) g(kBakenProjektSeite);
-    else kv::sys::OeffneMitProgramm(kBakenProjektSeite);
+    else kv::detail::OeffneMitDesktop(kBakenProjektSeite);
 }
 
 void TBakenFormBasis::btnhilfekv4Click() { Application->HelpContext(kHilfeBaken); }

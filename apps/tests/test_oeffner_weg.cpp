@@ -1,8 +1,10 @@
 // What the user hears when the desktop's opener opens nothing: Extras > "Eigene Call-Daten senden"
-// hands its address to the opener found in PATH (a script of the test's own, in the place of
-// xdg-open); when it cannot start, or ends with xdg-open's "no program for it" or "opening failed",
-// an error box names the address; an opener that works (and goes on running) is left to itself.
+// (and Hilfe > "FAQ-Webseite", as every other caller) hands its address to the opener found in PATH (a
+// script of the test's own, in the place of xdg-open); when it cannot start, or ends with
+// xdg-open's "no program for it" or "opening failed", an error box names the address; an opener
+// that works (and goes on running) is left to itself.
 #include "foundation/dictionary.h"
+#include "foundation/shell_open.h"
 #include "online/web/web_ss.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/shell.h"
@@ -109,6 +111,20 @@ TEST_F(OeffnerWeg, AnOpenerThatOpensNothingIsReportedWithTheAddressAndOneThatWor
         if (f.status) EXPECT_EQ(boxen[0].substr(bei), aufrufe[0]);
         else EXPECT_NE(boxen[0].find("/calldatp.htm?prog=KV6"), std::string::npos);
     }
+}
+
+TEST_F(OeffnerWeg, AHelpPageThatNothingOpensIsReportedTheSameWay) {
+    Oeffner(3);
+    TAction* a = Menuepunkt(u"FAQ-Webseite");
+    ASSERT_NE(a, nullptr);
+    a->Execute();
+    ASSERT_TRUE(PumpeBis([] { return kv::sys::LaufendeOeffnerWachen() == 0; }));
+    Pumpe();
+    const std::vector<std::string> aufrufe = Aufrufe();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_NE(aufrufe[0].find("/faq_e.htm"), std::string::npos) << aufrufe[0];
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0], StringToUtf8(kv::detail::OeffnenFehlgeschlagenText(Utf8ToString(aufrufe[0]))));
 }
 
 TEST_F(OeffnerWeg, TheCommandDoesNotWaitForTheOpenerAndAFailureLaterStillReachesTheUser) {

@@ -263,13 +263,75 @@ TEST_F(SchemaWechsel, AfterASwitchToNightTheEntrysInfoPaneWritesReadably) {
     InfoBereichLesbar(*KVModulLEFkt().kvlogeingabeam, "nacht");
 }
 
+// What a user sees of a scheme: the title bar's, the menu bar's and the start page's colours and
+// the face of a tools window opened then.
+struct TSchemaBild {
+    Cardinal titel = 0, menue = 0, startseite = 0, werkzeug = 0;
+};
+
+// A switch of the scheme while the program runs gives the picture of a start in that scheme, and
+// the way back gives the picture of the first one.
+TEST_F(SchemaWechsel, ASwitchGivesThePictureOfAStartInThatScheme) {
+    auto bild = [&](const char* name) -> TSchemaBild {
+        EXPECT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+        PumpeFuer(300);
+        TSchemaBild s;
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("wechsel_") + name));
+        TControl* bar = haupt->actionmanager->ActionBars()[0]->ActionBar();
+        TBitmap b;
+        EXPECT_TRUE(GrabControl(haupt, TRect{0, 0, haupt->ClientWidth(), haupt->ClientHeight()}, b));
+        s.titel = Grundfarbe(b, Rechteck(haupt->TitleBarPanel(), haupt));
+        s.menue = Grundfarbe(b, Rechteck(bar, haupt));
+        s.startseite = Grundfarbe(b, Rechteck(haupt->panelStart, haupt));
+        SetFormShownHook([&](TCustomForm* f) {
+            if (f == haupt || !f->IsModal()) return;
+            Pumpe(5);
+            TBitmap w;
+            EXPECT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, w));
+            s.werkzeug = Grundfarbe(w, TRect{0, 0, f->ClientWidth(), f->ClientHeight()});
+            if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(f, Utf8ToString(std::string("wechsel_dienst_") + name));
+            f->SetModalResult(mrCancel);
+        });
+        Menuepunkt(u"Datenschutz")->Execute();
+        Pumpe();
+        SetFormShownHook(nullptr);
+        return s;
+    };
+    auto gleich = [](const TSchemaBild& a, const TSchemaBild& b, const char* wie) {
+        EXPECT_EQ(a.titel, b.titel) << wie << std::hex << " title bar " << a.titel << " " << b.titel;
+        EXPECT_EQ(a.menue, b.menue) << wie << std::hex << " menu bar " << a.menue << " " << b.menue;
+        EXPECT_EQ(a.startseite, b.startseite) << wie << std::hex << " start page " << a.startseite << " " << b.startseite;
+        EXPECT_EQ(a.werkzeug, b.werkzeug) << wie << std::hex << " tools window " << a.werkzeug << " " << b.werkzeug;
+    };
+    ASSERT_NE(Menuepunkt(u"Datenschutz"), nullptr);
+    const TSchemaBild bunt = bild("bunt");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    const TSchemaBild nachtGewechselt = bild("nacht_gewechselt");
+    EXPECT_NE(nachtGewechselt.startseite, bunt.startseite);
+    haupt->menFarbschemaUmschaltung(0);
+    Pumpe(50);
+    gleich(bild("bunt_zurueck"), bunt, "back to the colourful scheme");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    SchreibeSetups(false, false);  // as the end of the run writes them
+    Neustart();
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1300, 900);
+    Pumpe();
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    gleich(nachtGewechselt, bild("nacht_gestartet"), "switched to night against started in night");
+}
+
 // The about box of the help menu, the first page of the import assistant, the choice of backup, the
-// locator calculation and the synchronisation write every text readably on what they stand on, and
-// their picture buttons show their pictures on their faces.
+// locator calculation, the synchronisation and the privacy settings write every text readably on
+// what they stand on (the tab captions and check boxes too), and their picture buttons show their
+// pictures on their faces.
 TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
     for (const char16_t* befehl : {u"Info", u"Import", u"Datensicherung", u"Locator-Berechnung", u"Synchronisieren",
-                                   u"EQSL", u"LotW", u"OnlineLog"}) {
+                                   u"EQSL", u"LotW", u"OnlineLog", u"Datenschutz"}) {
         SCOPED_TRACE(U(Uebersetze(befehl)));
         TAction* a = Menuepunkt(befehl);
         ASSERT_NE(a, nullptr);
@@ -281,10 +343,23 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
             TBitmap b;
             ASSERT_TRUE(GrabControl(f, TRect{0, 0, f->Width(), f->Height()}, b));
             const TPoint q = f->ClientToScreen(TPoint{0, 0});
+            // Whole within every parent's client area: a text scrolled out of a box is not seen.
+            auto imBild = [](TControl* c) {
+                for (TWinControl* e = c->Parent(); e; e = e->Parent()) {
+                    const TPoint o = e->ScreenToClient(c->ClientToScreen(TPoint{0, 0}));
+                    if (o.X < 0 || o.Y < 0 || o.X + c->Width() > e->ClientWidth() || o.Y + c->Height() > e->ClientHeight())
+                        return false;
+                }
+                return true;
+            };
             std::function<void(TWinControl*)> pruefe = [&](TWinControl* w) {
                 for (Integer i = 0; i < w->ControlCount(); ++i) {
                     TControl* c = w->Controls(i);
                     if (!c->Showing()) continue;
+                    if (!imBild(c)) {
+                        if (auto* k = dynamic_cast<TWinControl*>(c)) pruefe(k);
+                        continue;
+                    }
                     if (auto* l = dynamic_cast<TLabel*>(c); l && !Trim(l->Caption()).empty() && l->Enabled()) {
                         const TPoint p = l->ClientToScreen(TPoint{0, 0});
                         ++texte;
@@ -301,6 +376,27 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                         EXPECT_GE(TextKontrast(b, Bounds(o.X - q.X, o.Y - q.Y, p->Width(), p->Height())), 4.0)
                             << U(p->Caption());
                     }
+                    // Tab captions on the tabs the style draws; a check box's caption beside its box.
+                    if (auto* pc = dynamic_cast<TPageControl*>(c)) {
+                        const TPoint o = pc->ClientToScreen(TPoint{0, 0});
+                        for (Integer t = 0; t < pc->PageCount(); ++t) {
+                            if (!pc->Pages(t)->TabVisible()) continue;
+                            // The caption's band in the middle of the tab, clear of its outline.
+                            const TRect r = pc->TabRect(pc->Pages(t)->TabIndex());
+                            const Integer mitte = o.Y - q.Y + (r.Top + r.Bottom) / 2;
+                            ++texte;
+                            EXPECT_GE(TextKontrast(b, TRect{o.X - q.X + r.Left + 6, mitte - 5, o.X - q.X + r.Right - 6,
+                                                            mitte + 5}),
+                                      3.0)
+                                << U(pc->Pages(t)->Caption());
+                        }
+                    }
+                    if (auto* k = dynamic_cast<TCheckBox*>(c); k && !Trim(k->Caption()).empty() && k->Enabled()) {
+                        const TPoint p = k->ClientToScreen(TPoint{0, 0});
+                        ++texte;
+                        EXPECT_GE(TextKontrast(b, Bounds(p.X - q.X + 24, p.Y - q.Y, k->Width() - 24, k->Height())), 3.0)
+                            << U(k->Caption());
+                    }
                     if (auto* k = dynamic_cast<TqkBitBtn*>(c); k && !k->ImageName().empty() && k->Caption().empty()) {
                         const TPoint p = k->ClientToScreen(TPoint{0, 0});
                         ++bilder;
@@ -311,6 +407,19 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
                 }
             };
             pruefe(f);
+            // The import window's title band reaches both edges of the window.
+            if (auto* band = dynamic_cast<TControl*>(f->FindComponent(u"panelcaption1tabanfang"))) {
+                const TPoint o = band->ClientToScreen(TPoint{0, 0});
+                EXPECT_EQ(o.X, q.X);
+                EXPECT_EQ(o.X + band->Width(), q.X + f->ClientWidth());
+            }
+            // The privacy settings and the choice of backup take the night face as the other tools
+            // windows do.
+            if ((String(befehl) == u"Datenschutz" || String(befehl) == u"Datensicherung") &&
+                GetParam().schema == eFarbschemaNachtKV7)
+                EXPECT_GT(kvtest::Kontrast(TColor(Grundfarbe(b, TRect{0, 0, f->ClientWidth(), f->ClientHeight()})),
+                                           clWhite),
+                          4.5);
             // The service windows' login group stands on the window's own face in the flat schemes,
             // not as a block of the side bar's light one.
             if (GetParam().schema != eFarbschemaBuntKV7)

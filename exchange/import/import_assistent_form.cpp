@@ -86,6 +86,9 @@ TLogEinlesenAssiForm::TLogEinlesenAssiForm(TComponent* aowner, TLogEinlesenAssiC
 
     pages = Neu<TPageControl>(this, this, u"pages");
     pages->SetAlign(alClient);
+    // The pages are turned by the buttons, with no tabs and no frame: the title band of each page
+    // runs from one edge of the window to the other.
+    pages->SetPageFrame(false);
     auto seite = [&](const String& name) {
         auto* t = new TTabSheet(this);
         t->TComponent::SetName(name);
@@ -108,6 +111,9 @@ TLogEinlesenAssiForm::TLogEinlesenAssiForm(TComponent* aowner, TLogEinlesenAssiC
     SetScaled(Winskal().Skal10(this, false));
     Farben();
     LayoutObjekt().FormLayoutPages(this, false, true, false);
+    // The layout leaves the page control a margin inside the scroll box it puts it in; the pages
+    // fill the box, so that their title bands end at the window's right edge.
+    if (dynamic_cast<TScrollBox*>(pages->Parent())) pages->SetAlign(alClient);
     pages->OnChange = [this](TObject*) { pagesChange(); };
     // The character width of the previews, kept with the fixed-width one.
     Canvas().SetFont(eDatei2b->Font());
@@ -123,11 +129,13 @@ TqkPanel* TLogEinlesenAssiForm::Kopf(TTabSheet* tab, const String& caption) {
     auto* rahmen = Neu<TqkPanel>(this, tab, u"panelcaptions" + tab->Name());
     rahmen->SetBevelOuter(bvNone);
     rahmen->SetShowCaption(false);
-    rahmen->SetBounds(0, 0, kBreite - 8, 40);
+    rahmen->SetHeight(40);
+    rahmen->SetAlign(alTop);
     auto* p = Neu<TqkPanel>(this, rahmen, u"panelcaption1" + tab->Name());
     p->SetBevelOuter(bvNone);
     p->SetShowCaption(false);
-    p->SetBounds(0, 0, kBreite - 8, 34);
+    p->SetHeight(34);
+    p->SetAlign(alTop);
     auto* l = Beschriftung(this, p, 12, 6, kBreite - 40, 22, caption, u"lcaption1" + tab->Name());
     l->Font().SetHeight(-17);
     l->Font().SetStyle(fsBold);

@@ -141,6 +141,9 @@ TLogImportForm::TLogImportForm(TComponent* aowner, TLogImportCtrl* ctrl) : TqkFo
         }
     }
     LayoutObjekt().FormLayoutPages(this, false, true, false);
+    // The layout leaves the page control a margin inside the scroll box it puts it in; the pages
+    // fill the box, so that their title bands reach the window's right edge.
+    if (dynamic_cast<TScrollBox*>(pages->Parent())) pages->SetAlign(alClient);
     // The statistics check only with the general switch.
     const bool allg = Setups().KV7Fkt(eKV7FktAllg);
     for (TControl* c : std::initializer_list<TControl*>{eimportstatcheckallg, btnImportStatCheckallg,
@@ -231,6 +234,8 @@ void TLogImportForm::BaueSeiten() {
 
     pages = Neu<TPageControl>(this, this, u"pages");
     pages->SetAlign(alClient);
+    // Turned by the buttons, with no tabs and no frame: each page's title band spans the window.
+    pages->SetPageFrame(false);
     auto seite = [&](const String& name) {
         auto* t = new TTabSheet(this);
         t->TComponent::SetName(name);

@@ -18,6 +18,7 @@
 #include "mainwin/window/modul_dispatcher.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/sys/paths.h"
+#include "foundation/shell_open.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/forms.h"
 #include "tables/projects/project.h"
@@ -216,7 +217,7 @@ void Webseite(const String& pfad) {
     while (!d.empty() && d.back() == u'/') d.pop_back();
     const String ziel = d + pfad;
     if (const auto& go = MessageDialogHooks().Go2Internet) go(ziel);
-    else kv::sys::OeffneMitProgramm(ziel);
+    else kv::detail::OeffneMitDesktop(ziel);
 }
 
 }  // namespace

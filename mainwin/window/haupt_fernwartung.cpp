@@ -16,6 +16,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "foundation/shell_open.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -112,7 +113,7 @@ String Adresse(const String& pfad) {
 
 void Oeffne(const String& ziel) {
     if (const auto& go = MessageDialogHooks().Go2Internet) go(ziel);
-    else kv::sys::OeffneMitProgramm(ziel);
+    else kv::detail::OeffneMitDesktop(ziel);
 }
 
 TLabel* Textzeile(TWinControl* p, const String& s, Integer top, Integer hoehe, Integer groesse, bool fett) {

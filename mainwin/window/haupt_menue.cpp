@@ -22,6 +22,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
+#include "foundation/shell_open.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/actnman.h"
 #include "platform/vcl/buttons.h"
@@ -83,7 +84,7 @@ void Go2Internet(const String& ziel) {
     const bool dokument = !adresse && FileExists(ziel) && access(StringToUtf8(ziel).c_str(), X_OK) != 0;
     if (!adresse && !dokument) return;
     if (const auto& go = MessageDialogHooks().Go2Internet) go(ziel);
-    else kv::sys::OeffneMitProgramm(ziel);
+    else kv::detail::OeffneMitDesktop(ziel);
 }
 
 }  // namespace

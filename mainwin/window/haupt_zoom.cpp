@@ -414,14 +414,35 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
             n.LayoutKv5_intern = neu == eFarbschemaKV2 ? 0 : 1;
             if (Aeltere(neu)) n.LastKV6Layout = neu;
             Setups().setLayout(n);
+            // The own style's wish holds for the colourful scheme only: left standing, the dark
+            // and contrast styles would not count as themes and windows kept the light colours.
+            SetKv7ColorMainGewuenscht(neu == eFarbschemaBuntKV7);
             Setups().IncSetupID();
             ProgrammFkt().EntfernePreloads();
         }
         ProgrammFkt().ReInitThemes(false);
         SetRechtsCtrlAktiv();
         if (KV7Fkt(eKV7FktRechts)) ErzeugeHauptControlRechtsCtrl();
-        if (IKVHauptControlLayout* lay = KVHauptControlLayout())
+        if (IKVHauptControlLayout* lay = KVHauptControlLayout()) {
             lay->AllesAktualisieren(true, startseite || modul == eHauptModul_WebQSOAustausch);
+        } else {
+            // The window's own refresh: the start background is composed anew in the new colours,
+            // the menu bar and the title bar take the new style.
+            if (auto* mb = dynamic_cast<TActionMainMenuBar*>(hauptmenuebar_)) {
+                LayoutObjekt().LayoutHauptmenuBar(mb);
+                mb->Invalidate();
+            }
+            LayoutObjekt().SetTitleBarColors(this, true);
+            SetColor(Setups().HintergrundColor_gc(true, Setups().AktFarbschema()));
+            if (TitleBarPanel_) TitelleisteImTakt();
+            if (panelStart) {
+                panelStart->forcewechsel = true;
+                AnpassungStartBildschirm(true);
+                panelStart->Invalidate();
+                if (panelStart->ti32) panelStart->ti32->Invalidate();
+            }
+            Invalidate();
+        }
     }
     if (startseite) {
         TimerAktualisiereRechts->SetEnabled(true);

@@ -8,7 +8,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/registry_strings.h"
 #include "platform/rtl/sysutils.h"
-#include "platform/sys/shell.h"
+#include "foundation/shell_open.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/browser/brow_zustand.h"
@@ -288,7 +288,7 @@ void TUpdateInfoKV7KV6::Label4Click(TObject*) {
     while (!d.empty() && d.back() == u'/') d.pop_back();
     const String ziel = d + u"/korvane-my-logbook-innovationsKV7.htm";
     if (const auto& go = MessageDialogHooks().Go2Internet) go(ziel);
-    else kv::sys::OeffneMitProgramm(ziel);
+    else kv::detail::OeffneMitDesktop(ziel);
 }
 
 void TUpdateInfoKV7KV6::btnOKClick(TObject*) {

@@ -7,6 +7,7 @@
 #include "foundation/dictionary.h"
 #include "foundation/message_boxes.h"
 #include "foundation/registry_strings.h"
+#include "foundation/shell_open.h"
 #include "foundation/string_toolkit.h"
 #include "online/web/inet_ss.h"
 #include "platform/rtl/mainthread.h"
@@ -114,21 +115,10 @@ void TWebSS::Go2Internet(const String& s) {
         if (!BeginntKlein(t, u"http") && !BeginntKlein(t, u"mailto:"))
             t = Utf8ToString(std::filesystem::absolute(StringToUtf8(t)).string());
         // Where nothing opens the target the user hears of it, with the target to open by hand.
-        auto melde = [t](const String& grund) {
-            if (oWebSS) oWebSS->ssProt(u"Go2Internet " + t + u": " + grund);
-            if (oMessages) oMessages->qkFehler(OeffnenFehlgeschlagenText(t));
-        };
-        String fehler;
-        if (!kv::sys::OeffneMitProgrammBeobachtet(t, melde, &fehler)) melde(fehler);
+        kv::detail::OeffneMitDesktop(t);
     } catch (...) {
         ProtokolliereAusnahme(u"TWebSS.Go2Internet");
     }
-}
-
-String TWebSS::OeffnenFehlgeschlagenText(const String& ziel) {
-    return Uebersetze(u"Korvane hat kein Programm gefunden, das dies öffnet (Webbrowser, E-Mail-Programm oder "
-                      u"Dateiverwaltung). Bitte öffnen Sie es selbst:") +
-           u"\r\n\r\n" + ziel;
 }
 
 bool TWebSS::VarIsLeer(const Variant& V) { return VarIsNull(V) || VarIsEmpty(V); }
@@ -154,7 +144,7 @@ Int64 TWebSS::Go2InternetWin(const String& ACommandLine, Integer, Integer) {
         String ordner;
         for (const String& t : teile) ordner += (ordner.empty() ? String() : String(u" ")) + t;
         if (!DirectoryExists(ordner)) return 0;
-        return kv::sys::OeffneMitProgramm(ordner) ? 1 : 0;
+        return kv::detail::OeffneMitDesktop(ordner) ? 1 : 0;
     }
     return kv::sys::StarteProgramm(programm, teile, String()) ? 1 : 0;
 }

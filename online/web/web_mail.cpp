@@ -10,6 +10,7 @@
 #include "platform/rtl/textconv.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/prozess_lauf.h"
+#include "foundation/shell_open.h"
 #include "platform/sys/shell.h"
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/forms.h"
@@ -128,7 +129,7 @@ bool TWebSS::SendMail(const String& Subject, const String& Mailtext, const Strin
         return ok;
     }
     ssProt(u"Sendmail " + link);
-    return kv::sys::OeffneMitProgramm(link);
+    return kv::detail::OeffneMitDesktop(link);
 }
 
 bool TWebSS::SendeMailOutlook(const String& empfaenger, const String&, const String& betreff, const String& anhang1,

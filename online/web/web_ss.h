@@ -133,8 +133,6 @@ public:
     // ends soon with a failure (no program for the address), the user is told so with the address
     // to open it by hand. Never raises. UI thread.
     void Go2Internet(const String& s);
-    // The message for a target the desktop's opener could not open (translated). Any thread.
-    static String OeffnenFehlgeschlagenText(const String& ziel);
     // Starts a program of the command line; "explorer.exe" with a folder opens that folder in the
     // file manager. Size and place of the window are the desktop's. 0 when nothing started, else
     // a positive number. UI thread.

@@ -4,6 +4,7 @@
 #include "platform/gfx/qt/gfx_qt.h"
 #include "platform/rtl/textconv.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -800,11 +801,12 @@ void SetzeTextfarbe(const TControl* c, QWidget* w, QPalette& pal) {
 namespace kv::detail {
 
 TColor WidgetTextfarbe(const TControl* c) {
-    // Fields and lists write on their own colour; the captions of check boxes and radio buttons
-    // on their parent's face, which their widgets leave showing. Panels and the like may show a
-    // picture or their parent's face instead: they keep their colour.
+    // Fields and lists write on their own colour, and so do the tab captions of a page control
+    // (its tab bar draws the tabs in the control's colour); the captions of check boxes and radio
+    // buttons on their parent's face, which their widgets leave showing. Panels and the like may
+    // show a picture or their parent's face instead: they keep their colour.
     if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TMemo*>(c) || dynamic_cast<const TComboBox*>(c) ||
-        dynamic_cast<const TListBox*>(c))
+        dynamic_cast<const TListBox*>(c) || dynamic_cast<const TPageControl*>(c))
         return LesbareSchrift(c, c->Font().Color(), c->Color());
     if ((dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TRadioButton*>(c)) && c->Parent())
         return LesbareSchrift(c, c->Font().Color(), c->Parent()->Color());

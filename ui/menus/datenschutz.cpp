@@ -5,6 +5,7 @@
 #include "foundation/message_boxes.h"
 #include "foundation/screen_service.h"
 #include "foundation/ssobject.h"
+#include "ui/layout/layout_basis.h"
 #include "ui/menus/dialoge_dienste.h"
 #include "ui/menus/einstellungen_rolle.h"
 #include "ui/menus/meldungen.h"
@@ -15,6 +16,11 @@
 #include <memory>
 
 namespace {
+
+bool NachtSchema() {
+    const enumFarbschema s = LayoutObjekt().Farbschema();
+    return s == eFarbschemaNachtKV5 || s == eFarbschemaNachtKV7;
+}
 
 // The privacy statement, one line per entry (each passes through the dictionary when shown).
 const char16_t* const kErklaerung[] = {
@@ -332,7 +338,18 @@ void TDatenschutzForm::FormCreate() {
     SetScaled(Winskal().Skal10(this, false));
     Form_HatScrollbox = true;
     kv::detail::DialogFormLayout(this);
-    SetColor(clWhite);
+    // White in the light schemes; a night scheme keeps the face the layout gave the window, which
+    // the texts it writes in are made for.
+    const TColor flaeche = NachtSchema() ? Color() : TColor(clWhite);
+    SetColor(flaeche);
+    // The title takes the window's text colour from the layout; on the orange band it is black.
+    lCaption1->Font().SetColor(clBlack);
+    // The layout gives every control the program font; the choices' captions stay bold.
+    for (TqkCheckBox* b : {cSSL, cLEWebabfragen, cISuche, cGPS}) b->Font().SetStyle(fsBold);
+    for (TWinControl* c : std::initializer_list<TWinControl*>{panelAllgemein, ScrollBox1, panelEinleitung, panelSSL,
+                                                             panelLEWebabfragen, paneliSuche, panelGPS,
+                                                             PanelZustimmung, ScrollBoxText})
+        c->SetColor(flaeche);
     const Integer hoch = Integer(std::nearbyint(0.8 * ScreenSS().currentheight(this)));
     if (hoch > 0 && Height() > hoch) SetHeight(hoch);
     String t;

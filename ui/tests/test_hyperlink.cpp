@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 #include "ui_oeffner.h"
 
+#include "foundation/shell_open.h"
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/control_probe.h"
 #include "platform/vcl/dialogs.h"
@@ -94,13 +95,13 @@ TEST_F(Hyperlink, AClickOpensWebAndMailAddressesAndExistingDocumentsOnly) {
     EXPECT_TRUE(kv::detail::IstOeffnbarerLink(u"HTTPS://example.org"));
 }
 
-TEST_F(Hyperlink, AWebLinkThatCannotBeOpenedSaysSo) {
+TEST_F(Hyperlink, ALinkThatCannotBeOpenedSaysSoNamingTheAddress) {
     kv::sys::SetShellOpenProgram("/kein/solches/programm");
     Link(hmHTTP, u"www.example.org")->Click();
-    ASSERT_EQ(Anfragen(dkMessage), 1u);
-    EXPECT_EQ(anfragen.back().Text, u"Sorry your browser could not be found");
     Link(hmMAIL, u"dl1abc@example.org")->Click();
-    EXPECT_EQ(Anfragen(dkMessage), 1u);
+    ASSERT_EQ(Anfragen(dkMessage), 2u);
+    EXPECT_EQ(anfragen[0].Text, kv::detail::OeffnenFehlgeschlagenText(u"http://www.example.org"));
+    EXPECT_EQ(anfragen[1].Text, kv::detail::OeffnenFehlgeschlagenText(u"mailto:dl1abc@example.org?subject="));
 }
 
 TEST_F(Hyperlink, TheCopyMenuPutsTheBareTargetOnTheClipboard) {

@@ -148,15 +148,22 @@ TAuswahlMitSchalternTemplateForm::TAuswahlMitSchalternTemplateForm(TComponent* a
     lCaption2->SetLayout(tlCenter);
     lCaption2->SetAlign(alClient);
     // The headings stand on the window's own white, whatever the style: dark, as the choices are.
-    for (TLabel* l : {lCaption1, lCaption2}) {
-        l->SetStyleElements(l->StyleElements() & ~TStyleElements(seFont));
-        l->Font().SetColor(clBlack);
+    // A night scheme keeps the face the layout gives the window, and the style's text colours.
+    const bool nacht = NachtSchema();
+    if (nacht) {
+        panelCaptions->SetParentColor(true);
+    } else {
+        for (TLabel* l : {lCaption1, lCaption2}) {
+            l->SetStyleElements(l->StyleElements() & ~TStyleElements(seFont));
+            l->Font().SetColor(clBlack);
+        }
     }
 
     panelAllgemein = new TqkPanel(this);
     panelAllgemein->SetParent(this);
     panelAllgemein->SetBevelOuter(bvNone);
-    panelAllgemein->SetColor(clWhite);
+    if (nacht) panelAllgemein->SetParentColor(true);
+    else panelAllgemein->SetColor(clWhite);
     panelAllgemein->SetBounds(0, 96, 351, 169);
     panelAllgemein->SetAlign(alTop);
     panelAllgemein->OnMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y) {

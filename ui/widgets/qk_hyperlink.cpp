@@ -174,8 +174,8 @@ String TFPUrlLabel::Adresse() const {
 }
 
 void TFPUrlLabel::OpenObject(const String& sObjectPath) {
-    const bool offen = kv::detail::OeffneLink(sObjectPath);
-    if (!offen && FLabelType == hmHTTP) ShowMessage(u"Sorry your browser could not be found");
+    // Where nothing opens the address the desktop's opener says so, naming it.
+    kv::detail::OeffneLink(sObjectPath);
 }
 
 void TFPUrlLabel::Click() {

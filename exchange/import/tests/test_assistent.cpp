@@ -71,8 +71,20 @@ TEST(AssiBreiten, BreaksBecomeWidthsAndBack) {
 
 TEST_F(AssiTest, TheButtonsLeadThroughThePagesOfTheChosenType) {
     std::vector<std::string> weg;
+    // The page's title band runs from the window's left edge to its right one, from the top.
+    auto bandBisZumRand = [](TLogEinlesenAssiForm* f) {
+        auto* band = dynamic_cast<TControl*>(f->FindComponent(u"panelcaption1" + f->pages->ActivePage()->Name()));
+        ASSERT_NE(band, nullptr);
+        const TPoint o = band->ClientToScreen(TPoint{0, 0}), fo = f->ClientToScreen(TPoint{0, 0});
+        EXPECT_EQ(o.X, fo.X) << U8(band->Name());
+        EXPECT_EQ(o.Y, fo.Y) << U8(band->Name());
+        EXPECT_EQ(o.X + band->Width(), fo.X + f->ClientWidth()) << U8(band->Name());
+    };
     aktion = [&](TLogEinlesenAssiForm* f) {
-        auto seite = [&] { return U8(f->pages->ActivePage()->Name()); };
+        auto seite = [&] {
+            bandBisZumRand(f);
+            return U8(f->pages->ActivePage()->Name());
+        };
         EXPECT_EQ(seite(), "tabAnfang");
         EXPECT_FALSE(f->btnzurueck->Enabled());
         EXPECT_FALSE(f->btnBeenden->Visible());

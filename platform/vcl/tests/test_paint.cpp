@@ -2,6 +2,7 @@
 // the pixels of a grab.
 #include "common/vcl_test_support.h"
 #include "platform/gfx/color_math.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/qt/vcl_qt.h"
 #include "platform/vcl/stdctrls.h"
@@ -146,7 +147,7 @@ TEST_F(PaintTest, LabelShapeAndBevel) {
 // blue on navy, black on a dark face) is written lighter or darker in the same hue until it does; a
 // colour that reads (red on white) and a label drawn on its parent's picture keep theirs.
 TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
-    enum Art { eLabel, eDurchsichtig, eGruppe, eKasten, eFlaeche };
+    enum Art { eLabel, eDurchsichtig, eGruppe, eKasten, eFlaeche, eReiter };
     struct Fall {
         TColor schrift, grund;
         Art art;
@@ -158,6 +159,8 @@ TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
         {clBlack, TColor(RGB(40, 40, 48)), eGruppe, false},
         {clBlack, TColor(RGB(40, 40, 48)), eKasten, false},
         {clBlue, TColor(RGB(56, 56, 72)), eFlaeche, false},
+        {clBlack, TColor(RGB(40, 40, 48)), eReiter, false},  // the tab captions of a page control
+        {TColor(RGB(235, 235, 235)), clWhite, eReiter, false},
         {clRed, clWhite, eLabel, true},
         {clBlue, clNavy, eDurchsichtig, true},
     };
@@ -185,6 +188,17 @@ TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
             q->SetColor(f.grund);
             q->SetCaption(u"WWWWWW");
             t = q;
+        } else if (f.art == eReiter) {
+            auto* pc = new TPageControl(form.get());
+            pc->SetParent(p);
+            pc->SetBounds(4, 4, 190, 50);
+            pc->SetColor(f.grund);
+            for (const char16_t* c : {u"WWWWW", u"WWWW"}) {
+                auto* s = new TTabSheet(form.get());
+                s->SetPageControl(pc);
+                s->SetCaption(c);
+            }
+            t = pc;
         } else if (f.art == eKasten) {
             auto* k = new TCheckBox(form.get());
             k->SetParent(p);

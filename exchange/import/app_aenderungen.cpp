@@ -78,6 +78,61 @@ private:
     std::vector<String> kopie_;
 };
 
+// A change line as AenderungenImportieren applies it: the logbook number, the kind and the key,
+// and of the QSO fields 1 to 100 only those that are not empty, with the same fields as
+// TZeilenFelder reads them. A line without quotes is cut in one pass into views of the line.
+class TAenderungsZeile {
+public:
+    // `zeile` must stay as it is while its fields are read.
+    void Lies(const String& zeile) {
+        logbuch_ = art_ = key_ = StringView();
+        felder_.clear();
+        const Char* const ende = zeile.data() + zeile.size();
+        Integer n = 1;  // the number of the field that starts at p
+        for (const Char* p = zeile.data();;) {
+            const Char* q = p;
+            while (q != ende && *q != u';' && *q != u'"') ++q;
+            if (q != ende && *q == u'"') {
+                LiesMitQuotes(zeile);
+                return;
+            }
+            if (q != p) nimm(n, p, q);
+            if (q == ende) break;
+            // Most fields of a change line are empty: a run of separators is passed at once.
+            for (p = q + 1, ++n; p != ende && *p == u';'; ++p) ++n;
+        }
+    }
+    StringView Logbuch() const { return logbuch_; }
+    StringView Art() const { return art_; }
+    StringView Key() const { return key_; }
+    // The QSO fields that are not empty, in their order: number (1 to 100), value.
+    const std::vector<std::pair<Integer, StringView>>& Felder() const { return felder_; }
+
+private:
+    void nimm(Integer n, const Char* b, const Char* e) {
+        while (b < e && *b <= u' ') ++b;  // as Trim
+        while (e > b && e[-1] <= u' ') --e;
+        if (b != e) setze(n, StringView(b, static_cast<std::size_t>(e - b)));
+    }
+    void setze(Integer n, StringView w) {
+        if (n == 1) logbuch_ = w;
+        else if (n == 2) art_ = w;
+        else if (n == 3) key_ = w;
+        else if (n <= kFelder + 3) felder_.emplace_back(n - 3, w);
+    }
+    void LiesMitQuotes(const String& zeile) {
+        logbuch_ = art_ = key_ = StringView();
+        felder_.clear();
+        kopie_ = Strings().WerteCSV(zeile, true);
+        for (std::size_t i = 0; i < kopie_.size(); ++i) {
+            if (!kopie_[i].empty()) setze(static_cast<Integer>(i) + 1, kopie_[i]);
+        }
+    }
+    StringView logbuch_, art_, key_;
+    std::vector<std::pair<Integer, StringView>> felder_;
+    std::vector<String> kopie_;
+};
+
 // The logbook objects of the file's logbooks, found once by their number.
 class TLogbuecher {
 public:
@@ -225,21 +280,23 @@ TAppQSOAenderungenErgebnis TAppQSOAenderungenFkt::AenderungenImportieren(const s
     TAppQSOAenderungenErgebnis e;
     TLogbuecher logbuecher;
     TLogbuchTabellen tabellen;
-    TZeilenFelder feld;
+    TAenderungsZeile feld;
+    String wert;
     for (const String& zeile : ts) {
         feld.Lies(zeile);
         // A line whose logbook does not exist changes no logbook.
-        TdbProject* p = logbuecher.Finde(feld(1));
+        TdbProject* p = logbuecher.Finde(feld.Logbuch());
         if (!p) continue;
         TdbQSO& q = *tabellen.Fuer(p);
+        // An empty field changes nothing.
         auto setzeFelder = [&] {
-            for (Integer n = 1; n <= kFelder; ++n) {
-                const StringView w = feld(std::size_t(n + 3));
-                if (!w.empty()) q.LbSet(n, String(w));
+            for (const auto& [n, w] : feld.Felder()) {
+                wert.assign(w);
+                q.LbSet(n, wert);
             }
         };
-        const StringView art = feld(2);
-        const String key(feld(3));
+        const StringView art = feld.Art();
+        const String key(feld.Key());
         if (art == u"+") {
             q.Clear();
             setzeFelder();

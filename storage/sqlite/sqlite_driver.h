@@ -173,8 +173,10 @@ public:
     // Both run statements of their own, prepared once and kept, on the connection's handle.
     // LiesBild: the record image of row `id` alone (one prepared SELECT of "RecSize" and "Rec")
     // into `ziel` of SizeRec bytes, zero behind the image; false when the row is not there or the
-    // read failed (reported).
-    bool LiesBild(Int64 id, void* ziel);
+    // read failed (reported). `belegt`: how many bytes of `ziel` may be other than zero before
+    // the read (-1: all), so that only those behind the image are cleared; `gelesen` gets the
+    // image's length.
+    bool LiesBild(Int64 id, void* ziel, Integer belegt = -1, Integer* gelesen = nullptr);
     // SchreibeSpalten: one prepared UPDATE of row `id` that sets the columns (position in Felder
     // from 1, value) and the image `bild` of `laenge` bytes; false when no row changed or the
     // write failed (reported).

@@ -19,16 +19,22 @@ struct TSqLiteDriver::TSpaltenWege {
     // handle's memory, so a handle opened later never has the same address.
     sqlite3* db = nullptr;
     sqlite3_stmt* bild = nullptr;
-    // The UPDATE statements by their column positions (a few sets per run).
-    std::map<std::vector<Byte>, sqlite3_stmt*> updates;
-    std::vector<Byte> schluessel;
+    // The UPDATE statements by their column positions, one byte each (a few sets per run), and
+    // the one used last.
+    std::map<std::string, sqlite3_stmt*> updates;
+    std::string schluessel, letzterSchluessel;
+    sqlite3_stmt* letztes = nullptr;
     std::vector<std::string> texte;  // the bound values as UTF-8, kept until the next binding
 
     void Leere() {
         sqlite3_finalize(bild);
         bild = nullptr;
+        LeereUpdates();
+    }
+    void LeereUpdates() {
         for (auto& [k, s] : updates) sqlite3_finalize(s);
         updates.clear();
+        letztes = nullptr;
     }
     ~TSpaltenWege() { Leere(); }
 };
@@ -65,7 +71,7 @@ TSqLiteDriver::TSpaltenWege* TSqLiteDriver::SpaltenWege() {
     return spaltenWege_.get();
 }
 
-bool TSqLiteDriver::LiesBild(Int64 id, void* ziel) {
+bool TSqLiteDriver::LiesBild(Int64 id, void* ziel, Integer belegt, Integer* gelesen) {
     if (ziel == nullptr || SizeRec <= 0 || !Felder.BlobVorhanden) return false;
     TSpaltenWege* w = SpaltenWege();
     if (w == nullptr) return false;
@@ -85,11 +91,13 @@ bool TSqLiteDriver::LiesBild(Int64 id, void* ziel) {
     if (rc == SQLITE_ROW) {
         da = true;
         Int64 laenge = SizeRec;
-        if (varrec) laenge = sqlite3_column_type(q, 0) == SQLITE_NULL ? 0 : std::clamp<Int64>(sqlite3_column_int64(q, 0), 0, SizeRec);
+        if (varrec) laenge = std::clamp<Int64>(sqlite3_column_int64(q, 0), 0, SizeRec);  // NULL reads 0
         const void* b = sqlite3_column_blob(q, 1);
         const Int64 n = b != nullptr ? std::min<Int64>(laenge, sqlite3_column_bytes(q, 1)) : 0;
         if (n > 0) std::memcpy(ziel, b, static_cast<size_t>(n));
-        std::memset(static_cast<char*>(ziel) + n, 0, static_cast<size_t>(SizeRec - n));
+        const Int64 bis = belegt < 0 ? SizeRec : std::min<Int64>(belegt, SizeRec);
+        if (bis > n) std::memset(static_cast<char*>(ziel) + n, 0, static_cast<size_t>(bis - n));
+        if (gelesen != nullptr) *gelesen = static_cast<Integer>(n);
     } else if (rc != SQLITE_DONE) {
         fehler = Meldung(w->db, rc);
     }
@@ -110,28 +118,31 @@ bool TSqLiteDriver::SchreibeSpalten(Int64 id, const std::vector<std::pair<Byte, 
         if (pos < 1 || pos > n) return false;
         const TSqLiteFeld& f = Felder.arr[static_cast<size_t>(pos - 1)];
         if (f.Feldtyp == u"AUTOKEY" || f.Feldtyp == u"BLOB" || f.Name == u"hrowID" || f.Name == u"Rec") return false;
-        if (std::find(w->schluessel.begin(), w->schluessel.end(), pos) != w->schluessel.end()) return false;
-        w->schluessel.push_back(pos);
+        if (w->schluessel.find(static_cast<char>(pos)) != std::string::npos) return false;
+        w->schluessel.push_back(static_cast<char>(pos));
     }
     String fehler;
-    auto it = w->updates.find(w->schluessel);
-    if (it == w->updates.end()) {
-        if (w->updates.size() >= 32) {  // many column sets: start afresh
-            for (auto& [k, s] : w->updates) sqlite3_finalize(s);
-            w->updates.clear();
+    sqlite3_stmt* u = w->letztes != nullptr && w->schluessel == w->letzterSchluessel ? w->letztes : nullptr;
+    if (u == nullptr) {
+        auto it = w->updates.find(w->schluessel);
+        if (it == w->updates.end()) {
+            if (w->updates.size() >= 32) w->LeereUpdates();  // many column sets: start afresh
+            // The parameters stand in the order of `spalten`, then the image and the row id.
+            std::string sql = "UPDATE " + StringToUtf8(TabelleName) + " SET ";
+            for (const char pos : w->schluessel)
+                sql += StringToUtf8(Felder.arr[static_cast<size_t>(static_cast<Byte>(pos)) - 1].Name) + "=?,";
+            sql += "Rec=? WHERE hrowID=?";
+            sqlite3_stmt* neu = Bereite(w->db, sql, fehler);
+            if (neu == nullptr) {
+                ZeigeDBFehler(fehler);
+                return false;
+            }
+            it = w->updates.emplace(w->schluessel, neu).first;
         }
-        // The parameters stand in the order of `spalten`, then the image and the row id.
-        std::string sql = "UPDATE " + StringToUtf8(TabelleName) + " SET ";
-        for (Byte pos : w->schluessel) sql += StringToUtf8(Felder.arr[static_cast<size_t>(pos - 1)].Name) + "=?,";
-        sql += "Rec=? WHERE hrowID=?";
-        sqlite3_stmt* neu = Bereite(w->db, sql, fehler);
-        if (neu == nullptr) {
-            ZeigeDBFehler(fehler);
-            return false;
-        }
-        it = w->updates.emplace(w->schluessel, neu).first;
+        u = it->second;
+        w->letztes = u;
+        w->letzterSchluessel = w->schluessel;
     }
-    sqlite3_stmt* u = it->second;
     if (w->texte.size() < spalten.size()) w->texte.resize(spalten.size());
     for (size_t i = 0; i < spalten.size(); ++i) {
         StringToUtf8(spalten[i].second, w->texte[i]);

@@ -13,6 +13,7 @@
 #include "tables/ref/mode_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -566,46 +567,66 @@ void plan9(const TQSOProjekt& projekt, enumQSO was, const TSqliteFelder& felder,
     }
 }
 
+// The stored texts of a format 9 image by global field number, as LBFelderLesen9 reads them, for
+// the numbers met (`da`); the others read empty. Only the entries of the numbers met are set, so
+// that a change does not clear a table of 256 texts per image.
+struct TBlockTexte {
+    std::bitset<256> da;
+    std::array<const char*, 256> text;
+    std::array<Word, 256> laenge;
+    std::string_view operator[](size_t nr) const { return da[nr] ? std::string_view(text[nr], laenge[nr]) : std::string_view(); }
+    void setze(size_t nr, const Byte* t, Integer l) {
+        da.set(nr);
+        text[nr] = reinterpret_cast<const char*>(t);
+        laenge[nr] = static_cast<Word>(l);
+    }
+};
+
 // The stored texts of the fields of two format 9 images, each as LBFelderLesen9 reads it (`wa` and
-// `wn` come empty), in one walk of both blocks: as long as the blocks go alike entry for entry,
-// an entry is looked at once for both. `anders` gets the numbers whose texts differ.
-void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, std::array<std::string_view, 256>& wa,
-                  std::array<std::string_view, 256>& wn, std::bitset<256>& anders) {
+// `wn` come empty), in one walk of both blocks: the entries in front of the first byte in which
+// the blocks differ are alike and looked at once for both. `anders` gets the numbers whose texts
+// differ.
+void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, TBlockTexte& wa, TBlockTexte& wn, std::bitset<256>& anders) {
     auto genutzt = [](const TZuvuzevTs& r) {
         const Integer l = r.LBLaenge;  // packed member: copied before it is bound
         return std::clamp<Integer>(l, 0, LBGroesse);
     };
-    auto text = [](const TZuvuzevTs& r, Integer p, Integer l) {
-        return std::string_view(reinterpret_cast<const char*>(r.LB + p + 2), static_cast<size_t>(l - 2));
-    };
     const Integer la = genutzt(alt), ln = genutzt(neu);
+    // The first byte in which the used blocks differ (or the end of the shorter one).
+    const Integer m = std::min(la, ln);
+    Integer d = 0;
+    for (std::uint64_t x, y; d + 8 <= m; d += 8) {
+        std::memcpy(&x, alt.LB + d, 8);
+        std::memcpy(&y, neu.LB + d, 8);
+        if (x != y) break;
+    }
+    while (d < m && alt.LB[d] == neu.LB[d]) ++d;
     std::bitset<256> gesehen;  // the first entry of a number counts
     Integer p = 0;
-    while (p < la && p < ln) {
+    // An entry ending before that byte holds the same bytes in both blocks.
+    while (p < m) {
         const Integer l = alt.LB[p];
-        if (l < 2 || p + l > la || p + l > ln || neu.LB[p] != l ||
-            std::memcmp(alt.LB + p + 1, neu.LB + p + 1, static_cast<size_t>(l - 1)) != 0)
-            break;
+        if (l < 2 || p + l > d) break;
         const Byte nr = alt.LB[p + 1];
         if (nr != 0 && !gesehen[nr]) {
-            gesehen[nr] = true;
-            wa[nr] = text(alt, p, l);
-            wn[nr] = text(neu, p, l);
+            gesehen.set(nr);
+            wa.setze(nr, alt.LB + p + 2, l - 2);
+            wn.setze(nr, neu.LB + p + 2, l - 2);
         }
         p += l;
     }
     // From where the blocks part, each block on its own; a number first met there may differ.
     std::array<Byte, 512> spaet;
     size_t anzahl = 0;
-    auto rest = [&](const TZuvuzevTs& r, Integer laenge, std::array<std::string_view, 256>& werte) {
+    auto rest = [&](const TZuvuzevTs& r, Integer laenge, TBlockTexte& werte) {
         std::bitset<256> g = gesehen;
         for (Integer q = p; q < laenge;) {
             const Integer l = r.LB[q];
             if (l < 2 || q + l > laenge) break;
             const Byte nr = r.LB[q + 1];
             if (nr != 0 && !g[nr]) {
-                g[nr] = true;
-                werte[nr] = text(r, q, l);
+                g.set(nr);
+                werte.setze(nr, r.LB + q + 2, l - 2);
                 spaet[anzahl++] = nr;
             }
             q += l;
@@ -614,6 +635,22 @@ void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, std::array<std::
     rest(alt, la, wa);
     rest(neu, ln, wn);
     for (size_t i = 0; i < anzahl; ++i) anders[spaet[i]] = wa[spaet[i]] != wn[spaet[i]];
+}
+
+// The fields LbGet derives the value of field nr from, for a field QSOZeileFuellen9 does not take
+// from the list (call: the call-book fields), as far as they are stored in the image.
+template <class F>
+void abgeleitetAus(Byte nr, F&& quelle) {
+    switch (nr) {
+    case 28: quelle(44); break;
+    case 17: case 15: quelle(18); break;
+    case 40: quelle(41); break;
+    case 14: quelle(16); break;
+    case 50: quelle(8); quelle(9); break;
+    default:
+        if ((nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82)) quelle(2);
+        break;
+    }
 }
 
 // The kinds of value a write of QSOZeileFuellen9 takes.
@@ -641,6 +678,27 @@ const std::vector<TQSOZeilenPlan::TSchreiben>& schreibListe9(const TQSOProjekt& 
     for (size_t i = 0; i < plan.schreiben.size(); ++i) letzter[plan.schreiben[i].pos] = static_cast<Integer>(i);
     for (const Integer i : letzter)
         if (i >= 0) plan.letzteSchreiben.push_back(static_cast<Word>(i));  // positions ascend with the array
+    constexpr Word kein = TQSOZeilenPlan::kKeinSchreiben;
+    plan.ersteSchreiben.assign(256, kein);
+    plan.letztesSchreiben.assign(256, kein);
+    plan.naechstesSchreiben.assign(plan.schreiben.size(), kein);
+    plan.quellen.assign(256, std::array<std::uint64_t, 4>{});
+    for (size_t i = plan.schreiben.size(); i-- > 0;) {
+        const TQSOZeilenPlan::TSchreiben& e = plan.schreiben[i];
+        plan.naechstesSchreiben[i] = plan.ersteSchreiben[e.pos];
+        plan.ersteSchreiben[e.pos] = static_cast<Word>(i);
+        if (plan.letztesSchreiben[e.pos] == kein) plan.letztesSchreiben[e.pos] = static_cast<Word>(i);
+        auto quelle = [&](Byte nr) { plan.quellen[nr][e.pos / 64] |= std::uint64_t{1} << (e.pos % 64); };
+        switch (static_cast<Art>(e.art)) {
+        case Art::Index: case Art::Text:
+            if (e.nr != 28) quelle(e.nr);  // a field of the list: its own text
+            abgeleitetAus(e.nr, quelle);
+            break;
+        case Art::Zeit: quelle(44); break;
+        case Art::Esc: quelle(1); quelle(44); break;
+        case Art::Groesse: break;  // the length of the block, not a field
+        }
+    }
     plan.schreibenSWL = swl;
     return plan.schreiben;
 }
@@ -690,9 +748,18 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     spalten.clear();
     if (projekt.DateiTyp() != 9 || !istQSORecTabelle(was)) return false;
     plan9(projekt, was, felder, plan);
-    std::array<std::string_view, 256> wa, wn;
+    schreibListe9(projekt, plan);
+    TBlockTexte wa, wn;
     std::bitset<256> anders;
     felderLesen9(alt, neu, wa, wn, anders);
+    // The columns whose value may follow from a changed field, and the size column when the
+    // block's length changed.
+    std::array<std::uint64_t, 4> kandidaten{};
+    for (size_t nr = anders._Find_first(); nr < 256; nr = anders._Find_next(nr))
+        for (size_t k = 0; k < 4; ++k) kandidaten[k] |= plan.quellen[nr][k];
+    const bool laengeAnders = alt.LBLaenge != neu.LBLaenge;
+    if (laengeAnders && plan.recSize != 0) kandidaten[plan.recSize / 64] |= std::uint64_t{1} << (plan.recSize % 64);
+    if ((kandidaten[0] | kandidaten[1] | kandidaten[2] | kandidaten[3]) == 0) return true;
     // Whether the stored texts of field nr differ.
     auto g = [&](size_t nr) { return anders[nr]; };
     // FeldlisteHat per number, asked only for a number whose value may have changed.
@@ -704,37 +771,26 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
     };
     // Whether the value LbGet derives for field nr (one not in the list) follows from a changed
     // field.
-    auto abgeleitet = [&](Byte nr) -> bool {
-        switch (nr) {
-        case 28: return g(44);
-        case 17: case 15: return g(18);
-        case 40: return g(41);
-        case 14: return g(16);
-        case 50: return g(8) || g(9);
-        default: return ((nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82)) && g(2);
-        }
+    auto abgeleitet = [&](Byte nr) {
+        bool ja = false;
+        abgeleitetAus(nr, [&](Byte q) { ja = ja || g(q); });
+        return ja;
     };
     // Whether the value QSOZeileFuellen9 takes for field nr can follow from a changed field: a
     // field of the list is its stored text; the others are derived as LbGet derives them.
-    auto folgt = [&](Byte nr) -> bool {
-        const bool anders = g(nr), ab = abgeleitet(nr);
-        if (!anders && !ab) return false;
-        return nr != 28 && inListe(nr) ? anders : ab;
-    };
-    std::bitset<256> betroffen;
-    for (const TQSOZeilenPlan::TSchreiben& e : schreibListe9(projekt, plan)) {
-        if (betroffen[e.pos]) continue;
+    auto folgt = [&](Byte nr) -> bool { return nr != 28 && inListe(nr) ? g(nr) : abgeleitet(nr); };
+    auto folgtSchreiben = [&](const TQSOZeilenPlan::TSchreiben& e) -> bool {
         switch (static_cast<Art>(e.art)) {
-        case Art::Index: case Art::Text: betroffen[e.pos] = folgt(e.nr); break;
-        case Art::Zeit: betroffen[e.pos] = g(44); break;
-        case Art::Esc: betroffen[e.pos] = folgt(1) || g(44); break;
-        case Art::Groesse: betroffen[e.pos] = alt.LBLaenge != neu.LBLaenge; break;
+        case Art::Index: case Art::Text: return (g(e.nr) || abgeleitet(e.nr)) && folgt(e.nr);
+        case Art::Zeit: return g(44);
+        case Art::Esc: return (g(1) && folgt(1)) || g(44);
+        case Art::Groesse: return laengeAnders;
         }
-    }
-    if (betroffen.none()) return true;
+        return false;
+    };
     TZuvUzevN2000 leer{};
     TQSOFeldZugriff fa(&projekt, const_cast<TZuvuzevTs&>(alt), leer), fn(&projekt, const_cast<TZuvuzevTs&>(neu), leer);
-    auto wert = [&](const TQSOZeilenPlan::TSchreiben& e, const TZuvuzevTs& r, const std::array<std::string_view, 256>& werte,
+    auto wert = [&](const TQSOZeilenPlan::TSchreiben& e, const TZuvuzevTs& r, const TBlockTexte& werte,
                     const TQSOFeldZugriff& f) -> String {
         auto get = [&](Byte nr) { return nr != 28 && inListe(nr) ? AnsiToString(werte[nr]) : f.LbGet(nr); };
         switch (static_cast<Art>(e.art)) {
@@ -758,19 +814,25 @@ bool QSOGeaenderteSpalten9(const TQSOProjekt& projekt, enumQSO was, const TZuvuz
         }
         return String();
     };
-    // The last write of each column that may change, in column order.
-    for (const Word i : plan.letzteSchreiben) {
-        const TQSOZeilenPlan::TSchreiben& e = plan.schreiben[i];
-        if (!betroffen[e.pos]) continue;
-        const Byte pos = e.pos;
-        // A field of the list written as it is stored: its bytes tell whether its text differs.
-        if (static_cast<Art>(e.art) == Art::Text && e.nr != 28 && inListe(e.nr)) {
-            if (anders[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
-            continue;
+    // Column by column in their order: a column may change when one of its writes follows from
+    // a changed field; then its last write gives its value.
+    for (size_t k = 0; k < 4; ++k)
+        for (std::uint64_t bits = kandidaten[k]; bits != 0; bits &= bits - 1) {
+            const size_t pos = k * 64 + static_cast<size_t>(std::countr_zero(bits));
+            bool betroffen = false;
+            for (Word i = plan.ersteSchreiben[pos]; !betroffen && i != TQSOZeilenPlan::kKeinSchreiben;
+                 i = plan.naechstesSchreiben[i])
+                betroffen = folgtSchreiben(plan.schreiben[i]);
+            if (!betroffen) continue;
+            const TQSOZeilenPlan::TSchreiben& e = plan.schreiben[plan.letztesSchreiben[pos]];
+            // A field of the list written as it is stored: its bytes tell whether its text differs.
+            if (static_cast<Art>(e.art) == Art::Text && e.nr != 28 && inListe(e.nr)) {
+                if (anders[e.nr]) spalten.emplace_back(static_cast<Byte>(pos), AnsiToString(wn[e.nr]));
+                continue;
+            }
+            String n = wert(e, neu, wn, fn);
+            if (n != wert(e, alt, wa, fa)) spalten.emplace_back(static_cast<Byte>(pos), std::move(n));
         }
-        String n = wert(e, neu, wn, fn);
-        if (n != wert(e, alt, wa, fa)) spalten.emplace_back(static_cast<Byte>(pos), std::move(n));
-    }
     return true;
 }
 

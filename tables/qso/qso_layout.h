@@ -7,6 +7,8 @@
 #include "tables/qso/qso_records.h"
 #include "tables/qso/qso_typen.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 // Table name of a kind without the project number ("LB6", "QSO", ...; empty for kinds without
@@ -69,6 +71,13 @@ struct TQSOZeilenPlan {
     std::vector<TSchreiben> schreiben;
     std::vector<Word> letzteSchreiben;  // index into schreiben
     signed char schreibenSWL = -1;
+    // For the same mode: per global field number the columns (bit per position) whose value may
+    // follow from that field, and per column position its writes (first write, next write of the
+    // same position; kKeinSchreiben ends), so that a change looks only at the columns of the
+    // fields it changed.
+    static constexpr Word kKeinSchreiben = 0xFFFF;
+    std::vector<std::array<std::uint64_t, 4>> quellen;  // 256 entries
+    std::vector<Word> ersteSchreiben, naechstesSchreiben, letztesSchreiben;
 };
 // The same values as QSOZeilenwerte, written straight into the column set (format 9 QSO record
 // tables only; false when the kind or format is another, and nothing is written then).

@@ -85,6 +85,19 @@ void TQSOPuffer::NachChange() {
     }
 }
 
+void TQSOPuffer::NachChangeListe() {
+    if (QSORecArt(Typ) != enumQSORecArt::eZuvuzev) {
+        NachChange();
+        return;
+    }
+    const Integer liste = neuRecKv3.LBLaenge;
+    const Integer l = std::max(neuBelegt_, ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse));
+    auto* z = reinterpret_cast<Byte*>(&iRecKv3);
+    std::memcpy(z, &neuRecKv3, static_cast<size_t>(l));
+    if (iBelegt_ > l) std::memset(z + l, 0, static_cast<size_t>(iBelegt_ - l));
+    iBelegt_ = l;
+}
+
 void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec, Integer bildLaenge) {
     if (quelle == nullptr || (!updateNeuRec && !updateIRec)) return;
     auto kopiere = [&](auto& iRec, auto& neuRec) {

@@ -23,6 +23,10 @@ public:
     void NachAdd(Integer neuesAutore);
     // After a successful Change: the loaded image follows (autore untouched).
     void NachChange();
+    // The same for a QSO record whose working record holds nothing but zeros behind its field
+    // list and behind what the last load, clear or copy left (the writers of the field list keep
+    // it so): only those bytes are copied, not the whole 8 KB.
+    void NachChangeListe();
     // reload_: the driver's current record into the loaded image and/or the working record.
     // bildLaenge (QSO records only; 0 the whole record): the bytes of `quelle` that count, those
     // behind them are read as zero. For a format-9 image, whose field list ends at LBLaenge and

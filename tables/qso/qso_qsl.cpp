@@ -94,19 +94,28 @@ Char pruefe(const String& text, Integer Wert, Char check, const TQSLZeichen& z) 
     return 0;
 }
 
+// The marks QSLRSNeu looks at (those of the e-mail kind only for it).
+void marken(TQSLZeichen& z, bool email) {
+    if (oSetups == nullptr) return;
+    const ToSetupQSL& q = *oSetups->getQSL();
+    z.B = q.QSLbestaetigt[1];
+    z.V = q.QSLversenden[1];
+    z.G = q.QSLgesendet[1];
+    z.A = q.QSLsentAutoQSL;
+    if (email) {
+        z.VE = oSetups->QSLversendenEMail();
+        z.GE = oSetups->QSLgesendetEMail();
+    }
+}
+
 }  // namespace
 
 TQSLZeichen QSLZeichenAusSetups() {
     TQSLZeichen z;
     if (oSetups == nullptr) return z;
+    marken(z, true);
     const ToSetupQSL& q = *oSetups->getQSL();
-    z.B = q.QSLbestaetigt[1];
-    z.V = q.QSLversenden[1];
-    z.G = q.QSLgesendet[1];
     for (size_t i = 1; i <= 5; ++i) z.Gesendet[i - 1] = q.QSLgesendet[i];
-    z.A = q.QSLsentAutoQSL;
-    z.VE = oSetups->QSLversendenEMail();
-    z.GE = oSetups->QSLgesendetEMail();
     z.BestaetigtZeichen = q.BestaetigtZeichen;
     z.LastDruck = q.LastQSLsentDruck_;
     z.LastEMail = q.LastQSLsentEMail_;
@@ -149,8 +158,10 @@ void setQSLRS(TdbQSO& t, Integer Wert, Char csetzen, Char cloeschen, bool EMail)
     const String v = gross(t.LbGet(Wert));
     const Char c = gross(csetzen);
     if (hat(v, c)) return;  // the field holds the mark already: nothing is stored
-    t.LbSet(Wert, QSLRSNeu(Wert, v, csetzen, cloeschen, EMail, QSLZeichenAusSetups()));
-    t.LbGet(Wert);
+    // Only the marks QSLRSNeu looks at: this runs for every QSO of an export with QSL-sent marks.
+    TQSLZeichen z;
+    marken(z, EMail);
+    t.LbSet(Wert, QSLRSNeu(Wert, v, csetzen, cloeschen, EMail, z));
 }
 
 String Label_QSOGet_QSLw(TdbQSO& t) {

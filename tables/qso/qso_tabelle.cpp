@@ -15,6 +15,7 @@
 #include "storage/table_family.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -578,19 +579,36 @@ bool TdbQSO::FindeZumAendern(Integer ref) {
                          (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2) && k->was == puffer.Typ &&
                          d->SizeRec == Integer(sizeof(TZuvuzevTs)) && d->varrec && ref > 0;
     if (!schlank) return FindByRef(ref);
-    if (!schlankAlt_) schlankAlt_ = std::make_unique<TZuvuzevTs>();
-    if (!d->LiesBild(ref, schlankAlt_.get())) return false;
+    if (!schlankAlt_) {
+        schlankAlt_ = std::make_unique<TZuvuzevTs>();
+        schlankBelegt_ = 0;
+    }
+    // Only the bytes the image and the previous one cover are copied or cleared, not all 8 KB.
+    Integer gelesen = 0;
+    if (!d->LiesBild(ref, schlankAlt_.get(), schlankBelegt_, &gelesen)) {
+        schlankBelegt_ = Integer(sizeof(TZuvuzevTs));  // what a failed read left is not known
+        return false;
+    }
+    schlankBelegt_ = std::max<Integer>(gelesen, ZuvuzevKopf);
     schlankAlt_->autore = ref;  // as a row read gives it: the row id
-    puffer.Lade(schlankAlt_.get(), true, true);
+    puffer.Lade(schlankAlt_.get(), true, true, schlankBelegt_);
     schlankRef_ = ref;
     return true;
 }
 
 bool TdbQSO::FindeZumAendern(const String& hauptKey) {
-    Integer ref = 0;
-    if (getTreiberTyp() == eTreiberSQLite && getHauptKeyNr() == 1 && TryStrToInt(hauptKey, ref) && ref > 0 &&
-        IntToStr(ref) == hauptKey)
-        return FindeZumAendern(ref);
+    // A row number as IntToStr writes it (no sign, no leading zero, within Integer).
+    auto zeilenNummer = [](const String& t) -> Integer {
+        if (t.empty() || t.size() > 10 || t[0] == u'0') return 0;
+        Int64 n = 0;
+        for (const Char c : t) {
+            if (c < u'0' || c > u'9') return 0;
+            n = n * 10 + (c - u'0');
+        }
+        return n <= std::numeric_limits<Integer>::max() ? static_cast<Integer>(n) : 0;
+    };
+    const Integer ref = zeilenNummer(hauptKey);
+    if (ref > 0 && getTreiberTyp() == eTreiberSQLite && getHauptKeyNr() == 1) return FindeZumAendern(ref);
     schlankRef_ = 0;
     return FindWithHauptKeyStr(hauptKey);
 }
@@ -607,19 +625,18 @@ bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
         const Integer l = laenge(neu);
         if (l == laenge(alt) && std::memcmp(&neu, &alt, static_cast<size_t>(l)) == 0) {
             // The row holds this image already, and its columns follow from it.
-            puffer.NachChange();
+            puffer.NachChangeListe();
             return true;
         }
         std::vector<std::pair<Byte, String>> spalten;
         if (QSOGeaenderteSpalten9(*k->projekt, k->was, alt, neu, d->Felder, k->plan, spalten)) {
             if (!d->SchreibeSpalten(ref, spalten, &neu, l)) return false;
-            puffer.NachChange();
-            // The row as stored now: the image written, nothing behind it (only the used part of
-            // a record is ever compared or read).
-            const Integer la = laenge(alt);
+            puffer.NachChangeListe();
+            // The row as stored now: the image written, nothing behind it.
             auto* a = reinterpret_cast<char*>(schlankAlt_.get());
             std::memcpy(a, &neu, static_cast<size_t>(l));
-            if (la > l) std::memset(a + l, 0, static_cast<size_t>(la - l));
+            if (schlankBelegt_ > l) std::memset(a + l, 0, static_cast<size_t>(schlankBelegt_ - l));
+            schlankBelegt_ = l;
             return true;
         }
     }

@@ -230,6 +230,7 @@ private:
     bool aendereSchlank(enumDBChangeTyp Fast);
     Integer schlankRef_ = 0;
     std::unique_ptr<TZuvuzevTs> schlankAlt_;
+    Integer schlankBelegt_ = 0;  // bytes of schlankAlt_ that may be other than zero
     Integer fremdKey(enumSchluessel e);
     bool mitZaehler() const;
     enumQSOZaehler zaehler(bool loeschen) const;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace {
@@ -1021,4 +1022,37 @@ TEST_F(QsoTabelleTest, AChangeByKeyStoresWhatTheUsualChangeStores) {
     ASSERT_TRUE(t.Change(eDBChangeStd));
     EXPECT_EQ(text(u"SELECT NAME FROM LB600012 WHERE hrowID=" + IntToStr(erste + 1)), u"Eva");
     EXPECT_NE(text(u"SELECT NAME FROM LB600012 WHERE hrowID=" + IntToStr(erste)), u"Eva");
+}
+
+// The find by key reads only the row's image, yet leaves the working record and the loaded image
+// byte for byte as the usual find leaves them: after a longer record, and after a change by key
+// that shortened one.
+TEST_F(QsoTabelleTest, AFindByKeyLeavesTheRecordsAsTheUsualFindLeavesThem) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    auto neu = [&](const String& bemerkung) {
+        qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+        if (!bemerkung.empty()) t.LbSet(29, bemerkung);
+        EXPECT_TRUE(t.Add(eDBChangeStd, false));
+        return t.getAutore();
+    };
+    const Integer lang = neu(String(400, u'x')), kurz = neu(String()), mittel = neu(String(40, u'y'));
+    auto wieUeblich = [&](Integer ref, const char* fall) {
+        ASSERT_TRUE(t.FindeZumAendern(ref)) << fall;
+        const auto arbeit = std::make_unique<TZuvuzevTs>(t.puffer.neuRecKv3);
+        const auto bild = std::make_unique<TZuvuzevTs>(t.puffer.iRecKv3);
+        ASSERT_TRUE(t.FindByRef(ref)) << fall;
+        EXPECT_EQ(std::memcmp(arbeit.get(), &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0) << fall;
+        EXPECT_EQ(std::memcmp(bild.get(), &t.puffer.iRecKv3, sizeof(TZuvuzevTs)), 0) << fall;
+    };
+    wieUeblich(lang, "long");
+    wieUeblich(kurz, "short after long");
+    wieUeblich(mittel, "middle after short");
+    wieUeblich(lang, "long after middle");
+    ASSERT_TRUE(t.FindeZumAendern(lang));
+    t.LbSet(29, u"z");
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+    EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0) << "the image follows the change";
+    wieUeblich(kurz, "short after a shortened one");
+    wieUeblich(lang, "the shortened one");
 }

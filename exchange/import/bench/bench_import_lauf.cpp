@@ -359,9 +359,12 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
         Projecte().setAktProject(nr, false);
         Importiere(nr, datei, false);
         double app = -1, roh = -1, appCpu = -1, rohCpu = -1;
-        bool ok = true;
+        // Each way to fail names itself, so that a failed run tells which step it was.
+        std::string fehler;
+        if (const Integer n = Anzahl(nr); n != g_aenderungen)
+            fehler = "QSOs not imported: " + std::to_string(n) + " of " + std::to_string(g_aenderungen);
         const std::string tabelle = kv::bench::RohTabelle(nr);
-        for (int runde = 0; runde < runden && ok; ++runde) {
+        for (int runde = 0; runde < runden && fehler.empty(); ++runde) {
             // One change line per QSO: a new name.
             const String wert = u"App" + IntToStr(runde);
             std::vector<String> zeilen;
@@ -376,16 +379,24 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
                 }
             }
             kv::bench::TRoheTabelle vorher, nachher;
-            ok = kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, vorher);
+            if (Integer(zeilen.size()) != g_aenderungen)
+                fehler = "QSOs not read back: " + std::to_string(zeilen.size()) + " of " + std::to_string(g_aenderungen);
+            else if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, vorher))
+                fehler = "rows not read before the changes";
+            if (!fehler.empty()) break;
             const double c0 = kv::bench::ThreadCPUSekunden();
             const auto start = Uhr::now();
             const TAppQSOAenderungenErgebnis e = AppQSOAenderungenFkt().AenderungenImportieren(zeilen);
             const double a = Sek(Uhr::now() - start);
             const double ac = kv::bench::ThreadCPUSekunden() - c0;
-            ok = ok && kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, nachher);
-            double rc = -1;
-            const double r = ok ? RohesSQLiteAendern(nr, vorher, nachher, rc) : -1;
-            ok = ok && e.geaendert == g_aenderungen && r >= 0;
+            double rc = -1, r = -1;
+            if (e.geaendert != g_aenderungen)
+                fehler = "changes not applied: " + std::to_string(e.geaendert) + " of " + std::to_string(g_aenderungen);
+            else if (!kv::bench::RoheTabelleLesen(g_programm->LogbuchDatei().string(), tabelle, nachher))
+                fehler = "rows not read after the changes";
+            else if ((r = RohesSQLiteAendern(nr, vorher, nachher, rc)) < 0)
+                fehler = "raw updates failed, or a changed row was not stored (turn " + std::to_string(runde) + ")";
+            if (!fehler.empty()) break;
             app = app < 0 ? a : std::min(app, a);
             roh = roh < 0 ? r : std::min(roh, r);
             appCpu = appCpu < 0 ? ac : std::min(appCpu, ac);
@@ -393,8 +404,8 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
         }
         Projecte().StartAktProject(1);
         Leere(nr);
-        if (!ok) {
-            state.SkipWithError("changes not applied");
+        if (!fehler.empty()) {
+            state.SkipWithError(fehler.c_str());
             return;
         }
         double last[3] = {0, 0, 0};

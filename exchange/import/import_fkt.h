@@ -148,7 +148,8 @@ public:
 
     // The per-QSO step: builds the target QSO from the temporary row and adds it, overwrites an
     // existing one, skips it or hands it to the reconciliation. False only when the user cancels
-    // the import in the existing-QSO question. gespeichert: added or overwritten. UI thread.
+    // the import in the existing-QSO question. gespeichert: added or overwritten. The caller has
+    // moved l.spalten on to the row (NeueZeile) before the call. UI thread.
     bool ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& ersteNr, enumImportQSOAusgang& ausgang,
                        String& grund);
 

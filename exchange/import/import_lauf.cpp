@@ -378,7 +378,9 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
             for (bool ok = tempQSO.Erste(1, eDBLimitAll, String()); ok; ok = tempQSO.Naechste(true, true)) {
                 ++n;
                 ++lauf.gelesen;
-                const String call = kv::detail::TImportZeile(*temp, tempQSO).Feld(fnRufZ);
+                // The row's columns are cut once: the call read here and ImportiereQSO share them.
+                l.spalten.NeueZeile();
+                const String call = kv::detail::TImportZeile(*temp, tempQSO, &l.spalten).Feld(fnRufZ);
                 if (ende) {
                     vermerke(call, Uebersetze(lauf.fehler.empty() ? u"nach Abbruch nicht erreicht"
                                                                   : u"nach einem Speicherfehler nicht erreicht"));

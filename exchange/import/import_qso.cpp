@@ -572,7 +572,6 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     const TLogImportCtrlRec& r = *l.rec;
     const Integer art = e.iFormimportart;
     l.zielQSO->Clear();
-    l.spalten.NeueZeile();
 
     if (kv::detail::TImportZeile(*l.temp, *l.tempQSO).Geloescht()) {
         grund = Uebersetze(u"in der Quelldatei gelöscht");

@@ -22,11 +22,17 @@ String callBasis(const String& call) {
 
 }  // namespace
 
-void TQSOPuffer::Clear() {
+void TQSOPuffer::Clear(bool nurListe) {
     switch (QSORecArt(Typ)) {
     case enumQSORecArt::eZuvuzev:
-        nullen(iRecKv3);
-        nullen(neuRecKv3);
+        if (nurListe) {
+            // The header too: a caller may have set it since.
+            std::memset(static_cast<void*>(&iRecKv3), 0, static_cast<size_t>(std::max(iBelegt_, ZuvuzevKopf)));
+            std::memset(static_cast<void*>(&neuRecKv3), 0, static_cast<size_t>(neuGenutzt()));
+        } else {
+            nullen(iRecKv3);
+            nullen(neuRecKv3);
+        }
         iBelegt_ = neuBelegt_ = 0;
         break;
     case enumQSORecArt::eN2000: nullen(iRecN2000); nullen(neuRecN2000); break;
@@ -52,14 +58,14 @@ Integer TQSOPuffer::RecGroesse() const {
     }
 }
 
-Integer TQSOPuffer::ArbeitsRecNach(void* ziel) const {
+Integer TQSOPuffer::ArbeitsRecNach(void* ziel, bool zielLeer) const {
     switch (QSORecArt(Typ)) {
-    case enumQSORecArt::eZuvuzev:
-        std::memcpy(ziel, &neuRecKv3, sizeof neuRecKv3);
-        {
-            const Integer l = neuRecKv3.LBLaenge;
-            return ZuvuzevKopf + std::clamp<Integer>(l, 0, LBGroesse);
-        }
+    case enumQSORecArt::eZuvuzev: {
+        const Integer l = neuRecKv3.LBLaenge;
+        const Integer bild = ZuvuzevKopf + std::clamp<Integer>(l, 0, LBGroesse);
+        std::memcpy(ziel, &neuRecKv3, zielLeer ? static_cast<size_t>(bild) : sizeof neuRecKv3);
+        return bild;
+    }
     case enumQSORecArt::eN2000: std::memcpy(ziel, &neuRecN2000, sizeof neuRecN2000); return 0;
     case enumQSORecArt::eQSLvia: std::memcpy(ziel, &neuRecQSLviaKv2, sizeof neuRecQSLviaKv2); return 0;
     case enumQSORecArt::eLogNotiz: std::memcpy(ziel, &neuRecLognotiz, sizeof neuRecLognotiz); return 0;
@@ -67,14 +73,29 @@ Integer TQSOPuffer::ArbeitsRecNach(void* ziel) const {
     }
 }
 
-void TQSOPuffer::NachAdd(Integer neuesAutore) {
+void TQSOPuffer::NachAdd(Integer neuesAutore, bool nurListe) {
     if (QSORecArt(Typ) == enumQSORecArt::eZuvuzev) neuRecKv3.autore = neuesAutore;
-    NachChange();
+    NachChange(nurListe);
 }
 
-void TQSOPuffer::NachChange() {
+Integer TQSOPuffer::neuGenutzt() const {
+    const Integer l = neuRecKv3.LBLaenge;
+    return std::max(neuBelegt_, ZuvuzevKopf + std::clamp<Integer>(l, 0, LBGroesse));
+}
+
+void TQSOPuffer::NachChange(bool nurListe) {
     switch (QSORecArt(Typ)) {
     case enumQSORecArt::eZuvuzev:
+        if (nurListe) {
+            // What the working record may hold, and zeros behind it up to where the loaded image
+            // held bytes before.
+            const Integer l = neuGenutzt();
+            auto* z = reinterpret_cast<Byte*>(&iRecKv3);
+            std::memcpy(z, &neuRecKv3, static_cast<size_t>(l));
+            if (iBelegt_ > l) std::memset(z + l, 0, static_cast<size_t>(iBelegt_ - l));
+            iBelegt_ = l;
+            break;
+        }
         iRecKv3 = neuRecKv3;
         iBelegt_ = Integer(sizeof(TZuvuzevTs));  // the working record may hold anything behind its list
         break;
@@ -83,19 +104,6 @@ void TQSOPuffer::NachChange() {
     case enumQSORecArt::eLogNotiz: iRecLognotiz = neuRecLognotiz; break;
     default: break;
     }
-}
-
-void TQSOPuffer::NachChangeListe() {
-    if (QSORecArt(Typ) != enumQSORecArt::eZuvuzev) {
-        NachChange();
-        return;
-    }
-    const Integer liste = neuRecKv3.LBLaenge;
-    const Integer l = std::max(neuBelegt_, ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse));
-    auto* z = reinterpret_cast<Byte*>(&iRecKv3);
-    std::memcpy(z, &neuRecKv3, static_cast<size_t>(l));
-    if (iBelegt_ > l) std::memset(z + l, 0, static_cast<size_t>(iBelegt_ - l));
-    iBelegt_ = l;
 }
 
 void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec, Integer bildLaenge) {
@@ -119,8 +127,7 @@ void TQSOPuffer::Lade(const void* quelle, bool updateNeuRec, bool updateIRec, In
             iBelegt_ = l;
         }
         if (updateNeuRec) {
-            const Integer liste = neuRecKv3.LBLaenge;
-            lade(neuRecKv3, std::max(neuBelegt_, ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse)));
+            lade(neuRecKv3, neuGenutzt());
             neuBelegt_ = l;
         }
         break;

@@ -14,19 +14,20 @@ public:
     enumQSO GetTyp() const { return Typ; }
 
     // Zeroes both buffers of the kind (eQSOLB6: the QSO buffers; kinds without records: none).
-    void Clear();
+    // `nurListe` (QSO records of format 9, whose field list ends at LBLaenge with zeros behind
+    // it): only the bytes the buffers may hold are cleared, not the whole 8 KB.
+    void Clear(bool nurListe = false);
     // Copies the working record into a driver buffer of at least RecGroesse() bytes; answers the
     // length to write (23 + LBLaenge for QSO records, 0 for "the whole record"), -1 when the kind
-    // has no Add or Change.
-    Integer ArbeitsRecNach(void* ziel) const;
+    // has no Add or Change. `zielLeer` (QSO records of format 9 into a buffer that holds zeros):
+    // only the image is copied.
+    Integer ArbeitsRecNach(void* ziel, bool zielLeer = false) const;
     // After a successful Add: a QSO record takes the new row number; the loaded image follows.
-    void NachAdd(Integer neuesAutore);
-    // After a successful Change: the loaded image follows (autore untouched).
-    void NachChange();
-    // The same for a QSO record whose working record holds nothing but zeros behind its field
-    // list and behind what the last load, clear or copy left (the writers of the field list keep
-    // it so): only those bytes are copied, not the whole 8 KB.
-    void NachChangeListe();
+    void NachAdd(Integer neuesAutore, bool nurListe = false);
+    // After a successful Change: the loaded image follows (autore untouched). `nurListe` as for
+    // Clear: only the bytes the working record may hold are copied (its image and what the last
+    // load, clear or copy left), zeros behind them, not the whole 8 KB.
+    void NachChange(bool nurListe = false);
     // reload_: the driver's current record into the loaded image and/or the working record.
     // bildLaenge (QSO records only; 0 the whole record): the bytes of `quelle` that count, those
     // behind them are read as zero. For a format-9 image, whose field list ends at LBLaenge and
@@ -67,6 +68,9 @@ public:
     TLogNotiz neuRecLognotiz;
 
 private:
+    // The bytes of neuRecKv3 that may be other than zero: what the last load, clear or copy left
+    // and the field list written since.
+    Integer neuGenutzt() const;
     // Bytes of iRecKv3 / neuRecKv3 from which on the last load, clear or copy left zeros; the
     // working record's field list may have grown since (its LBLaenge tells).
     Integer iBelegt_ = Integer(sizeof(TZuvuzevTs));

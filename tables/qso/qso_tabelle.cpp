@@ -417,13 +417,17 @@ void TdbQSOBase::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
     Integer laenge = 0;
     // A format-9 image ends with its field list; the driver reads zeros behind what the row holds,
     // and nobody reads or writes behind the list.
-    if (quelle != nullptr && QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev && getTreiberTyp() == eTreiberSQLite &&
-        dbProjectFest != nullptr && dbProjectFest->DateiTyp() == 9) {
+    if (quelle != nullptr && nurListe9()) {
         Integer liste = 0;
         std::memcpy(&liste, static_cast<const Byte*>(quelle) + offsetof(TZuvuzevTs, LBLaenge), sizeof liste);
         laenge = ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse);
     }
     puffer.Lade(quelle, updateNeuRec, updateIRec, laenge);
+}
+
+bool TdbQSOBase::nurListe9() {
+    return QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev && getTreiberTyp() == eTreiberSQLite &&
+           dbProjectFest != nullptr && dbProjectFest->DateiTyp() == 9;
 }
 
 String TdbQSOBase::getHauptKeyStr() { return puffer.getHauptKeyStr(getTreiberTyp() == eTreiberIsam, sqlTrenner()); }
@@ -436,7 +440,7 @@ void TdbQSOBase::Clear() {
         return;
     }
     if (getDB() != nullptr) ClearPrim();
-    puffer.Clear();
+    puffer.Clear(nurListe9());
 }
 
 bool TdbQSOBase::Add(enumDBAddTyp Fast) {
@@ -446,7 +450,10 @@ bool TdbQSOBase::Add(enumDBAddTyp Fast) {
     if (puffer.RecGroesse() == 0) return false;
     void* ziel = getPRec(false);
     if (ziel == nullptr) return false;
-    Integer worklen = puffer.ArbeitsRecNach(ziel);
+    // The driver's buffer was cleared just now (zeros behind any image it holds): a format-9
+    // image goes in without its zero tail.
+    const bool nurListe = nurListe9();
+    Integer worklen = puffer.ArbeitsRecNach(ziel, nurListe);
     if (QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev && getTreiberTyp() == eTreiberSQLite &&
         (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2))
         static_cast<TZuvuzevTs*>(ziel)->autore = 0;  // the row id is assigned by the table
@@ -460,7 +467,7 @@ bool TdbQSOBase::Add(enumDBAddTyp Fast) {
                 neu = static_cast<TZuvuzevTs*>(getPRec(false))->autore;
             }
         }
-        puffer.NachAdd(neu);
+        puffer.NachAdd(neu, nurListe);
     }
     return ok;
 }
@@ -474,7 +481,7 @@ bool TdbQSOBase::Change(enumDBChangeTyp Fast) {
     if (ziel == nullptr) return false;
     Integer worklen = puffer.ArbeitsRecNach(ziel);
     bool ok = ChangePrim(Fast, worklen);
-    if (ok) puffer.NachChange();
+    if (ok) puffer.NachChange(nurListe9());
     return ok;
 }
 
@@ -625,13 +632,13 @@ bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
         const Integer l = laenge(neu);
         if (l == laenge(alt) && std::memcmp(&neu, &alt, static_cast<size_t>(l)) == 0) {
             // The row holds this image already, and its columns follow from it.
-            puffer.NachChangeListe();
+            puffer.NachChange(true);
             return true;
         }
         std::vector<std::pair<Byte, String>> spalten;
         if (QSOGeaenderteSpalten9(*k->projekt, k->was, alt, neu, d->Felder, k->plan, spalten)) {
             if (!d->SchreibeSpalten(ref, spalten, &neu, l)) return false;
-            puffer.NachChangeListe();
+            puffer.NachChange(true);
             // The row as stored now: the image written, nothing behind it.
             auto* a = reinterpret_cast<char*>(schlankAlt_.get());
             std::memcpy(a, &neu, static_cast<size_t>(l));

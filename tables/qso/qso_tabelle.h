@@ -131,6 +131,10 @@ public:
     PZuvuzevTs LockedRec = nullptr;
 
 protected:
+    // True for QSO records of format 9 on SQLite: the field list ends at LBLaenge, nobody reads or
+    // writes behind it, so the buffers move only the image.
+    bool nurListe9();
+
     TQSOProjekt* dbProjectFest;
     TQSOTabellenKontext kontext_;
 };

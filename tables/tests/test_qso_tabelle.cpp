@@ -159,6 +159,48 @@ TEST_F(QsoTabelleTest, AShortRowAfterALongOneLeavesNothingOfItInTheBuffers) {
     EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0);
 }
 
+// The buffers clear and copy only the part of a record that its field list used: after a long
+// QSO, a clear leaves both buffers zero throughout, and a short QSO added and changed after it
+// leaves nothing of the long one in the buffers or in the rows.
+TEST_F(QsoTabelleTest, AddAndChangeAfterALongQSOLeaveNothingOfItBehind) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    auto nullen = [](const TZuvuzevTs& r, Integer ab) {
+        const Byte* b = reinterpret_cast<const Byte*>(&r);
+        return std::all_of(b + ab, b + sizeof r, [](Byte x) { return x == 0; });
+    };
+    auto hinter = [](const TZuvuzevTs& r) { return ZuvuzevKopf + Integer{r.LBLaenge}; };
+    qso(t, u"DL1ABC", u"24.12.2023", u"18:05");
+    for (Integer nr : {19, 20, 7, 47}) ASSERT_TRUE(t.LbSet(nr, String(200, u'w')));
+    ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    const Integer lang = t.getAutore();
+    t.Clear();
+    EXPECT_TRUE(nullen(t.puffer.neuRecKv3, 0));
+    EXPECT_TRUE(nullen(t.puffer.iRecKv3, 0));
+
+    qso(t, u"DK2XY", u"25.12.2023", u"09:00");
+    ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    const Integer kurz = t.getAutore();
+    EXPECT_TRUE(nullen(t.puffer.iRecKv3, hinter(t.puffer.iRecKv3)));
+    EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0);
+
+    // The long QSO loses its long fields by a change: the loaded image follows, zero behind.
+    ASSERT_TRUE(t.FindByRef(lang));
+    for (Integer nr : {19, 20, 7, 47}) ASSERT_TRUE(t.LbSet(nr, u""));
+    ASSERT_TRUE(t.Change(eDBChangeStd));
+    EXPECT_TRUE(nullen(t.puffer.iRecKv3, hinter(t.puffer.iRecKv3)));
+    EXPECT_EQ(std::memcmp(&t.puffer.iRecKv3, &t.puffer.neuRecKv3, sizeof(TZuvuzevTs)), 0);
+    t.Clear();
+    EXPECT_TRUE(nullen(t.puffer.neuRecKv3, 0));
+    EXPECT_TRUE(nullen(t.puffer.iRecKv3, 0));
+
+    for (Integer ref : {lang, kurz}) {
+        ASSERT_TRUE(t.FindByRef(ref));
+        for (Integer nr : {19, 20, 7, 47}) EXPECT_EQ(t.LbGet(nr), u"") << ref << " " << nr;
+        EXPECT_TRUE(nullen(t.puffer.neuRecKv3, hinter(t.puffer.neuRecKv3)));
+    }
+    EXPECT_EQ(zahl(u"SELECT count(*) FROM LB600012 WHERE RecSize >= 200 OR length(Rec) >= 200"), 0);
+}
+
 TEST_F(QsoTabelleTest, CountersByPurpose) {
     {
         TdbQSO u(&projekt, eLbUndo, eDBFlushNein, eTreiberSQLite);

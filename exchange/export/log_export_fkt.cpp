@@ -32,6 +32,7 @@
 #include "ui/menus/internet_rolle.h"
 #include "ui/menus/tools_fkt.h"
 
+#include <bitset>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -497,10 +498,13 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
 
         // The line per QSO is built only for a protocol that writes it.
         const bool protokoll = ProtokollAktiv || IsProtocolBuild();
+        // The walk's logbook and its layout stay the same: its field list is looked at once.
+        std::bitset<256> feldliste;
+        q->Feldzugriff().FeldlisteNummern(feldliste);
         while (da && !abbruch) {
             // The table stays on this QSO until the next step: its fields come from one walk of the record.
             std::optional<TQSOLeseFenster> fenster;
-            fenster.emplace(q->Feldzugriff());
+            fenster.emplace(q->Feldzugriff(), &feldliste);
             if (QSOPruefen(eWohin, *q, w.qslnicht, von, bis, EinQSO != nullptr, keindl)) {
                 callDaten->Setze(*q, o);
                 o.lfdNr = lfd;

@@ -518,7 +518,11 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
     const bool sota = IstSotaArt(art);
     const ToSetupWeitere& weitere = *Setups().getWeitere();
     // The table stays on the QSO while its line is built: its fields come from one walk of the record.
-    const TQSOLeseFenster fenster(q.Feldzugriff());
+    if (feldlisteVon_ == nullptr || feldlisteVon_ != q.Feldzugriff().Projekt()) {
+        q.Feldzugriff().FeldlisteNummern(feldliste_);
+        feldlisteVon_ = q.Feldzugriff().Projekt();
+    }
+    const TQSOLeseFenster fenster(q.Feldzugriff(), &feldliste_);
     auto feld = [&q, &o](Integer g) { return q.LbGet(g, g == 57 ? o.dbCallNotiz : o.dbCall); };
 
     bool satDa = false, satSpalteDa = false;

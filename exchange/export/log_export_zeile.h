@@ -8,6 +8,7 @@
 #include "tables/qso/qso_typen.h"
 
 #include <array>
+#include <bitset>
 #include <vector>
 #include <unordered_map>
 #include <memory>
@@ -90,8 +91,8 @@ public:
     // heading line of a CSV or text file with the first QSO, anzeige the exported date. A line of
     // an ADIF kind still lacks "<EOR>", a Cabrillo line "QSO: "; empty when no column gave text.
     // The names and formats of the columns are worked out with the first line and kept while the
-    // kind, source and comment switches stay the same, and so is the station call: one object
-    // serves one run.
+    // kind, source and comment switches stay the same, and so are the station call and the
+    // logbook's field list: one object serves one run.
     String GetExportZeile(TdbQSO& q, const TExportZeilenOptionen& o, String& kopfzeile, String& anzeige);
 
     // The tag an ADIF field may carry: blanks, ":", ",", "<", ">", "{" and "}" become "_".
@@ -136,6 +137,10 @@ private:
 
     TdbProject* logbuch_;
     TPlan plan_;
+    // The numbers of the field list of the logbook layout the lines are read through, worked out
+    // with its first line.
+    const TQSOProjekt* feldlisteVon_ = nullptr;
+    std::bitset<256> feldliste_;
     std::unordered_map<String, String> freqText_, bandName_;
     Byte freqNachkomma_ = 0;
     std::unordered_map<String, std::pair<String, String>> modeErsetzt_;

@@ -296,21 +296,37 @@ bool TQSOFeldZugriff::istCallBuchFeld(Integer nr) const {
     return (nr >= 23 && nr <= 27) || (nr >= 51 && nr <= 56) || (nr >= 79 && nr <= 82);
 }
 
-void TQSOFeldZugriff::FensterAuf() const {
+void TQSOFeldZugriff::FensterAuf(const std::bitset<256>* feldliste) const {
     if (!fenster_) fenster_ = std::make_unique<TFenster>();
-    if (fenster_->offen++ == 0) fenster_->gueltig = false;
+    if (fenster_->offen++ == 0) {
+        fenster_->gueltig = false;
+        fenster_->listeVon = feldliste;
+    }
 }
 
 void TQSOFeldZugriff::FensterZu() const {
-    if (fenster_ && fenster_->offen > 0 && --fenster_->offen == 0) fenster_->gueltig = false;
+    if (fenster_ && fenster_->offen > 0 && --fenster_->offen == 0) {
+        fenster_->gueltig = false;
+        fenster_->listeVon = nullptr;
+    }
+}
+
+void TQSOFeldZugriff::FeldlisteNummern(std::bitset<256>& nummern) const {
+    if (projekt_ != nullptr)
+        projekt_->FeldlisteNummern(nummern);
+    else
+        nummern.reset();
 }
 
 const TQSOFeldZugriff::TFenster* TQSOFeldZugriff::fenster() const {
     TFenster* f = fenster_.get();
     if (f == nullptr || f->offen == 0 || projekt_ == nullptr) return nullptr;
     if (!f->gueltig) {
-        LBFelderLesen9(*rec_, f->werte);
-        projekt_->FeldlisteNummern(f->liste);
+        f->anzahl = LBFelderLesen9(*rec_, f->werte, f->gesetzt, f->anzahl);
+        if (f->listeVon != nullptr)
+            f->liste = *f->listeVon;
+        else
+            projekt_->FeldlisteNummern(f->liste);
         f->format9 = format9();
         f->gueltig = true;
     }

@@ -54,6 +54,7 @@ public:
         : projekt_(projekt), rec_(&rec), alt_(&recN2000) {}
 
     void setProjekt(const TQSOProjekt* p) { projekt_ = p; }
+    const TQSOProjekt* Projekt() const { return projekt_; }
     // The call-list record the call-book fields are read from and written to (none: a table of
     // their own per field); set by the caller around one access.
     void setCallDaten(TdbCall* c) const { dbCall_ = c; }
@@ -67,8 +68,13 @@ public:
     // walk of the field block and one look at the field list instead of one each per field. A
     // write through this access walks the block again on the next read. Windows nest. Caller's
     // thread.
-    void FensterAuf() const;
+    // `feldliste`, when given, is what FeldlisteNummern answers, worked out by the caller once for
+    // many windows (a walk over a logbook whose layout does not change meanwhile); it must outlive
+    // the window. An inner window keeps the outer one's.
+    void FensterAuf(const std::bitset<256>* feldliste = nullptr) const;
     void FensterZu() const;
+    // The field numbers of the logbook's field list (none without a logbook). Caller's thread.
+    void FeldlisteNummern(std::bitset<256>& nummern) const;
 
     String LbGet(Integer Wert) const;
     // LbGet of a field the record stores as it is read (a field of the field list that no rule
@@ -102,7 +108,10 @@ private:
         Integer offen = 0;
         bool gueltig = false;
         bool format9 = false;  // the logbook's format when the values were read
-        std::array<std::string_view, 256> werte;
+        std::array<std::string_view, 256> werte;  // empty but for the numbers in `gesetzt`
+        std::array<Byte, 256> gesetzt;
+        Integer anzahl = 0;
+        const std::bitset<256>* listeVon = nullptr;
         std::bitset<256> liste;
     };
     const TFenster* fenster() const;
@@ -117,7 +126,9 @@ private:
 // Opens the read window of a field access for the lifetime of this object.
 class TQSOLeseFenster {
 public:
-    explicit TQSOLeseFenster(const TQSOFeldZugriff& f) : f_(f) { f_.FensterAuf(); }
+    explicit TQSOLeseFenster(const TQSOFeldZugriff& f, const std::bitset<256>* feldliste = nullptr) : f_(f) {
+        f_.FensterAuf(feldliste);
+    }
     ~TQSOLeseFenster() { f_.FensterZu(); }
     TQSOLeseFenster(const TQSOLeseFenster&) = delete;
     TQSOLeseFenster& operator=(const TQSOLeseFenster&) = delete;

@@ -115,22 +115,38 @@ AnsiString LBFeldLesen9(const TZuvuzevTs& rec, Byte nr) {
     return AnsiString(reinterpret_cast<const char*>(rec.LB + s.pos + 2), static_cast<size_t>(l - 2));
 }
 
-void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte) {
-    werte.fill(std::string_view());
-    std::array<bool, 256> gesehen{};
-    // The walk of suche9: the first entry of a number counts; the list ends as it ends there.
+namespace {
+// The walk of suche9 into a `werte` whose entries are all empty: the first entry of a number
+// counts (an entry read so far has a view that points into rec, even an empty one); the list ends
+// as it ends there. The numbers set go to `gesetzt` when it is given; their count is returned.
+Integer felderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte, Byte* gesetzt) {
+    Integer n = 0;
     const Integer laenge = genutzt(rec);
     Integer p = 0;
     while (p < laenge) {
         const Integer l = rec.LB[p];
         if (l < 2 || p + l > LBGroesse || p + l > laenge) break;
         const Byte nr = rec.LB[p + 1];
-        if (nr != 0 && !gesehen[nr]) {
-            gesehen[nr] = true;
+        if (nr != 0 && werte[nr].data() == nullptr) {
             werte[nr] = std::string_view(reinterpret_cast<const char*>(rec.LB + p + 2), static_cast<size_t>(l - 2));
+            if (gesetzt) gesetzt[n] = nr;
+            ++n;
         }
         p += l;
     }
+    return n;
+}
+}  // namespace
+
+void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte) {
+    werte.fill(std::string_view());
+    felderLesen9(rec, werte, nullptr);
+}
+
+Integer LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte, std::array<Byte, 256>& gesetzt,
+                       Integer anzahl) {
+    for (Integer i = 0; i < std::clamp<Integer>(anzahl, 0, 256); ++i) werte[gesetzt[static_cast<size_t>(i)]] = std::string_view();
+    return felderLesen9(rec, werte, gesetzt.data());
 }
 
 enumLBSchreiben LBFeldSchreiben9(TZuvuzevTs& rec, Byte nr, std::string_view wert) {

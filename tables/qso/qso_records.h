@@ -76,6 +76,11 @@ AnsiString LBFeldLesen9(const TZuvuzevTs& rec, Byte nr);
 // Every field of the block in one walk: werte[nr] is what LBFeldLesen9(rec, nr) answers, as a
 // view into rec (empty for absent fields); valid while rec is unchanged.
 void LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte);
+// As above for a `werte` that is empty but for the `anzahl` numbers listed in `gesetzt` (what the
+// last call left there): only those are cleared. Lists the numbers it sets in `gesetzt` and
+// returns their count.
+Integer LBFelderLesen9(const TZuvuzevTs& rec, std::array<std::string_view, 256>& werte, std::array<Byte, 256>& gesetzt,
+                       Integer anzahl);
 
 enum class enumLBSchreiben {
     eLBGeschrieben,     // stored, removed, or nothing to do (empty value for an absent field)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -234,6 +235,28 @@ TEST_F(FeldTest, AReadWindowGivesTheRecordsValuesAndItsOwnWrites) {
     ASSERT_EQ(LBFeldSchreiben9(rec, 2, "G4AAA"), enumLBSchreiben::eLBGeschrieben);
     const TQSOLeseFenster fenster(f);
     EXPECT_EQ(f.LbGet(2), u"G4AAA");
+    EXPECT_EQ(f.LbGet(16), u"CW");
+}
+
+TEST_F(FeldTest, AReadWindowTakesTheFieldListItIsGivenOnlyWhileItIsOpen) {
+    f.LbSet(2, u"DL1ABC");
+    f.LbSet(16, u"CW");
+    std::bitset<256> liste;
+    f.FeldlisteNummern(liste);
+    EXPECT_TRUE(liste.test(2) && liste.test(16));
+    {
+        const TQSOLeseFenster fenster(f, &liste);
+        EXPECT_EQ(f.LbGet(16), u"CW");
+    }
+    liste.reset(16);  // a list without the mode: its field reads as one the logbook does not keep
+    {
+        const TQSOLeseFenster fenster(f, &liste);
+        const TQSOLeseFenster innen(f);  // a nested window keeps the outer one's list
+        EXPECT_EQ(f.LbGet(2), u"DL1ABC");
+        EXPECT_EQ(f.LbGet(16), u"");
+    }
+    // The next window without a list looks at the logbook's own again.
+    const TQSOLeseFenster fenster(f);
     EXPECT_EQ(f.LbGet(16), u"CW");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vcl/input_sim.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,11 +44,20 @@ TEST_F(LEWeitereSeiten, EachEntryOfTheListShowsItsPageInTheShownDialog) {
                                {d.PanelMenueWeitere, d.TabWeitereLog, u"entry_further_data_page_log"},
                                {d.panelMenueAllgemein, d.tabweitereCall, u"entry_further_data_page_call"}};
         for (const Eintrag& e : eintraege) {
+            // The entry names its page in the program's language.
+            if (Uebersetze(u"Notiz") != u"Notiz" && e.menue == d.panelMenueNotiz)
+                EXPECT_EQ(e.menue->Caption().find(u"Notiz"), String::npos) << StringToUtf8(e.menue->Caption());
             kv::test::KlickeMaus(e.menue, 30, e.menue->Height() / 2);
             Pumpe(5);
             if (d.pages->ActivePage() != e.seite) fehler.push_back(StringToUtf8(e.menue->Caption()));
             SaveFormScreenshot(&d, e.bild);
         }
+        // The buttons of the pages too (the program's language being other than German).
+        if (Uebersetze(u"Notiz") != u"Notiz")
+            for (const auto& [k, deutsch] : {std::pair<TqkBitBtn*, String>{d.btnSaveCalldaten, u"Mitgliedschaften speichern"},
+                                             {d.btnSaveEigDaten, u"Eigene Daten speichern"},
+                                             {d.btnCallListe, u"[A+F5] Call-Liste >>"}})
+                EXPECT_NE(k->Caption(), deutsch);
         gemalt = d.Visible() && d.Showing();
         d.SetModalResult(mrCancel);
     };

@@ -255,7 +255,9 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
     kopf->Font().SetStyle(fsBold);
     kopf->SetBounds(8, 4, kMenue - 30, 18);
     Integer y = 28;
-    auto menue = [&](const char16_t* name, const char16_t* caption, Integer tag) {
+    // Each entry: its key and its page's name in the program's language.
+    auto menue = [&](const char16_t* name, const char16_t* taste, const char16_t* seite, Integer tag) {
+        const String caption = String(taste) + u"    " + Uebersetze(seite);
         auto* p = Neu<TPanel>(this, panelMenueGruppeAllgemein, name);
         p->SetTag(tag);
         p->SetBevelOuter(bvNone);
@@ -271,11 +273,11 @@ TLEWeitereDatenFormKV7::TLEWeitereDatenFormKV7(TComponent* owner, TLEWeitereDate
         y += 24;
         return p;
     };
-    panelMenueAllgemein = menue(u"panelMenueAllgemein", u" <F5>    Call", 1001);
-    panelMenueNotiz = menue(u"panelMenueNotiz", u" <F6>    Notiz", 1002);
-    panelMenueStation = menue(u"panelMenueStation", u" <F7>    Station", 1003);
-    panelMenueCallbook = menue(u"panelMenueCallbook", u" <F8>    Callbook", 1004);
-    PanelMenueWeitere = menue(u"PanelMenueWeitere", u" <F4>    Weitere", 1005);
+    panelMenueAllgemein = menue(u"panelMenueAllgemein", u" <F5>", u"Call", 1001);
+    panelMenueNotiz = menue(u"panelMenueNotiz", u" <F6>", u"Notiz", 1002);
+    panelMenueStation = menue(u"panelMenueStation", u" <F7>", u"Station", 1003);
+    panelMenueCallbook = menue(u"panelMenueCallbook", u" <F8>", u"Callbook", 1004);
+    PanelMenueWeitere = menue(u"PanelMenueWeitere", u" <F4>", u"Weitere", 1005);
     panelMenueGruppeAllgemein->SetBounds(6, 10, kMenue - 12, y + 4);
     panelmenue->OnMouseLeave = [this](TObject*) {
         LayoutObjekt().pagesMenueMouseMove(this, nullptr);

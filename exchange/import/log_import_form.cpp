@@ -82,11 +82,14 @@ TqkBitBtn* Knopf(TComponent* owner, TWinControl* p, const String& name, Integer 
 TListView* Liste(TComponent* owner, TWinControl* p, const String& name, Integer x, Integer y, Integer b, Integer h) {
     auto* l = Neu<TListView>(owner, p, name);
     l->SetBounds(x, y, b, h);
-    // One column over the whole width, so that long captions are not cut.
+    // One column over the whole client width, also when the window is scaled, so that long
+    // captions are not cut and the selection bar reaches the list's right edge.
     l->SetViewStyle(vsReport);
     l->SetShowColumnHeaders(false);
     l->SetRowSelect(true);
-    l->Columns().Add()->SetWidth(b - 24);
+    TListColumn* spalte = l->Columns().Add();
+    spalte->SetWidth(b - 24);
+    spalte->SetAutoSize(true);
     l->SetReadOnly(true);
     l->SetHideSelection(false);
     return l;

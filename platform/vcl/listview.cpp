@@ -326,6 +326,11 @@ void TListColumn::SetWidth(Integer v) {
     view_->ColumnsChanged();
 }
 
+void TListColumn::SetAutoSize(bool v) {
+    autoSize_ = v;
+    view_->ColumnsChanged();
+}
+
 void TListColumn::SetAlignment(TAlignment v) {
     alignment_ = v;
     view_->ColumnsChanged();
@@ -446,6 +451,8 @@ void TListView::ColumnsChanged() {
     t->header()->setVisible(showColumnHeaders_);
     model_->HeadersChanged();
     for (Integer i = 0; i < columns_->Count(); ++i) t->setColumnWidth(int(i), int(columns_->Items(i)->Width()));
+    const bool fuellt = columns_->Count() > 0 && columns_->Items(columns_->Count() - 1)->AutoSize();
+    t->header()->setStretchLastSection(fuellt);
 }
 
 void TListView::SetViewStyle(TViewStyle v) {

@@ -102,6 +102,10 @@ public:
     void SetWidth(Integer v);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment v);
+    // The last column with AutoSize fills the list's client width as the list is resized and its
+    // scroll bar comes and goes; its Width is the least it keeps.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
     Integer Index() const;
 
 private:
@@ -111,6 +115,7 @@ private:
     String caption_;
     Integer width_ = 50;
     TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = false;
 };
 
 class TListColumns {

@@ -1,6 +1,8 @@
 // Standard controls over Qt widgets (labels, static texts and group boxes are painted here).
 #include "platform/vcl/stdctrls.h"
 
+#include "platform/gfx/color_math.h"
+#include "platform/gfx/qt/gfx_qt.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt/buttons_qt.h"
@@ -553,6 +555,24 @@ void TMemo::SelectAll() { widgetOf<QPlainTextEdit>(this)->selectAll(); }
 
 namespace {
 
+// The style draws a check box's mark in the text colour a fifth darker on the box's base colour: a
+// caption colour that only just reads on a dark face leaves the mark faint. Where the mark would
+// fall below 3:1 on the box, it takes a colour that reads there (the caption keeps its own).
+void LesbarerHaken(QPalette& pal) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        const QColor base = pal.color(g, QPalette::Base);
+        const QColor text = pal.color(g, QPalette::Text);
+        const TColor grund = kv::gfx::FromQColor(base);
+        auto liest = [&](const QColor& c) {
+            return Kontrastverhaeltnis(kv::gfx::FromQColor(c.darker(120)), grund) >= kv::detail::kKontrastUnlesbar;
+        };
+        if (liest(text)) continue;
+        QColor haken = kv::gfx::ToQColor(LesbareTextfarbe(kv::gfx::FromQColor(text), grund, kv::detail::kKontrastLesbar));
+        if (!liest(haken)) haken = base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+        pal.setColor(g, QPalette::Text, haken);
+    }
+}
+
 // Qt's check box keeps its caption on one line; with the control's WordWrap on, the caption breaks
 // at blanks within the box's width, and the whole box takes clicks.
 class WrapCheckBox : public QCheckBox {
@@ -561,14 +581,15 @@ public:
 
 protected:
     // Main thread (Qt's paint event).
-    void paintEvent(QPaintEvent* e) override {
-        if (!owner_->WordWrap()) {
-            QCheckBox::paintEvent(e);
-            return;
-        }
+    void paintEvent(QPaintEvent*) override {
         QStylePainter p(this);
         QStyleOptionButton opt;
         initStyleOption(&opt);
+        LesbarerHaken(opt.palette);
+        if (!owner_->WordWrap()) {
+            p.drawControl(QStyle::CE_CheckBox, opt);
+            return;
+        }
         const QString text = opt.text;
         opt.text.clear();
         QStyleOptionButton box = opt;

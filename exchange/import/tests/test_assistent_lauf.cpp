@@ -129,6 +129,13 @@ TEST_F(Assistent, TheMenuWalksThePagesOfAFileKindAndOffersTheKindsInTheirOrder) 
         merke();
         arten = Eintraege(f->ListViewauswahllog);
         Waehle(f->ListViewauswahllog, Uebersetze(u"ADIF-Datei"));
+        // The list scaled up with the window: the chosen row's bar reaches its right edge (within
+        // the frame and a scroll bar).
+        TListView* l = f->ListViewauswahllog;
+        l->SetWidth(l->Width() * 3 / 2);
+        for (int i = 0; i < 20; ++i) Application->ProcessMessages();
+        EXPECT_GE(l->Selected()->DisplayRect(drBounds).Right, l->Width() - 24);
+        EXPECT_LE(l->Selected()->DisplayRect(drBounds).Right, l->Width());
         f->btnweiter->Click();
         merke();
         f->everzeichnis->SetText(datei);

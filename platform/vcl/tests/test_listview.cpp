@@ -76,6 +76,30 @@ TEST_F(ListViewTest, ReportColumnsItemsAndSelection) {
     SaveFormScreenshot(form.get(), u"vcl_listview_report");
 }
 
+// A last column with AutoSize spans the list's client width when the list grows, and stays within
+// it when a scroll bar comes; a column without it keeps its width.
+TEST_F(ListViewTest, AnAutoSizedLastColumnSpansTheClientWidth) {
+    lv->SetViewStyle(vsReport);
+    lv->SetShowColumnHeaders(false);
+    lv->SetBounds(10, 10, 200, 300);
+    TListColumn* c = lv->Columns().Add();
+    c->SetWidth(176);
+    c->SetAutoSize(true);
+    lv->Items().Add()->SetCaption(u"DL1ABC");
+    auto rechts = [&] {
+        Pump(20);
+        return lv->Items()[0]->DisplayRect(drBounds).Right;
+    };
+    lv->SetWidth(400);
+    EXPECT_EQ(rechts(), 400);  // no frame, no scroll bar
+    for (int i = 0; i < 60; ++i) lv->Items().Add()->SetCaption(u"OE3XYZ");
+    const Integer mitBalken = rechts();
+    EXPECT_LT(mitBalken, 400);
+    EXPECT_GT(mitBalken, 360);
+    c->SetAutoSize(false);
+    EXPECT_EQ(rechts(), 176);
+}
+
 TEST_F(ListViewTest, CustomDrawnIconsGetTheirIconAndLabelRectangles) {
     TImageList images(40, 30, form.get());
     TBitmap red(40, 30);

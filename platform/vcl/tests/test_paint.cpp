@@ -236,6 +236,52 @@ TEST_F(PaintTest, TextsThatDoNotReadOnTheirGroundAreBroughtUpToIt) {
     }
 }
 
+// A check box's mark reads on its box (3:1, as a large text does) where its caption only just reads
+// on a dark face; with the caption broken over lines too. The mark is where a checked box differs
+// from the same box unchecked.
+TEST_F(PaintTest, ACheckBoxsMarkReadsOnItsBox) {
+    struct Fall {
+        TColor schrift, grund;
+        bool umbruch;
+    } const faelle[] = {
+        {TColor(RGB(118, 118, 130)), TColor(RGB(40, 40, 56)), false},
+        {TColor(RGB(118, 118, 130)), TColor(RGB(40, 40, 56)), true},
+        {TColor(RGB(128, 128, 128)), clWhite, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << std::hex << f.schrift << " on " << f.grund << " wrap " << f.umbruch);
+        auto* p = new TPanel(form.get());
+        p->SetParent(form.get());
+        p->SetBevelOuter(bvNone);
+        p->SetBounds(0, 0, 200, 60);
+        p->SetColor(f.grund);
+        auto* k = new TCheckBox(form.get());
+        k->SetParent(p);
+        k->SetBounds(8, 8, 180, 26);
+        k->SetColor(f.grund);
+        k->SetWordWrap(f.umbruch);
+        k->SetCaption(u"WWWWWW");
+        k->Font().SetColor(f.schrift);
+        ASSERT_GE(Kontrastverhaeltnis(f.schrift, f.grund), 3.0);
+        kv::test::Pump(2);
+        const QImage leer = Grab(k);
+        k->SetChecked(true);
+        kv::test::Pump(2);
+        const QImage haken = Grab(k);
+        double best = 1;
+        int punkte = 0;
+        for (int y = 0; y < leer.height(); ++y)
+            for (int x = 0; x < std::min(24, leer.width()); ++x)
+                if (leer.pixel(x, y) != haken.pixel(x, y)) {
+                    ++punkte;
+                    best = std::max(best, Kontrastverhaeltnis(At(haken, x, y), At(leer, x, y)));
+                }
+        EXPECT_GE(punkte, 6);
+        EXPECT_GE(best, 3.0);
+        delete p;
+    }
+}
+
 TEST_F(PaintTest, PaintBoxPaintsThroughOnPaint) {
     auto* pb = new TPaintBox(form.get());
     pb->SetParent(form.get());

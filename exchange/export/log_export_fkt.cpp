@@ -41,19 +41,6 @@ namespace {
 
 TLogExportHooks g_hooks;
 
-// The decimal digits of n (with its sign) at the end of s, as IntToStr writes them.
-void Zahl(String& s, Integer n) {
-    if (n < 0) s += u'-';
-    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(static_cast<long long>(n)) : static_cast<unsigned long long>(n);
-    char16_t z[24];
-    size_t k = sizeof z / sizeof z[0];
-    do {
-        z[--k] = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u > 0);
-    s.append(z + k, sizeof z / sizeof z[0] - k);
-}
-
 void Prot(const String& s) {
     Tssobject o;
     o.ssProt(s);
@@ -511,9 +498,9 @@ Integer TLogExportSchreiber::Execute(enumExportWas was, Integer SortIndex, void*
                 String kopf, anzeige;
                 String zeile = formate.GetExportZeile(*q, o, kopf, anzeige);
                 smeld.clear();
-                Zahl(smeld, lfd);
+                kv::detail::HaengeZahlAn(smeld, lfd);
                 smeld += u';';
-                Zahl(smeld, gesamt);
+                kv::detail::HaengeZahlAn(smeld, gesamt);
                 smeld += u';';
                 smeld += anzeige;
                 smeld += K;

@@ -114,16 +114,6 @@ void Teile3(const String& e, String& p1, String& p2, String& p3) {
 }
 Char ErstesZeichen(const String& s) { return s.empty() ? Char(0) : s[0]; }
 
-// The decimal digits of n at the end of s.
-void HaengeZahlAn(String& s, size_t n) {
-    char16_t z[20];
-    size_t k = sizeof z / sizeof z[0];
-    do {
-        z[--k] = char16_t(u'0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    s.append(z + k, sizeof z / sizeof z[0] - k);
-}
 
 const String kTagDXCCPfx(u"DXCC_PFX"), kTagQSLRKV(u"QSL_RKV"), kTagQSLSKV(u"QSL_SKV"), kTagKeiner;
 
@@ -780,7 +770,7 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
                 L += u'<';
                 L += *N;
                 L += u':';
-                HaengeZahlAn(L, V.size());
+                kv::detail::HaengeZahlAn(L, static_cast<long long>(V.size()));
                 L += u'>';
                 L += V;
                 L += u' ';
@@ -974,4 +964,16 @@ String TLogExportFormate::GetExportZeile(TdbQSO& q, const TExportZeilenOptionen&
         }
     }
     return L;
+}
+
+void kv::detail::HaengeZahlAn(String& s, long long n) {
+    if (n < 0) s += u'-';
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    char16_t z[24];
+    size_t k = sizeof z / sizeof z[0];
+    do {
+        z[--k] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    s.append(z + k, sizeof z / sizeof z[0] - k);
 }

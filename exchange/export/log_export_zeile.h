@@ -150,3 +150,8 @@ private:
     bool stationDa_ = false;
     String stationCall_, stationMitZusatz_;
 };
+
+namespace kv::detail {
+// The decimal digits of n (with its sign) appended to s, as IntToStr writes them, with no text between.
+void HaengeZahlAn(String& s, long long n);
+}  // namespace kv::detail

@@ -12,6 +12,7 @@
 //   project;
 // - the same records written on one single line, goal at most 1.2 times the time of the file
 //   with one record per line (`eine_zeile_faktor`); it takes its turn in each round as well.
+#include "exchange/import/bench/bench_logbuch.h"
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_modules.h"
 #include "exchange/import/log_einlesen.h"
@@ -73,18 +74,6 @@ Integer NeuesProjekt() {
     return p.autore();
 }
 
-// Removes the project nr with its line table, as the import removes its temporary logbook once
-// the lines are taken over.
-void LoescheProjekt(Integer nr) {
-    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-    if (!p.FindeNr(nr)) return;
-    {
-        TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        t.LeereTabelle(true);
-    }
-    p.Loesche();
-}
-
 // A digest (FNV-1a) of every stored row of the line table, all columns in their stored bytes and
 // storage classes: equal digests before and after a change of the reader show it stores the same.
 unsigned long long Digest(Integer nr) {
@@ -140,10 +129,10 @@ void BM_AdifGegenSQLite(benchmark::State& state) {
             gelesen = gelesen && n1 == g_saetze;
             const double d = kv::bench::RohesSQLiteEinfuegenIndexeDanach(logbuch, turn, erwartet, &dc);
             const double v = kv::bench::RohesSQLiteEinfuegen(logbuch, turn, erwartet);
-            LoescheProjekt(turn);
+            kv::bench::LoescheLogbuch(turn);
             const Integer turnEine = NeuesProjekt();
             const double e = Lies(turnEine, eine, n2);
-            LoescheProjekt(turnEine);
+            kv::bench::LoescheLogbuch(turnEine);
             gelesen = gelesen && n2 == g_saetze;
             std::fprintf(stderr,
                          "round %d: import %.3f s (CPU %.3f s), raw indexes after %.3f s (CPU %.3f s), raw indexes before %.3f s, "

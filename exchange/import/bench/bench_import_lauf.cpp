@@ -15,6 +15,7 @@
 //   prepared updates of the same rows in one transaction, goal at least 0.8 times their rate
 //   (`verhaeltnis`, the fastest of alternating turns of both sides, KV_BENCH_TURNS, default 5).
 #include "exchange/import/app_aenderungen.h"
+#include "exchange/import/bench/bench_logbuch.h"
 #include "exchange/import/bench/roh_sqlite.h"
 #include "exchange/import/import_fkt.h"
 #include "exchange/import/import_modules.h"
@@ -97,16 +98,6 @@ Integer NeuesLogbuch(const String& name) {
     return LogbuchAnlegen(p, name) ? p.autore() : 0;
 }
 
-void Leere(Integer nr) {
-    TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
-    if (!p.FindeNr(nr)) return;
-    {
-        TdbQSO t(&p.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-        t.LeereTabelle(true);
-    }
-    p.Loesche();
-}
-
 Integer Anzahl(Integer nr) {
     TdbProject p(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
     if (!p.FindeNr(nr)) return -1;
@@ -162,8 +153,8 @@ void BM_LaufGegenKonvertierung(benchmark::State& state) {
         const double lauf = Importiere(b, datei, true);
         const Integer na = Anzahl(a), nb = Anzahl(b);
         Projecte().StartAktProject(1);
-        Leere(a);
-        Leere(b);
+        kv::bench::LoescheLogbuch(a);
+        kv::bench::LoescheLogbuch(b);
         if (na != g_saetze || nb != g_saetze) {
             state.SkipWithError("QSOs not imported");
             return;
@@ -216,7 +207,7 @@ void BM_WegGegenSQLite(benchmark::State& state) {
         const double rohDanach =
             kv::bench::RohesSQLiteEinfuegenIndexeDanach(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
         Projecte().StartAktProject(1);
-        Leere(nr);
+        kv::bench::LoescheLogbuch(nr);
         if (n != g_saetze || weg <= 0 || roh < 0 || rohDanach < 0) {
             state.SkipWithError("QSOs not imported");
             return;
@@ -248,7 +239,7 @@ double DublettenWeg(Integer n, bool test) {
     Importiere(nr, neu, false, test, &weg);
     const Integer anzahl = Anzahl(nr);
     Projecte().StartAktProject(1);
-    Leere(nr);
+    kv::bench::LoescheLogbuch(nr);
     return anzahl == 2 * n ? weg : -1;
 }
 
@@ -403,7 +394,7 @@ void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
             rohCpu = rohCpu < 0 ? rc : std::min(rohCpu, rc);
         }
         Projecte().StartAktProject(1);
-        Leere(nr);
+        kv::bench::LoescheLogbuch(nr);
         if (!fehler.empty()) {
             state.SkipWithError(fehler.c_str());
             return;

@@ -25,6 +25,8 @@
 #include "ui/widgets/qk_panel.h"
 #include "ui/widgets/winskal.h"
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -82,6 +84,14 @@ private:
 // and of the QSO fields 1 to 100 only those that are not empty, with the same fields as
 // TZeilenFelder reads them. A line without quotes is cut in one pass into views of the line.
 class TAenderungsZeile {
+    // Four separators side by side, as the line holds them in memory.
+    static inline const std::uint64_t kVierTrenner = [] {
+        const Char v[4] = {u';', u';', u';', u';'};
+        std::uint64_t x;
+        std::memcpy(&x, v, sizeof x);
+        return x;
+    }();
+
 public:
     // `zeile` must stay as it is while its fields are read.
     void Lies(const String& zeile) {
@@ -98,8 +108,14 @@ public:
             }
             if (q != p) nimm(n, p, q);
             if (q == ende) break;
-            // Most fields of a change line are empty: a run of separators is passed at once.
-            for (p = q + 1, ++n; p != ende && *p == u';'; ++p) ++n;
+            // Most fields of a change line are empty: a run of separators is passed four at a time.
+            p = q + 1;
+            ++n;
+            for (std::uint64_t vier; ende - p >= 4; p += 4, n += 4) {
+                std::memcpy(&vier, p, sizeof vier);
+                if (vier != kVierTrenner) break;
+            }
+            for (; p != ende && *p == u';'; ++p) ++n;
         }
     }
     StringView Logbuch() const { return logbuch_; }

@@ -6,7 +6,11 @@
 #include "platform/rtl/textconv.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 
 using namespace kv::detail;
 
@@ -73,6 +77,7 @@ void TFDConnection::Detach(TFDQuery* q) { std::erase(queries_, q); }
 
 void TFDConnection::RequireConnected() const {
     if (!db_) throw EFDException(u"Connection is not open");
+    PruefeFaden();
 }
 
 void TFDConnection::Open() {
@@ -99,6 +104,9 @@ void TFDConnection::Open() {
     }
 
     String shared = Trim(params_.Values(u"SharedCache"));
+    // A connection is used by the thread that opened it only (the tables live on one thread), so
+    // the library need not lock the handle on every call.
+    flags |= SQLITE_OPEN_NOMUTEX;
     if (shared.empty() || SameText(shared, u"False")) flags |= SQLITE_OPEN_PRIVATECACHE;
     else if (SameText(shared, u"True")) flags |= SQLITE_OPEN_SHAREDCACHE;
     else throw EFDException(u"SharedCache \"" + shared + u"\" is not supported");
@@ -159,8 +167,18 @@ void TFDConnection::Open() {
         throw EFDDBEngineException(rc, Utf8ToString(sqlite3_errstr(rc)));
     }
     db_ = db;
+    faden_ = std::hash<std::thread::id>{}(std::this_thread::get_id());
     txLevel_ = 0;
 }
+
+#ifndef NDEBUG
+void TFDConnection::PruefeFaden() const {
+    if (db_ == nullptr || faden_ == std::hash<std::thread::id>{}(std::this_thread::get_id())) return;
+    std::fprintf(stderr, "TFDConnection: %s used from a thread other than the one that opened it\n",
+                 StringToUtf8(params_.Database()).c_str());
+    std::abort();
+}
+#endif
 
 void TFDConnection::Close() {
     if (!db_) return;

@@ -95,8 +95,13 @@ public:
     // The row id of the last successful INSERT on this connection (the name is not used).
     Int64 GetLastAutoGenValue(const String& name = {}) const;
 
-    // The SQLite handle, nullptr when not connected.
-    sqlite3* Handle() const { return db_; }
+    // The SQLite handle, nullptr when not connected. A connection belongs to the thread that
+    // opened it: the handle is opened without the library's own locking, so a debug build stops
+    // when another thread reaches for it.
+    sqlite3* Handle() const {
+        PruefeFaden();
+        return db_;
+    }
 
 private:
     friend class TFDQuery;
@@ -112,9 +117,15 @@ private:
     // Runs a statement of the transaction levels, prepared once per connection.
     void Befehl(const std::string& sql);
     kv::detail::ConnectionCache& Cache();
+#ifdef NDEBUG
+    void PruefeFaden() const {}
+#else
+    void PruefeFaden() const;
+#endif
 
     TFDConnectionDefParams params_;
     sqlite3* db_ = nullptr;
+    std::size_t faden_ = 0;  // the opening thread's id, hashed
     int txLevel_ = 0;
     bool commitPending_ = false;
     std::vector<TFDQuery*> queries_;

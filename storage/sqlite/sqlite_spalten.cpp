@@ -25,6 +25,10 @@ struct TSqLiteDriver::TSpaltenWege {
     std::string schluessel, letzterSchluessel;
     sqlite3_stmt* letztes = nullptr;
     std::vector<std::string> texte;  // the bound values as UTF-8, kept until the next binding
+    // Per column position whether a change may write it (-1: not yet looked at), for the column
+    // set at `felderVon`.
+    std::vector<signed char> schreibbar;
+    const void* felderVon = nullptr;
 
     void Leere() {
         sqlite3_finalize(bild);
@@ -113,11 +117,19 @@ bool TSqLiteDriver::SchreibeSpalten(Int64 id, const std::vector<std::pair<Byte, 
     TSpaltenWege* w = SpaltenWege();
     if (w == nullptr) return false;
     w->schluessel.clear();
+    if (w->felderVon != Felder.arr.data() || w->schreibbar.size() != Felder.arr.size()) {
+        w->schreibbar.assign(Felder.arr.size(), -1);
+        w->felderVon = Felder.arr.data();
+    }
     for (const auto& [pos, wert] : spalten) {
         // Only value columns, each once: never the row id, the automatic key or a BLOB column.
         if (pos < 1 || pos > n) return false;
-        const TSqLiteFeld& f = Felder.arr[static_cast<size_t>(pos - 1)];
-        if (f.Feldtyp == u"AUTOKEY" || f.Feldtyp == u"BLOB" || f.Name == u"hrowID" || f.Name == u"Rec") return false;
+        signed char& frei = w->schreibbar[static_cast<size_t>(pos - 1)];
+        if (frei < 0) {
+            const TSqLiteFeld& f = Felder.arr[static_cast<size_t>(pos - 1)];
+            frei = f.Feldtyp == u"AUTOKEY" || f.Feldtyp == u"BLOB" || f.Name == u"hrowID" || f.Name == u"Rec" ? 0 : 1;
+        }
+        if (frei == 0) return false;
         if (w->schluessel.find(static_cast<char>(pos)) != std::string::npos) return false;
         w->schluessel.push_back(static_cast<char>(pos));
     }

@@ -569,29 +569,78 @@ void plan9(const TQSOProjekt& projekt, enumQSO was, const TSqliteFelder& felder,
 
 // The stored texts of a format 9 image by global field number, as LBFelderLesen9 reads them, for
 // the numbers met (`da`); the others read empty. Only the entries of the numbers met are set, so
-// that a change does not clear a table of 256 texts per image.
+// that a change does not clear a table of 256 texts per image. The entries from `offenAb` on
+// (a tail alike in both images of a change) are read only when a number not met is asked for.
 struct TBlockTexte {
-    std::bitset<256> da;
-    std::array<const char*, 256> text;
-    std::array<Word, 256> laenge;
-    std::string_view operator[](size_t nr) const { return da[nr] ? std::string_view(text[nr], laenge[nr]) : std::string_view(); }
-    void setze(size_t nr, const Byte* t, Integer l) {
+    mutable std::bitset<256> da;
+    mutable std::array<const char*, 256> text;
+    mutable std::array<Word, 256> laenge;
+    const Byte* lb = nullptr;
+    // The numbers of the entries in front of `vorneBis` (a start alike in both images of a
+    // change), whose texts are read when one of them is asked for.
+    std::bitset<256> vorne;
+    mutable Integer vorneBis = 0;
+    mutable Integer offenAb = -1, offenBis = 0;  // -1: nothing left to read
+
+    std::string_view operator[](size_t nr) const {
+        if (!da[nr]) {
+            if (vorneBis > 0 && vorne[nr]) liesVorne();
+            else if (offenAb >= 0 && !vorne[nr]) liesRest();
+        }
+        return da[nr] ? std::string_view(text[nr], laenge[nr]) : std::string_view();
+    }
+    void setze(size_t nr, const Byte* t, Integer l) const {
         da.set(nr);
         text[nr] = reinterpret_cast<const char*>(t);
         laenge[nr] = static_cast<Word>(l);
     }
+    // The entry at q: false when the block ends there (a length below 2 or beyond the block);
+    // else its number's first text is kept and q moves on.
+    bool schritt(Integer& q, Integer bis, std::bitset<256>& g, std::array<Byte, 512>* spaet, size_t* anzahl) const {
+        if (q >= bis) return false;
+        const Integer l = lb[q];
+        if (l < 2 || q + l > bis) return false;
+        const Byte nr = lb[q + 1];
+        if (nr != 0 && !g[nr]) {
+            g.set(nr);
+            setze(nr, lb + q + 2, l - 2);
+            if (spaet) (*spaet)[(*anzahl)++] = nr;
+        }
+        q += l;
+        return true;
+    }
+
+private:
+    void liesVorne() const {
+        const Integer bis = vorneBis;
+        vorneBis = 0;
+        Integer q = 0;
+        std::bitset<256> g;
+        while (schritt(q, bis, g, nullptr, nullptr)) {
+        }
+    }
+    void liesRest() const {
+        Integer q = offenAb;
+        std::bitset<256> g = da | vorne;
+        offenAb = -1;
+        while (schritt(q, offenBis, g, nullptr, nullptr)) {
+        }
+    }
 };
 
 // The stored texts of the fields of two format 9 images, each as LBFelderLesen9 reads it (`wa` and
-// `wn` come empty), in one walk of both blocks: the entries in front of the first byte in which
-// the blocks differ are alike and looked at once for both. `anders` gets the numbers whose texts
-// differ.
+// `wn` come empty), and in `anders` the numbers whose texts differ. The entries in front of the
+// first byte in which the blocks differ are alike and looked at once for both; from there both
+// blocks are walked side by side until what is left of them is the same bytes, whose entries then
+// give both the same texts and are read only when asked for.
 void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, TBlockTexte& wa, TBlockTexte& wn, std::bitset<256>& anders) {
     auto genutzt = [](const TZuvuzevTs& r) {
         const Integer l = r.LBLaenge;  // packed member: copied before it is bound
         return std::clamp<Integer>(l, 0, LBGroesse);
     };
     const Integer la = genutzt(alt), ln = genutzt(neu);
+    wa.lb = alt.LB;
+    wn.lb = neu.LB;
     // The first byte in which the used blocks differ (or the end of the shorter one).
     const Integer m = std::min(la, ln);
     Integer d = 0;
@@ -603,37 +652,44 @@ void felderLesen9(const TZuvuzevTs& alt, const TZuvuzevTs& neu, TBlockTexte& wa,
     while (d < m && alt.LB[d] == neu.LB[d]) ++d;
     std::bitset<256> gesehen;  // the first entry of a number counts
     Integer p = 0;
-    // An entry ending before that byte holds the same bytes in both blocks.
+    // An entry ending before that byte holds the same bytes in both blocks: its number is noted,
+    // its text read when asked for.
     while (p < m) {
         const Integer l = alt.LB[p];
         if (l < 2 || p + l > d) break;
-        const Byte nr = alt.LB[p + 1];
-        if (nr != 0 && !gesehen[nr]) {
-            gesehen.set(nr);
-            wa.setze(nr, alt.LB + p + 2, l - 2);
-            wn.setze(nr, neu.LB + p + 2, l - 2);
-        }
+        gesehen.set(alt.LB[p + 1]);
         p += l;
     }
-    // From where the blocks part, each block on its own; a number first met there may differ.
+    gesehen.reset(0);
+    wa.vorne = wn.vorne = gesehen;
+    wa.vorneBis = wn.vorneBis = p;
+    // From where the blocks part, both side by side; a number first met there may differ.
     std::array<Byte, 512> spaet;
     size_t anzahl = 0;
-    auto rest = [&](const TZuvuzevTs& r, Integer laenge, TBlockTexte& werte) {
-        std::bitset<256> g = gesehen;
-        for (Integer q = p; q < laenge;) {
-            const Integer l = r.LB[q];
-            if (l < 2 || q + l > laenge) break;
-            const Byte nr = r.LB[q + 1];
-            if (nr != 0 && !g[nr]) {
-                g.set(nr);
-                werte.setze(nr, r.LB + q + 2, l - 2);
-                spaet[anzahl++] = nr;
+    std::bitset<256> ga = gesehen, gn = gesehen;
+    Integer qa = p, qn = p;
+    bool weiterA = true, weiterN = true;
+    while (weiterA && weiterN) {
+        const Integer ra = la - qa, rn = ln - qn;
+        if (ra == rn && std::memcmp(alt.LB + qa, neu.LB + qn, static_cast<size_t>(ra)) == 0) {
+            // The same bytes are left in both: with the same numbers met so far, their entries
+            // give both blocks the same texts.
+            if (ga == gn) {
+                if (ra > 0) {
+                    wa.offenAb = qa, wa.offenBis = la;
+                    wn.offenAb = qn, wn.offenBis = ln;
+                }
+                weiterA = weiterN = false;
             }
-            q += l;
+            break;
         }
-    };
-    rest(alt, la, wa);
-    rest(neu, ln, wn);
+        if (ra >= rn) weiterA = wa.schritt(qa, la, ga, &spaet, &anzahl);
+        if (rn >= ra) weiterN = wn.schritt(qn, ln, gn, &spaet, &anzahl);
+    }
+    while (weiterA && wa.schritt(qa, la, ga, &spaet, &anzahl)) {
+    }
+    while (weiterN && wn.schritt(qn, ln, gn, &spaet, &anzahl)) {
+    }
     for (size_t i = 0; i < anzahl; ++i) anders[spaet[i]] = wa[spaet[i]] != wn[spaet[i]];
 }
 

@@ -6,6 +6,8 @@
 #include "storage/sqlite/sqlite_felder.h"
 #include "tables/qso/qso_layout.h"
 
+#include <typeinfo>
+
 namespace {
 
 Integer ganzzahl(const String& s) {
@@ -56,8 +58,13 @@ void QSOZeileLesen(enumQSO was, void* rec, const TSqliteFelder& Felder) {
     }
 }
 
+TQSOTabellenKontext* QSOKontext(const TSqLiteDriver& d) {
+    TObject* o = d.ZusatzObject_;
+    return o != nullptr && typeid(*o) == typeid(TQSOTabellenKontext) ? static_cast<TQSOTabellenKontext*>(o) : nullptr;
+}
+
 void QSOFelderZuordnen(void*& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver& SQLTreiber) {
-    auto* k = dynamic_cast<TQSOTabellenKontext*>(SQLTreiber.ZusatzObject_);
+    auto* k = QSOKontext(SQLTreiber);
     if (k == nullptr || k->projekt == nullptr || WorkBuffer == nullptr) return;
     if (InBuffer) {
         QSOZeileLesen(k->was, WorkBuffer, Felder);

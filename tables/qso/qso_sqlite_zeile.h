@@ -10,13 +10,17 @@
 class TSqliteFelder;
 class TSqLiteDriver;
 
-class TQSOTabellenKontext : public TObject {
+class TQSOTabellenKontext final : public TObject {
 public:
     TQSOTabellenKontext(const TQSOProjekt* p, enumQSO w) : projekt(p), was(w) {}
     const TQSOProjekt* projekt;
     enumQSO was;
     TQSOZeilenPlan plan;  // column positions of the table's row filler
 };
+
+// The QSO table context a driver was made with, nullptr when its extra object is none (or
+// another kind). Asked for every row written, so an exact type test rather than a cast search.
+TQSOTabellenKontext* QSOKontext(const TSqLiteDriver& d);
 
 // FelderZuordnenProc of every QSO table kind (the extra object must be a TQSOTabellenKontext).
 void QSOFelderZuordnen(void*& WorkBuffer, TSqliteFelder& Felder, bool InBuffer, TSqLiteDriver& SQLTreiber);

@@ -580,7 +580,7 @@ void TdbQSO::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
 bool TdbQSO::FindeZumAendern(Integer ref) {
     schlankRef_ = 0;
     TSqLiteDriver* d = LockedDrv == nullptr && getTreiberTyp() == eTreiberSQLite ? SqlTreiber() : nullptr;
-    auto* k = d != nullptr ? dynamic_cast<TQSOTabellenKontext*>(d->ZusatzObject_) : nullptr;
+    auto* k = d != nullptr ? QSOKontext(*d) : nullptr;
     // Only where the row id is the record number and the row filler is the format 9 one.
     const bool schlank = k != nullptr && k->projekt != nullptr && k->projekt->DateiTyp() == 9 &&
                          (puffer.Typ == eQSOLKV3 || puffer.Typ == eQSOLKv3_2) && k->was == puffer.Typ &&
@@ -623,7 +623,7 @@ bool TdbQSO::FindeZumAendern(const String& hauptKey) {
 bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
     const Integer ref = schlankRef_;
     TSqLiteDriver* d = SqlTreiber();
-    auto* k = d != nullptr ? dynamic_cast<TQSOTabellenKontext*>(d->ZusatzObject_) : nullptr;
+    auto* k = d != nullptr ? QSOKontext(*d) : nullptr;
     const TZuvuzevTs& neu = puffer.neuRecKv3;
     if (Fast != eDBChangeFastChecked && k != nullptr && k->projekt != nullptr && schlankAlt_ && neu.autore == ref &&
         LockedDrv == nullptr) {
@@ -635,7 +635,7 @@ bool TdbQSO::aendereSchlank(enumDBChangeTyp Fast) {
             puffer.NachChange(true);
             return true;
         }
-        std::vector<std::pair<Byte, String>> spalten;
+        std::vector<std::pair<Byte, String>>& spalten = schlankSpalten_;
         if (QSOGeaenderteSpalten9(*k->projekt, k->was, alt, neu, d->Felder, k->plan, spalten)) {
             if (!d->SchreibeSpalten(ref, spalten, &neu, l)) return false;
             puffer.NachChange(true);

@@ -235,6 +235,7 @@ private:
     Integer schlankRef_ = 0;
     std::unique_ptr<TZuvuzevTs> schlankAlt_;
     Integer schlankBelegt_ = 0;  // bytes of schlankAlt_ that may be other than zero
+    std::vector<std::pair<Byte, String>> schlankSpalten_;  // the columns of the last change, kept for the next
     Integer fremdKey(enumSchluessel e);
     bool mitZaehler() const;
     enumQSOZaehler zaehler(bool loeschen) const;

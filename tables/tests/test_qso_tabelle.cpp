@@ -787,6 +787,14 @@ TEST_F(QsoTabelleTest, ChangedColumnsAreTheColumnsWhoseFilledValuesDiffer) {
         {"name", nichts, feld(19, "Otto")},
         {"call", nichts, feld(2, "DK2XY/P")},
         {"time", nichts, feld(44, "23:59")},
+        // The date entry behind the time: the changed time's date column reads it from the tail
+        // that both images share.
+        {"time in front of the date", [&](TZuvuzevTs& r) { feld(1, "")(r); anhaengen(r, 12, 1, "24.12.2023"); },
+         [&](TZuvuzevTs& r) {
+             feld(1, "")(r);
+             anhaengen(r, 12, 1, "24.12.2023");
+             feld(44, "23:59")(r);
+         }},
         {"first field removed", nichts, feld(1, "")},
         {"second entry of a field", nichts, [&](TZuvuzevTs& r) { anhaengen(r, 6, 19, "Otto"); }},
         {"second entry only in the old image", [&](TZuvuzevTs& r) { anhaengen(r, 6, 19, "Otto"); },

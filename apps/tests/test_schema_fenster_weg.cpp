@@ -21,6 +21,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/image_controls.h"
 #include "platform/vcl/input_sim.h"
+#include "platform/vcl/messages.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/window_effects.h"
 #include "foundation/message_boxes.h"
@@ -30,6 +31,9 @@
 #include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "entry/window/logeingabe.h"
 #include "entry/window/modul_le.h"
+#include "log/list/log_modul.h"
+#include "log/list/log_tab.h"
+#include "ui/browser/qkbrow.h"
 #include "platform/vcl/panels.h"
 #include "tables/prefix/prefix_record.h"
 
@@ -324,6 +328,84 @@ TEST_F(SchemaWechsel, ASwitchGivesThePictureOfAStartInThatScheme) {
     gleich(nachtGewechselt, bild("nacht_gestartet"), "switched to night against started in night");
 }
 
+// What a user sees of the log as a list: the ground of its empty rows, its headings' band and the
+// colour they are written in.
+struct TListenBild {
+    Cardinal grund = 0, kopf = 0, kopfschrift = 0;
+};
+
+// A switch of the scheme while the log is shown as a list gives the list of a start in that scheme
+// (its ground, its headings), and the way back the list of the first one.
+TEST_F(SchemaWechsel, TheLogListShownDuringASwitchTakesTheNewSchemesGroundAndHeadings) {
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    auto bild = [&](const char* name) -> TListenBild {
+        PumpeFuer(300);
+        TListenBild s;
+        THauptLogForm* f = KVModulLogFkt().LogFormHaupttab;
+        EXPECT_NE(f, nullptr) << name;
+        if (!f) return s;
+        EXPECT_TRUE(KVModulLogFkt().LogSichtbarAufHaupttab()) << name;
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("wechsel_liste_") + name));
+        TqkBrow* brow = f->BrowZuvuzev;
+        TWinControl* kopf = brow->DBListeHeaderPanel;
+        EXPECT_TRUE(kopf && kopf->Showing()) << name;
+        if (!kopf) return s;
+        TBitmap b;
+        EXPECT_TRUE(GrabControl(brow, TRect{0, 0, brow->Width(), brow->Height()}, b));
+        const TRect k = Rechteck(kopf, brow);
+        // The empty rows: the lower half of the list, clear of its header and footer.
+        s.grund = Grundfarbe(b, TRect{k.Left, brow->Height() / 2, k.Right, brow->Height() * 3 / 4});
+        s.kopf = Grundfarbe(b, k);
+        // The headings' writing: the colour that stands out most from the band.
+        double best = 0;
+        for (Integer y = k.Top; y < k.Bottom; ++y)
+            for (Integer x = k.Left; x < std::min<Integer>(k.Right, b.Width()); ++x) {
+                const Cardinal p = Cardinal(b.Canvas().Pixels(x, y)) & 0xFFFFFF;
+                if (const double d = kvtest::Kontrast(TColor(p), TColor(s.kopf)); d > best) best = d, s.kopfschrift = p;
+            }
+        return s;
+    };
+    auto gleich = [](const TListenBild& a, const TListenBild& b, const char* wie) {
+        EXPECT_EQ(a.grund, b.grund) << wie << std::hex << " ground " << a.grund << " " << b.grund;
+        EXPECT_EQ(a.kopf, b.kopf) << wie << std::hex << " headings " << a.kopf << " " << b.kopf;
+        EXPECT_LT(kvtest::Kontrast(TColor(a.kopfschrift), TColor(b.kopfschrift)), 1.2)
+            << wie << std::hex << " headings' writing " << a.kopfschrift << " " << b.kopfschrift;
+    };
+    auto zeigeListe = [&] {
+        TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
+        ASSERT_NE(liste, nullptr);
+        liste->Execute();
+        Pumpe(50);
+    };
+    zeigeListe();
+    const TListenBild bunt = bild("bunt");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    const TListenBild nacht = bild("nacht_gewechselt");
+    EXPECT_NE(nacht.grund, bunt.grund);
+    EXPECT_NE(nacht.kopf, bunt.kopf);
+    haupt->menFarbschemaUmschaltung(0);
+    Pumpe(50);
+    gleich(bild("bunt_zurueck"), bunt, "back to the colourful scheme");
+    // Switched on the start page, the list opened afterwards shows the new scheme as well.
+    haupt->hideall_(true, false);
+    Pumpe(50);
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    zeigeListe();
+    gleich(bild("nacht_danach"), nacht, "opened after a switch on the start page");
+    SchreibeSetups(false, false);
+    Neustart();
+    haupt->SetWindowState(wsNormal);
+    haupt->SetBounds(0, 0, 1300, 900);
+    Pumpe();
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    zeigeListe();
+    gleich(nacht, bild("nacht_gestartet"), "switched to night against started in night");
+}
+
 // The about box of the help menu, the first page of the import assistant, the choice of backup, the
 // locator calculation, the synchronisation and the privacy settings write every text readably on
 // what they stand on (the tab captions and check boxes too), and their picture buttons show their
@@ -444,14 +526,18 @@ TEST_P(SchemaFensterWeg, TheAboutBoxAndTheImportAssistantWriteTheirTextsReadably
 class SchemaFensterFlach : public SchemaFensterWeg {};
 
 // The log as a list: its bottom bar stands on one colour beside its buttons and its count, with no
-// light block of the system face at its left.
+// light block of the system face at its left; the left tool bar, which slides in over a sub-page
+// only while the cursor rests at the window's left edge, stays closed with the cursor over the list.
 TEST_P(SchemaFensterFlach, TheLogListsBottomBarStandsOnOneColour) {
     ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
     TAction* liste = Menuepunkt(u"Zuvuzev als Liste");
     ASSERT_NE(liste, nullptr);
     liste->Execute();
-    PumpeBis([] { return false; }, 500);  // the layout pass
+    const TPoint mitte = haupt->ClientToScreen(TPoint{haupt->ClientWidth() / 2, haupt->ClientHeight() / 2});
+    SetCursorPos(mitte.X, mitte.Y);  // where the list is looked at, not at the window's left edge
+    PumpeBis([] { return false; }, 800);  // the layout pass and more than one tick of the mouse timer
     Bild(haupt, "logliste");
+    EXPECT_FALSE(haupt->SplitViewLinks->Opened());
     TWinControl* leiste = nullptr;
     for (Integer i = Screen->FormCount() - 1; i >= 0 && !leiste; --i)
         if (auto* c = dynamic_cast<TWinControl*>(Screen->Forms(i)->FindComponent(u"panelbuttonskv4")); c && c->Showing())

@@ -423,6 +423,10 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
         ProgrammFkt().ReInitThemes(false);
         SetRechtsCtrlAktiv();
         if (KV7Fkt(eKV7FktRechts)) ErzeugeHauptControlRechtsCtrl();
+        // The module pages lie nested in the tab area and only build the shared page background
+        // when it is missing: made in the old scheme's colours, it would stay under every page
+        // shown from now on.
+        VerwerfeSeitenbilder();
         if (IKVHauptControlLayout* lay = KVHauptControlLayout()) {
             lay->AllesAktualisieren(true, startseite || modul == eHauptModul_WebQSOAustausch);
         } else {

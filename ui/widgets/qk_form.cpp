@@ -44,13 +44,15 @@ TqkForm::TqkForm(TComponent* AOwner, bool mitInitForm) : TForm(AOwner) {
     if (mitInitForm) InitForm();
 }
 
+void TqkForm::VerwerfeSeitenbilder() {
+    for (TBitmap** b : {&tbuntergrundseiten, &tbuntergrundseitenhell, &tbuntergrundseitenhellhell}) {
+        delete *b;
+        *b = nullptr;
+    }
+}
+
 TqkForm::~TqkForm() {
-    delete tbuntergrundseiten;
-    tbuntergrundseiten = nullptr;
-    delete tbuntergrundseitenhell;
-    tbuntergrundseitenhell = nullptr;
-    delete tbuntergrundseitenhellhell;
-    tbuntergrundseitenhellhell = nullptr;
+    VerwerfeSeitenbilder();
     // The pictures the backgrounds are made from, and the start background.
     for (TBitmap** b : {&tbuntergrundstart, &tbuntergrundstartOrig, &tbuntergrundseitenOrig,
                         &tbuntergrundseitenOrigGrau, &tbuntergrundseitenhellOrig}) {

@@ -81,6 +81,11 @@ public:
     TObject* Form_CaptionElement = nullptr;
     bool Form_Test = false;
 
+    // Frees the plain, light and lightest page backgrounds: the next paint of a patterned panel
+    // builds them anew, in the colours then in force (after a switch of the colour scheme, whose
+    // pages nested in this window would otherwise keep showing the old ones). UI thread.
+    void VerwerfeSeitenbilder();
+
     // The style the form is painted in ("KV7 Color Main"; empty: the application's).
     const String& StyleName() const { return styleName_; }
     void SetStyleName(const String& s) { styleName_ = s; }

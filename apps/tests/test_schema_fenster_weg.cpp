@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -406,6 +407,83 @@ TEST_F(SchemaWechsel, TheLogListShownDuringASwitchTakesTheNewSchemesGroundAndHea
     gleich(nacht, bild("nacht_gestartet"), "switched to night against started in night");
 }
 
+// The right end of the title bar and of the menu bar below it, where the right-hand panel's strip
+// stands: what a user sees there, pixel by pixel.
+struct TTitelEnde {
+    bool streifen = false;
+    TBitmap bild;
+};
+
+// After any sequence of scheme switches, made on a module page or on the start page, the title
+// bar's right end looks as at a start in that scheme with the same page open: the right-hand
+// panel's strip is there or not as then, in that scheme's colours.
+TEST_F(SchemaWechsel, AfterAnySwitchesTheTitleBarsRightEndLooksAsAtAStart) {
+    ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    auto bild = [&](const char* name) {
+        PumpeFuer(300);
+        auto e = std::make_unique<TTitelEnde>();
+        if (std::getenv("KORVANE_SCREENS")) SaveFormScreenshot(haupt, Utf8ToString(std::string("titelende_") + name));
+        auto* r = dynamic_cast<TRechtsCtrlBasis*>(haupt->TqkForm::RechtsCtrl());
+        e->streifen = r && r->Form_PanelRechtsEinAusStrip && r->Form_PanelRechtsEinAusStrip->Showing();
+        TControl* bar = haupt->actionmanager->ActionBars()[0]->ActionBar();
+        const Integer unten = Rechteck(bar, haupt).Bottom, breite = haupt->Wert2ScreenX(200, eFontFaktorWidth);
+        EXPECT_TRUE(GrabControl(haupt, TRect{haupt->ClientWidth() - breite, 0, haupt->ClientWidth(), unten}, e->bild));
+        return e;
+    };
+    auto gleich = [](TTitelEnde& a, TTitelEnde& b, const char* wie) {
+        EXPECT_EQ(a.streifen, b.streifen) << wie << " strip shown";
+        ASSERT_EQ(a.bild.Width(), b.bild.Width()) << wie;
+        ASSERT_EQ(a.bild.Height(), b.bild.Height()) << wie;
+        Integer anders = 0;
+        for (Integer y = 0; y < a.bild.Height(); ++y)
+            for (Integer x = 0; x < a.bild.Width(); ++x)
+                anders += (Cardinal(a.bild.Canvas().Pixels(x, y)) & 0xFFFFFF) !=
+                          (Cardinal(b.bild.Canvas().Pixels(x, y)) & 0xFFFFFF);
+        EXPECT_EQ(anders, 0) << wie << ": pixels that differ";
+    };
+    auto zeigeListe = [&] {
+        Menuepunkt(u"Zuvuzev als Liste")->Execute();
+        Pumpe(50);
+    };
+    auto neustart = [&] {
+        SchreibeSetups(false, false);
+        Neustart();
+        haupt->SetWindowState(wsNormal);
+        haupt->SetBounds(0, 0, 1300, 900);
+        Pumpe();
+        ASSERT_TRUE(PumpeBis([&] { return !haupt->timertoolbar->Enabled(); }, 3000));
+    };
+    ASSERT_NE(Menuepunkt(u"Zuvuzev als Liste"), nullptr);
+    const auto buntStart = bild("bunt_start");
+    zeigeListe();
+    const auto buntListe = bild("bunt_liste");
+    // Two switches on the list: there and back.
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    const auto nachtListeErst = bild("nacht_liste_gewechselt_erst");
+    haupt->menFarbschemaUmschaltung(0);
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaBuntKV7);
+    gleich(*bild("bunt_liste_zurueck"), *buntListe, "the list after a second switch");
+    // A switch on the start page, then the list.
+    haupt->hideall_(true, false);
+    Pumpe(50);
+    gleich(*bild("bunt_start_zurueck"), *buntStart, "the start page after two switches");
+    haupt->menFarbschemaUmschaltung(1);
+    Pumpe(50);
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    const auto nachtStart = bild("nacht_start_gewechselt");
+    zeigeListe();
+    const auto nachtListe = bild("nacht_liste_gewechselt");
+    neustart();
+    ASSERT_EQ(oSetups->AktFarbschema(), eFarbschemaNachtKV7);
+    gleich(*nachtStart, *bild("nacht_start_gestartet"), "the start page switched to night against started in night");
+    zeigeListe();
+    const auto nachtListeGestartet = bild("nacht_liste_gestartet");
+    gleich(*nachtListe, *nachtListeGestartet, "the list after a switch on the start page against started in night");
+    gleich(*nachtListeErst, *nachtListeGestartet, "the list switched to night against started in night");
+}
+
 // The about box of the help menu, the first page of the import assistant, the choice of backup, the
 // locator calculation, the synchronisation and the privacy settings write every text readably on
 // what they stand on (the tab captions and check boxes too), and their picture buttons show their
@@ -561,3 +639,4 @@ INSTANTIATE_TEST_SUITE_P(Schemen, SchemaFensterFlach,
                          [](const ::testing::TestParamInfo<TSchema>& i) { return std::string(i.param.name); });
 
 }  // namespace
+

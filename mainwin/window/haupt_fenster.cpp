@@ -792,6 +792,7 @@ void TkvHauptWin::FormShow() {
         felder_.startseiteda = true;
         startfenstertimer->SetInterval(10);
         startfenstertimer->SetEnabled(true);
+        SetRechtsCtrlAktiv();
         zeittimerTimer(zeittimer);
     }
     TimerFormresize->SetInterval(1);

@@ -36,6 +36,7 @@
 #include "ui/layout/layout_basis.h"
 #include "ui/menus/geraete_rolle.h"
 #include "ui/menus/tools_fkt.h"
+#include "ui/rightpanel/rechts_ctrl_basis.h"
 #include "ui/widgets/qk_grafik.h"
 
 #include <unistd.h>
@@ -376,6 +377,8 @@ void TkvHauptWin::InitHauptMenue() {
 void TkvHauptWin::HauptmenueBarResize() {
     if (!hauptmenuebar_ || !actionmanager) return;
     LayoutObjekt().HauptmenueBarOnResize(actionmanager, hauptmenuebar_->Width(), this);
+    // The right-hand panel's strip stands level with the bar at the window's right edge.
+    if (auto* r = dynamic_cast<TRechtsCtrlBasis*>(TqkForm::RechtsCtrl())) r->ResizePanelRechtsEinAus(Width());
 }
 
 bool TkvHauptWin::hauptmenuitemstartseiteenabled() const {

@@ -445,6 +445,8 @@ void TkvHauptWin::menFarbschemaUmschaltung(Integer code) {
                 panelStart->Invalidate();
                 if (panelStart->ti32) panelStart->ti32->Invalidate();
             }
+            // The right-hand panel's strip and frame take the new scheme's colours.
+            if (auto* r = dynamic_cast<TRechtsCtrlBasis*>(TqkForm::RechtsCtrl())) r->AnpassungNachFarbwechsel();
             Invalidate();
         }
     }

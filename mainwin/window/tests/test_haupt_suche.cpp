@@ -64,10 +64,7 @@ TEST_F(HauptSuche, TheMainWindowPublishes36FunctionsWithTheirKeywords) {
 
 TEST_F(HauptSuche, TheSearchListsHoldFunctionLinesAndAreBuiltOnce) {
     KVModulHauptFkt().Registriere(eHauptModul_LE, &le);
-    // Without the right-hand panel object nothing is built.
-    KVModulHauptFkt().AufbauSuche();
-    ASSERT_EQ(KVModulHauptFkt().tsSucheAlleFunktionen, nullptr);
-    haupt->SetRechtsCtrlAktiv();
+    // The window's first show made the right-hand panel object the lists are built through.
     ASSERT_NE(haupt->TqkForm::RechtsCtrl(), nullptr);
     KVModulHauptFkt().AufbauSuche();
     ASSERT_NE(KVModulHauptFkt().tsSucheAlleFunktionen, nullptr);

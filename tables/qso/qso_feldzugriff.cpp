@@ -561,7 +561,7 @@ bool TQSOFeldZugriff::LbSet(Integer Wert, String s) {
 
     if (f9) {
         auto leer = [](const String& t) { return t.empty() || t == u"JO51"; };
-        const Integer i68 = projekt_->GlobCNr2Feldindex(68);
+        const Integer i68 = Wert == 6 || Wert == 49 || Wert == 42 ? projekt_->GlobCNr2Feldindex(68) : 0;
         if (Wert == 6) {
             String t = trimS(s);
             if (leer(t)) Zuvuzev_SetQSOStr(i68, String());

@@ -549,6 +549,16 @@ bool TQSOFeldZugriff::LbSet(Integer Wert, String s) {
     bool ergebnis;
     if (altformat() && Wert == 36) {
         ergebnis = Zuvuzev_SetQSOStr(index, s);
+    } else if (f9 && index > 0 && index <= 255 && projekt_->FeldlisteHat(index)) {
+        // A field of the list: its stored bytes against the new text's, written only when they
+        // differ (the same bytes as the text comparison and write below would leave).
+        const std::string neu = StringToAnsi(s);
+        if (LBFeldLesen9(*rec_, static_cast<Byte>(index)) == neu) {
+            ergebnis = true;
+        } else {
+            if (fenster_) fenster_->gueltig = false;
+            ergebnis = LBFeldSchreiben9(*rec_, static_cast<Byte>(index), neu) == enumLBSchreiben::eLBGeschrieben;
+        }
     } else {
         String alt_s = Zuvuzev_GetQSOStr(index);
         ergebnis = alt_s != s ? Zuvuzev_SetQSOStr(index, s) : true;

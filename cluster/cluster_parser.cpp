@@ -469,8 +469,10 @@ void TClusterFkt::AddCluster(TdbCluster* dbCluster, TdbCluster* dbClusterDX, Tdb
         std::erase(dxcall, u' ');
 
         if (dxKandidat && s.Anzeige.wiederholung > 0 && !IstMaschine(spUpper) && dxcall != eigenCall) {
+            // Today's rows that arrived within the window; a window reaching back past midnight
+            // takes every row of today (the time wrapped to the evening would find none of them).
             Integer ab = Dates().CurrentTime() - s.Anzeige.wiederholung * 60;
-            if (ab < 0) ab += 86400;
+            if (ab < 0) ab = -1;
             const Integer n = temp().ZaehleCallSeit(dxcall, Dates().Today(), ab);
             TraceZeile(u"TClusterFkt.AddCluster Wiederholung " + IntToStr(n) + u" " + IntToStr(Dates().CurrentTime()) +
                        u" Zeit2 > " + IntToStr(ab));

@@ -777,6 +777,7 @@ void TFDQuery::ResetSteps() {
 }
 
 void TFDQuery::SqlChanged() {
+    StapelVerwerfen();
     KeepCurrent();
     ReleaseCurrent();
     ParseParams();
@@ -1002,6 +1003,92 @@ void TFDQuery::ExecSQL() {
         run(g.stmt, &tail_);
     }
     rowsAffected_ = static_cast<Integer>(changed);
+}
+
+void TFDQuery::StapelVormerken() {
+    Close();
+    EnsurePrepared();
+    if (!tail_.empty()) throw EFDException(u"Only a single statement can be kept for a run");
+    if (sqlite3_column_count(stmt_) != 0) throw EFDException(u"A statement that gives rows cannot be kept for a run");
+    TStapel& s = stapel_;
+    s.zeilen.push_back(s.werte.size());
+    for (auto& prm : params_) {
+        const TDBValue::Data& d = prm->value_.Raw();
+        for (int i : prm->indexes_) {
+            TStapelWert w{i, static_cast<int>(d.index()), 0, 0, 0, 0};
+            switch (d.index()) {
+            case 1: w.zahl = std::get<1>(d); break;
+            case 2: w.real = std::get<2>(d); break;
+            case 3:
+                StringToUtf8(std::get<3>(d), s.text);
+                w.von = s.bytes.size();
+                w.laenge = s.text.size();
+                s.bytes += s.text;
+                break;
+            case 4: {
+                const TBytes& b = std::get<4>(d);
+                w.von = s.bytes.size();
+                w.laenge = b.size();
+                s.bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+                break;
+            }
+            default: break;
+            }
+            s.werte.push_back(w);
+        }
+    }
+}
+
+void TFDQuery::StapelVerwerfen() {
+    stapel_.bytes.clear();
+    stapel_.werte.clear();
+    stapel_.zeilen.clear();
+}
+
+Integer TFDQuery::StapelAusfuehren(std::vector<Int64>* ids) {
+    rowsAffected_ = 0;
+    if (stapel_.zeilen.empty()) return 0;
+    Close();
+    EnsurePrepared();
+    sqlite3* db = conn_->Handle();
+    sqlite3_stmt* st = stmt_;
+    const TStapel& s = stapel_;
+    Integer fertig = 0;
+    // The bytes do not move while the rows are stepped: they are bound without a copy.
+    int rc = SQLITE_OK;
+    for (size_t z = 0; z < s.zeilen.size(); ++z) {
+        const size_t bis = z + 1 < s.zeilen.size() ? s.zeilen[z + 1] : s.werte.size();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        for (size_t k = s.zeilen[z]; k < bis && rc == SQLITE_OK; ++k) {
+            const TStapelWert& w = s.werte[k];
+            switch (w.art) {
+            case 1: rc = sqlite3_bind_int64(st, w.index, w.zahl); break;
+            case 2: rc = sqlite3_bind_double(st, w.index, w.real); break;
+            case 3: rc = sqlite3_bind_text64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC, SQLITE_UTF8); break;
+            case 4:
+                // A null pointer would bind NULL; an empty image stays an empty BLOB.
+                rc = w.laenge == 0 ? sqlite3_bind_zeroblob(st, w.index, 0)
+                                   : sqlite3_bind_blob64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC);
+                break;
+            default: rc = sqlite3_bind_null(st, w.index); break;
+            }
+        }
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) break;
+        ++fertig;
+        rowsAffected_ += static_cast<Integer>(sqlite3_changes64(db));
+        if (ids) ids->push_back(sqlite3_last_insert_rowid(db));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    StapelVerwerfen();
+    if (rc != SQLITE_OK) RaiseSQLite(db, rc, StringToUtf8(sql_.Text()));
+    return fertig;
 }
 
 // Reads the column descriptions of the statement: names, types, origins and the row id columns.

@@ -328,6 +328,19 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
     Integer genommen = 0;
     {
         TdbQSO tempQSO(&temp->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        // The walk takes each temporary row's values from its record: the rows are read forward,
+        // record and row id only, and a column is converted only when something asks for it. The
+        // driver serves the program's other tables of the kind, which read whole rows again once
+        // the walk ends.
+        tempQSO.SpaltenBeiBedarf(true);
+        tempQSO.NurBildLesen(true);
+        struct TLeseArtZurueck {
+            TdbQSO& t;
+            ~TLeseArtZurueck() {
+                t.NurBildLesen(false);
+                t.SpaltenBeiBedarf(false);
+            }
+        } leseArtZurueck{tempQSO};
         TdbQSO zielQSO(&ziel->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         TdbQSO zielQSO2(&ziel->QSOSicht(), zielQSO.GetTyp(), eDBFlushNein, eTreiberSQLite);
         TdbQSO abgleich1(&ziel->QSOSicht(), zielQSO.GetTyp(), eDBFlushNein, eTreiberSQLite);

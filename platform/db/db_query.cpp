@@ -82,6 +82,8 @@ struct QueryData {
     // The statement the columns were read for, with the times SQLite prepared it anew by then.
     sqlite3_stmt* colsOf = nullptr;
     int colsReprepared = 0;
+    // The statement fields_ and fieldIndex were last made or checked for.
+    sqlite3_stmt* fieldsOf = nullptr;
     bool fetchedAll = true;
     Int64 stmtRow = -1; // the row the statement stands on, -1 when none
     Int64 cur = -1;
@@ -108,6 +110,14 @@ struct QueryData {
         std::vector<int> deferExtra;
         std::string deferSchema;
         Int64 stand = -1;
+        // The column descriptions read for stmt (colsOf null: none read), so that a return to
+        // the text reads them no second time.
+        std::vector<ColumnInfo> cols;
+        sqlite3_stmt* colsOf = nullptr;
+        int colsReprepared = 0;
+        bool editable = false;
+        std::string editDb, editTable;
+        int editRowidCol = -1;
     };
     static constexpr size_t kVorratGroesse = 4;
     std::vector<Vorrat> vorrat;
@@ -353,6 +363,20 @@ TFieldType TypeOfDecl(const char* decl) {
         return ftString;
     if (t.find("BLOB") != std::string::npos || t.empty()) return ftBlob;
     return ftFloat;
+}
+
+// A field's name against a column name in UTF-8, without a conversion where both are ASCII.
+bool GleicherName(const String& feld, std::string_view spalte) {
+    if (feld.size() == spalte.size()) {
+        bool ascii = true;
+        for (size_t i = 0; ascii && i < spalte.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(spalte[i]);
+            ascii = c < 0x80;
+            if (ascii && feld[i] != static_cast<Char>(c)) return false;
+        }
+        if (ascii) return true;
+    }
+    return feld == Utf8ToString(spalte);
 }
 
 bool SameAscii(std::string_view a, std::string_view b) {
@@ -701,6 +725,7 @@ void TFDQuery::ReleaseCurrent() {
     d_->preparedText.clear();
     d_->preparedStand = -1;
     d_->colsOf = nullptr;
+    d_->fieldsOf = nullptr;
     d_->FinalizeEditStmts();
     tail_.clear();
 }
@@ -733,6 +758,17 @@ void TFDQuery::KeepCurrent() {
     v.deferExtra = d.deferExtra;
     v.deferSchema = d.deferSchema;
     v.stand = stand;
+    if (d.colsOf == stmt_) {
+        v.cols = std::move(d.cols);
+        d.cols.clear();
+        v.colsOf = stmt_;
+        v.colsReprepared = d.colsReprepared;
+        v.editable = d.editable;
+        v.editDb = d.editDb;
+        v.editTable = d.editTable;
+        v.editRowidCol = d.editRowidCol;
+        d.colsOf = nullptr;
+    }
     d.vorrat.push_back(std::move(v));
     stmt_ = nullptr;
     fetchStmt_ = nullptr;
@@ -764,6 +800,17 @@ bool TFDQuery::TakeKept() {
         d.deferSchema = std::move(v.deferSchema);
         d.preparedText = text;
         d.preparedStand = v.stand;
+        if (v.colsOf == stmt_) {
+            // The columns read for the statement come back with it (ReadColumns still checks
+            // whether SQLite prepared it anew meanwhile).
+            d.cols = std::move(v.cols);
+            d.colsOf = v.colsOf;
+            d.colsReprepared = v.colsReprepared;
+            d.editable = v.editable;
+            d.editDb = std::move(v.editDb);
+            d.editTable = std::move(v.editTable);
+            d.editRowidCol = v.editRowidCol;
+        }
         tail_.clear();
         return true;
     }
@@ -1100,7 +1147,34 @@ void TFDQuery::ReadColumns() {
     // of the schema, too): a statement run again keeps those read for it.
     int reprepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
     if (d.deferred && fetchStmt_) reprepared += sqlite3_stmt_status(fetchStmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (d.colsOf == stmt_ && d.colsReprepared == reprepared && fields_.size() == d.cols.size()) return;
+    if (d.colsOf == stmt_ && d.colsReprepared == reprepared && fields_.size() == d.cols.size() &&
+        d.fieldsOf == stmt_)
+        return;
+    if (d.colsOf != stmt_ || d.colsReprepared != reprepared) LeseSpaltenBeschreibung(reprepared);
+    // The fields follow the columns: made anew only where the names differ (the name index
+    // depends on the names alone), their types taken always.
+    const int n = static_cast<int>(d.cols.size());
+    bool same = static_cast<int>(fields_.size()) == n;
+    for (int i = 0; same && i < n; ++i) same = GleicherName(fields_[i]->name_, d.cols[i].name);
+    if (!same) {
+        fields_.clear();
+        for (int i = 0; i < n; ++i) {
+            auto f = std::make_unique<TField>();
+            f->q_ = this;
+            f->index_ = i;
+            f->name_ = Utf8ToString(d.cols[i].name);
+            fields_.push_back(std::move(f));
+        }
+        d.fieldIndex.clear();
+        for (int i = 0; i < n; ++i) d.fieldIndex.emplace(UpperCase(fields_[i]->name_), i);  // the first of equal names wins
+    }
+    for (int i = 0; i < n; ++i) fields_[i]->type_ = d.cols[i].type;
+    d.fieldsOf = stmt_;
+}
+
+// The column descriptions of the statement as SQLite gives them now.
+void TFDQuery::LeseSpaltenBeschreibung(int reprepared) {
+    auto& d = *d_;
     d.colsOf = stmt_;
     d.colsReprepared = reprepared;
     int n = sqlite3_column_count(stmt_);
@@ -1144,24 +1218,6 @@ void TFDQuery::ReadColumns() {
         d.editRowidCol = rowidOf.begin()->second;
     }
     d.cols = std::move(cols);
-
-    bool same = static_cast<int>(fields_.size()) == n;
-    for (int i = 0; same && i < n; ++i) same = fields_[i]->name_ == Utf8ToString(d.cols[i].name);
-    if (!same) {
-        fields_.clear();
-        for (int i = 0; i < n; ++i) {
-            auto f = std::make_unique<TField>();
-            f->q_ = this;
-            f->index_ = i;
-            f->name_ = Utf8ToString(d.cols[i].name);
-            fields_.push_back(std::move(f));
-        }
-    }
-    d.fieldIndex.clear();
-    for (int i = 0; i < n; ++i) {
-        fields_[i]->type_ = d.cols[i].type;
-        d.fieldIndex.emplace(UpperCase(fields_[i]->name_), i); // the first of equal names wins
-    }
 }
 
 // Steps the statement once; a row is stored at the end of the result.

@@ -410,6 +410,7 @@ private:
     void CheckBrowse();
     bool FetchRow();
     void ReadColumns();
+    void LeseSpaltenBeschreibung(int reprepared);
     void GoTo(Int64 row);
 
     // Data-aware helpers (db_dataset.cpp).

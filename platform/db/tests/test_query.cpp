@@ -499,6 +499,38 @@ TEST_F(QueryTest, TextsUsedInTurnArePreparedOnceAndFollowTheTable) {
     EXPECT_EQ(q.PrepareCount(), 4);
 }
 
+// A text taken up again brings back what was read of its columns: names, the name look-up and
+// whether its rows can be changed follow the text, also against one of as many columns.
+TEST_F(QueryTest, TextsUsedInTurnKeepTheirOwnColumns) {
+    TFDQuery q(&c);
+    const String a = u"SELECT hrowID, Call, Nr FROM QSO WHERE Nr = :Nr";
+    const String b = u"SELECT Nr * 2 AS Doppelt, upper(Call) AS \u00C4hnlich, 1 AS Eins FROM QSO WHERE Nr = :Nr";
+    auto oeffne = [&](const String& text, Integer nr) {
+        q.Close();
+        q.SQL().SetText(text);
+        q.ParamByName(u"Nr").SetAsInteger(nr);
+        q.Open();
+    };
+    for (int runde = 1; runde <= 2; ++runde) {
+        oeffne(a, 10 * runde);
+        ASSERT_EQ(q.FieldCount(), 3);
+        EXPECT_EQ(q.Fields(1).FieldName(), u"Call");
+        EXPECT_EQ(q.FieldByName(u"CALL").AsString(), u"CALL" + IntToStr(runde));
+        EXPECT_EQ(q.FindField(u"Doppelt"), nullptr);
+        q.Edit();
+        q.FieldByName(u"Call").SetAsString(u"NEU" + IntToStr(runde));
+        q.Post();
+        oeffne(b, 10 * runde);
+        ASSERT_EQ(q.FieldCount(), 3);
+        EXPECT_EQ(q.Fields(1).FieldName(), u"\u00C4hnlich");
+        EXPECT_EQ(q.FieldByName(u"doppelt").AsInteger(), 20 * runde);
+        EXPECT_EQ(q.FieldByName(u"\u00C4hnlich").AsString(), u"NEU" + IntToStr(runde));
+        EXPECT_EQ(q.FindField(u"Call"), nullptr);
+        EXPECT_THROW(q.Edit(), EFDException);
+    }
+    EXPECT_EQ(q.PrepareCount(), 2);
+}
+
 TEST_F(QueryTest, ResultsThatCannotBeChanged) {
     TFDQuery q(&c);
     q.Open(u"SELECT COUNT(*) AS n FROM QSO");

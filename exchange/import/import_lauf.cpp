@@ -38,6 +38,9 @@ void Prot(const String& s) {
     o.ssProt(s);
 }
 
+// The QSOs of the walk stored together, where it keeps them (see step 12).
+constexpr Integer kImportBlock = 128;
+
 String ImportOrdner() {
     String d = Setups().getDirs()->DirImport;
     if (!d.empty() && d.back() != u'/') d.push_back(u'/');
@@ -325,6 +328,19 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
     Integer genommen = 0;
     {
         TdbQSO tempQSO(&temp->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
+        // The walk takes each temporary row's values from its record: the rows are read forward,
+        // record and row id only, and a column is converted only when something asks for it. The
+        // driver serves the program's other tables of the kind, which read whole rows again once
+        // the walk ends.
+        tempQSO.SpaltenBeiBedarf(true);
+        tempQSO.NurBildLesen(true);
+        struct TLeseArtZurueck {
+            TdbQSO& t;
+            ~TLeseArtZurueck() {
+                t.NurBildLesen(false);
+                t.SpaltenBeiBedarf(false);
+            }
+        } leseArtZurueck{tempQSO};
         TdbQSO zielQSO(&ziel->QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
         TdbQSO zielQSO2(&ziel->QSOSicht(), zielQSO.GetTyp(), eDBFlushNein, eTreiberSQLite);
         TdbQSO abgleich1(&ziel->QSOSicht(), zielQSO.GetTyp(), eDBFlushNein, eTreiberSQLite);
@@ -370,10 +386,59 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         l.protokoll = ProtokollAktiv || IsProtocolBuild();
 
         // 12. the walk
+        // Without the duplicate test, the QSL suggestion and the confirmation matching nothing of
+        // the walk reads the target's QSOs, and where the statistics are not counted QSO by QSO
+        // an added QSO needs nothing of its row: the QSOs are kept and stored in blocks, which
+        // keeps the storage's code and pages warm from one QSO to the next. Every row of an open
+        // block waits with its outcome until the block is stored, so that a QSO refused there
+        // ends the walk where it stood, as if each had been stored on its own.
+        const bool blockweise = !r.cTestVorhanden_b && !r.eautoqsl_b && art != 12 &&
+                                (r.eaktualisierenStatistikvoll_b || !StatistikRolle().Registriert()) &&
+                                zielQSO.BlockweiseEinfuegen(true);
+        struct TOffen {
+            Integer satz;
+            String call, grund;
+            bool qso;  // an added QSO, kept in the block; else a row listed with grund
+        };
+        std::vector<TOffen> offen;
+        std::vector<Int64> ids;
+        Integer offeneQSOs = 0;
         melde(eImportFAndereInit, 0, 1000, String());
         Integer n = 0;
         bool ende = false;
-        auto vermerke = [&](const String& call, const String& grund) { lauf.vermerke.push_back({n, call, grund}); };
+        auto vermerke = [&](const String& call, const String& grund) {
+            if (!offen.empty() || offeneQSOs > 0 || (blockweise && !ende)) offen.push_back({n, call, grund, false});
+            else lauf.vermerke.push_back({n, call, grund});
+        };
+        // Stores the open block and settles its rows in their order; false when a QSO of it was
+        // refused: the walk then ends there, the rows behind it not reached.
+        auto schreibeBlock = [&]() -> bool {
+            if (offen.empty()) return true;
+            ids.clear();
+            const Integer gespeichert = offeneQSOs > 0 ? zielQSO.BlockSchreiben(&ids) : 0;
+            Integer k = 0;
+            bool fehler = false;
+            for (const TOffen& o : offen) {
+                if (fehler) {
+                    lauf.vermerke.push_back({o.satz, o.call, Uebersetze(u"nach einem Speicherfehler nicht erreicht")});
+                } else if (!o.qso) {
+                    lauf.vermerke.push_back({o.satz, o.call, o.grund});
+                } else if (k < gespeichert) {
+                    ++k;
+                    ++lauf.hinzugefuegt;
+                    ++genommen;
+                } else {
+                    fehler = true;
+                    lauf.fehler = Uebersetze(u"QSO konnte nicht gespeichert werden");
+                    lauf.vermerke.push_back({o.satz, o.call, lauf.fehler});
+                    Prot(u"Import Q Speicherfehler " + o.call);
+                }
+            }
+            if (ersteNr == 0 && !ids.empty()) ersteNr = static_cast<Integer>(ids.front());
+            offen.clear();
+            offeneQSOs = 0;
+            return !fehler;
+        };
         try {
             for (bool ok = tempQSO.Erste(1, eDBLimitAll, String()); ok; ok = tempQSO.Naechste(true, true)) {
                 ++n;
@@ -387,6 +452,11 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
                     continue;
                 }
                 if (abbruch) {
+                    if (!schreibeBlock()) {
+                        ende = true;
+                        vermerke(call, Uebersetze(u"nach einem Speicherfehler nicht erreicht"));
+                        continue;
+                    }
                     if (Messages().qkJaNeinFrage(u"Korvane", Uebersetze(u"Datenimport"),
                                                  Uebersetze(u"Import der Daten abbrechen?"), false)) {
                         ende = true;
@@ -399,14 +469,29 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
                 bool gespeichert = false;
                 enumImportQSOAusgang ausgang = eIQVermerkt;
                 String grund;
+                const Integer vorher = blockweise ? zielQSO.BlockOffen() : 0;
                 const bool weiter = ImportiereQSO(l, gespeichert, ersteNr, ausgang, grund);
+                const bool behalten = blockweise && ausgang == eIQHinzugefuegt && zielQSO.BlockOffen() > vorher;
                 switch (ausgang) {
-                    case eIQHinzugefuegt: ++lauf.hinzugefuegt; break;
+                    case eIQHinzugefuegt:
+                        if (behalten) {
+                            offen.push_back({n, call, String(), true});
+                            ++offeneQSOs;
+                        } else {
+                            ++lauf.hinzugefuegt;
+                        }
+                        break;
                     case eIQUeberschrieben: ++lauf.ueberschrieben; break;
                     case eIQAbgeglichen: ++lauf.abgeglichen; break;
                     case eIQVermerkt: vermerke(call, grund); break;
                 }
                 if (!weiter) {
+                    // The QSOs before this row are stored first; one refused there ended the walk
+                    // before this row.
+                    if (!schreibeBlock()) {
+                        ende = true;
+                        continue;
+                    }
                     if (speicherFehler_) {
                         lauf.fehler = grund;
                         Prot(u"Import Q Speicherfehler " + call);
@@ -416,17 +501,23 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
                     ende = true;
                     continue;
                 }
-                if (gespeichert && ausgang == eIQHinzugefuegt) ++genommen;
+                if (gespeichert && ausgang == eIQHinzugefuegt && !behalten) ++genommen;
                 melde(eImportFAndereProgress, n, 0, String());
                 if (abbruch) {
                     Prot(u"Import Q Abbruch");
+                    schreibeBlock();
+                    ende = true;
+                } else if (offeneQSOs >= kImportBlock && !schreibeBlock()) {
                     ende = true;
                 }
             }
         } catch (const Exception&) {
             ProtokolliereAusnahme(u"TImportFkt.EinlesenUndKonvertierenAndereAlsKV");
+            schreibeBlock();
             lauf.fehler = Uebersetze(u"Fehler beim Import");
         }
+        schreibeBlock();
+        if (blockweise) zielQSO.BlockweiseEinfuegen(false);
         ziel->Change(eDBChangeStd, u"EinlesenUndKonvertierenAndereAlsKV Ziel3");
         if (!cacheZiel.Ende(true) && lauf.fehler.empty()) lauf.fehler = Uebersetze(u"QSO konnte nicht gespeichert werden");
     }

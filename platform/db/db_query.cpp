@@ -82,6 +82,8 @@ struct QueryData {
     // The statement the columns were read for, with the times SQLite prepared it anew by then.
     sqlite3_stmt* colsOf = nullptr;
     int colsReprepared = 0;
+    // The statement fields_ and fieldIndex were last made or checked for.
+    sqlite3_stmt* fieldsOf = nullptr;
     bool fetchedAll = true;
     Int64 stmtRow = -1; // the row the statement stands on, -1 when none
     Int64 cur = -1;
@@ -108,6 +110,14 @@ struct QueryData {
         std::vector<int> deferExtra;
         std::string deferSchema;
         Int64 stand = -1;
+        // The column descriptions read for stmt (colsOf null: none read), so that a return to
+        // the text reads them no second time.
+        std::vector<ColumnInfo> cols;
+        sqlite3_stmt* colsOf = nullptr;
+        int colsReprepared = 0;
+        bool editable = false;
+        std::string editDb, editTable;
+        int editRowidCol = -1;
     };
     static constexpr size_t kVorratGroesse = 4;
     std::vector<Vorrat> vorrat;
@@ -353,6 +363,20 @@ TFieldType TypeOfDecl(const char* decl) {
         return ftString;
     if (t.find("BLOB") != std::string::npos || t.empty()) return ftBlob;
     return ftFloat;
+}
+
+// A field's name against a column name in UTF-8, without a conversion where both are ASCII.
+bool GleicherName(const String& feld, std::string_view spalte) {
+    if (feld.size() == spalte.size()) {
+        bool ascii = true;
+        for (size_t i = 0; ascii && i < spalte.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(spalte[i]);
+            ascii = c < 0x80;
+            if (ascii && feld[i] != static_cast<Char>(c)) return false;
+        }
+        if (ascii) return true;
+    }
+    return feld == Utf8ToString(spalte);
 }
 
 bool SameAscii(std::string_view a, std::string_view b) {
@@ -701,6 +725,7 @@ void TFDQuery::ReleaseCurrent() {
     d_->preparedText.clear();
     d_->preparedStand = -1;
     d_->colsOf = nullptr;
+    d_->fieldsOf = nullptr;
     d_->FinalizeEditStmts();
     tail_.clear();
 }
@@ -733,6 +758,17 @@ void TFDQuery::KeepCurrent() {
     v.deferExtra = d.deferExtra;
     v.deferSchema = d.deferSchema;
     v.stand = stand;
+    if (d.colsOf == stmt_) {
+        v.cols = std::move(d.cols);
+        d.cols.clear();
+        v.colsOf = stmt_;
+        v.colsReprepared = d.colsReprepared;
+        v.editable = d.editable;
+        v.editDb = d.editDb;
+        v.editTable = d.editTable;
+        v.editRowidCol = d.editRowidCol;
+        d.colsOf = nullptr;
+    }
     d.vorrat.push_back(std::move(v));
     stmt_ = nullptr;
     fetchStmt_ = nullptr;
@@ -764,6 +800,17 @@ bool TFDQuery::TakeKept() {
         d.deferSchema = std::move(v.deferSchema);
         d.preparedText = text;
         d.preparedStand = v.stand;
+        if (v.colsOf == stmt_) {
+            // The columns read for the statement come back with it (ReadColumns still checks
+            // whether SQLite prepared it anew meanwhile).
+            d.cols = std::move(v.cols);
+            d.colsOf = v.colsOf;
+            d.colsReprepared = v.colsReprepared;
+            d.editable = v.editable;
+            d.editDb = std::move(v.editDb);
+            d.editTable = std::move(v.editTable);
+            d.editRowidCol = v.editRowidCol;
+        }
         tail_.clear();
         return true;
     }
@@ -777,6 +824,7 @@ void TFDQuery::ResetSteps() {
 }
 
 void TFDQuery::SqlChanged() {
+    StapelVerwerfen();
     KeepCurrent();
     ReleaseCurrent();
     ParseParams();
@@ -1004,6 +1052,92 @@ void TFDQuery::ExecSQL() {
     rowsAffected_ = static_cast<Integer>(changed);
 }
 
+void TFDQuery::StapelVormerken() {
+    Close();
+    EnsurePrepared();
+    if (!tail_.empty()) throw EFDException(u"Only a single statement can be kept for a run");
+    if (sqlite3_column_count(stmt_) != 0) throw EFDException(u"A statement that gives rows cannot be kept for a run");
+    TStapel& s = stapel_;
+    s.zeilen.push_back(s.werte.size());
+    for (auto& prm : params_) {
+        const TDBValue::Data& d = prm->value_.Raw();
+        for (int i : prm->indexes_) {
+            TStapelWert w{i, static_cast<int>(d.index()), 0, 0, 0, 0};
+            switch (d.index()) {
+            case 1: w.zahl = std::get<1>(d); break;
+            case 2: w.real = std::get<2>(d); break;
+            case 3:
+                StringToUtf8(std::get<3>(d), s.text);
+                w.von = s.bytes.size();
+                w.laenge = s.text.size();
+                s.bytes += s.text;
+                break;
+            case 4: {
+                const TBytes& b = std::get<4>(d);
+                w.von = s.bytes.size();
+                w.laenge = b.size();
+                s.bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+                break;
+            }
+            default: break;
+            }
+            s.werte.push_back(w);
+        }
+    }
+}
+
+void TFDQuery::StapelVerwerfen() {
+    stapel_.bytes.clear();
+    stapel_.werte.clear();
+    stapel_.zeilen.clear();
+}
+
+Integer TFDQuery::StapelAusfuehren(std::vector<Int64>* ids) {
+    rowsAffected_ = 0;
+    if (stapel_.zeilen.empty()) return 0;
+    Close();
+    EnsurePrepared();
+    sqlite3* db = conn_->Handle();
+    sqlite3_stmt* st = stmt_;
+    const TStapel& s = stapel_;
+    Integer fertig = 0;
+    // The bytes do not move while the rows are stepped: they are bound without a copy.
+    int rc = SQLITE_OK;
+    for (size_t z = 0; z < s.zeilen.size(); ++z) {
+        const size_t bis = z + 1 < s.zeilen.size() ? s.zeilen[z + 1] : s.werte.size();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        for (size_t k = s.zeilen[z]; k < bis && rc == SQLITE_OK; ++k) {
+            const TStapelWert& w = s.werte[k];
+            switch (w.art) {
+            case 1: rc = sqlite3_bind_int64(st, w.index, w.zahl); break;
+            case 2: rc = sqlite3_bind_double(st, w.index, w.real); break;
+            case 3: rc = sqlite3_bind_text64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC, SQLITE_UTF8); break;
+            case 4:
+                // A null pointer would bind NULL; an empty image stays an empty BLOB.
+                rc = w.laenge == 0 ? sqlite3_bind_zeroblob(st, w.index, 0)
+                                   : sqlite3_bind_blob64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC);
+                break;
+            default: rc = sqlite3_bind_null(st, w.index); break;
+            }
+        }
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) break;
+        ++fertig;
+        rowsAffected_ += static_cast<Integer>(sqlite3_changes64(db));
+        if (ids) ids->push_back(sqlite3_last_insert_rowid(db));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    StapelVerwerfen();
+    if (rc != SQLITE_OK) RaiseSQLite(db, rc, StringToUtf8(sql_.Text()));
+    return fertig;
+}
+
 // Reads the column descriptions of the statement: names, types, origins and the row id columns.
 void TFDQuery::ReadColumns() {
     auto& d = *d_;
@@ -1013,7 +1147,34 @@ void TFDQuery::ReadColumns() {
     // of the schema, too): a statement run again keeps those read for it.
     int reprepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
     if (d.deferred && fetchStmt_) reprepared += sqlite3_stmt_status(fetchStmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (d.colsOf == stmt_ && d.colsReprepared == reprepared && fields_.size() == d.cols.size()) return;
+    if (d.colsOf == stmt_ && d.colsReprepared == reprepared && fields_.size() == d.cols.size() &&
+        d.fieldsOf == stmt_)
+        return;
+    if (d.colsOf != stmt_ || d.colsReprepared != reprepared) LeseSpaltenBeschreibung(reprepared);
+    // The fields follow the columns: made anew only where the names differ (the name index
+    // depends on the names alone), their types taken always.
+    const int n = static_cast<int>(d.cols.size());
+    bool same = static_cast<int>(fields_.size()) == n;
+    for (int i = 0; same && i < n; ++i) same = GleicherName(fields_[i]->name_, d.cols[i].name);
+    if (!same) {
+        fields_.clear();
+        for (int i = 0; i < n; ++i) {
+            auto f = std::make_unique<TField>();
+            f->q_ = this;
+            f->index_ = i;
+            f->name_ = Utf8ToString(d.cols[i].name);
+            fields_.push_back(std::move(f));
+        }
+        d.fieldIndex.clear();
+        for (int i = 0; i < n; ++i) d.fieldIndex.emplace(UpperCase(fields_[i]->name_), i);  // the first of equal names wins
+    }
+    for (int i = 0; i < n; ++i) fields_[i]->type_ = d.cols[i].type;
+    d.fieldsOf = stmt_;
+}
+
+// The column descriptions of the statement as SQLite gives them now.
+void TFDQuery::LeseSpaltenBeschreibung(int reprepared) {
+    auto& d = *d_;
     d.colsOf = stmt_;
     d.colsReprepared = reprepared;
     int n = sqlite3_column_count(stmt_);
@@ -1057,24 +1218,6 @@ void TFDQuery::ReadColumns() {
         d.editRowidCol = rowidOf.begin()->second;
     }
     d.cols = std::move(cols);
-
-    bool same = static_cast<int>(fields_.size()) == n;
-    for (int i = 0; same && i < n; ++i) same = fields_[i]->name_ == Utf8ToString(d.cols[i].name);
-    if (!same) {
-        fields_.clear();
-        for (int i = 0; i < n; ++i) {
-            auto f = std::make_unique<TField>();
-            f->q_ = this;
-            f->index_ = i;
-            f->name_ = Utf8ToString(d.cols[i].name);
-            fields_.push_back(std::move(f));
-        }
-    }
-    d.fieldIndex.clear();
-    for (int i = 0; i < n; ++i) {
-        fields_[i]->type_ = d.cols[i].type;
-        d.fieldIndex.emplace(UpperCase(fields_[i]->name_), i); // the first of equal names wins
-    }
 }
 
 // Steps the statement once; a row is stored at the end of the result.

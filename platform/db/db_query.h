@@ -283,6 +283,18 @@ public:
         return RowsAffected();
     }
     Integer RowsAffected() const { return rowsAffected_; }
+    // Rows kept for one run of a single statement that gives no rows (an INSERT): StapelVormerken
+    // keeps the parameters' values as they stand now (texts as UTF-8) as one more row;
+    // StapelAusfuehren binds and steps the kept rows in their order in one tight run, so that the
+    // library's code and pages stay warm from one row to the next, and answers how many it
+    // stored, their row ids in `ids` (when given). The first row refused ends the run: it and
+    // the rows behind it are dropped, and the error is raised as ExecSQL raises it, after `ids`
+    // got the rows stored before it. A new SQL text drops the kept rows (they belong to the text
+    // they were kept for). Thread of the connection.
+    void StapelVormerken();
+    Integer StapelAusfuehren(std::vector<Int64>* ids = nullptr);
+    Integer StapelAnzahl() const { return static_cast<Integer>(stapel_.zeilen.size()); }
+    void StapelVerwerfen();
 
     // Navigation. A change in progress is posted first.
     void First();
@@ -398,6 +410,7 @@ private:
     void CheckBrowse();
     bool FetchRow();
     void ReadColumns();
+    void LeseSpaltenBeschreibung(int reprepared);
     void GoTo(Int64 row);
 
     // Data-aware helpers (db_dataset.cpp).
@@ -451,6 +464,22 @@ private:
     // The UTF-8 texts of the bound parameters, kept until the next binding so that the library
     // need not copy them.
     std::vector<std::string> gebunden_;
+    // The kept rows: their values one after the other (texts and images in `bytes`), the first
+    // value of each row in `zeilen`. The buffers keep their size from one run to the next.
+    struct TStapelWert {
+        int index;    // SQLite parameter number
+        int art;      // the index of TDBValue::Data
+        size_t von;   // text or image: its place in bytes
+        size_t laenge;
+        Int64 zahl;
+        double real;
+    };
+    struct TStapel {
+        std::string bytes;
+        std::vector<TStapelWert> werte;
+        std::vector<size_t> zeilen;
+        std::string text;  // the one conversion buffer
+    } stapel_;
     Integer prepareCount_ = 0;
     Integer paramListeStand_ = 0;
     Integer rowsAffected_ = 0;

@@ -50,6 +50,7 @@ TSqLiteDriver::~TSqLiteDriver() {
     try {
         Monitor(u"destroy", TabelleName);
         cacheQuery_.reset();
+        blockQuery_.reset();
         spaltenQuery_.reset();
         spaltenWege_.reset();
         loeschQuery_.reset();
@@ -509,6 +510,15 @@ bool TSqLiteDriver::EndCache(bool speichern) {
     bool behalten = true;
     StorageMonitor(u"TSqLiteDriver.EndCache in " + TabelleName, 1);
     StorageMonitor(u"TSqLiteDriver.EndCache 1", 0);
+    // The kept rows of a block-wise add go with the bracket: stored before its commit, dropped
+    // by its rollback.
+    if (BlockOffen() > 0) {
+        const Integer offen = BlockOffen();
+        if (!speichern)
+            blockQuery_->StapelVerwerfen();
+        else if (BlockSchreiben() < offen)
+            behalten = false;
+    }
     if (cacheTiefe_ > 0 && FDConnection && !speichern) {
         behalten = false;
         try {
@@ -537,6 +547,7 @@ bool TSqLiteDriver::EndCache(bool speichern) {
     }
     cacheTiefe_ = 0;
     inTransaction = false;
+    blockweise_ = false;
     CacheEinfuegenVergessen();
     Monitor(u"endcache out", TabelleName);
     StorageMonitor(u"TSqLiteDriver.EndCache out " + TabelleName, 2);
@@ -544,6 +555,8 @@ bool TSqLiteDriver::EndCache(bool speichern) {
 }
 
 void TSqLiteDriver::CacheVerworfen() {
+    if (blockQuery_) blockQuery_->StapelVerwerfen();
+    blockweise_ = false;
     cacheTiefe_ = 0;
     inTransaction = false;
     CacheEinfuegenVergessen();

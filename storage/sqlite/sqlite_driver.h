@@ -166,6 +166,20 @@ public:
     // run that finds and changes row after row inside one transaction, such as the QSL-sent marks
     // after an export. A change without such a row goes the usual way. Driver's thread.
     void SetNurGeaenderteSpalten(bool an) { nurGeaenderte_ = an; }
+    // With it, inside the write transaction, a fast Add (Fast true) keeps the row's values instead of storing
+    // the row (GetWorkRefNr then answers 0): BlockSchreiben stores the kept rows together, in one
+    // tight run, so that the library's code and pages stay warm from one row to the next. For a
+    // walk that adds row after row and reads none of the table until the rows are stored, such
+    // as an import without its duplicate test. Off, each Add stores its row again; rows still
+    // kept stay for BlockSchreiben. The end of the transaction stores the kept rows before its
+    // commit (a rollback drops them) and ends the mode. Driver's thread.
+    void SetBlockweise(bool an) { blockweise_ = an; }
+    bool Blockweise() const { return blockweise_; }
+    Integer BlockOffen() const;
+    // Stores the kept rows in the order they were added; answers how many were stored, their row
+    // ids in `ids` (when given). The first row refused ends it: it and the rows behind it are
+    // not stored (reported through ZeigeDBFehler). Driver's thread.
+    Integer BlockSchreiben(std::vector<Int64>* ids = nullptr);
     bool ChangeSQL(Integer index, const String& where, const String& setsql);
     // The change of a few columns of one row by its id, for a table layer that finds a row by its
     // key, changes a few of its fields and knows which columns follow from them. Neither touches
@@ -440,6 +454,9 @@ private:
         Integer stand = -1;
     };
     TAddText addText_;
+    // The kept rows of the block-wise add, on a query of their own that nothing else uses.
+    bool blockweise_ = false;
+    std::unique_ptr<TFDQuery> blockQuery_;
     std::unique_ptr<TFDQuery> spaltenQuery_;  // SpaltenNamen
     // The DELETE of one row by its id (Loesche), prepared once: on the slot it would replace the
     // slot's SELECT, and a walk that finds and deletes row after row would prepare both each time.

@@ -143,17 +143,39 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
                 t.sql = u"INSERT INTO " + TabelleName + u"(" + Felder.AlleFelder() + u") VALUES (" + Felder.AlleParams() + u")";
                 t.q = nullptr;
             }
-            if (t.q != &q || t.stand != q.ParamListeStand() || q.ParamCount() == 0) {
+            if (blockweise_ && Fast && inTransaction && FDConnection) {
+                // The row is kept for BlockSchreiben; the slot is left as a stored row leaves it.
+                if (!blockQuery_) blockQuery_ = std::make_unique<TFDQuery>(FDConnection);
+                TFDQuery& b = *blockQuery_;
+                if (b.SQL().Text() != t.sql) {
+                    // Rows kept for another column set are stored first: this one is refused.
+                    if (b.StapelAnzahl() > 0) {
+                        Monitor(u"add block (" + Slot() + u")", TabelleName + u" - andere Spalten, abgelehnt");
+                        WorkBufferGelesen = false;
+                        return false;
+                    }
+                    b.SQL().SetText(t.sql);
+                }
+                q.Close();
+                altsqltext[aktFDQuery].clear();
+                BindePosition(b, true, laenge);
+                b.StapelVormerken();
+                geaendert = 1;
+                ok = true;
+                aktid[aktFDQuery] = 0;  // known once the row is stored
+            } else if (t.q != &q || t.stand != q.ParamListeStand() || q.ParamCount() == 0) {
                 q.SQL().SetText(t.sql);
                 t.q = &q;
                 t.stand = q.ParamListeStand();
             }
-            altsqltext[aktFDQuery] = t.sql;
-            BindePosition(q, true, laenge);
-            q.ExecSQL();
-            geaendert = q.RowsAffected();
-            ok = geaendert > 0;
-            if (ok && Felder.FeldIndexrowID != -1) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+            if (!ok) {
+                altsqltext[aktFDQuery] = t.sql;
+                BindePosition(q, true, laenge);
+                q.ExecSQL();
+                geaendert = q.RowsAffected();
+                ok = geaendert > 0;
+                if (ok && Felder.FeldIndexrowID != -1) aktid[aktFDQuery] = static_cast<Integer>(FDConnection->GetLastAutoGenValue());
+            }
         } else if (inTransaction && FDConnection) {
             ok = AddImCache(q, laenge, geaendert);
         } else {
@@ -218,6 +240,27 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
     else
         Monitor(u"add std (" + Slot() + u")", IntToStr(q.Active() ? q.RecordCount() : geaendert) + u": " + TabelleName);
     return ok;
+}
+
+Integer TSqLiteDriver::BlockOffen() const { return blockQuery_ ? blockQuery_->StapelAnzahl() : 0; }
+
+Integer TSqLiteDriver::BlockSchreiben(std::vector<Int64>* ids) {
+    if (BlockOffen() == 0) return 0;
+    std::vector<Int64> eigene;
+    std::vector<Int64>& v = ids ? *ids : eigene;
+    const size_t vorher = v.size();
+    try {
+        blockQuery_->StapelAusfuehren(&v);
+    } catch (const EFDDBEngineException& e) {
+        ZeigeDBFehler(e.Message());
+    } catch (const Exception& e) {
+        FehlerAnders(e);
+    }
+    blockQuery_->StapelVerwerfen();  // what a failure left behind is not stored
+    const Integer n = static_cast<Integer>(v.size() - vorher);
+    if (n > 0 && Felder.FeldIndexrowID != -1) aktid[aktFDQuery] = static_cast<Integer>(v.back());
+    if (MonitorAn()) Monitor(u"add block (" + Slot() + u")", IntToStr(n) + u": " + TabelleName);
+    return n;
 }
 
 void TSqLiteDriver::CacheEinfuegenVergessen() {

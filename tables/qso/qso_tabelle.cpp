@@ -838,6 +838,27 @@ void TdbQSO::NurGeaenderteSpalten(bool an) {
     if (TdbTreiber* d = getDB(); d && d->SqLiteTreiber) d->SqLiteTreiber->SetNurGeaenderteSpalten(an);
 }
 
+bool TdbQSO::BlockweiseEinfuegen(bool an) {
+    TSqLiteDriver* d = LockedDrv == nullptr && getTreiberTyp() == eTreiberSQLite ? SqlTreiber() : nullptr;
+    if (d == nullptr || (an && !d->isCached())) return false;
+    d->SetBlockweise(an);
+    return true;
+}
+
+Integer TdbQSO::BlockOffen() {
+    TSqLiteDriver* d = getTreiberTyp() == eTreiberSQLite ? SqlTreiber() : nullptr;
+    return d != nullptr ? d->BlockOffen() : 0;
+}
+
+Integer TdbQSO::BlockSchreiben(std::vector<Int64>* ids) {
+    TSqLiteDriver* d = getTreiberTyp() == eTreiberSQLite ? SqlTreiber() : nullptr;
+    if (d == nullptr) return 0;
+    const Integer offen = d->BlockOffen();
+    const Integer n = d->BlockSchreiben(ids);
+    if (n < offen) zaehle(n - offen, false);
+    return n;
+}
+
 Integer TdbQSO::getAnzQSO() {
     if (dbProjectFest == nullptr) return 0;
     switch (puffer.Typ) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 struct LogDriverItem {
     Integer ProjectNr = -1;   // -1 free, -2 label design (by ProjectName), else the project number
@@ -188,6 +189,19 @@ public:
     // after an export): a change writes the record and only the columns it changes
     // (TSqLiteDriver::SetNurGeaenderteSpalten). Caller's thread.
     void NurGeaenderteSpalten(bool an);
+    // For a walk that adds QSO after QSO inside one cache bracket and reads none of the table
+    // until they are stored (an import without its duplicate test): a fast Add
+    // (eDBChangeFastChecked) keeps the QSO instead of storing it (TSqLiteDriver::SetBlockweise),
+    // its record number then 0, and BlockSchreiben stores the kept ones together. False, and
+    // nothing changes, where that cannot be (another driver, under LockDB, outside a bracket);
+    // off, the QSOs still kept stay for BlockSchreiben. Caller's thread.
+    bool BlockweiseEinfuegen(bool an);
+    Integer BlockOffen();
+    // Stores the QSOs kept since the last call in the order they were added; answers how many
+    // were stored, their row ids in `ids` (when given). The first one refused ends it: it and
+    // those behind it are not stored (reported by the driver), and the logbook's QSO count,
+    // which counted them at their Add, loses them again. Caller's thread.
+    Integer BlockSchreiben(std::vector<Int64>* ids = nullptr);
     // For a run that finds QSOs by their key to change a few of their fields (the companion-app
     // changes, the QSL-sent marks after an export): finds the QSO of row `ref` reading only its
     // record image. A Change right after it (not eDBChangeFastChecked), with the fields set

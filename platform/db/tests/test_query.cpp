@@ -192,6 +192,59 @@ TEST_F(QueryTest, ExecSQLCountsRowsAndReusesTheStatement) {
     EXPECT_THROW(q.Open(u"SELECT 1; SELECT 2"), EFDException);
 }
 
+// Rows kept for one run store the values as they stood when each was kept, in their order, and
+// the first one refused ends the run: the rows behind it are not stored and not kept.
+TEST_F(QueryTest, KeptRowsAreStoredInOrderUntilTheFirstOneRefused) {
+    c.ExecSQL(u"CREATE UNIQUE INDEX u ON QSO (Call)");
+    TFDQuery q(&c);
+    q.SQL().SetText(u"INSERT INTO QSO (Call, Nr, Freq, Rec) VALUES (:Call, :Nr, :Freq, :Rec)");
+    auto behalte = [&](const String& call, Integer nr, const TBytes& bild) {
+        q.ParamByName(u"Call").SetAsString(call);
+        q.ParamByName(u"Nr").SetAsInteger(nr);
+        q.ParamByName(u"Freq").SetAsFloat(7.0 + nr / 100.0);
+        q.ParamByName(u"Rec").SetAsBytes(bild);
+        q.StapelVormerken();
+    };
+    behalte(u"DL1ÄA", 101, Image(1, 40));
+    behalte(u"DL2B", 102, TBytes());
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 5);  // nothing stored yet
+    std::vector<Int64> ids;
+    EXPECT_EQ(q.StapelAusfuehren(&ids), 2);
+    EXPECT_EQ(ids, (std::vector<Int64>{6, 7}));
+    EXPECT_EQ(q.StapelAnzahl(), 0);
+    TFDQuery r(&c);
+    r.Open(u"SELECT Call, Nr, Freq, Rec, typeof(Rec) FROM QSO WHERE hrowID >= 6 ORDER BY hrowID");
+    EXPECT_EQ(r.Fields(0).AsString(), u"DL1ÄA");
+    EXPECT_EQ(r.Fields(1).AsInteger(), 101);
+    EXPECT_DOUBLE_EQ(r.Fields(2).AsFloat(), 8.01);
+    EXPECT_EQ(r.Fields(3).AsBytes(), Image(1, 40));
+    r.Next();
+    EXPECT_EQ(r.Fields(0).AsString(), u"DL2B");
+    EXPECT_EQ(r.Fields(4).AsString(), u"blob");  // an empty image stays an empty BLOB
+    r.Close();
+
+    // The third of four is refused: two stored, the error raised, nothing kept.
+    behalte(u"DL3C", 103, Image(3, 10));
+    behalte(u"DL4D", 104, Image(4, 10));
+    behalte(u"CALL1", 105, Image(5, 10));
+    behalte(u"DL6F", 106, Image(6, 10));
+    ids.clear();
+    EXPECT_THROW(q.StapelAusfuehren(&ids), EFDDBEngineException);
+    EXPECT_EQ(ids, (std::vector<Int64>{8, 9}));
+    EXPECT_EQ(q.StapelAnzahl(), 0);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE Nr > 100").AsInteger(), 4);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE Call = 'DL6F'").AsInteger(), 0);
+
+    // Kept rows belong to their text; a statement that gives rows is not kept.
+    behalte(u"DL7G", 107, Image(7, 10));
+    q.SQL().SetText(u"INSERT INTO QSO (Call) VALUES (:Call)");
+    EXPECT_EQ(q.StapelAnzahl(), 0);
+    EXPECT_EQ(q.StapelAusfuehren(), 0);
+    q.SQL().SetText(u"SELECT * FROM QSO");
+    EXPECT_THROW(q.StapelVormerken(), EFDException);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 9);
+}
+
 TEST_F(QueryTest, EngineErrorsCarryCodeAndKind) {
     TFDQuery q(&c);
     struct Case {
@@ -444,6 +497,38 @@ TEST_F(QueryTest, TextsUsedInTurnArePreparedOnceAndFollowTheTable) {
     EXPECT_EQ(q.FieldByName(u"Extra").AsString(), u"x");
     EXPECT_EQ(q.FieldByName(u"Rec").AsBytes().size(), 0u);
     EXPECT_EQ(q.PrepareCount(), 4);
+}
+
+// A text taken up again brings back what was read of its columns: names, the name look-up and
+// whether its rows can be changed follow the text, also against one of as many columns.
+TEST_F(QueryTest, TextsUsedInTurnKeepTheirOwnColumns) {
+    TFDQuery q(&c);
+    const String a = u"SELECT hrowID, Call, Nr FROM QSO WHERE Nr = :Nr";
+    const String b = u"SELECT Nr * 2 AS Doppelt, upper(Call) AS \u00C4hnlich, 1 AS Eins FROM QSO WHERE Nr = :Nr";
+    auto oeffne = [&](const String& text, Integer nr) {
+        q.Close();
+        q.SQL().SetText(text);
+        q.ParamByName(u"Nr").SetAsInteger(nr);
+        q.Open();
+    };
+    for (int runde = 1; runde <= 2; ++runde) {
+        oeffne(a, 10 * runde);
+        ASSERT_EQ(q.FieldCount(), 3);
+        EXPECT_EQ(q.Fields(1).FieldName(), u"Call");
+        EXPECT_EQ(q.FieldByName(u"CALL").AsString(), u"CALL" + IntToStr(runde));
+        EXPECT_EQ(q.FindField(u"Doppelt"), nullptr);
+        q.Edit();
+        q.FieldByName(u"Call").SetAsString(u"NEU" + IntToStr(runde));
+        q.Post();
+        oeffne(b, 10 * runde);
+        ASSERT_EQ(q.FieldCount(), 3);
+        EXPECT_EQ(q.Fields(1).FieldName(), u"\u00C4hnlich");
+        EXPECT_EQ(q.FieldByName(u"doppelt").AsInteger(), 20 * runde);
+        EXPECT_EQ(q.FieldByName(u"\u00C4hnlich").AsString(), u"NEU" + IntToStr(runde));
+        EXPECT_EQ(q.FindField(u"Call"), nullptr);
+        EXPECT_THROW(q.Edit(), EFDException);
+    }
+    EXPECT_EQ(q.PrepareCount(), 2);
 }
 
 TEST_F(QueryTest, ResultsThatCannotBeChanged) {

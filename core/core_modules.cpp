@@ -156,11 +156,13 @@ void FacadeStart() {
     h.SQLMonitor = [](const String& s, int einaus, bool nurwennhintergrund) {
         oProgrammFkt->SQLMonitor(s, einaus, nurwennhintergrund);
     };
+    h.SQLMonitorOffen = [] { return oProgrammFkt && oProgrammFkt->SQLMonitorOffen(); };
 }
 
 void FacadeEnde() {
     TStorageHooks& h = StorageHooks();
     h.SQLMonitor = nullptr;
+    h.SQLMonitorOffen = nullptr;
     ProgrammFktModulEnde();
 }
 

@@ -124,10 +124,26 @@ String ToDates::DatumConvert(SV s) const {
 }
 
 String ToDates::GetDatumESC(SV datumsIn, SV zeitsIn) const {
-    const String fest = u"1000000000000";
+    static const String fest = u"1000000000000";
     try {
         if (datumsIn.empty() && zeitsIn.empty()) return fest;
         String datums = DatumDeutsch(datumsIn);
+        // The common shapes, "dd.mm.yyyy" with no time or a time "hh?mm...", read digit by digit;
+        // every other text takes the road below.
+        auto ziffer = [](Char c) { return c >= u'0' && c <= u'9'; };
+        auto ziffern = [&](SV t, std::initializer_list<size_t> an) {
+            for (size_t i : an)
+                if (!ziffer(t[i])) return false;
+            return true;
+        };
+        if (datums.size() == 10 && datums[2] == u'.' && datums[5] == u'.' &&
+            ziffern(datums, {0, 1, 3, 4, 6, 7, 8, 9}) &&
+            (zeitsIn.empty() || (zeitsIn.size() >= 5 && ziffern(zeitsIn, {0, 1, 3, 4})))) {
+            Int64 k = 0;
+            for (size_t i : {6, 7, 8, 9, 3, 4, 0, 1}) k = k * 10 + (datums[i] - u'0');
+            for (size_t i : {0, 1, 3, 4}) k = k * 10 + (zeitsIn.empty() ? 0 : zeitsIn[i] - u'0');
+            return ::IntToStr(Int64(1000000000000LL) - k);
+        }
         String zeits(zeitsIn);
         auto key = [&]() { return Copy(datums, 7, 4) + Copy(datums, 4, 2) + Copy(datums, 1, 2) + Copy(zeits, 1, 2) + Copy(zeits, 4, 2); };
         String K = key();

@@ -16,7 +16,8 @@ TStorageHooks& StorageHooks() { return g_hooks; }
 namespace kv::detail {
 
 void StorageMonitor(const String& s, int einaus, bool nurwennhintergrund) {
-    if (g_hooks.SQLMonitor) g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
+    if (g_hooks.SQLMonitor && (!g_hooks.SQLMonitorOffen || g_hooks.SQLMonitorOffen()))
+        g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
 }
 
 namespace {

@@ -15,6 +15,10 @@ struct TStorageHooks {
     // line. nurwennhintergrund: the line is shown only while the monitor's background option is
     // on. Unset: dropped.
     std::function<void(const String& s, int einaus, bool nurwennhintergrund)> SQLMonitor;
+    // core.facade: whether the trace monitor's window is open, so that a driver makes its lines
+    // only while someone can read them. Called on any thread that runs a statement. Unset: open
+    // whenever SQLMonitor is set.
+    std::function<bool()> SQLMonitorOffen;
     // main window: the start window while it is shown: its text line and, with max > 0, its
     // progress bar. Answers false when no start window is shown (also when unset).
     std::function<bool(const String& text, Integer pos, Integer max)> Startfenster;

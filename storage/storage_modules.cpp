@@ -12,9 +12,10 @@
 namespace {
 
 void StorageHooksListe(THookListe& l) {
-    static_assert(sizeof(TStorageHooks) == 7 * kHookGroesse, "every member listed");
+    static_assert(sizeof(TStorageHooks) == 8 * kHookGroesse, "every member listed");
     const TStorageHooks& h = StorageHooks();
     l.Von("core.facade", "TStorageHooks.SQLMonitor", h.SQLMonitor);
+    l.Von("core.facade", "TStorageHooks.SQLMonitorOffen", h.SQLMonitorOffen);
     l.Von("mainwin.window", "TStorageHooks.Startfenster", h.Startfenster);
     l.Von("ui.menus", "TStorageHooks.FortschrittZeigen", h.FortschrittZeigen);
     l.Von("ui.menus", "TStorageHooks.FortschrittSchritt", h.FortschrittSchritt);

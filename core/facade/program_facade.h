@@ -77,6 +77,8 @@ public:
     void SQLMonitor(const String& s, Integer einaus = 0, bool nurwennhintergrund = false, bool istTimer = false,
                     bool istresize = false, bool isttether = false, double tstart = 0);
     bool SQLMonitorGetSetAnzeige(bool b);
+    // Whether a monitor window is registered. Any thread.
+    bool SQLMonitorOffen() const { return sqlmonitor_.load(std::memory_order_relaxed) != nullptr; }
     void RefreshLogBrowser(bool update);
     void VerkuerzeProgrammeEnde(bool closeverlangt);
     void ReInitThemes(bool allesaktualisieren);

@@ -112,9 +112,11 @@ TEST_F(FacadeMessages, TraceMonitorFilter) {
     F().SQLMonitor(u"A.b in", 1);
     std::thread([&] { F().SQLMonitor(u"A.b in", 1); }).join();
     EXPECT_EQ(PendingMainThreadCalls(), 0);
+    EXPECT_FALSE(F().SQLMonitorOffen());
 
     FakeMonitor m;
     F().RegistriereSQLMonitor(&m);
+    EXPECT_TRUE(F().SQLMonitorOffen());
     struct Fall {
         const char* name;
         enumSQLMonitorBox box;  // the box ticked (eSQLBoxAnzeigen: none besides the master)
@@ -145,6 +147,7 @@ TEST_F(FacadeMessages, TraceMonitorFilter) {
     F().SQLMonitor(u"TX.y in", 1);
     EXPECT_TRUE(m.zeilen.empty());
     F().EntferneSQLMonitor(&m);
+    EXPECT_FALSE(F().SQLMonitorOffen());
 }
 
 TEST_F(FacadeMessages, WorkerLinesReachTheMonitorOnTheUIThread) {

@@ -40,6 +40,10 @@ TEST(DateInput, DescendingDateKey) {
     EXPECT_EQ(Dates().GetDatumESC(u"17.05.2024", u"14:30"), u"797594828570");
     EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u""), u"797594830000");
     EXPECT_EQ(Dates().GetDatumESC(u"", u""), u"1000000000000");
+    // Seconds do not count; a time of another shape keeps the old reading of its digits.
+    EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u"14:30:59"), u"797594828570");
+    EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u"1430"), u"979759482860");
+    EXPECT_EQ(Dates().GetDatumESC(u"2024-05-17", u"ab:cd"), u"1000000000000");
     EXPECT_LT(Dates().GetDatumESC(u"2024-05-18", u"00:00"), Dates().GetDatumESC(u"2024-05-17", u"23:59"));
 }
 

@@ -1066,12 +1066,16 @@ void TFDQuery::StapelVormerken() {
             switch (d.index()) {
             case 1: w.zahl = std::get<1>(d); break;
             case 2: w.real = std::get<2>(d); break;
-            case 3:
-                StringToUtf8(std::get<3>(d), s.text);
+            case 3: {
+                const String& t = std::get<3>(d);
                 w.von = s.bytes.size();
-                w.laenge = s.text.size();
-                s.bytes += s.text;
+                if (!t.empty()) {
+                    StringToUtf8(t, s.text);
+                    s.bytes += s.text;
+                }
+                w.laenge = s.bytes.size() - w.von;
                 break;
+            }
             case 4: {
                 const TBytes& b = std::get<4>(d);
                 w.von = s.bytes.size();

@@ -85,9 +85,14 @@ std::string StringToUtf8(std::u16string_view s) {
 }
 
 void StringToUtf8(std::u16string_view s, std::string& out) {
-    out.clear();
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
+    // The leading ASCII run is one byte a character.
+    size_t n = 0;
+    while (n < s.size() && s[n] < 0x80) ++n;
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(s[i]);
+    if (n == s.size()) return;
+    out.reserve(n + (s.size() - n) * 3);
+    for (size_t i = n; i < s.size(); ++i) {
         char32_t c = s[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
@@ -111,10 +116,17 @@ unsigned char CharToAnsiChar(Char c) {
     return '?';
 }
 
+void AnsiToString(std::string_view ansi, String& out) {
+    out.resize(ansi.size());
+    for (size_t i = 0; i < ansi.size(); ++i) {
+        const auto c = static_cast<unsigned char>(ansi[i]);
+        out[i] = c >= 0x80 && c < 0xA0 ? k1252High[c - 0x80] : static_cast<Char>(c);
+    }
+}
+
 String AnsiToString(std::string_view ansi) {
     String out;
-    out.reserve(ansi.size());
-    for (char c : ansi) out.push_back(AnsiCharToChar(static_cast<unsigned char>(c)));
+    AnsiToString(ansi, out);
     return out;
 }
 

@@ -16,6 +16,8 @@ void StringToUtf8(std::u16string_view s, std::string& out);
 // Windows-1252 <-> UTF-16. Characters without a 1252 code become '?'. The five unassigned
 // 1252 bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value and back.
 String AnsiToString(std::string_view ansi);
+// The same into out, replacing what it held and keeping its buffer.
+void AnsiToString(std::string_view ansi, String& out);
 AnsiString StringToAnsi(std::u16string_view s);
 Char AnsiCharToChar(unsigned char c);
 // The 1252 byte of a character, or '?' when it has none.

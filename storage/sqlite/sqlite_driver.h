@@ -321,6 +321,13 @@ private:
     // those it leaves open, worked out when such a walk starts.
     std::vector<Integer> bildIdSpalten_, bildOffenSpalten_;
     Integer bildPlanAufbau_ = -1;  // Felder.Aufbau() the plan was made for
+    // The first automatic-key column of Felder and its first "hrowID" column (from 1; 0: none),
+    // worked out once per Felder.Aufbau(): a write copies the key's value into the row id.
+    Integer schreibPlanAufbau_ = -1, schreibAutoKey_ = 0, schreibRowId_ = 0;
+    // The record's columns for a write: the mapper sets those it derives from the record image,
+    // and the automatic key gives the row id. With offeneLassen the columns not read yet stay
+    // open: each is the row's own value unread, which the change of the changed columns passes by.
+    void FelderFuerSchreiben(bool offeneLassen);
     void BildPlan();
     // The rows of such a result, counted by its condition when it was opened (-1: none counted;
     // the result's own count).
@@ -452,6 +459,7 @@ private:
         String sql;
         const TFDQuery* q = nullptr;
         Integer stand = -1;
+        Integer blockStand = -1;  // the block query's parameter list made from sql; -1: none
     };
     TAddText addText_;
     // The kept rows of the block-wise add, on a query of their own that nothing else uses.

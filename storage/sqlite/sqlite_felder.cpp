@@ -1,6 +1,7 @@
 #include "storage/sqlite/sqlite_felder.h"
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/textconv.h"
 
 TSqliteFelder::TSqliteFelder(const TSqliteFelder& o) { *this = o; }
 
@@ -84,6 +85,13 @@ void TSqliteFelder::SetWert(Byte index, const String& Wert) {
     TSqLiteFeld& f = arr[index - 1];
     Geschlossen(f);
     f.Wert = Wert;
+}
+
+void TSqliteFelder::SetWertAnsi(Byte index, std::string_view ansi) {
+    if (index < 1 || index > MaxIndex) return;
+    TSqLiteFeld& f = arr[index - 1];
+    Geschlossen(f);
+    AnsiToString(ansi, f.Wert);
 }
 
 void TSqliteFelder::SetWert(const String& Name, const String& Wert) {

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/types.h"
 
+#include <string_view>
 #include <vector>
 
 struct TSqLiteFeld {
@@ -56,6 +57,8 @@ public:
     Byte getLen() const { return static_cast<Byte>(MaxIndex & 0xFF); }
 
     void SetWert(Byte index, const String& Wert);
+    // The value at index as the text of a Windows-1252 string.
+    void SetWertAnsi(Byte index, std::string_view ansi);
     void SetWert(const String& Name, const String& Wert);
     String getWert(const String& Name) const;
     String getWert(Byte index) const;

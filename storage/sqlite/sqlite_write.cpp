@@ -26,26 +26,29 @@ void EinfuegenVerwerfen(TFDQuery& q) {
 }
 }  // namespace
 
-namespace {
-// The record's columns for a write: the mapper sets those it derives from the record image, and
-// the automatic key gives the row id. With offeneLassen the columns not read yet stay open: each
-// is the row's own value unread, which the change of the changed columns passes by.
-void FelderFuerSchreiben(TSqLiteDriver& d, bool offeneLassen) {
-    // A column the mapper leaves as it is keeps the value of the row read last.
-    if (!offeneLassen) d.Felder.Vollstaendig();
-    if (d.FelderZuordnen) d.FelderZuordnen(d.WorkBuffer, d.Felder, false, d);
-    for (size_t i = 0; i < d.Felder.arr.size(); ++i)
-        if (d.Felder.arr[i].Feldtyp == u"AUTOKEY") {
-            d.Felder.SetWert(String(u"hrowID"), d.Felder.getWert(static_cast<Byte>(i + 1)));
-            break;
-        }
+// A column the mapper leaves as it is keeps the value of the row read last.
+void TSqLiteDriver::FelderFuerSchreiben(bool offeneLassen) {
+    TSqliteFelder& f = Felder;
+    if (!offeneLassen) f.Vollstaendig();
+    if (FelderZuordnen) FelderZuordnen(WorkBuffer, f, false, *this);
+    if (schreibPlanAufbau_ != f.Aufbau()) {
+        schreibPlanAufbau_ = f.Aufbau();
+        schreibAutoKey_ = 0;
+        for (size_t i = 0; i < f.arr.size() && schreibAutoKey_ == 0; ++i)
+            if (f.arr[i].Feldtyp == u"AUTOKEY") schreibAutoKey_ = static_cast<Integer>(i) + 1;
+        schreibRowId_ = f.IndexOf(u"hrowID");
+    }
+    const Integer k = schreibAutoKey_, r = schreibRowId_;
+    if (k > 0 && k <= 255 && r > 0 && r <= 255)
+        f.SetWert(static_cast<Byte>(r), f.getWert(static_cast<Byte>(k)));
+    else if (k > 0)
+        f.SetWert(String(u"hrowID"), f.getWert(static_cast<Byte>(k)));
 }
-}  // namespace
 
 void TSqLiteDriver::finalizePRec() {
     SchreibenAbgelehnt = false;
     try {
-        FelderFuerSchreiben(*this, false);
+        FelderFuerSchreiben(false);
     } catch (...) {
         ProtokolliereFehler();
     }
@@ -142,12 +145,14 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
                 t.tabelle = TabelleName;
                 t.sql = u"INSERT INTO " + TabelleName + u"(" + Felder.AlleFelder() + u") VALUES (" + Felder.AlleParams() + u")";
                 t.q = nullptr;
+                t.blockStand = -1;
             }
             if (blockweise_ && Fast && inTransaction && FDConnection) {
                 // The row is kept for BlockSchreiben; the slot is left as a stored row leaves it.
                 if (!blockQuery_) blockQuery_ = std::make_unique<TFDQuery>(FDConnection);
                 TFDQuery& b = *blockQuery_;
-                if (b.SQL().Text() != t.sql) {
+                // The text is compared only when the statement may have changed since it was set.
+                if ((t.blockStand < 0 || t.blockStand != b.ParamListeStand()) && b.SQL().Text() != t.sql) {
                     // Rows kept for another column set are stored first: this one is refused.
                     if (b.StapelAnzahl() > 0) {
                         Monitor(u"add block (" + Slot() + u")", TabelleName + u" - andere Spalten, abgelehnt");
@@ -156,6 +161,7 @@ bool TSqLiteDriver::Add(Integer worklen, bool Fast) {
                     }
                     b.SQL().SetText(t.sql);
                 }
+                t.blockStand = b.ParamListeStand();
                 q.Close();
                 altsqltext[aktFDQuery].clear();
                 BindePosition(b, true, laenge);
@@ -396,7 +402,7 @@ bool TSqLiteDriver::Change(Integer worklen, bool Fast) {
     if (!FDQuery[aktFDQuery]) return false;
     SchreibenAbgelehnt = false;
     try {
-        FelderFuerSchreiben(*this, nurGeaenderte_ && !Fast);
+        FelderFuerSchreiben(nurGeaenderte_ && !Fast);
     } catch (...) {
         ProtokolliereFehler();
     }

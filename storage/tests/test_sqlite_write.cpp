@@ -115,6 +115,28 @@ TEST_F(SqliteWrite, FastAddsAndChangesTakingTurnsOnOneSlotStoreEachRowsValues) {
     EXPECT_FALSE(MonitorHat(u"DL2S"));
 }
 
+// The program's monitor hook is there all the time; the lines of an add and a read are made only
+// while its window is open.
+TEST_F(SqliteWrite, DriverLinesAreMadeOnlyWhileTheMonitorWindowIsOpen) {
+    bool offen = false;
+    tmp_.Erweitere([&](TStorageHooks& h) { h.SQLMonitorOffen = [&offen] { return offen; }; });
+    {
+        TTestTabelle t(ordner);
+        ASSERT_TRUE(t.AddSatz("DL1ZU", "20230101", 1, eDBAddFastChecked, "zu"));
+        ASSERT_TRUE(t.Erste(2, eDBLimitAll, u""));
+        EXPECT_TRUE(monitor.empty());
+        offen = true;
+        ASSERT_TRUE(t.AddSatz("DL2AUF", "20230102", 2, eDBAddFastChecked, "auf"));
+        ASSERT_TRUE(t.Erste(2, eDBLimitAll, u""));
+        ASSERT_TRUE(t.Naechste(false, true));
+        EXPECT_TRUE(MonitorHat(u"DL2AUF,20230102,2,auf"));
+        EXPECT_TRUE(MonitorHat(u"sql -naechste"));
+        EXPECT_FALSE(MonitorHat(u"DL1ZU"));
+    }
+    tmp_.Erweitere([](TStorageHooks& h) { h.SQLMonitorOffen = nullptr; });
+    EXPECT_EQ(Scalar(u"SELECT count(*) FROM QSOTEST"), 2);
+}
+
 // Inside the cache bracket an add without the fast switch stores what the dataset path stores and
 // answers the same; the slot stands on the new row: it reads back, a change edits it, the walk
 // goes on behind it.

@@ -772,26 +772,49 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     // it; the rest (derived band and mode codes, call-book fields, the short time) through LbGet.
     std::array<std::string_view, 256> werte;
     LBFelderLesen9(rec, werte);
-    std::array<bool, 256> inListe{};  // FeldlisteHat for every number, from one walk of the list
-    for (const TQSOLBFeld& e : projekt.Feldliste()) inListe[e.Wert] = e.Wert != 0;
-    auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : f.LbGet(nr); };
+    std::bitset<256> inListe;  // FeldlisteHat for every number, from one walk of the list
+    projekt.FeldlisteNummern(inListe);
+    // The short time and the band and mode codes as LbGet derives them, from the texts read
+    // above (none of their sources is a call-book field: one outside the list reads empty).
+    auto text = [&](Byte nr) { return inListe[nr] ? AnsiToString(werte[nr]) : String(); };
+    auto lbGet = [&](Byte nr) -> String {
+        if (nr == 28) return text(44).substr(0, 5);
+        if (nr == 15 && !inListe[15]) {
+            const String fq = text(18);
+            const Char c = fq.empty() ? u' ' : Baender().Freq2Code(Strings().Str2Double(fq));
+            return c == u' ' ? String() : String(1, c);
+        }
+        if (nr == 14 && !inListe[14]) {
+            const String m = text(16);
+            const Char c = m.empty() ? u' ' : Modi().GetModeCode(m);
+            return c == u' ' ? String() : String(1, c);
+        }
+        return f.LbGet(nr);
+    };
+    auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : lbGet(nr); };
     auto setze = [&](Byte pos, const String& wert) {
         if (pos > 0) felder.SetWert(pos, wert);
     };
+    // A field of the list goes into its column as it is stored, without a text of its own.
+    auto setzeFeld = [&](Byte pos, Byte nr) {
+        if (pos == 0) return;
+        if (nr != 28 && inListe[nr]) felder.SetWertAnsi(pos, werte[nr]);
+        else felder.SetWert(pos, lbGet(nr));
+    };
+    const String t28 = lbGet(28);
     for (const auto& [pos, nr] : plan.index) {
-        String t = get(nr);
-        if (nr == 1) t = datumSQL(t);
-        else if (nr == 2) t = callBasis(t);
-        else if (nr == 28 || nr == 44) t = ohneDoppelpunkt(t);
-        setze(pos, t);
+        if (nr == 1) setze(pos, datumSQL(get(nr)));
+        else if (nr == 2) setze(pos, callBasis(get(nr)));
+        else if (nr == 28) setze(pos, ohneDoppelpunkt(t28));
+        else if (nr == 44) setze(pos, ohneDoppelpunkt(get(nr)));
+        else setzeFeld(pos, nr);
     }
     // The same order of writes as QSOZeilenwerte, so that a column named twice ends alike.
-    const String t28 = get(28);
     const String zeit = ohneDoppelpunkt(t28);
     setze(plan.timeOn, zeit == u"00" ? String() : zeit);
-    for (const auto& [pos, nr] : plan.texte) setze(pos, get(nr));
-    setze(plan.sel, get(20));
-    if (!projekt.SWLMode()) setze(plan.wkd, get(2));
+    for (const auto& [pos, nr] : plan.texte) setzeFeld(pos, nr);
+    setzeFeld(plan.sel, 20);
+    if (!projekt.SWLMode()) setzeFeld(plan.wkd, 2);
     setze(plan.esc, Dates().GetDatumESC(get(1), t28 == u":" || t28 == u"::00" ? String() : t28));
     setze(plan.recSize, zahlText(ZuvuzevKopf + std::clamp<Integer>(Integer{rec.LBLaenge}, 0, LBGroesse)));
     setze(plan.autore, zahlText(rec.autore));

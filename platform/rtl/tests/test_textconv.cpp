@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 TEST(TextConv, Utf8RoundTripsAllPlanes) {
     const std::string utf8 = "Stra\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\xBB";  // Straße € 📻
     String s = Utf8ToString(utf8);
@@ -28,6 +31,29 @@ TEST(TextConv, Windows1252BothWays) {
     std::string all;
     for (int i = 0; i < 256; ++i) all.push_back(char(i));
     EXPECT_EQ(StringToAnsi(AnsiToString(all)), all);
+}
+
+// The conversions into a kept buffer replace what it held, a longer text before a shorter one
+// and an ASCII start before other characters alike.
+TEST(TextConv, ConversionsIntoAKeptBufferReplaceItsText) {
+    std::string u;
+    const std::vector<std::pair<String, std::string>> faelle{
+        {u"Gross-Umstadt", "Gross-Umstadt"},
+        {u"DL", "DL"},
+        {u"", ""},
+        {u"abc\u00e4\U0001F4FB", "abc\xC3\xA4\xF0\x9F\x93\xBB"},
+        {u"\u20ac" u"1", "\xE2\x82\xAC" "1"},
+        {String{u'x', char16_t(0xD800)}, "x\xEF\xBF\xBD"},  // a lone surrogate
+    };
+    for (const auto& [s, erwartet] : faelle) {
+        StringToUtf8(s, u);
+        EXPECT_EQ(u, erwartet);
+    }
+    String a = u"etwas Langes";
+    AnsiToString("M\xFC" "ller \x80", a);
+    EXPECT_EQ(a, u"M\u00fcller \u20ac");
+    AnsiToString("", a);
+    EXPECT_TRUE(a.empty());
 }
 
 TEST(SysUtils, CopyPosDeleteAreOneBasedAndClamped) {

@@ -38,10 +38,11 @@ TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalte
 
 String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalte <= 0) return String();
-    if (spalten_ && maske.empty() && spalte <= 52) {
+    if (spalten_ && spalte <= 52) {
         TQSOFremdZeile& z = spalten_->zeile;
         const TZuvuzevTs* rec = &qso_.getAktRec();
-        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec)) return Trim(z.Text(spalte));
+        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec))
+            return maske.empty() ? Trim(z.Text(spalte)) : Trim(z.Text(spalte, maske));
     }
     return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
 }

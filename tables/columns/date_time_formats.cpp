@@ -2,6 +2,8 @@
 
 #include "foundation/dates.h"
 
+#include <utility>
+
 namespace {
 
 String Trimmen(const String& s) {
@@ -78,6 +80,57 @@ String DatumMuster(const String& sample, String& t) {
     return sample;
 }
 
+bool Ziffern(const String& s) {
+    for (char16_t c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+Integer Zahl(const String& s, size_t pos, size_t n) {
+    Integer v = 0;
+    for (size_t i = pos; i < pos + n; ++i) v = v * 10 + (s[i] - u'0');
+    return v;
+}
+
+// "yyyy-mm-dd" of an eight-digit "yyyymmdd" that names a day of the calendar, straight from its
+// digits (what writing its day number back gives); empty for any other text.
+String TagAusZiffern(const String& roh) {
+    if (roh.size() != 8 || !Ziffern(roh)) return String();
+    const Integer j = Zahl(roh, 0, 4), m = Zahl(roh, 4, 2), t = Zahl(roh, 6, 2);
+    static constexpr Integer tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || t < 1) return String();
+    const bool schalt = (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
+    if (t > tage[m - 1] + (m == 2 && schalt ? 1 : 0)) return String();
+    String r(10, u'-');
+    for (size_t i = 0; i < 4; ++i) r[i] = roh[i];
+    r[5] = roh[4];
+    r[6] = roh[5];
+    r[8] = roh[6];
+    r[9] = roh[7];
+    return r;
+}
+
+// The time of the digits "hhmm" or "hhmmss" (as `muster` reads them) in the form "hh:mm" or
+// "hh:mm:ss", straight from its digits; empty for any other text, pattern, form or an hour,
+// minute or second out of range.
+String ZeitAusZiffern(const String& t, const String& muster, const String& form) {
+    const bool mitSek = muster == u"hhmmss";
+    if (!(mitSek ? t.size() == 6 : muster == u"hhmm" && t.size() == 4) || !Ziffern(t)) return String();
+    const bool formSek = form == u"hh:mm:ss";
+    if (!formSek && form != u"hh:mm") return String();
+    if (Zahl(t, 0, 2) > 23 || Zahl(t, 2, 2) > 59 || (mitSek && Zahl(t, 4, 2) > 59)) return String();
+    String r(formSek ? 8 : 5, u':');
+    r[0] = t[0];
+    r[1] = t[1];
+    r[3] = t[2];
+    r[4] = t[3];
+    if (formSek) {
+        r[6] = mitSek ? t[4] : u'0';
+        r[7] = mitSek ? t[5] : u'0';
+    }
+    return r;
+}
+
 } // namespace
 
 String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert) {
@@ -110,8 +163,11 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         if (z.anz == 6 || roh.size() == 6 || roh.size() == 8) {
             const Integer tag = d.DateStringToDate(roh, z.anz == 6 ? u"YYMMDD" : u"YYYYMMDD");
             setzeTag(z, tag);
-            if (z.IstDatum)
-                ergebnis = d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
+            if (z.IstDatum) {
+                String schnell = z.anz != 6 && z.FormatString.empty() ? TagAusZiffern(roh) : String();
+                ergebnis = !schnell.empty() ? std::move(schnell)
+                           : d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
+            }
         }
         return ergebnis;
     }
@@ -148,6 +204,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     else if (t.size() == 5 && sample == u"hh:mm:ss") muster = sample.substr(0, 5);
     else if (t.size() == 6 && sample == u"hhmm") muster = sample + u"ss";
     else if (t.size() == 8 && sample == u"hh:mm") muster = sample + u":ss";
+    if (String schnell = ZeitAusZiffern(t, muster, z.FormatString); !schnell.empty()) return schnell;
     return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
 }
 

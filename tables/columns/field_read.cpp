@@ -212,13 +212,15 @@ const String& TQSOFremdZeile::Text(Integer index) {
     String& w = werte_[i];
     w.clear();
     try {
-        String roh = !istGetrennt(typ_) ? fremdRoh(*project_, *record_, typ_, index)
-                     : i <= teile_.size() ? std::move(teile_[i - 1]) : String();
+        // The cut values stay in place: a read with a mask takes them again.
+        String eigen;
+        if (!istGetrennt(typ_)) eigen = fremdRoh(*project_, *record_, typ_, index);
+        const String& roh = !istGetrennt(typ_) ? eigen : i <= teile_.size() ? teile_[i - 1] : leer;
         const DBFeld* block = project_->DBBlock();
         const char f = block != nullptr ? block[index - 1].formattyp : '\0';
         if (f != 'D' && f != 'd' && f != 'T' && f != 't') {
             // No date or time step for this column: the text as the empty mask leaves it.
-            w = roh.size() > 1 ? trimS(roh) : std::move(roh);
+            w = roh.size() > 1 ? trimS(roh) : roh;
             if (typ_ == 1) w = Strings().Konv2MW(w);
         } else {
             TDatumZeitLesen z;
@@ -234,6 +236,33 @@ const String& TQSOFremdZeile::Text(Integer index) {
         w.clear();
     }
     return w;
+}
+
+String TQSOFremdZeile::Text(Integer index, const String& maske) {
+    if (maske.empty()) return Text(index);
+    if (project_ == nullptr || index <= 0 || index > 52) return String();
+    try {
+        // The placeholders as the field reader answers them.
+        if (maske == kPlatzhalterQSLManager) return String();
+        if (maske == kPlatzhalterBureau) return QSOFeldText(project_, nullptr, index, maske, eLbLog, record_);
+        String ersatz;
+        if (EigenerPlatzhalterText(maske, ersatz)) return ersatz;
+        const size_t i = static_cast<size_t>(index);
+        String eigen;
+        if (!istGetrennt(typ_)) eigen = fremdRoh(*project_, *record_, typ_, index);
+        const String& roh = !istGetrennt(typ_) ? eigen : i <= teile_.size() ? teile_[i - 1] : eigen;
+        TDatumZeitLesen z;
+        z.DateiTyp = typ_;
+        z.Feld = index;
+        z.FormatString = maske;
+        fremdSpalte(*project_, index, z);
+        bool d = false;
+        Integer dw = 0;
+        return ausRoh(z, roh, maske, typ_, d, dw);
+    } catch (...) {
+        ProtokolliereAusnahme(u"QSOFeldText");
+    }
+    return String();
 }
 
 bool kv::detail::IstCallDatenFeld(Integer nr) {

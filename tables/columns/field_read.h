@@ -40,6 +40,9 @@ public:
     void Vergiss() { project_ = nullptr; }
     // What QSOFeldText(project, nullptr, index, "", eLbLog, record) answers.
     const String& Text(Integer index);
+    // What QSOFeldText(project, nullptr, index, maske, eLbLog, record) answers, from the values
+    // already cut out of the record; worked out on each call (an empty mask: Text).
+    String Text(Integer index, const String& maske);
 
 private:
     const TQSOProjekt* project_ = nullptr;

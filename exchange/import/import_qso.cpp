@@ -106,6 +106,8 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     const TLogImportCtrlRec& r = *l.rec;
     TdbQSO& z = *l.zielQSO;
     geschrieben_.clear();
+    // What the row brings is kept for an overwrite, which only the existing-QSO test leads to.
+    const bool merken = r.cTestVorhanden_b && l.zielQSO2 != nullptr;
     // The record is cleared: an empty value onto a field that the cleared record holds empty
     // changes nothing and is not written, and a value is written there without reading the old
     // one first. Fields whose write derives others or normalises a text are always written
@@ -170,7 +172,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
             z.LbSetAufLeer(nr, v);
         else
             z.LbSet(nr, v);
-        geschrieben_.emplace_back(nr, v);
+        if (merken) geschrieben_.emplace_back(nr, v);
     };
     auto wert = [&](enumFeldNr f) {
         String v = zeile.Feld(f);

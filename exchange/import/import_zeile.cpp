@@ -66,6 +66,9 @@ String TImportZeile::Spalte(const char16_t* name) const {
         spalten_->ll = &ll_;
         spalten_->spalten.clear();
     }
+    // A name is mostly asked by the same text of the same caller: its address is tried first.
+    for (const auto& [s, nr] : spalten_->spalten)
+        if (s.data() == name) return Lies(nr, String());
     const std::u16string_view n(name);
     for (const auto& [s, nr] : spalten_->spalten)
         if (s == n) return Lies(nr, String());

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bitset>
+#include <string_view>
 #include <vector>
 
 class TdbQSO;
@@ -48,7 +49,8 @@ private:
     const TQSOProjekt* project_ = nullptr;
     const TZuvuzevTs* record_ = nullptr;
     Byte typ_ = 0;
-    std::vector<String> teile_;
+    std::vector<std::string_view> teile_;  // the stored pieces of a separated line
+    String wert(size_t i) const;             // piece i (from 0) as a value; empty beyond the line
     std::array<String, 53> werte_;
     std::bitset<53> gelesen_;
 };

@@ -45,7 +45,11 @@ void Prot(const String& s) {
     o.ssProt(s);
 }
 
-String Gross(const String& s) { return Strings().AnsiUpperCase(s); }
+String Gross(const String& s) {
+    // A text of ASCII without small letters is its own upper case.
+    if (std::none_of(s.begin(), s.end(), [](Char c) { return c >= 0x80 || (c >= u'a' && c <= u'z'); })) return s;
+    return Strings().AnsiUpperCase(s);
+}
 bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos; }
 bool Beginnt(const String& s, const char16_t* t) { return s.rfind(t, 0) == 0; }
 // The base call, a trailing "/" and digit (a call area) left out.
@@ -58,9 +62,10 @@ String BasisCall(const String& call) {
 bool IstIn(Char c, const char16_t* menge) { return c != 0 && std::u16string_view(menge).find(c) != String::npos; }
 
 String Vorgabe(const TImporteinstellung& e, enumFeldNr f) {
-    if (f < fnCPrefix) return AnsiToString(e.VTxt[f].view());
-    if (f >= fnL7 && f < fnSubMode) return AnsiToString(e.VTxt2[f - fnL7].view());
-    return String();
+    const std::string_view v = f < fnCPrefix                    ? e.VTxt[f].view()
+                               : f >= fnL7 && f < fnSubMode ? e.VTxt2[f - fnL7].view()
+                                                            : std::string_view();
+    return v.empty() ? String() : AnsiToString(v);
 }
 
 // The letters of the QSL kinds whose name, upper-cased, is one of namen.

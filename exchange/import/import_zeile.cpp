@@ -47,7 +47,10 @@ String TImportZeile::Lies(Integer spalte, const String& maske) const {
     return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
 }
 
-String TImportZeile::Feld(enumFeldNr f) const { return Lies(FeldNr(ll_, f), String()); }
+String TImportZeile::Feld(enumFeldNr f) const {
+    const Integer spalte = FeldNr(ll_, f);
+    return spalte > 0 ? Lies(spalte, String()) : String();
+}
 
 Integer TImportZeile::SpaltenNr(const char16_t* name) const {
     const String gesucht = Strings().AnsiUpperCase(name);
@@ -101,6 +104,11 @@ String DatumNormiert(const String& s0) {
 }
 
 String ZeitNormiert(const String& s0) {
+    // "hh:mm:ss" stays as it is.
+    auto ziffer = [&](size_t i) { return s0[i] >= u'0' && s0[i] <= u'9'; };
+    if (s0.size() == 8 && s0[2] == u':' && s0[5] == u':' && ziffer(0) && ziffer(1) && ziffer(3) && ziffer(4) &&
+        ziffer(6) && ziffer(7))
+        return s0;
     String d;
     for (Char c : Trim(s0))
         if (c != u':') d.push_back(c);

@@ -2,6 +2,7 @@
 
 #include "foundation/dates.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -134,10 +135,16 @@ String ZeitAusZiffern(const String& t, const String& muster, const String& form)
 } // namespace
 
 String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert) {
+    return DatumZeitNormieren(z, roh, [&maskiert] { return maskiert; });
+}
+
+String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const std::function<String()>& maskiert) {
     ToDates& d = Dates();
     char16_t typ = 0;
     String sample;
-    String ergebnis = maskiert;
+    // The result where no date or time step gives one: the masked text, worked out only then.
+    std::optional<String> ergebnis;
+    auto sonst = [&]() { return ergebnis ? std::move(*ergebnis) : maskiert(); };
     if (z.DateiTyp == 9) {
         if (z.Feld == 1) {
             setzeTag(z, d.DateStringToDate(Trimmen(roh), u"yyyy-mm-dd"));
@@ -161,6 +168,13 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     if (typ == u'D') {
         setzeTag(z, -1);
         if (z.anz == 6 || roh.size() == 6 || roh.size() == 8) {
+            // A day of the calendar from 1900 on written "yyyymmdd" is counted from its digits.
+            String schnell = z.anz != 6 ? TagAusZiffern(roh) : String();
+            if (!schnell.empty() && Zahl(roh, 0, 4) >= 1900 && Zahl(roh, 0, 4) <= 4000) {
+                setzeTag(z, d.DMYtoDate(Zahl(roh, 6, 2), Zahl(roh, 4, 2), Zahl(roh, 0, 4)));
+                if (z.IstDatum)
+                    return z.FormatString.empty() ? schnell : d.DateToDateString(z.IstDatumWert, z.FormatString);
+            }
             const Integer tag = d.DateStringToDate(roh, z.anz == 6 ? u"YYMMDD" : u"YYYYMMDD");
             setzeTag(z, tag);
             if (z.IstDatum) {
@@ -169,7 +183,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
                            : d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
             }
         }
-        return ergebnis;
+        return sonst();
     }
     if (typ == u'd') {
         String t = Trimmen(roh);
@@ -177,13 +191,13 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         if (z.FormatString.empty()) z.FormatString = u"yyyy-mm-dd";
         const Integer tag = d.DateStringToDate(t, muster);
         setzeTag(z, tag);
-        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : sonst();
     }
-    if (typ != u'T' && typ != u't') return ergebnis;
+    if (typ != u'T' && typ != u't') return sonst();
     if (z.FormatString.empty()) z.FormatString = u"hh:mm";
 
     if (roh.size() == 5 && roh[2] == u':') sample = u"hh:mm";
-    if (sample.empty()) return ergebnis;
+    if (sample.empty()) return sonst();
     String t = Trimmen(roh);
     if (!Hat(sample, u'h') && !Hat(sample, u'H')) {
         String muster;
@@ -193,7 +207,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         if (!muster.empty()) return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
         const Integer tag = d.DateStringToDate(t, sample);
         setzeTag(z, tag);
-        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : sonst();
     }
     if (Hat(sample, u':') && !Hat(t, u':')) {
         if (t.size() == 3) t = u"0" + t;

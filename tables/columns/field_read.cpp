@@ -123,7 +123,7 @@ void fremdSpalte(const TQSOProjekt& project, Integer index, TDatumZeitLesen& z) 
 // records the case of the text.
 String ausRoh(TDatumZeitLesen& z, const String& roh, const String& FormatString, Byte typ, bool& IstDatum,
               Integer& IstDatumWert) {
-    String s = DatumZeitNormieren(z, roh, FormatMaskeAnwenden(FormatString, roh));
+    String s = DatumZeitNormieren(z, roh, [&] { return FormatMaskeAnwenden(FormatString, roh); });
     if (z.IstDatum) {
         IstDatum = true;
         IstDatumWert = z.IstDatumWert;

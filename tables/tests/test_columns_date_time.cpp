@@ -100,6 +100,12 @@ TEST(DateTimeFormats, DigitFormsReadAsTheCalendarDoes) {
                 const bool gueltig = tag >= 0 && tag <= 876581;
                 EXPECT_EQ(ist, gueltig ? d.DateToDateString(tag, u"yyyy-mm-dd") : roh) << StringToUtf8(roh);
                 EXPECT_EQ(z.IstDatum, gueltig) << StringToUtf8(roh);
+                EXPECT_EQ(z.IstDatumWert, gueltig ? tag : -1) << StringToUtf8(roh);
+                TDatumZeitLesen m = z;
+                m.FormatString = u"dd.mm.yyyy";
+                m.IstDatum = false;
+                EXPECT_EQ(DatumZeitNormieren(m, roh, roh), gueltig ? d.DateToDateString(tag, u"dd.mm.yyyy") : roh)
+                    << StringToUtf8(roh);
             }
         }
     }

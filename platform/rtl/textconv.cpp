@@ -112,12 +112,9 @@ unsigned char CharToAnsiChar(Char c) {
 }
 
 String AnsiToString(std::string_view ansi) {
-    String out(ansi.size(), u'\0');
-    Char* z = out.data();
-    for (size_t i = 0; i < ansi.size(); ++i) {
-        const auto c = static_cast<unsigned char>(ansi[i]);
-        z[i] = c < 0x80 ? static_cast<Char>(c) : AnsiCharToChar(c);
-    }
+    String out;
+    out.reserve(ansi.size());
+    for (char c : ansi) out.push_back(AnsiCharToChar(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -229,6 +229,24 @@ TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
         EXPECT_FALSE(z.Geladen(&r));
         EXPECT_EQ(z.Text(1), u"");
     }
+    // The next row in the same buffer: after Vergiss the columns are those of the new line, also
+    // a column not read before and one now past the end of the line.
+    TFremdProjekt p(7);
+    p.spalte(1, "CALL", 8);
+    p.spalte(2, "NAME", 6);
+    p.spalte(3, "QTH", 6);
+    TZuvuzevTs r = Zeile("DL1ABC;Hans;Bonn");
+    TQSOFremdZeile z;
+    ASSERT_TRUE(z.Lade(&p, &r));
+    EXPECT_EQ(z.Text(1), u"DL1ABC");
+    EXPECT_EQ(z.Text(3), u"Bonn");
+    r = Zeile("OK1XY;Jan");
+    z.Vergiss();
+    EXPECT_FALSE(z.Geladen(&r));
+    ASSERT_TRUE(z.Lade(&p, &r));
+    EXPECT_EQ(z.Text(1), u"OK1XY");
+    EXPECT_EQ(z.Text(2), u"Jan");
+    EXPECT_EQ(z.Text(3), u"");
 }
 
 }  // namespace

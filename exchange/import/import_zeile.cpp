@@ -41,8 +41,16 @@ String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalten_ && spalte <= 52) {
         TQSOFremdZeile& z = spalten_->zeile;
         const TZuvuzevTs* rec = &qso_.getAktRec();
-        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec))
-            return maske.empty() ? Trim(z.Text(spalte)) : Trim(z.Text(spalte, maske));
+        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec)) {
+            // Most values come trimmed already.
+            auto getrimmt = [](const String& t) { return t.empty() || (t.front() > u' ' && t.back() > u' '); };
+            if (maske.empty()) {
+                const String& t = z.Text(spalte);
+                return getrimmt(t) ? t : Trim(t);
+            }
+            String t = z.Text(spalte, maske);
+            return getrimmt(t) ? t : Trim(t);
+        }
     }
     return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
 }

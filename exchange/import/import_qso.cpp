@@ -533,7 +533,9 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
     if (!abgleichDXCC && z.LbGet(3).empty() && l.prefix) {
         const String call = z.LbGet(2);
         ToPrefix& po = Prefix();
-        if (po.GetCallSuffixNoStat(call) != 0) {
+        Byte suffixMark = 255;
+        const String pref = po.PrefAusCallMitSuffix(call, suffixMark);
+        if (suffixMark != 0) {
             const bool menue = po.GlobPrefixMenue;
             po.GlobPrefixMenue = false;
             const Integer tag = Dates().DateStringToDate(kv::detail::DatumNormiert(z.LbGet(1)), u"yyyy-mm-dd");
@@ -541,7 +543,7 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
             auto finde = [&](const String& c) {
                 return l.prefix->FindePrefix(c, tag, nullptr, mm, l.prefixEig, l.prefixSpecial, l.prefixCty, 1) == 0;
             };
-            bool ok = finde(po.PrefAusCall(call));
+            bool ok = finde(pref);
             if (!ok) ok = finde(po.CallAusCall(call));
             po.GlobPrefixMenue = menue;
             if (ok) z.LbSet(3, l.prefix->DXCC());

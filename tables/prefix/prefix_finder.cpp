@@ -255,21 +255,31 @@ bool TdbPrefix::Suche(enumPrefixKey key, const String& a, const String& b, bool 
     auto& t = Tabelle();
     walkKey_ = key;
     walkExtra_ = std::move(extra);
-    if (beginntMit) {
-        walkBed_ = [&t, key, a, b, zweiTeile](const TPrefix& r) {
-            const auto s = t.Schluessel(key, r);
-            return zweiTeile ? s[0] == a && s[1].starts_with(b) : s[0].starts_with(a);
-        };
-    } else if (gleich == eDBSearchCheckedGleich) {
-        walkBed_ = [&t, key, a, b, zweiTeile](const TPrefix& r) {
-            const auto s = t.Schluessel(key, r);
-            return s[0] == a && (!zweiTeile || s[1] == b);
-        };
-    } else {
-        walkBed_ = nullptr;
-    }
+    walkBed_ = beginntMit ? TWalkBed::Beginnt : gleich == eDBSearchCheckedGleich ? TWalkBed::Gleich : TWalkBed::Keine;
+    walkZweiTeile_ = zweiTeile;
     walkPos_ = t.UntereGrenze(key, a, b) - 1;
+    if (walkBed_ != TWalkBed::Keine) {
+        walkA_ = a;
+        walkB_ = b;
+    }
     return Naechste();
+}
+
+// Whether a row still meets the key condition of the walk (the walk ends at the first that does not).
+bool TdbPrefix::ImWalk(const TPrefix& r) const {
+    if (walkBed_ == TWalkBed::Keine) return true;
+    auto [s0, s1] = TPrefixTabelle::SchluesselTexte(walkKey_, r);
+    std::array<String, 2> abgeleitet;
+    if (!s0) {
+        abgeleitet = Tabelle().Schluessel(walkKey_, r);
+        s0 = &abgeleitet[0];
+        s1 = &abgeleitet[1];
+    }
+    const String leer;
+    const String& zweiter = s1 ? *s1 : leer;
+    if (walkBed_ == TWalkBed::Beginnt)
+        return walkZweiTeile_ ? *s0 == walkA_ && zweiter.starts_with(walkB_) : s0->starts_with(walkA_);
+    return *s0 == walkA_ && (!walkZweiTeile_ || zweiter == walkB_);
 }
 
 bool TdbPrefix::Finde(enumPrefixKey key, const String& a, const String& b, bool zweiTeile,
@@ -282,7 +292,7 @@ bool TdbPrefix::Naechste() {
     const auto& v = t.Sortiert(walkKey_);
     for (Integer p = walkPos_ + 1; p < static_cast<Integer>(v.size()); ++p) {
         const TPrefix& r = t.Zeile(v[static_cast<size_t>(p)]);
-        if (walkBed_ && !walkBed_(r)) return false;
+        if (!ImWalk(r)) return false;
         if (walkExtra_ && !walkExtra_(r)) continue;
         return Lade(p);
     }
@@ -291,7 +301,7 @@ bool TdbPrefix::Naechste() {
 
 bool TdbPrefix::Erste(enumPrefixKey key) {
     walkKey_ = key;
-    walkBed_ = nullptr;
+    walkBed_ = TWalkBed::Keine;
     walkExtra_ = nullptr;
     walkPos_ = -1;
     return Naechste();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Table kinds, in this order.
@@ -150,6 +151,9 @@ public:
     Integer UntereGrenze(enumPrefixKey k, const String& a, const String& b = String()) const;
     // The key parts of a row.
     std::array<String, 2> Schluessel(enumPrefixKey k, const TPrefix& r) const;
+    // The key parts of a row where they are its own texts (the second null for a one-part key);
+    // both null for the derived keys (SelDXCC, ADIFNr, UPrefix, Autore), read through Schluessel.
+    static std::pair<const String*, const String*> SchluesselTexte(enumPrefixKey k, const TPrefix& r);
 
     // Change count of this table.
     UInt64 Stand() const { return stand_; }

@@ -486,6 +486,42 @@ TEST_F(Finder, LookUpsByNumberAndKey) {
     EXPECT_FALSE(fp.FindeNr(u"12a"));
 }
 
+// A search keeps its key condition for the walk: the walk ends at the first row in key order that
+// no longer meets it, on text keys, two-part keys and keys made from the row.
+TEST_F(Finder, WalksEndWhereTheirKeyConditionEnds) {
+    auto& eig = db[ePrefixEig];
+    for (const char16_t* p : {u"DK0AA", u"DL", u"DL0", u"DL0ABC", u"DL1", u"DLX", u"DM2"}) eig.Add(Zeile(p, u"DL", u"Germany"));
+    TPrefix m = Zeile(u"DL", u"DL", u"Germany");
+    m.Menue = u"A";
+    db[ePrefix].Add(m);
+    m.Menue = u"B";
+    db[ePrefix].Add(m);
+    TdbPrefix e(ePrefixEig, db), f(ePrefix, db);
+    auto walk = [](TdbPrefix& t, bool gefunden, bool mitMenue = false) {
+        String s;
+        for (bool ok = gefunden; ok; ok = t.Naechste()) s += t.Prefix() + (mitMenue ? t.Menue() : String()) + u" ";
+        return s;
+    };
+    struct Fall {
+        const char* name;
+        String ist, soll;
+    } faelle[] = {
+        {"begins with", walk(e, e.SearchPrefixPrim(u"DL0", eDBLimitAll, false, eDBSearchCheckedAlle)), u"DL0 DL0ABC "},
+        {"begins with, none", walk(e, e.SearchPrefixPrim(u"DL2", eDBLimitAll, false, eDBSearchCheckedAlle)), u""},
+        {"equal", walk(e, e.SearchPrefixPrim(u"DL0", eDBLimitAll, true, eDBSearchCheckedGleich)), u"DL0 "},
+        {"from the value on", walk(e, e.SearchPrefixPrim(u"DL1", eDBLimitAll, true, eDBSearchCheckedAlle)), u"DL1 DLX DM2 "},
+        {"two parts equal", walk(f, f.SearchPrefixMenue(u"DL", u"A", eDBLimitAll, eDBSearchCheckedGleich), true), u"DLA "},
+        {"two parts from the value on",
+         walk(f, f.SearchPrefixMenue(u"DL", u"A", eDBLimitAll, eDBSearchCheckedAlle), true).substr(0, 8), u"DLA DLB "},
+        {"derived key equal", walk(f, f.SearchHauptDXCC(u"DL", eDBLimitAll, eDBSearchCheckedGleich)), u"DL "},
+        {"dxcc and prefix equal", walk(f, f.SearchDXCC(u"DL", eDBLimitAll, eDBSearchCheckedGleich)), u"DL DL DL "},
+    };
+    for (const auto& c : faelle) EXPECT_EQ(c.ist, c.soll) << c.name;
+    // After a search that found nothing the walk goes no further.
+    EXPECT_FALSE(e.FindePrefixPrim(u"DL5"));
+    EXPECT_FALSE(e.Naechste());
+}
+
 TEST_F(Finder, MainEntryCorrection) {
     db[ePrefix].Add(Zeile(u"GM/SC", u"GM", u"Scotland"));
     TdbPrefix f(ePrefix, db);

@@ -257,11 +257,16 @@ bool TdbPrefix::Suche(enumPrefixKey key, const String& a, const String& b, bool 
     walkExtra_ = std::move(extra);
     walkBed_ = beginntMit ? TWalkBed::Beginnt : gleich == eDBSearchCheckedGleich ? TWalkBed::Gleich : TWalkBed::Keine;
     walkZweiTeile_ = zweiTeile;
-    walkPos_ = t.UntereGrenze(key, a, b) - 1;
     if (walkBed_ != TWalkBed::Keine) {
         walkA_ = a;
         walkB_ = b;
     }
+    // A prefix no row holds ends the walk before it starts, without a search in key order.
+    if (walkBed_ == TWalkBed::Gleich && key == enumPrefixKey::Prefix && !zweiTeile && !t.HatPrefix(a)) {
+        walkPos_ = t.Anzahl();
+        return false;
+    }
+    walkPos_ = t.UntereGrenze(key, a, b) - 1;
     return Naechste();
 }
 

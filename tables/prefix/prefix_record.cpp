@@ -163,6 +163,16 @@ const std::vector<Integer>& TPrefixTabelle::Sortiert(enumPrefixKey k) const {
     return v;
 }
 
+bool TPrefixTabelle::HatPrefix(const String& p) const {
+    ++Zugriffe;
+    if (prefixeStand_ != stand_) {
+        prefixe_.clear();
+        for (const TPrefix& r : rows_) prefixe_.insert(r.Prefix);
+        prefixeStand_ = stand_;
+    }
+    return prefixe_.contains(p);
+}
+
 std::pair<const String*, const String*> TPrefixTabelle::SchluesselTexte(enumPrefixKey k, const TPrefix& r) {
     switch (k) {
         case enumPrefixKey::Prefix: return {&r.Prefix, nullptr};

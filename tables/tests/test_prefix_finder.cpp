@@ -522,6 +522,35 @@ TEST_F(Finder, WalksEndWhereTheirKeyConditionEnds) {
     EXPECT_FALSE(e.Naechste());
 }
 
+// The exact search on a prefix answers a prefix no row holds from a set of the table's prefixes:
+// every add, change and delete reaches it at once.
+TEST_F(Finder, ExactPrefixSearchFollowsEveryChangeOfTheTable) {
+    auto& cty = db[ePrefixCty];
+    TdbPrefix ct(ePrefixCty, db), w(ePrefixCty, db);
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    TPrefix d = Zeile(u"TO5M", u"FM", u"Martinique");
+    d.istPref = 0;
+    const Integer nr = cty.Add(d);
+    ASSERT_TRUE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    EXPECT_EQ(ct.DXCC(), String(u"FM"));
+    d.autore = nr;
+    d.Prefix = u"TO5X";
+    ASSERT_TRUE(cty.Change(d));
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    EXPECT_TRUE(ct.FindeCtyPrefix(u"TO5X", 0, 0));
+    // Another object on the same table sees the change too.
+    ASSERT_TRUE(cty.Delete(nr));
+    EXPECT_FALSE(w.FindeCtyPrefix(u"TO5X", 0, 0));
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5X", 0, 0));
+    cty.Add(Zeile(u"TO5X", u"FG", u"Guadeloupe"));
+    ASSERT_TRUE(w.FindeCtyPrefix(u"TO5X", 0, 0));
+    EXPECT_EQ(w.DXCC(), String(u"FG"));
+    // The resolution of a call takes the new row at once as well.
+    TdbPrefix f(ePrefix, db);
+    ASSERT_EQ(Finde(f, u"TO5X"), 0);
+    EXPECT_EQ(f.DXCC(), String(u"FG"));
+}
+
 TEST_F(Finder, MainEntryCorrection) {
     db[ePrefix].Add(Zeile(u"GM/SC", u"GM", u"Scotland"));
     TdbPrefix f(ePrefix, db);

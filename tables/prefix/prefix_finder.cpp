@@ -895,7 +895,8 @@ Byte TdbPrefix::FindePrefixHeute(const String& Call, bool Menue, TdbPrefix* dbPr
 
 bool TdbPrefix::EigMatch(TdbPrefix& t, const String& Call) {
     const size_t n = Call.size();
-    if (n < 2) return false;
+    // An empty table matches nothing; its searches would find no row and load none.
+    if (n < 2 || t.Tabelle().Anzahl() == 0) return false;
     for (size_t a = 2; a <= n; ++a) {
         const String L = Call.substr(0, a);
         if (!t.SearchPrefixPrim(L, eDBLimit1, false, eDBSearchCheckedAlle)) {

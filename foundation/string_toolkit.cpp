@@ -470,8 +470,34 @@ double ToStrings::StrToFloat(SV S) const {
     return ::StrToFloat(t, fs);
 }
 bool ToStrings::vals(SV sIn, double& r) const {
-    String s = Trim(sIn);
     r = 0;
+    {
+        // The common form, digits with at most one "," or "." between them and nothing else, read
+        // at once: the same text the steps below hand to the reader in the end.
+        char b[40];
+        size_t n = 0, trenner = 0;
+        bool einfach = !sIn.empty() && sIn.size() <= sizeof b;
+        for (size_t i = 0; einfach && i < sIn.size(); ++i) {
+            const Char c = sIn[i];
+            if (c >= u'0' && c <= u'9') {
+                b[n++] = static_cast<char>(c);
+            } else if ((c == u',' || c == u'.') && trenner == 0 && i > 0 && i + 1 < sIn.size()) {
+                trenner = i;
+                b[n++] = '.';
+            } else {
+                einfach = false;
+            }
+        }
+        if (einfach) {
+            double v = 0;
+            const auto res = std::from_chars(b, b + n, v);
+            if (res.ec == std::errc() && res.ptr == b + n) {
+                r = v;
+                return true;
+            }
+        }
+    }
+    String s = Trim(sIn);
     for (Char c : s)
         if (c != u',' && c != u'.' && !IsDigit(c)) return false;
     Integer p = Pos(u',', s);

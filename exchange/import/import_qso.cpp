@@ -45,7 +45,11 @@ void Prot(const String& s) {
     o.ssProt(s);
 }
 
-String Gross(const String& s) { return Strings().AnsiUpperCase(s); }
+String Gross(const String& s) {
+    // A text of ASCII without small letters is its own upper case.
+    if (std::none_of(s.begin(), s.end(), [](Char c) { return c >= 0x80 || (c >= u'a' && c <= u'z'); })) return s;
+    return Strings().AnsiUpperCase(s);
+}
 bool Hat(const String& s, const char16_t* t) { return s.find(t) != String::npos; }
 bool Beginnt(const String& s, const char16_t* t) { return s.rfind(t, 0) == 0; }
 // The base call, a trailing "/" and digit (a call area) left out.
@@ -58,9 +62,10 @@ String BasisCall(const String& call) {
 bool IstIn(Char c, const char16_t* menge) { return c != 0 && std::u16string_view(menge).find(c) != String::npos; }
 
 String Vorgabe(const TImporteinstellung& e, enumFeldNr f) {
-    if (f < fnCPrefix) return AnsiToString(e.VTxt[f].view());
-    if (f >= fnL7 && f < fnSubMode) return AnsiToString(e.VTxt2[f - fnL7].view());
-    return String();
+    const std::string_view v = f < fnCPrefix                    ? e.VTxt[f].view()
+                               : f >= fnL7 && f < fnSubMode ? e.VTxt2[f - fnL7].view()
+                                                            : std::string_view();
+    return v.empty() ? String() : AnsiToString(v);
 }
 
 // The letters of the QSL kinds whose name, upper-cased, is one of namen.
@@ -106,6 +111,8 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
     const TLogImportCtrlRec& r = *l.rec;
     TdbQSO& z = *l.zielQSO;
     geschrieben_.clear();
+    // What the row brings is kept for an overwrite, which only the existing-QSO test leads to.
+    const bool merken = r.cTestVorhanden_b && l.zielQSO2 != nullptr;
     // The record is cleared: an empty value onto a field that the cleared record holds empty
     // changes nothing and is not written, and a value is written there without reading the old
     // one first. Fields whose write derives others or normalises a text are always written
@@ -170,7 +177,7 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
             z.LbSetAufLeer(nr, v);
         else
             z.LbSet(nr, v);
-        geschrieben_.emplace_back(nr, v);
+        if (merken) geschrieben_.emplace_back(nr, v);
     };
     auto wert = [&](enumFeldNr f) {
         String v = zeile.Feld(f);
@@ -533,7 +540,9 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
     if (!abgleichDXCC && z.LbGet(3).empty() && l.prefix) {
         const String call = z.LbGet(2);
         ToPrefix& po = Prefix();
-        if (po.GetCallSuffixNoStat(call) != 0) {
+        Byte suffixMark = 255;
+        const String pref = po.PrefAusCallMitSuffix(call, suffixMark);
+        if (suffixMark != 0) {
             const bool menue = po.GlobPrefixMenue;
             po.GlobPrefixMenue = false;
             const Integer tag = Dates().DateStringToDate(kv::detail::DatumNormiert(z.LbGet(1)), u"yyyy-mm-dd");
@@ -541,7 +550,7 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
             auto finde = [&](const String& c) {
                 return l.prefix->FindePrefix(c, tag, nullptr, mm, l.prefixEig, l.prefixSpecial, l.prefixCty, 1) == 0;
             };
-            bool ok = finde(po.PrefAusCall(call));
+            bool ok = finde(pref);
             if (!ok) ok = finde(po.CallAusCall(call));
             po.GlobPrefixMenue = menue;
             if (ok) z.LbSet(3, l.prefix->DXCC());

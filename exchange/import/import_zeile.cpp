@@ -38,15 +38,27 @@ TImportZeile::TImportZeile(TdbProject& temp, TdbQSO& qso, TImportSpalten* spalte
 
 String TImportZeile::Lies(Integer spalte, const String& maske) const {
     if (spalte <= 0) return String();
-    if (spalten_ && maske.empty() && spalte <= 52) {
+    if (spalten_ && spalte <= 52) {
         TQSOFremdZeile& z = spalten_->zeile;
         const TZuvuzevTs* rec = &qso_.getAktRec();
-        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec)) return Trim(z.Text(spalte));
+        if (z.Geladen(rec) || z.Lade(&temp_.QSOSicht(), rec)) {
+            // Most values come trimmed already.
+            auto getrimmt = [](const String& t) { return t.empty() || (t.front() > u' ' && t.back() > u' '); };
+            if (maske.empty()) {
+                const String& t = z.Text(spalte);
+                return getrimmt(t) ? t : Trim(t);
+            }
+            String t = z.Text(spalte, maske);
+            return getrimmt(t) ? t : Trim(t);
+        }
     }
     return Trim(QSOFeldText(&temp_.QSOSicht(), &qso_, spalte, maske, eLbLog));
 }
 
-String TImportZeile::Feld(enumFeldNr f) const { return Lies(FeldNr(ll_, f), String()); }
+String TImportZeile::Feld(enumFeldNr f) const {
+    const Integer spalte = FeldNr(ll_, f);
+    return spalte > 0 ? Lies(spalte, String()) : String();
+}
 
 Integer TImportZeile::SpaltenNr(const char16_t* name) const {
     const String gesucht = Strings().AnsiUpperCase(name);
@@ -65,6 +77,9 @@ String TImportZeile::Spalte(const char16_t* name) const {
         spalten_->ll = &ll_;
         spalten_->spalten.clear();
     }
+    // A name is mostly asked by the same text of the same caller: its address is tried first.
+    for (const auto& [s, nr] : spalten_->spalten)
+        if (s.data() == name) return Lies(nr, String());
     const std::u16string_view n(name);
     for (const auto& [s, nr] : spalten_->spalten)
         if (s == n) return Lies(nr, String());
@@ -97,6 +112,11 @@ String DatumNormiert(const String& s0) {
 }
 
 String ZeitNormiert(const String& s0) {
+    // "hh:mm:ss" stays as it is.
+    auto ziffer = [&](size_t i) { return s0[i] >= u'0' && s0[i] <= u'9'; };
+    if (s0.size() == 8 && s0[2] == u':' && s0[5] == u':' && ziffer(0) && ziffer(1) && ziffer(3) && ziffer(4) &&
+        ziffer(6) && ziffer(7))
+        return s0;
     String d;
     for (Char c : Trim(s0))
         if (c != u':') d.push_back(c);

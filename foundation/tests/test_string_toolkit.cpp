@@ -226,7 +226,9 @@ TEST_F(GermanNumbers, ParsingNumbers) {
     double r = -1;
     struct Case { const char16_t* s; bool ok; double v; };
     for (const Case& c : {Case{u"12,5", true, 12.5}, Case{u"12.5", true, 12.5}, Case{u"12,", true, 12},
-                          Case{u" 7 ", true, 7}, Case{u"1a", false, 0}, Case{u"", false, 0}}) {
+                          Case{u" 7 ", true, 7}, Case{u"1a", false, 0}, Case{u"", false, 0},
+                          Case{u"007", true, 7}, Case{u",5", false, 0}, Case{u"1.2.3", true, 1.0023},
+                          Case{u"14.025", true, 14.025}}) {
         EXPECT_EQ(Strings().vals(c.s, r), c.ok) << U8(c.s);
         if (c.ok) {
             EXPECT_DOUBLE_EQ(r, c.v) << U8(c.s);

@@ -231,6 +231,9 @@ public:
 
     // The record interface with the layout's field mapper and the table classes.
     void* WorkBuffer = nullptr;
+    // The work buffer reads zero from this byte on (an image read of an image-only walk, with the
+    // row's image in front); SizeRec where a caller may have written anywhere in it.
+    Integer BelegtBis() const { return belegt_; }
     Integer SizeRec = 0;
     TSqliteFelder Felder;
     FelderZuordnenProc FelderZuordnen = nullptr;

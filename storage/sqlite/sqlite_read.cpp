@@ -702,7 +702,8 @@ bool TSqLiteDriver::NaechsteSeite(Byte index) {
 }
 
 bool TSqLiteDriver::Naechste(Byte index) {
-    Cardinal start = GetTickCount();
+    // The clock is read only for the monitor line.
+    const Cardinal start = MonitorAn() ? GetTickCount() : 0;
     if (!FDQuery[aktFDQuery]) return false;
     TFDQuery& q = Q();
     bool ok = false;

@@ -2,6 +2,9 @@
 
 #include "foundation/dates.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 String Trimmen(const String& s) {
@@ -78,13 +81,70 @@ String DatumMuster(const String& sample, String& t) {
     return sample;
 }
 
+bool Ziffern(const String& s) {
+    for (char16_t c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+Integer Zahl(const String& s, size_t pos, size_t n) {
+    Integer v = 0;
+    for (size_t i = pos; i < pos + n; ++i) v = v * 10 + (s[i] - u'0');
+    return v;
+}
+
+// "yyyy-mm-dd" of an eight-digit "yyyymmdd" that names a day of the calendar, straight from its
+// digits (what writing its day number back gives); empty for any other text.
+String TagAusZiffern(const String& roh) {
+    if (roh.size() != 8 || !Ziffern(roh)) return String();
+    const Integer j = Zahl(roh, 0, 4), m = Zahl(roh, 4, 2), t = Zahl(roh, 6, 2);
+    static constexpr Integer tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || t < 1) return String();
+    const bool schalt = (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
+    if (t > tage[m - 1] + (m == 2 && schalt ? 1 : 0)) return String();
+    String r(10, u'-');
+    for (size_t i = 0; i < 4; ++i) r[i] = roh[i];
+    r[5] = roh[4];
+    r[6] = roh[5];
+    r[8] = roh[6];
+    r[9] = roh[7];
+    return r;
+}
+
+// The time of the digits "hhmm" or "hhmmss" (as `muster` reads them) in the form "hh:mm" or
+// "hh:mm:ss", straight from its digits; empty for any other text, pattern, form or an hour,
+// minute or second out of range.
+String ZeitAusZiffern(const String& t, const String& muster, const String& form) {
+    const bool mitSek = muster == u"hhmmss";
+    if (!(mitSek ? t.size() == 6 : muster == u"hhmm" && t.size() == 4) || !Ziffern(t)) return String();
+    const bool formSek = form == u"hh:mm:ss";
+    if (!formSek && form != u"hh:mm") return String();
+    if (Zahl(t, 0, 2) > 23 || Zahl(t, 2, 2) > 59 || (mitSek && Zahl(t, 4, 2) > 59)) return String();
+    String r(formSek ? 8 : 5, u':');
+    r[0] = t[0];
+    r[1] = t[1];
+    r[3] = t[2];
+    r[4] = t[3];
+    if (formSek) {
+        r[6] = mitSek ? t[4] : u'0';
+        r[7] = mitSek ? t[5] : u'0';
+    }
+    return r;
+}
+
 } // namespace
 
 String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert) {
+    return DatumZeitNormieren(z, roh, [&maskiert] { return maskiert; });
+}
+
+String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const std::function<String()>& maskiert) {
     ToDates& d = Dates();
     char16_t typ = 0;
     String sample;
-    String ergebnis = maskiert;
+    // The result where no date or time step gives one: the masked text, worked out only then.
+    std::optional<String> ergebnis;
+    auto sonst = [&]() { return ergebnis ? std::move(*ergebnis) : maskiert(); };
     if (z.DateiTyp == 9) {
         if (z.Feld == 1) {
             setzeTag(z, d.DateStringToDate(Trimmen(roh), u"yyyy-mm-dd"));
@@ -108,12 +168,22 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     if (typ == u'D') {
         setzeTag(z, -1);
         if (z.anz == 6 || roh.size() == 6 || roh.size() == 8) {
+            // A day of the calendar from 1900 on written "yyyymmdd" is counted from its digits.
+            String schnell = z.anz != 6 ? TagAusZiffern(roh) : String();
+            if (!schnell.empty() && Zahl(roh, 0, 4) >= 1900 && Zahl(roh, 0, 4) <= 4000) {
+                setzeTag(z, d.DMYtoDate(Zahl(roh, 6, 2), Zahl(roh, 4, 2), Zahl(roh, 0, 4)));
+                if (z.IstDatum)
+                    return z.FormatString.empty() ? schnell : d.DateToDateString(z.IstDatumWert, z.FormatString);
+            }
             const Integer tag = d.DateStringToDate(roh, z.anz == 6 ? u"YYMMDD" : u"YYYYMMDD");
             setzeTag(z, tag);
-            if (z.IstDatum)
-                ergebnis = d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
+            if (z.IstDatum) {
+                String schnell = z.anz != 6 && z.FormatString.empty() ? TagAusZiffern(roh) : String();
+                ergebnis = !schnell.empty() ? std::move(schnell)
+                           : d.DateToDateString(tag, z.FormatString.empty() ? String(u"yyyy-mm-dd") : z.FormatString);
+            }
         }
-        return ergebnis;
+        return sonst();
     }
     if (typ == u'd') {
         String t = Trimmen(roh);
@@ -121,13 +191,13 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         if (z.FormatString.empty()) z.FormatString = u"yyyy-mm-dd";
         const Integer tag = d.DateStringToDate(t, muster);
         setzeTag(z, tag);
-        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : sonst();
     }
-    if (typ != u'T' && typ != u't') return ergebnis;
+    if (typ != u'T' && typ != u't') return sonst();
     if (z.FormatString.empty()) z.FormatString = u"hh:mm";
 
     if (roh.size() == 5 && roh[2] == u':') sample = u"hh:mm";
-    if (sample.empty()) return ergebnis;
+    if (sample.empty()) return sonst();
     String t = Trimmen(roh);
     if (!Hat(sample, u'h') && !Hat(sample, u'H')) {
         String muster;
@@ -137,7 +207,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
         if (!muster.empty()) return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
         const Integer tag = d.DateStringToDate(t, sample);
         setzeTag(z, tag);
-        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : ergebnis;
+        return z.IstDatum ? String(d.DateToDateString(tag, z.FormatString)) : sonst();
     }
     if (Hat(sample, u':') && !Hat(t, u':')) {
         if (t.size() == 3) t = u"0" + t;
@@ -148,6 +218,7 @@ String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& m
     else if (t.size() == 5 && sample == u"hh:mm:ss") muster = sample.substr(0, 5);
     else if (t.size() == 6 && sample == u"hhmm") muster = sample + u"ss";
     else if (t.size() == 8 && sample == u"hh:mm") muster = sample + u":ss";
+    if (String schnell = ZeitAusZiffern(t, muster, z.FormatString); !schnell.empty()) return schnell;
     return d.TimeToTimeString(d.TimeStringToTime(t, muster), z.FormatString);
 }
 

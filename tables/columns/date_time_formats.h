@@ -4,6 +4,8 @@
 
 #include "platform/rtl/types.h"
 
+#include <functional>
+
 // The reading state of one field read: the logbook's file kind, the field (column number for
 // kind 9), the column description's type, width and sample, the caller's mask (a default may be
 // written into it for the rest of the reading) and the date outputs.
@@ -22,6 +24,8 @@ struct TDatumZeitLesen {
 // the result whenever no date or time step applies. A text that is no valid date keeps its
 // masked form, leaves IstDatum false and sets IstDatumWert to -1.
 String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const String& maskiert);
+// The same with the masked text worked out only when it is the result.
+String DatumZeitNormieren(TDatumZeitLesen& z, const String& roh, const std::function<String()>& maskiert);
 
 // A text in the program's form ("yyyy-mm-dd", "hh:mm") written in the form of a column with type
 // `formattyp`, width `anz` and format text `format`. Only date ("D", "d") and time ("T", "t")

@@ -123,7 +123,7 @@ void fremdSpalte(const TQSOProjekt& project, Integer index, TDatumZeitLesen& z) 
 // records the case of the text.
 String ausRoh(TDatumZeitLesen& z, const String& roh, const String& FormatString, Byte typ, bool& IstDatum,
               Integer& IstDatumWert) {
-    String s = DatumZeitNormieren(z, roh, FormatMaskeAnwenden(FormatString, roh));
+    String s = DatumZeitNormieren(z, roh, [&] { return FormatMaskeAnwenden(FormatString, roh); });
     if (z.IstDatum) {
         IstDatum = true;
         IstDatumWert = z.IstDatumWert;
@@ -193,7 +193,7 @@ bool TQSOFremdZeile::Lade(const TQSOProjekt* project, const TZuvuzevTs* record) 
     }
     if (istGetrennt(typ_)) {
         try {
-            teile_ = LBFelderLesenGetrennt(*record, project->Trennz(), typ_ == 2);
+            LBFelderTeileGetrennt(*record, project->Trennz(), typ_ == 2, teile_);
         } catch (...) {
             ProtokolliereAusnahme(u"QSOFeldText");
             project_ = nullptr;
@@ -201,6 +201,18 @@ bool TQSOFremdZeile::Lade(const TQSOProjekt* project, const TZuvuzevTs* record) 
         }
     }
     return true;
+}
+
+String TQSOFremdZeile::wert(size_t i) const {
+    if (i >= teile_.size()) return String();
+    const std::string_view t = teile_[i];
+    String w(t.size(), u'\0');
+    for (size_t k = 0; k < t.size(); ++k) {
+        const auto b = static_cast<unsigned char>(t[k]);
+        w[k] = b < 0x80 ? static_cast<Char>(b) : AnsiCharToChar(b);
+    }
+    if (t.find(LBMaskeByte) == std::string_view::npos) return w;
+    return LBWertDemaskieren(std::move(w), project_->Trennz());
 }
 
 const String& TQSOFremdZeile::Text(Integer index) {
@@ -212,13 +224,22 @@ const String& TQSOFremdZeile::Text(Integer index) {
     String& w = werte_[i];
     w.clear();
     try {
-        String roh = !istGetrennt(typ_) ? fremdRoh(*project_, *record_, typ_, index)
-                     : i <= teile_.size() ? std::move(teile_[i - 1]) : String();
+        // The cut values stay in place: a read with a mask takes them again.
+        String roh = !istGetrennt(typ_) ? fremdRoh(*project_, *record_, typ_, index) : wert(i - 1);
         const DBFeld* block = project_->DBBlock();
         const char f = block != nullptr ? block[index - 1].formattyp : '\0';
         if (f != 'D' && f != 'd' && f != 'T' && f != 't') {
             // No date or time step for this column: the text as the empty mask leaves it.
-            w = roh.size() > 1 ? trimS(roh) : std::move(roh);
+            if (roh.size() > 1) {
+                // Trimmed in place, as trimS trims.
+                size_t e = roh.size();
+                while (e > 0 && roh[e - 1] <= u' ') --e;
+                roh.resize(e);
+                size_t a = 0;
+                while (a < roh.size() && roh[a] <= u' ') ++a;
+                roh.erase(0, a);
+            }
+            w = std::move(roh);
             if (typ_ == 1) w = Strings().Konv2MW(w);
         } else {
             TDatumZeitLesen z;
@@ -234,6 +255,31 @@ const String& TQSOFremdZeile::Text(Integer index) {
         w.clear();
     }
     return w;
+}
+
+String TQSOFremdZeile::Text(Integer index, const String& maske) {
+    if (maske.empty()) return Text(index);
+    if (project_ == nullptr || index <= 0 || index > 52) return String();
+    try {
+        // The placeholders as the field reader answers them.
+        if (maske == kPlatzhalterQSLManager) return String();
+        if (maske == kPlatzhalterBureau) return QSOFeldText(project_, nullptr, index, maske, eLbLog, record_);
+        String ersatz;
+        if (EigenerPlatzhalterText(maske, ersatz)) return ersatz;
+        const size_t i = static_cast<size_t>(index);
+        const String roh = !istGetrennt(typ_) ? fremdRoh(*project_, *record_, typ_, index) : wert(i - 1);
+        TDatumZeitLesen z;
+        z.DateiTyp = typ_;
+        z.Feld = index;
+        z.FormatString = maske;
+        fremdSpalte(*project_, index, z);
+        bool d = false;
+        Integer dw = 0;
+        return ausRoh(z, roh, maske, typ_, d, dw);
+    } catch (...) {
+        ProtokolliereAusnahme(u"QSOFeldText");
+    }
+    return String();
 }
 
 bool kv::detail::IstCallDatenFeld(Integer nr) {

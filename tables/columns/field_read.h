@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bitset>
+#include <string_view>
 #include <vector>
 
 class TdbQSO;
@@ -40,12 +41,16 @@ public:
     void Vergiss() { project_ = nullptr; }
     // What QSOFeldText(project, nullptr, index, "", eLbLog, record) answers.
     const String& Text(Integer index);
+    // What QSOFeldText(project, nullptr, index, maske, eLbLog, record) answers, from the values
+    // already cut out of the record; worked out on each call (an empty mask: Text).
+    String Text(Integer index, const String& maske);
 
 private:
     const TQSOProjekt* project_ = nullptr;
     const TZuvuzevTs* record_ = nullptr;
     Byte typ_ = 0;
-    std::vector<String> teile_;
+    std::vector<std::string_view> teile_;  // the stored pieces of a separated line
+    String wert(size_t i) const;             // piece i (from 0) as a value; empty beyond the line
     std::array<String, 53> werte_;
     std::bitset<53> gelesen_;
 };

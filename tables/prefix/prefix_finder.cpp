@@ -255,21 +255,36 @@ bool TdbPrefix::Suche(enumPrefixKey key, const String& a, const String& b, bool 
     auto& t = Tabelle();
     walkKey_ = key;
     walkExtra_ = std::move(extra);
-    if (beginntMit) {
-        walkBed_ = [&t, key, a, b, zweiTeile](const TPrefix& r) {
-            const auto s = t.Schluessel(key, r);
-            return zweiTeile ? s[0] == a && s[1].starts_with(b) : s[0].starts_with(a);
-        };
-    } else if (gleich == eDBSearchCheckedGleich) {
-        walkBed_ = [&t, key, a, b, zweiTeile](const TPrefix& r) {
-            const auto s = t.Schluessel(key, r);
-            return s[0] == a && (!zweiTeile || s[1] == b);
-        };
-    } else {
-        walkBed_ = nullptr;
+    walkBed_ = beginntMit ? TWalkBed::Beginnt : gleich == eDBSearchCheckedGleich ? TWalkBed::Gleich : TWalkBed::Keine;
+    walkZweiTeile_ = zweiTeile;
+    if (walkBed_ != TWalkBed::Keine) {
+        walkA_ = a;
+        walkB_ = b;
+    }
+    // A prefix no row holds ends the walk before it starts, without a search in key order.
+    if (walkBed_ == TWalkBed::Gleich && key == enumPrefixKey::Prefix && !zweiTeile && !t.HatPrefix(a)) {
+        walkPos_ = t.Anzahl();
+        return false;
     }
     walkPos_ = t.UntereGrenze(key, a, b) - 1;
     return Naechste();
+}
+
+// Whether a row still meets the key condition of the walk (the walk ends at the first that does not).
+bool TdbPrefix::ImWalk(const TPrefix& r) const {
+    if (walkBed_ == TWalkBed::Keine) return true;
+    auto [s0, s1] = TPrefixTabelle::SchluesselTexte(walkKey_, r);
+    std::array<String, 2> abgeleitet;
+    if (!s0) {
+        abgeleitet = Tabelle().Schluessel(walkKey_, r);
+        s0 = &abgeleitet[0];
+        s1 = &abgeleitet[1];
+    }
+    const String leer;
+    const String& zweiter = s1 ? *s1 : leer;
+    if (walkBed_ == TWalkBed::Beginnt)
+        return walkZweiTeile_ ? *s0 == walkA_ && zweiter.starts_with(walkB_) : s0->starts_with(walkA_);
+    return *s0 == walkA_ && (!walkZweiTeile_ || zweiter == walkB_);
 }
 
 bool TdbPrefix::Finde(enumPrefixKey key, const String& a, const String& b, bool zweiTeile,
@@ -282,7 +297,7 @@ bool TdbPrefix::Naechste() {
     const auto& v = t.Sortiert(walkKey_);
     for (Integer p = walkPos_ + 1; p < static_cast<Integer>(v.size()); ++p) {
         const TPrefix& r = t.Zeile(v[static_cast<size_t>(p)]);
-        if (walkBed_ && !walkBed_(r)) return false;
+        if (!ImWalk(r)) return false;
         if (walkExtra_ && !walkExtra_(r)) continue;
         return Lade(p);
     }
@@ -291,7 +306,7 @@ bool TdbPrefix::Naechste() {
 
 bool TdbPrefix::Erste(enumPrefixKey key) {
     walkKey_ = key;
-    walkBed_ = nullptr;
+    walkBed_ = TWalkBed::Keine;
     walkExtra_ = nullptr;
     walkPos_ = -1;
     return Naechste();
@@ -880,7 +895,8 @@ Byte TdbPrefix::FindePrefixHeute(const String& Call, bool Menue, TdbPrefix* dbPr
 
 bool TdbPrefix::EigMatch(TdbPrefix& t, const String& Call) {
     const size_t n = Call.size();
-    if (n < 2) return false;
+    // An empty table matches nothing; its searches would find no row and load none.
+    if (n < 2 || t.Tabelle().Anzahl() == 0) return false;
     for (size_t a = 2; a <= n; ++a) {
         const String L = Call.substr(0, a);
         if (!t.SearchPrefixPrim(L, eDBLimit1, false, eDBSearchCheckedAlle)) {

@@ -192,7 +192,12 @@ private:
     // condition (skips rows)
     enumPrefixKey walkKey_ = enumPrefixKey::Prefix;
     Integer walkPos_ = -1;
-    std::function<bool(const TPrefix&)> walkBed_, walkExtra_;
+    enum class TWalkBed : Byte { Keine, Gleich, Beginnt };
+    TWalkBed walkBed_ = TWalkBed::Keine;
+    bool walkZweiTeile_ = false;
+    String walkA_, walkB_;
+    std::function<bool(const TPrefix&)> walkExtra_;
+    bool ImWalk(const TPrefix& r) const;
 
     // one-entry memo
     String LastFkt, LastCall, LastPrefix, LastMenue, LastDXCC;

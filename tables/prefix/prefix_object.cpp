@@ -244,11 +244,13 @@ Byte ToPrefix::BewerteTeile(const String& A, const String& B, const String& voll
 
 String ToPrefix::CallZerlegen(const String& call, bool modusPrefix, Byte& suffixMark, bool frageErlaubt,
                               const TPrefixQSO* dbQSO) {
+    suffixMark = 255;
+    // A call of call characters alone (upper case) is its own answer: nothing to cut, change or split.
+    if (call.size() <= 255 && std::all_of(call.begin(), call.end(), IstCallZeichen)) return call;
     String s = call.substr(0, 255);
     std::replace(s.begin(), s.end(), u'\u00D8', u'0');
     s = Gross(s);
     const String voll = s;
-    suffixMark = 255;
     auto trenner = [&](size_t i) { return !IstCallZeichen(s[i]); };
     for (;;) {
         size_t p = String::npos;
@@ -344,6 +346,11 @@ Byte ToPrefix::GetCallSuffixNoStat(const String& call) {
     Byte b = 255;
     CallZerlegen(call, true, b, false, nullptr);
     return b;
+}
+
+String ToPrefix::PrefAusCallMitSuffix(const String& call, Byte& suffixMark) {
+    suffixMark = 255;
+    return CallZerlegen(call, true, suffixMark, false, nullptr);
 }
 
 // ---------------------------------------------------------------- special-calls list and question

@@ -64,6 +64,9 @@ public:
     String PrefAusCall(const String& call, bool abfrageDXCCSuffixErlaubt = false, const TPrefixQSO* dbQSO = nullptr);
     bool CallhatPrefix(const String& call);
     Byte GetCallSuffixNoStat(const String& call);
+    // PrefAusCall(call) and GetCallSuffixNoStat(call) from one split: answers the prefix part and
+    // sets `suffixMark` to the statistics mark of the station suffix (255 without one).
+    String PrefAusCallMitSuffix(const String& call, Byte& suffixMark);
     bool SpecialCall(const String& c1, const String& c2, Byte& Laenge, bool vorne) const;
     TCallSuffix getCallSuffix(int i) const;
     void setCallSuffix(int i, const TCallSuffix& s);

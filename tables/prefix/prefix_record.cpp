@@ -163,29 +163,46 @@ const std::vector<Integer>& TPrefixTabelle::Sortiert(enumPrefixKey k) const {
     return v;
 }
 
+bool TPrefixTabelle::HatPrefix(const String& p) const {
+    ++Zugriffe;
+    if (prefixeStand_ != stand_) {
+        prefixe_.clear();
+        for (const TPrefix& r : rows_) prefixe_.insert(r.Prefix);
+        prefixeStand_ = stand_;
+    }
+    return prefixe_.contains(p);
+}
+
+std::pair<const String*, const String*> TPrefixTabelle::SchluesselTexte(enumPrefixKey k, const TPrefix& r) {
+    switch (k) {
+        case enumPrefixKey::Prefix: return {&r.Prefix, nullptr};
+        case enumPrefixKey::DXCCPrefix: return {&r.DXCC, &r.Prefix};
+        case enumPrefixKey::PrefixMenue: return {&r.Prefix, &r.Menue};
+        case enumPrefixKey::CountryPrefix: return {&r.Country, &r.Prefix};
+        case enumPrefixKey::WAE: return {&r.WAE, nullptr};
+        case enumPrefixKey::WiePref: return {&r.wiePref, nullptr};
+        default: return {nullptr, nullptr};
+    }
+}
+
 Integer TPrefixTabelle::UntereGrenze(enumPrefixKey k, const String& a, const String& b) const {
     ++Zugriffe;
     const auto& v = Sortiert(k);
-    const std::array<String, 2> ziel{a, b};
     // Text keys are compared in place; derived keys through their key texts.
-    auto feld = [k](const TPrefix& r) -> std::pair<const String*, const String*> {
-        switch (k) {
-            case enumPrefixKey::Prefix: return {&r.Prefix, nullptr};
-            case enumPrefixKey::DXCCPrefix: return {&r.DXCC, &r.Prefix};
-            case enumPrefixKey::PrefixMenue: return {&r.Prefix, &r.Menue};
-            case enumPrefixKey::CountryPrefix: return {&r.Country, &r.Prefix};
-            case enumPrefixKey::WAE: return {&r.WAE, nullptr};
-            case enumPrefixKey::WiePref: return {&r.wiePref, nullptr};
-            default: return {nullptr, nullptr};
-        }
-    };
-    auto it = std::lower_bound(v.begin(), v.end(), ziel, [&](Integer i, const std::array<String, 2>& z) {
-        const TPrefix& r = rows_[static_cast<size_t>(i)];
-        const auto [f1, f2] = feld(r);
-        if (!f1) return Schluessel(k, r) < z;
-        const int c = f1->compare(z[0]);
+    const bool abgeleitet = k == enumPrefixKey::SelDXCC || k == enumPrefixKey::ADIFNr ||
+                            k == enumPrefixKey::UPrefix || k == enumPrefixKey::Autore;
+    if (abgeleitet) {
+        const std::array<String, 2> ziel{a, b};
+        auto it = std::lower_bound(v.begin(), v.end(), ziel, [&](Integer i, const std::array<String, 2>& z) {
+            return Schluessel(k, rows_[static_cast<size_t>(i)]) < z;
+        });
+        return static_cast<Integer>(it - v.begin());
+    }
+    auto it = std::lower_bound(v.begin(), v.end(), 0, [&](Integer i, int) {
+        const auto [f1, f2] = SchluesselTexte(k, rows_[static_cast<size_t>(i)]);
+        const int c = f1->compare(a);
         if (c != 0) return c < 0;
-        return f2 ? *f2 < z[1] : String() < z[1];
+        return f2 ? *f2 < b : String() < b;
     });
     return static_cast<Integer>(it - v.begin());
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Table kinds, in this order.
@@ -150,6 +152,13 @@ public:
     Integer UntereGrenze(enumPrefixKey k, const String& a, const String& b = String()) const;
     // The key parts of a row.
     std::array<String, 2> Schluessel(enumPrefixKey k, const TPrefix& r) const;
+    // The key parts of a row where they are its own texts (the second null for a one-part key);
+    // both null for the derived keys (SelDXCC, ADIFNr, UPrefix, Autore), read through Schluessel.
+    static std::pair<const String*, const String*> SchluesselTexte(enumPrefixKey k, const TPrefix& r);
+
+    // Whether a row's Prefix is exactly the text: a set of the prefixes, made again after a change
+    // (counts as a look-up).
+    bool HatPrefix(const String& p) const;
 
     // Change count of this table.
     UInt64 Stand() const { return stand_; }
@@ -165,6 +174,8 @@ private:
     UInt64 stand_ = 1;
     mutable std::array<std::vector<Integer>, PrefixKeyAnzahl> sort_;
     mutable std::array<UInt64, PrefixKeyAnzahl> sortStand_{};
+    mutable std::unordered_set<String> prefixe_;
+    mutable UInt64 prefixeStand_ = 0;
 };
 
 // Program-wide change count of all prefix tables; the caches of ToPrefix and TdbPrefix compare it.

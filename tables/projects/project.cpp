@@ -285,8 +285,25 @@ const std::vector<TQSOLBFeld>& TdbProjectQSOSicht::Feldliste() const {
     return felder_;
 }
 
+const std::bitset<256>* TdbProjectQSOSicht::Nummern() const {
+    if (p_.GetTyp() != eProjectProject && p_.GetTyp() != eProjectProjectTemp) return nullptr;
+    const TLBFeld* l = p_.getLBFelderP(false);
+    if (l == nullptr) return nullptr;
+    if (l != nummernVon_ || p_.LBFelderStand() != nummernStand_) {
+        nummern_.reset();
+        const Integer n = std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100);
+        for (Integer i = 0; i < n; ++i)
+            if (l[i].Wert > 0 && l[i].Wert < 256) nummern_.set(static_cast<size_t>(l[i].Wert));
+        nummernVon_ = l;
+        nummernStand_ = p_.LBFelderStand();
+    }
+    return &nummern_;
+}
+
 bool TdbProjectQSOSicht::FeldlisteHat(Integer nr) const {
     if (nr <= 0) return false;
+    if (nr < 256)
+        if (const std::bitset<256>* t = Nummern()) return t->test(static_cast<size_t>(nr));
     const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung);
     const Integer n = l ? std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100) : 0;
     for (Integer i = 0; i < n; ++i)
@@ -295,6 +312,10 @@ bool TdbProjectQSOSicht::FeldlisteHat(Integer nr) const {
 }
 
 void TdbProjectQSOSicht::FeldlisteNummern(std::bitset<256>& nummern) const {
+    if (const std::bitset<256>* t = Nummern()) {
+        nummern = *t;
+        return;
+    }
     nummern.reset();
     const TLBFeld* l = p_.getLBFelderP(p_.GetTyp() == eProjectAuswertung);
     const Integer n = l ? std::clamp<Integer>(p_.LBFeldMaxIndex(), 0, 100) : 0;

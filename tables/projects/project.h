@@ -12,6 +12,7 @@
 #include "tables/projects/project_base.h"
 #include "tables/qso/qso_typen.h"
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ public:
     String ZuvuzevProgramm() const override;
     bool SWLMode() const override;
     const std::vector<TQSOLBFeld>& Feldliste() const override;
-    // Asked for every field of every row written: looks at the record's column list directly.
+    // Asked for every field of every row written: answered from a table of the list's numbers,
+    // built anew when the list is (award evaluations, whose list is built on every read, look
+    // at the list itself).
     bool FeldlisteHat(Integer nr) const override;
     void FeldlisteNummern(std::bitset<256>& nummern) const override;
     const DBFeld* DBBlock() const override;
@@ -64,6 +67,11 @@ private:
     TdbProject& p_;
     mutable std::vector<TQSOLBFeld> felder_;
     mutable std::vector<std::string> namen_;  // the stored names behind felder_, as in the record
+    // The numbers of the list of a logbook, with the list and its build they were taken from.
+    const std::bitset<256>* Nummern() const;
+    mutable std::bitset<256> nummern_;
+    mutable const TLBFeld* nummernVon_ = nullptr;
+    mutable unsigned nummernStand_ = 0;
 };
 
 // The entry-field layout of the QSO entry, stored in the presets' LogEditorLayout_b.

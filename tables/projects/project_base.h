@@ -155,6 +155,10 @@ public:
     TLBFeld getLBFeld(Integer index, bool EGB);
     // The whole list of 100 entries; none for kinds without a list.
     const TLBFeld* getLBFelderP(bool EGB);
+    // Counts the times the list behind getLBFelderP and getLBFeldP was built anew (for award
+    // evaluations that is every call): while it stands, a caller may keep what it worked out of
+    // the list. Caller's thread.
+    unsigned LBFelderStand() const { return lbFelderStand_; }
     // A copy of it; `aLBFelder` is left as it is when there is none.
     void getLBFelder(TLBFeld (&aLBFelder)[100], bool EGB);
     // The list of the row in the driver's record buffer, gaps 51 to 60 from the default list.
@@ -976,7 +980,10 @@ protected:
 
     enumProject Typ;
     bool mitopendb = false;
+    // Written only through getLBFelderP and getLBFeldP, which count each new build in
+    // lbFelderStand_.
     TLBFeld LBFelderIntern[100]{};
+    unsigned lbFelderStand_ = 0;
 
 private:
     String LiesPasswort(enumProjectPasswort p);

@@ -59,6 +59,7 @@ const TLBFeld* TdbProjectBase::getLBFeldP(Integer index, bool EGB) {
     }
     if (index < kAwardErste || index > kAwardLetzte) return &f;
     TLBFeld& intern = LBFelderIntern[index - 1];
+    ++lbFelderStand_;
     if (EGB) {
         if (f.Wert != 0) return &f;
         if (ProjectRecHooks().InitProjectKV3) ProjectRecHooks().InitProjectKV3(Byte(index), LBFelderIntern, Typ);
@@ -102,10 +103,14 @@ void TdbProjectBase::PackLBFelder(TLBFeld (&aLBFelder)[100]) {
 const TLBFeld* TdbProjectBase::getLBFelderP(bool EGB) {
     if (IstLabel()) return Vorgabe();
     if (Typ == eProjectProject || Typ == eProjectProjectTemp) {
-        if (LBFelderIntern[0].Wert == 0) PackLBFelder(LBFelderIntern);
+        if (LBFelderIntern[0].Wert == 0) {
+            ++lbFelderStand_;
+            PackLBFelder(LBFelderIntern);
+        }
         return LBFelderIntern;
     }
     if (Typ != eProjectAuswertung) return nullptr;
+    ++lbFelderStand_;
     PackLBFelder(LBFelderIntern);
     for (Integer i = kAwardErste; i <= kAwardLetzte; ++i) {
         TLBFeld& f = LBFelderIntern[i - 1];

@@ -57,12 +57,13 @@ public:
     const enumQSO Typ;
     // The QSO buffers. The loaded image is written by this class only (a caller may set its
     // header); a writer of the working record's field list keeps the bytes behind LBLaenge zero
-    // (LBFeldSchreiben9 does).
-    TZuvuzevTs iRecKv3;
+    // (LBFeldSchreiben9 does). Both start on a cache line: every row read copies its image into
+    // them, and a copy to an odd address runs at a fraction of the speed.
+    alignas(64) TZuvuzevTs iRecKv3;
     TZuvUzevN2000 iRecN2000;
     TQSLvia iRecQSLviaKv2;
     TLogNotiz iRecLognotiz;
-    TZuvuzevTs neuRecKv3;
+    alignas(64) TZuvuzevTs neuRecKv3;
     TZuvUzevN2000 neuRecN2000;
     TQSLvia neuRecQSLviaKv2;
     TLogNotiz neuRecLognotiz;

@@ -278,6 +278,29 @@ String LBFeldLesenGetrennt(const TZuvuzevTs& rec, Char trennz, Integer index, bo
     return LBWertDemaskieren(AnsiToString(std::string_view(reinterpret_cast<const char*>(p) + a, b - a)), trennz);
 }
 
+void LBFelderTeileGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2, std::vector<std::string_view>& teile) {
+    const Byte* p = format2 ? rec.LB + 1 : rec.LB;
+    const size_t n = static_cast<size_t>(std::max<Integer>(0, format2 ? kurzLaenge(rec) : genutzt(rec)));
+    const char* z = reinterpret_cast<const char*>(p);
+    teile.clear();
+    // A separator below 0x80 is its own byte in the code page (the bytes from 0x80 stand for
+    // characters from 0x80): it is looked for as a byte.
+    const bool alsByte = trennz > 0 && trennz < 0x80;
+    size_t a = 0;
+    while (true) {
+        size_t b = a;
+        if (alsByte) {
+            const void* t = b < n ? std::memchr(z + b, static_cast<int>(trennz), n - b) : nullptr;
+            b = t ? static_cast<size_t>(static_cast<const char*>(t) - z) : n;
+        } else {
+            while (b < n && AnsiCharToChar(p[b]) != trennz) ++b;
+        }
+        teile.emplace_back(z + a, b - a);
+        if (b >= n) break;
+        a = b + 1;
+    }
+}
+
 std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2) {
     const Byte* p = format2 ? rec.LB + 1 : rec.LB;
     const size_t n = static_cast<size_t>(std::max<Integer>(0, format2 ? kurzLaenge(rec) : genutzt(rec)));

@@ -421,6 +421,14 @@ void TdbQSOBase::reload_(bool updateNeuRec, bool updateIRec, bool erzwingen) {
         Integer liste = 0;
         std::memcpy(&liste, static_cast<const Byte*>(quelle) + offsetof(TZuvuzevTs, LBLaenge), sizeof liste);
         laenge = ZuvuzevKopf + std::clamp<Integer>(liste, 0, LBGroesse);
+    } else if (quelle != nullptr && QSORecArt(puffer.Typ) == enumQSORecArt::eZuvuzev) {
+        // A row of an image-only walk: the driver's buffer reads zero behind the image, except for
+        // the record number the field mapper writes into the header.
+        static_assert(offsetof(TZuvuzevTs, autore) + sizeof(Integer) <= size_t(ZuvuzevKopf));
+        TdbTreiber* d = getDB();
+        const TSqLiteDriver* t = d->SqLiteTreiber;
+        if (t != nullptr && quelle == t->WorkBuffer && t->BelegtBis() < t->SizeRec)
+            laenge = std::max(t->BelegtBis(), ZuvuzevKopf);
     }
     puffer.Lade(quelle, updateNeuRec, updateIRec, laenge);
 }

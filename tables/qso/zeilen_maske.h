@@ -24,3 +24,7 @@ String LBWertDemaskieren(String wert, Char trennz);
 // Every value of a separated line at once, as LBFeldLesenGetrennt answers them one by one
 // (format2: the short string of format 2).
 std::vector<String> LBFelderLesenGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2);
+// The same values as pieces of the record's bytes, still in their stored form, for a caller that
+// converts only those it reads (LBWertDemaskieren(AnsiToString(piece), trennz) is the value); the
+// record must stay as it is while the pieces are used. Caller's thread.
+void LBFelderTeileGetrennt(const TZuvuzevTs& rec, Char trennz, bool format2, std::vector<std::string_view>& teile);

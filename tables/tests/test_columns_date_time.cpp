@@ -2,6 +2,7 @@
 #include "tables/columns/date_time_formats.h"
 
 #include "foundation/dates.h"
+#include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,58 @@ TEST(DateTimeFormats, DateNumbersAndDefaults) {
     t.Sample = u"0123";
     DatumZeitNormieren(t, u"0905", u"0905");
     EXPECT_EQ(t.FormatString, u"hh:mm");   // the default stays for the rest of the reading
+}
+
+// The digit forms of the dates and times are written straight from their digits: every such
+// text reads as the calendar and clock routines read and write it, the edges of the months, leap
+// days and out-of-range hours, minutes and seconds included.
+TEST(DateTimeFormats, DigitFormsReadAsTheCalendarDoes) {
+    ToDates& d = Dates();
+    auto zwei = [](int v) {
+        return String(1, static_cast<char16_t>(u'0' + v / 10)) + String(1, static_cast<char16_t>(u'0' + v % 10));
+    };
+    for (int j : {1899, 1900, 1999, 2000, 2023, 2024, 2100, 2400, 3000}) {
+        for (int m = 0; m <= 13; ++m) {
+            for (int t = 0; t <= 32; ++t) {
+                const String jahr = zwei(j / 100) + zwei(j % 100);
+                const String roh = jahr + zwei(m) + zwei(t);
+                TDatumZeitLesen z;
+                z.DateiTyp = 7;
+                z.formattyp = u'D';
+                z.anz = 8;
+                const String ist = DatumZeitNormieren(z, roh, roh);
+                const Integer tag = d.DateStringToDate(roh, u"YYYYMMDD");
+                const bool gueltig = tag >= 0 && tag <= 876581;
+                EXPECT_EQ(ist, gueltig ? d.DateToDateString(tag, u"yyyy-mm-dd") : roh) << StringToUtf8(roh);
+                EXPECT_EQ(z.IstDatum, gueltig) << StringToUtf8(roh);
+                EXPECT_EQ(z.IstDatumWert, gueltig ? tag : -1) << StringToUtf8(roh);
+                TDatumZeitLesen m = z;
+                m.FormatString = u"dd.mm.yyyy";
+                m.IstDatum = false;
+                EXPECT_EQ(DatumZeitNormieren(m, roh, roh), gueltig ? d.DateToDateString(tag, u"dd.mm.yyyy") : roh)
+                    << StringToUtf8(roh);
+            }
+        }
+    }
+    for (const char16_t* muster : {u"hhmm", u"hhmmss"}) {
+        for (const char16_t* form : {u"hh:mm:ss", u"hh:mm", u""}) {
+            for (int h = 0; h <= 25; ++h) {
+                for (int mi = 0; mi <= 61; mi += (mi >= 57 || mi <= 2 ? 1 : 7)) {
+                    for (int s = 0; s <= (String(muster).size() == 6 ? 61 : 0); s += (s >= 57 || s <= 2 ? 1 : 11)) {
+                        const String roh = zwei(h) + zwei(mi) + (String(muster).size() == 6 ? zwei(s) : String());
+                        TDatumZeitLesen z;
+                        z.DateiTyp = 7;
+                        z.formattyp = u'T';
+                        z.Sample = muster;
+                        z.FormatString = form;
+                        const String f = String(form).empty() ? String(u"hh:mm") : String(form);
+                        EXPECT_EQ(DatumZeitNormieren(z, roh, roh), d.TimeToTimeString(d.TimeStringToTime(roh, muster), f))
+                            << StringToUtf8(roh) << " " << StringToUtf8(f);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(DateTimeFormats, OwnLogbookDateAndTime) {

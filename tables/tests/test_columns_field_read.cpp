@@ -5,6 +5,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/ssobject.h"
+#include "platform/rtl/textconv.h"
 #include "tables/qso/zeilen_maske.h"
 #include "tables/ref/band_table.h"
 #include "test_columns_text_fixture.h"
@@ -180,12 +181,14 @@ TEST_F(FeldTextTest, ForeignDateColumnsAndTheOldRecord) {
 }
 
 // The columns of one record read through TQSOFremdZeile answer what QSOFeldText answers for each
-// column alone: every kind, date and time columns, a value holding the separator, columns past
-// the end of the line and outside 1 to 52; a record of another kind reads empty.
+// column alone, with and without a mask: every kind, date and time columns, a value holding the
+// separator, 8-bit characters, a separator above 0x7F, columns past the end of the line and
+// outside 1 to 52; a record of another kind reads empty.
 TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
     struct K {
         Byte typ;
         TZuvuzevTs rec;
+        char trennz = ';';
     };
     const K faelle[] = {
         {1, KurzText("DL1ABC  J\x84ger 20210201 0905")},
@@ -194,12 +197,15 @@ TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
         {6, Items({"DL1ABC", "Hans", "1.2.21", "0905"})},
         {7, Zeile("DL1ABC;" + LBWertMaskieren("Ha;ns", ';') + ";31.13.21;0905;")},
         {7, Zeile("")},
+        {7, Zeile("DL1\xE4" "BC;M\x9Aller\xA7x;1.2.21;0905")},
+        {7, Zeile("DL1ABC\xA7" + LBWertMaskieren("M\xFCl\xA7ler", '\xA7') + "\xA7" "1.2.21\xA7" "0905"), '\xA7'},
         {14, Zeile("  DL1ABC  ;Hans;1.2.21;9")},
         {15, Zeile("DL1ABC;Hans")},
         {16, Zeile("DL1ABC;;1.2.21;0905;x;y;z")},
     };
     for (const auto& k : faelle) {
         TFremdProjekt p(k.typ);
+        p.ll.Trennz = k.trennz;
         p.spalte(1, "CALL", 8);
         p.spalte(2, "NAME", 6);
         p.spalte(3, "QSO_DATE", 8, k.typ == 1 || k.typ == 3 ? 'D' : 'd', "1.2.99");
@@ -207,8 +213,12 @@ TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
         TQSOFremdZeile z;
         ASSERT_TRUE(z.Lade(&p, &k.rec)) << int(k.typ);
         EXPECT_TRUE(z.Geladen(&k.rec));
-        for (Integer i = -1; i <= 54; ++i)
+        for (Integer i = -1; i <= 54; ++i) {
             EXPECT_EQ(z.Text(i), QSOFeldText(&p, nullptr, i, u"", eLbLog, &k.rec)) << int(k.typ) << " " << i;
+            for (const char16_t* maske : {u"hh:mm:ss", u"yyyymmdd", u"-2", u"3", u"__QSLManager__"})
+                EXPECT_EQ(z.Text(i, maske), QSOFeldText(&p, nullptr, i, maske, eLbLog, &k.rec))
+                    << int(k.typ) << " " << i << " " << StringToUtf8(maske);
+        }
     }
     for (Byte typ : {Byte{4}, Byte{9}}) {
         TFremdProjekt p(typ);
@@ -219,6 +229,24 @@ TEST_F(FeldTextTest, AForeignRowReadAtOnceAnswersEachColumnAsAReadOfItsOwn) {
         EXPECT_FALSE(z.Geladen(&r));
         EXPECT_EQ(z.Text(1), u"");
     }
+    // The next row in the same buffer: after Vergiss the columns are those of the new line, also
+    // a column not read before and one now past the end of the line.
+    TFremdProjekt p(7);
+    p.spalte(1, "CALL", 8);
+    p.spalte(2, "NAME", 6);
+    p.spalte(3, "QTH", 6);
+    TZuvuzevTs r = Zeile("DL1ABC;Hans;Bonn");
+    TQSOFremdZeile z;
+    ASSERT_TRUE(z.Lade(&p, &r));
+    EXPECT_EQ(z.Text(1), u"DL1ABC");
+    EXPECT_EQ(z.Text(3), u"Bonn");
+    r = Zeile("OK1XY;Jan");
+    z.Vergiss();
+    EXPECT_FALSE(z.Geladen(&r));
+    ASSERT_TRUE(z.Lade(&p, &r));
+    EXPECT_EQ(z.Text(1), u"OK1XY");
+    EXPECT_EQ(z.Text(2), u"Jan");
+    EXPECT_EQ(z.Text(3), u"");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tables/prefix/prefix_object.h"
 
 #include "foundation/services.h"
+#include "platform/rtl/textconv.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,17 @@ TEST_F(PrefixFixture, StationSuffixMarks) {
     EXPECT_EQ(p.getCallSuffix(10).C, String(u""));
     EXPECT_EQ(p.getCallSuffix(2).C, String(u"AM"));
     EXPECT_EQ(p.getCallSuffix(2).D, 0);
+}
+
+TEST_F(PrefixFixture, PrefixAndSuffixMarkFromOneSplit) {
+    p.setCallSuffix(10, TCallSuffix{u"XY", 0});
+    for (const char16_t* c : {u"DL1ABC", u"dl1abc", u"DL1ABC/MM", u"dl1abc/am", u"DL1ABC/XY", u"DL1ABC/QRP", u"DL/G3ABC",
+                              u"G3ABC/DL", u"DL1ABC/SP3/MM", u"DL-1#", u"D\u00D8ABC", u"DL1ABC/ P", u""}) {
+        Byte mark = 7;
+        EXPECT_EQ(p.PrefAusCallMitSuffix(c, mark), p.PrefAusCall(c)) << StringToUtf8(c);
+        EXPECT_EQ(mark, p.GetCallSuffixNoStat(c)) << StringToUtf8(c);
+    }
+    p.resetCallSuffix();
 }
 
 TEST_F(PrefixFixture, SpecialPairs) {

@@ -486,6 +486,71 @@ TEST_F(Finder, LookUpsByNumberAndKey) {
     EXPECT_FALSE(fp.FindeNr(u"12a"));
 }
 
+// A search keeps its key condition for the walk: the walk ends at the first row in key order that
+// no longer meets it, on text keys, two-part keys and keys made from the row.
+TEST_F(Finder, WalksEndWhereTheirKeyConditionEnds) {
+    auto& eig = db[ePrefixEig];
+    for (const char16_t* p : {u"DK0AA", u"DL", u"DL0", u"DL0ABC", u"DL1", u"DLX", u"DM2"}) eig.Add(Zeile(p, u"DL", u"Germany"));
+    TPrefix m = Zeile(u"DL", u"DL", u"Germany");
+    m.Menue = u"A";
+    db[ePrefix].Add(m);
+    m.Menue = u"B";
+    db[ePrefix].Add(m);
+    TdbPrefix e(ePrefixEig, db), f(ePrefix, db);
+    auto walk = [](TdbPrefix& t, bool gefunden, bool mitMenue = false) {
+        String s;
+        for (bool ok = gefunden; ok; ok = t.Naechste()) s += t.Prefix() + (mitMenue ? t.Menue() : String()) + u" ";
+        return s;
+    };
+    struct Fall {
+        const char* name;
+        String ist, soll;
+    } faelle[] = {
+        {"begins with", walk(e, e.SearchPrefixPrim(u"DL0", eDBLimitAll, false, eDBSearchCheckedAlle)), u"DL0 DL0ABC "},
+        {"begins with, none", walk(e, e.SearchPrefixPrim(u"DL2", eDBLimitAll, false, eDBSearchCheckedAlle)), u""},
+        {"equal", walk(e, e.SearchPrefixPrim(u"DL0", eDBLimitAll, true, eDBSearchCheckedGleich)), u"DL0 "},
+        {"from the value on", walk(e, e.SearchPrefixPrim(u"DL1", eDBLimitAll, true, eDBSearchCheckedAlle)), u"DL1 DLX DM2 "},
+        {"two parts equal", walk(f, f.SearchPrefixMenue(u"DL", u"A", eDBLimitAll, eDBSearchCheckedGleich), true), u"DLA "},
+        {"two parts from the value on",
+         walk(f, f.SearchPrefixMenue(u"DL", u"A", eDBLimitAll, eDBSearchCheckedAlle), true).substr(0, 8), u"DLA DLB "},
+        {"derived key equal", walk(f, f.SearchHauptDXCC(u"DL", eDBLimitAll, eDBSearchCheckedGleich)), u"DL "},
+        {"dxcc and prefix equal", walk(f, f.SearchDXCC(u"DL", eDBLimitAll, eDBSearchCheckedGleich)), u"DL DL DL "},
+    };
+    for (const auto& c : faelle) EXPECT_EQ(c.ist, c.soll) << c.name;
+    // After a search that found nothing the walk goes no further.
+    EXPECT_FALSE(e.FindePrefixPrim(u"DL5"));
+    EXPECT_FALSE(e.Naechste());
+}
+
+// The exact search on a prefix answers a prefix no row holds from a set of the table's prefixes:
+// every add, change and delete reaches it at once.
+TEST_F(Finder, ExactPrefixSearchFollowsEveryChangeOfTheTable) {
+    auto& cty = db[ePrefixCty];
+    TdbPrefix ct(ePrefixCty, db), w(ePrefixCty, db);
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    TPrefix d = Zeile(u"TO5M", u"FM", u"Martinique");
+    d.istPref = 0;
+    const Integer nr = cty.Add(d);
+    ASSERT_TRUE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    EXPECT_EQ(ct.DXCC(), String(u"FM"));
+    d.autore = nr;
+    d.Prefix = u"TO5X";
+    ASSERT_TRUE(cty.Change(d));
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5M", 0, 0));
+    EXPECT_TRUE(ct.FindeCtyPrefix(u"TO5X", 0, 0));
+    // Another object on the same table sees the change too.
+    ASSERT_TRUE(cty.Delete(nr));
+    EXPECT_FALSE(w.FindeCtyPrefix(u"TO5X", 0, 0));
+    EXPECT_FALSE(ct.FindeCtyPrefix(u"TO5X", 0, 0));
+    cty.Add(Zeile(u"TO5X", u"FG", u"Guadeloupe"));
+    ASSERT_TRUE(w.FindeCtyPrefix(u"TO5X", 0, 0));
+    EXPECT_EQ(w.DXCC(), String(u"FG"));
+    // The resolution of a call takes the new row at once as well.
+    TdbPrefix f(ePrefix, db);
+    ASSERT_EQ(Finde(f, u"TO5X"), 0);
+    EXPECT_EQ(f.DXCC(), String(u"FG"));
+}
+
 TEST_F(Finder, MainEntryCorrection) {
     db[ePrefix].Add(Zeile(u"GM/SC", u"GM", u"Scotland"));
     TdbPrefix f(ePrefix, db);

@@ -297,6 +297,40 @@ TEST_F(ProjectOpsCases, QsoTablesWorkThroughTheProjectView) {
     DoneDatQSO();
 }
 
+// An award evaluation builds its list anew on each read: the view's field test follows a list
+// changed between two questions, while a logbook's answers stay those of its list.
+TEST_F(ProjectOpsCases, TheViewsFieldTestFollowsAChangedList) {
+    TdbProject a(eProjectAuswertung, 0, eDBFlushNein, eTreiberSQLite);
+    a.setName(u"Diplom");
+    TLBFeld l[100]{};
+    l[0].Wert = 200;
+    a.setLBFelder(l);
+    ASSERT_TRUE(a.Add());
+    TQSOProjekt& sicht = a.QSOSicht();
+    EXPECT_TRUE(sicht.FeldlisteHat(200));
+    EXPECT_FALSE(sicht.FeldlisteHat(201));
+    l[0].Wert = 201;
+    a.setLBFelder(l);
+    ASSERT_TRUE(a.Change(eDBChangeStd));
+    EXPECT_FALSE(sicht.FeldlisteHat(200));
+    EXPECT_TRUE(sicht.FeldlisteHat(201));
+    std::bitset<256> n;
+    sicht.FeldlisteNummern(n);
+    EXPECT_TRUE(n.test(201));
+    EXPECT_FALSE(n.test(200));
+
+    TdbProject p(eProjectProjectTemp, 0, eDBFlushNein, eTreiberSQLite);
+    TLBFeld k[100]{};
+    k[0].Wert = 2;
+    k[1].Wert = 44;
+    p.setLBFelder(k);
+    for (Integer nr = 0; nr < 256; ++nr) {
+        const TLBFeld* liste = p.getLBFelderP(false);
+        const bool hat = nr > 0 && std::any_of(liste, liste + 60, [nr](const TLBFeld& f) { return f.Wert == nr; });
+        EXPECT_EQ(p.QSOSicht().FeldlisteHat(nr), hat) << nr;
+    }
+}
+
 // The view answers the project's own kind, the names of the visible extra fields and the
 // project's field indexes; a QSO table opened through it uses them.
 TEST_F(ProjectOpsCases, ProjectViewKindExtraFieldsAndIndexes) {

@@ -598,6 +598,37 @@ void zeile(TdbQSO& t, const std::string& text) {
 }
 }  // namespace
 
+// An image-only walk over a foreign layout (as the temporary logbook of an import) copies only
+// each row's image into the buffers: after a long line, an empty and a short one leave nothing
+// of it behind, and both buffers hold byte for byte what a walk over whole rows gives them.
+TEST_F(QsoTabelleTest, AnImageOnlyWalkFillsTheBuffersAsAWholeRowWalk) {
+    TFremdProjekt fremd;
+    TdbQSO t(&fremd, eLbLog, eDBFlushNein, eTreiberSQLite);
+    for (const std::string& s : {"DL1ABC;20240501;CW;EU-001;" + std::string(900, 'w'), std::string("F5AB;20240502;SSB;;"),
+                                 std::string(), std::string("G3X;20240503;FT8;;")}) {
+        zeile(t, s);
+        ASSERT_TRUE(t.Add(eDBChangeStd, true));
+    }
+    auto lies = [&](bool nurBild) {
+        t.SpaltenBeiBedarf(nurBild);
+        t.NurBildLesen(nurBild);
+        auto bytes = [](const TZuvuzevTs& x) { return std::string(reinterpret_cast<const char*>(&x), sizeof x); };
+        std::vector<std::string> r;
+        for (bool ok = t.Erste(1, eDBLimitAll, String()); ok; ok = t.Naechste(true, true)) {
+            r.push_back(bytes(t.puffer.neuRecKv3));
+            r.push_back(bytes(t.puffer.iRecKv3));
+        }
+        t.SpaltenBeiBedarf(false);
+        t.NurBildLesen(false);
+        return r;
+    };
+    const auto bild = lies(true);
+    ASSERT_EQ(bild.size(), 8u);
+    for (const std::string& b : bild)
+        if (b.find("DL1ABC") == std::string::npos) EXPECT_EQ(b.find('w'), std::string::npos);
+    EXPECT_TRUE(bild == lies(false));
+}
+
 TEST_F(QsoTabelleTest, ForeignLayoutKeysByFieldName) {
     TFremdProjekt fremd;
     TdbQSO t(&fremd, eLbLog, eDBFlushNein, eTreiberSQLite);

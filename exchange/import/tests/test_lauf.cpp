@@ -2,6 +2,8 @@
 // the record each row becomes, the question for QSOs already stored and its answers.
 #include "test_lauf_fixture.h"
 
+#include <cctype>
+
 namespace kvimport {
 namespace {
 
@@ -187,6 +189,36 @@ TEST_F(Lauf, AnAdifEntityNumberBecomesTheCountrysPrefix) {
     std::map<std::string, std::string> land;
     for (const auto& q : QSOs({2, 3})) land[q.at(2)] = q.at(3);
     EXPECT_EQ(land, (std::map<std::string, std::string>{{"DL1AA", "DL"}, {"F5XX", "F"}, {"VK9XX", "VK9X"}}));
+}
+
+// Without an entity in the file the country comes from the call at the QSO's date, on the real
+// prefix tables: portable and other-country forms, maritime mobile (no country), special
+// pairs and the German prefixes by their dates.
+TEST_F(Lauf, TheCountryOfACallComesFromItsPrefixAtTheQSOsDate) {
+    const struct {
+        const char* call;
+        const char* datum;
+        const char* land;
+    } faelle[] = {
+        {"DL1AA", "20240501", "DL"},     {"dl1ab", "20240501", "DL"},    {"DL1AC/P", "20240501", "DL"},
+        {"F/DL1AD", "20240501", "F"},    {"DL1AE/MM", "20240501", ""},   {"EA8/DL1AF", "20240501", "EA8"},
+        {"KH6ABC", "20240501", "KH6"},   {"3D2AB/R", "20240501", "3D2/R"}, {"G3ABC/QRP", "20240501", "G"},
+        {"DM2ABC", "19750101", "DL"},   {"DM2ABD", "19920101", "DL"},   {"Y21AB", "19850101", "DL"},
+        {"XX9ZZZ", "20240501", "XX9"},
+    };
+    std::string adif;
+    int minute = 0;
+    for (const auto& f : faelle)
+        adif += Adif({{"CALL", f.call}, {"QSO_DATE", f.datum}, {"TIME_ON", "12" + std::to_string(10 + minute++)}});
+    ASSERT_TRUE(ImportiereAdif(adif));
+    std::map<std::string, std::string> land;
+    for (const auto& q : QSOs({2, 3})) land[q.at(2)] = q.at(3);
+    ASSERT_EQ(land.size(), std::size(faelle));
+    for (const auto& f : faelle) {
+        std::string call = f.call;
+        for (char& c : call) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(land[call], f.land) << f.call;
+    }
 }
 
 class Vorhanden : public LaufTest {

@@ -54,8 +54,10 @@ protected:
         ToSetupKarten& k = *Setups().getKarten();
         k.qvpgroesse = k.qvppgroesse = k.qvpdgroesse = 0;
         // The tables report their statements while the caches are built: whether the progress
-        // window was open then is noted.
+        // window was open then is noted (the test's monitor counts as an open monitor window).
         monitorVorher_ = StorageHooks().SQLMonitor;
+        offenVorher_ = StorageHooks().SQLMonitorOffen;
+        StorageHooks().SQLMonitorOffen = [] { return true; };
         StorageHooks().SQLMonitor = [this, alt = monitorVorher_](const String& s, int a, bool b) {
             for (Integer i = 0; i < Screen->FormCount(); ++i)
                 if (auto* f = dynamic_cast<TKarteLadeFortschrittForm*>(Screen->Forms(i)); f && f->Visible()) fensterOffen = true;
@@ -64,6 +66,7 @@ protected:
     }
     void TearDown() override {
         StorageHooks().SQLMonitor = monitorVorher_;
+        StorageHooks().SQLMonitorOffen = offenVorher_;
         PrefixDatenbank()[ePrefixADIFFarbe].LeereCache();
         while (CheckSynchronize(0)) {
         }
@@ -187,6 +190,7 @@ protected:
 
     fs::path daten, temp;
     std::function<void(const String&, int, bool)> monitorVorher_;
+    std::function<bool()> offenVorher_;
     bool fensterOffen = false;
 };
 

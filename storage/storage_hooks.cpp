@@ -15,9 +15,10 @@ TStorageHooks& StorageHooks() { return g_hooks; }
 
 namespace kv::detail {
 
+bool StorageMonitorAn() { return g_hooks.SQLMonitor && (!g_hooks.SQLMonitorOffen || g_hooks.SQLMonitorOffen()); }
+
 void StorageMonitor(const String& s, int einaus, bool nurwennhintergrund) {
-    if (g_hooks.SQLMonitor && (!g_hooks.SQLMonitorOffen || g_hooks.SQLMonitorOffen()))
-        g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
+    if (StorageMonitorAn()) g_hooks.SQLMonitor(s, einaus, nurwennhintergrund);
 }
 
 namespace {

@@ -42,6 +42,8 @@ TStorageHooks& StorageHooks();
 
 namespace kv::detail {
 void StorageMonitor(const String& s, int einaus = 0, bool nurwennhintergrund = false);
+// Whether a monitor line would be shown: the monitor is there and its window open.
+bool StorageMonitorAn();
 // The error box of the message service (standard error while the service is not there); a
 // protocol line only while a TStorageMeldungenStill lives on the calling thread.
 void StorageMeldung(const String& text);

@@ -121,12 +121,13 @@ struct QueryData {
     };
     static constexpr size_t kVorratGroesse = 4;
     std::vector<Vorrat> vorrat;
+    static void Finalize(Vorrat& v) {
+        sqlite3_finalize(v.stmt);
+        sqlite3_finalize(v.fetch);
+        sqlite3_finalize(v.row);
+    }
     void FinalizeVorrat() {
-        for (auto& v : vorrat) {
-            sqlite3_finalize(v.stmt);
-            sqlite3_finalize(v.fetch);
-            sqlite3_finalize(v.row);
-        }
+        for (auto& v : vorrat) Finalize(v);
         vorrat.clear();
     }
     std::unordered_map<Int64, std::vector<uint8_t>> rowCache;  // rows read, by place
@@ -742,10 +743,7 @@ void TFDQuery::KeepCurrent() {
     if (fetchStmt_) sqlite3_reset(fetchStmt_);
     if (d.rowStmt) sqlite3_reset(d.rowStmt);
     if (d.vorrat.size() >= QueryData::kVorratGroesse) {
-        auto& alt = d.vorrat.front();
-        sqlite3_finalize(alt.stmt);
-        sqlite3_finalize(alt.fetch);
-        sqlite3_finalize(alt.row);
+        QueryData::Finalize(d.vorrat.front());
         d.vorrat.erase(d.vorrat.begin());
     }
     QueryData::Vorrat v;
@@ -786,9 +784,7 @@ bool TFDQuery::TakeKept() {
         d.vorrat.erase(d.vorrat.begin() + static_cast<std::ptrdiff_t>(i));
         const std::string schema = v.deferSchema.empty() ? std::string("main") : v.deferSchema;
         if (conn_->SchemaStand(schema) != v.stand) {
-            sqlite3_finalize(v.stmt);
-            sqlite3_finalize(v.fetch);
-            sqlite3_finalize(v.row);
+            QueryData::Finalize(v);
             return false;
         }
         stmt_ = v.stmt;

@@ -75,11 +75,7 @@ TSqLiteDriver::~TSqLiteDriver() {
 
 String TSqLiteDriver::Slot() const { return IntToStr(aktFDQuery); }
 
-bool TSqLiteDriver::MonitorAn() const {
-    if (keinSQLMonitor) return false;
-    const TStorageHooks& h = StorageHooks();
-    return h.SQLMonitor && (!h.SQLMonitorOffen || h.SQLMonitorOffen());
-}
+bool TSqLiteDriver::MonitorAn() const { return !keinSQLMonitor && kv::detail::StorageMonitorAn(); }
 
 void TSqLiteDriver::Monitor(const String& op, const String& detail, bool nurwennhintergrund) const {
     if (keinSQLMonitor) return;

@@ -425,6 +425,18 @@ String TQSOFeldZugriff::getADIFPrim(const String& wert) const {
     return Zuvuzev_GetQSOStr(index);
 }
 
+String BandCodeAusFrequenz(const String& freq) {
+    if (freq.empty()) return String();
+    const Char c = Baender().Freq2Code(Strings().Str2Double(freq));
+    return c == u' ' ? String() : String(1, c);
+}
+
+String ModeCodeAusMode(const String& mode) {
+    if (mode.empty()) return String();
+    const Char c = Modi().GetModeCode(mode);
+    return c == u' ' ? String() : String(1, c);
+}
+
 String TQSOFeldZugriff::LbGet(Integer Wert) const {
     if (projekt_ == nullptr) return String();
     if (format9()) {
@@ -443,18 +455,8 @@ String TQSOFeldZugriff::LbGet(Integer Wert) const {
             if (d.CountyCode && d.CountyCode(Zuvuzev_GetQSOStr(8), Zuvuzev_GetQSOStr(9), code)) return code;
             return kz;
         }
-        if (Wert == 15 && !feldlisteHat(15)) {
-            String f = Zuvuzev_GetQSOStr(18);
-            if (f.empty()) return String();
-            Char c = Baender().Freq2Code(Strings().Str2Double(f));
-            return c == u' ' ? String() : String(1, c);
-        }
-        if (Wert == 14 && !feldlisteHat(14)) {
-            String m = Zuvuzev_GetQSOStr(16);
-            if (m.empty()) return String();
-            Char c = Modi().GetModeCode(m);
-            return c == u' ' ? String() : String(1, c);
-        }
+        if (Wert == 15 && !feldlisteHat(15)) return BandCodeAusFrequenz(Zuvuzev_GetQSOStr(18));
+        if (Wert == 14 && !feldlisteHat(14)) return ModeCodeAusMode(Zuvuzev_GetQSOStr(16));
         return Zuvuzev_GetQSOStr(Wert);
     }
     Integer idx = projekt_->GlobCNr2Feldindex(Wert);

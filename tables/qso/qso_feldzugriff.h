@@ -137,6 +137,11 @@ private:
     const TQSOFeldZugriff& f_;
 };
 
+// The one-letter band code of a frequency text (field 15 derived from field 18) and the mode
+// code of a mode text (field 14 from field 16); empty for an empty text or no code.
+String BandCodeAusFrequenz(const String& freq);
+String ModeCodeAusMode(const String& mode);
+
 // One field of an old-format record as text (field index 1 to 53, optional picture or format
 // text); istdatum is true only for the date (index 2), with its day number in IstDatumWert.
 String getQSOA2000(const TZuvUzevN2000& r, Integer index, const String& FormatString, bool& istdatum,

@@ -779,16 +779,8 @@ bool QSOZeileFuellen9(const TQSOProjekt& projekt, enumQSO was, const TZuvuzevTs&
     auto text = [&](Byte nr) { return inListe[nr] ? AnsiToString(werte[nr]) : String(); };
     auto lbGet = [&](Byte nr) -> String {
         if (nr == 28) return text(44).substr(0, 5);
-        if (nr == 15 && !inListe[15]) {
-            const String fq = text(18);
-            const Char c = fq.empty() ? u' ' : Baender().Freq2Code(Strings().Str2Double(fq));
-            return c == u' ' ? String() : String(1, c);
-        }
-        if (nr == 14 && !inListe[14]) {
-            const String m = text(16);
-            const Char c = m.empty() ? u' ' : Modi().GetModeCode(m);
-            return c == u' ' ? String() : String(1, c);
-        }
+        if (nr == 15 && !inListe[15]) return BandCodeAusFrequenz(text(18));
+        if (nr == 14 && !inListe[14]) return ModeCodeAusMode(text(16));
         return f.LbGet(nr);
     };
     auto get = [&](Byte nr) { return nr != 28 && inListe[nr] ? AnsiToString(werte[nr]) : lbGet(nr); };

@@ -209,7 +209,9 @@ bool TImportFkt::ImportExecute(TComponent*, TdbProject* dbProjectFest, enumExter
             TdbProject ziel(eProjectProject, 0, eDBFlushNein, eTreiberSQLite);
             if (ziel.FindeNr(zielNr) && ziel.autore() == Projecte().GlobAktProject) {
                 TdbQSO q(&ziel.QSOSicht(), eLbLog, eDBFlushNein, eTreiberSQLite);
-                for (bool w = q.Erste(1, eDBLimitAll, String()); w; w = q.Naechste(true, true))
+                // Only the rows from the first new one on are read (the record number is the row id).
+                const String neue = u"hrowID >= " + IntToStr(ersteNr);
+                for (bool w = q.Erste(1, eDBLimitAll, neue); w; w = q.Naechste(true, true))
                     if (q.getAutore() >= ersteNr) OnlineLog().QSOSenden(q, eExternSendenAddImportMehrere);
             }
         }

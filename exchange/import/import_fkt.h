@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,12 @@ struct TImportQSOLauf {
     std::array<signed char, 100> leerNachClear{};
     // Whether a protocol writes the walk's per-QSO lines (taken at the start of the walk).
     bool protokoll = true;
+    // A walk that keeps its added QSOs in a block with the existing-QSO test on: the base calls of
+    // the QSOs added since the block was last stored (Hinzufuegen adds them), and the store of the
+    // block (false when a QSO of it was refused), which the test calls before it searches for a
+    // base call among them, so that it sees every QSO added before. Null without such a block.
+    std::unordered_set<String>* offeneBasisCalls = nullptr;
+    std::function<bool()> blockSchreiben;
 };
 
 class TImportFkt {

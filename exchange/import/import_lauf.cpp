@@ -39,7 +39,7 @@ void Prot(const String& s) {
 }
 
 // The QSOs of the walk stored together, where it keeps them (see step 12).
-constexpr Integer kImportBlock = 128;
+constexpr Integer kImportBlock = 256;
 
 String ImportOrdner() {
     String d = Setups().getDirs()->DirImport;
@@ -386,13 +386,14 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         l.protokoll = ProtokollAktiv || IsProtocolBuild();
 
         // 12. the walk
-        // Without the duplicate test, the QSL suggestion and the confirmation matching nothing of
-        // the walk reads the target's QSOs, and where the statistics are not counted QSO by QSO
-        // an added QSO needs nothing of its row: the QSOs are kept and stored in blocks, which
-        // keeps the storage's code and pages warm from one QSO to the next. Every row of an open
+        // Without the QSL suggestion and the confirmation matching nothing of the walk reads the
+        // target's QSOs but the existing-QSO test, and where the statistics are not counted QSO by
+        // QSO an added QSO needs nothing of its row: the QSOs are kept and stored in blocks, which
+        // stores many rows with one statement. The test stores the block before it searches for a
+        // base call the block holds, so that it finds every QSO added before. Every row of an open
         // block waits with its outcome until the block is stored, so that a QSO refused there
         // ends the walk where it stood, as if each had been stored on its own.
-        const bool blockweise = !r.cTestVorhanden_b && !r.eautoqsl_b && art != 12 &&
+        const bool blockweise = !r.eautoqsl_b && art != 12 &&
                                 (r.eaktualisierenStatistikvoll_b || !StatistikRolle().Registriert()) &&
                                 zielQSO.BlockweiseEinfuegen(true);
         struct TOffen {
@@ -403,6 +404,8 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
         std::vector<TOffen> offen;
         std::vector<Int64> ids;
         Integer offeneQSOs = 0;
+        Integer vorherOffen = 0;  // the QSOs kept before the row at hand
+        std::unordered_set<String> offeneBasisCalls;
         melde(eImportFAndereInit, 0, 1000, String());
         Integer n = 0;
         bool ende = false;
@@ -437,8 +440,14 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
             if (ersteNr == 0 && !ids.empty()) ersteNr = static_cast<Integer>(ids.front());
             offen.clear();
             offeneQSOs = 0;
+            vorherOffen = 0;
+            offeneBasisCalls.clear();
             return !fehler;
         };
+        if (blockweise && r.cTestVorhanden_b) {
+            l.offeneBasisCalls = &offeneBasisCalls;
+            l.blockSchreiben = schreibeBlock;
+        }
         try {
             for (bool ok = tempQSO.Erste(1, eDBLimitAll, String()); ok; ok = tempQSO.Naechste(true, true)) {
                 ++n;
@@ -469,9 +478,10 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
                 bool gespeichert = false;
                 enumImportQSOAusgang ausgang = eIQVermerkt;
                 String grund;
-                const Integer vorher = blockweise ? zielQSO.BlockOffen() : 0;
+                // (the existing-QSO test may store the block meanwhile: vorherOffen is 0 then)
+                vorherOffen = blockweise ? zielQSO.BlockOffen() : 0;
                 const bool weiter = ImportiereQSO(l, gespeichert, ersteNr, ausgang, grund);
-                const bool behalten = blockweise && ausgang == eIQHinzugefuegt && zielQSO.BlockOffen() > vorher;
+                const bool behalten = blockweise && ausgang == eIQHinzugefuegt && zielQSO.BlockOffen() > vorherOffen;
                 switch (ausgang) {
                     case eIQHinzugefuegt:
                         if (behalten) {
@@ -517,6 +527,8 @@ bool TImportFkt::EinlesenUndKonvertierenAndereAlsKV(
             lauf.fehler = Uebersetze(u"Fehler beim Import");
         }
         schreibeBlock();
+        l.offeneBasisCalls = nullptr;
+        l.blockSchreiben = nullptr;
         if (blockweise) zielQSO.BlockweiseEinfuegen(false);
         ziel->Change(eDBChangeStd, u"EinlesenUndKonvertierenAndereAlsKV Ziel3");
         if (!cacheZiel.Ende(true) && lauf.fehler.empty()) lauf.fehler = Uebersetze(u"QSO konnte nicht gespeichert werden");

@@ -413,7 +413,10 @@ bool TImportFkt::BaueQSO(TImportQSOLauf& l, String& call, String& datum, String&
         setze(30, tausch ? rstr : rsts);
         setze(31, tausch ? rsts : rstr);
     }
-    const TLogVorgabe lv = l.ziel->getLogVorgabe_();
+    // The logbook's defaults as they stand (the record of every QSO reads them, none changes them).
+    static const TLogVorgabe keineVorgabe{};
+    const TLogVorgabe* lvp = l.ziel->getLogVorgabeP();
+    const TLogVorgabe& lv = lvp ? *lvp : keineVorgabe;
     auto mitLog = [&](enumFeldNr f, const String& log) {
         const String v = wert(f);
         return v.empty() ? log : v;
@@ -560,6 +563,7 @@ bool TImportFkt::Hinzufuegen(TImportQSOLauf& l, bool& gespeichert, Integer& erst
     if (r.eautoqsl_b && l.ziel && l.zielQSO2) ImportQSLVorschlag(*l.ziel, z, *l.zielQSO2, r.eautoqslueberschreiben_b);
     // The line is made only where a protocol writes it.
     if (l.protokoll) Prot(u"Import Add Z:" + z.LbGet(2) + u"-" + z.LbGet(1) + u"-" + z.LbGet(28));
+    if (l.offeneBasisCalls) l.offeneBasisCalls->insert(BasisCall(z.LbGet(2)));
     if (!z.Add(eDBChangeFastChecked, false)) {
         speicherFehler_ = true;
         grund = Uebersetze(u"QSO konnte nicht gespeichert werden");
@@ -636,6 +640,14 @@ bool TImportFkt::ImportiereQSO(TImportQSOLauf& l, bool& gespeichert, Integer& er
     // 6. existing-QSO search
     bool vorhanden = false;
     if (r.cTestVorhanden_b && l.zielQSO2) {
+        // A QSO of this base call added earlier in the walk and still kept is stored first.
+        if (l.offeneBasisCalls && !l.offeneBasisCalls->empty() && l.blockSchreiben &&
+            (l.offeneBasisCalls->contains(BasisCall(z.LbGet(2))) || l.offeneBasisCalls->contains(BasisCall(call)))) {
+            if (!l.blockSchreiben()) {
+                grund = Uebersetze(u"nach einem Speicherfehler nicht erreicht");
+                return false;
+            }
+        }
         const String band = z.LbGet(17), mode = z.LbGet(16);
         TdbQSO& s = *l.zielQSO2;
         bool gefunden = SearchCallDatumUTCminuteModeBand(s, call, datum, utc, String(), band, eDBLimit1, 5);

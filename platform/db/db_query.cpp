@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -158,6 +159,26 @@ struct QueryData {
     std::vector<TDBValue> editVals;
     std::vector<bool> editSet;
     Int64 editReturn = -1;
+
+    // The parameter names of the last texts the query had, so that a query switching between a
+    // few texts reads each text's names once.
+    static constexpr size_t kNamenGroesse = 4;
+    std::vector<std::pair<String, std::vector<String>>> paramNamen;
+
+    // Kept rows stored several at a time (StapelAusfuehren): the insert of `mehrZeilen` rows at
+    // once made from the single-row text, with the schema versions of "main" and "temp" it was
+    // made at; `mehrGeprueft` once the text was looked at (mehr null then: rows one by one).
+    sqlite3_stmt* mehr = nullptr;
+    int mehrZeilen = 0;
+    int mehrParams = 0;
+    bool mehrGeprueft = false;
+    Int64 mehrStand = -1, mehrStandTemp = -1;
+    void FinalizeMehr() {
+        sqlite3_finalize(mehr);
+        mehr = nullptr;
+        mehrZeilen = mehrParams = 0;
+        mehrGeprueft = false;
+    }
 
     Int64 Count() const { return static_cast<Int64>(store.rows.size()); }
     Int64 Row() const { return view >= 0 ? view : cur; }
@@ -690,6 +711,130 @@ void OhneUnveraenderte(kv::detail::QueryData& d, sqlite3* db, const std::string&
 
 // ---- TFDQuery ----
 
+namespace {
+
+// The parts of a plain single-row insert "INSERT INTO t (c1, ...) VALUES (p1, ...)" whose values
+// are all parameters (":name", "@name", "$name" or "?NNN"): the table, the columns, the text up
+// to and with VALUES and the parameter of each value. False for any other text (a schema-qualified
+// table, a conflict clause, a literal or expression among the values, a second row, an anonymous
+// "?", an upsert or RETURNING clause).
+struct TEinfuegenTeile {
+    std::string tabelle;
+    std::vector<std::string> spalten;
+    std::string kopf;
+    std::vector<std::string> params;
+};
+
+bool EinfacheEinfuegung(std::string_view s, TEinfuegenTeile& t) {
+    enum Art { Ende, Wort, Name, Param, Zeichen, Anderes };
+    size_t p = 0;
+    auto wortZeichen = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
+    // The next token: its kind, its text (a quoted name without its quotes) and where it ends.
+    auto naechstes = [&](std::string& text) -> Art {
+        for (;;) {
+            while (p < s.size() && std::isspace(static_cast<unsigned char>(s[p]))) ++p;
+            if (s.compare(p, 2, "--") == 0) {
+                const size_t e = s.find('\n', p);
+                p = e == std::string_view::npos ? s.size() : e + 1;
+            } else if (s.compare(p, 2, "/*") == 0) {
+                const size_t e = s.find("*/", p + 2);
+                if (e == std::string_view::npos) return Anderes;
+                p = e + 2;
+            } else {
+                break;
+            }
+        }
+        text.clear();
+        if (p >= s.size()) return Ende;
+        const unsigned char c = static_cast<unsigned char>(s[p]);
+        if (c == '"' || c == '`' || c == '[') {
+            const char zu = c == '[' ? ']' : static_cast<char>(c);
+            for (size_t i = p + 1; i < s.size(); ++i) {
+                if (s[i] != zu) {
+                    text += s[i];
+                } else if (zu != ']' && i + 1 < s.size() && s[i + 1] == zu) {
+                    text += zu;
+                    ++i;
+                } else {
+                    p = i + 1;
+                    return Name;
+                }
+            }
+            return Anderes;
+        }
+        if (c == ':' || c == '@' || c == '$' || c == '?') {
+            size_t e = p + 1;
+            if (c == '?')
+                while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+            else
+                while (e < s.size() && wortZeichen(static_cast<unsigned char>(s[e]))) ++e;
+            if (e == p + 1) return Anderes;
+            text.assign(s.substr(p, e - p));
+            p = e;
+            return Param;
+        }
+        if (std::isalpha(c) || c == '_' || c >= 0x80) {
+            size_t e = p + 1;
+            while (e < s.size() && wortZeichen(static_cast<unsigned char>(s[e]))) ++e;
+            text.assign(s.substr(p, e - p));
+            p = e;
+            return Wort;
+        }
+        if (c == '(' || c == ')' || c == ',' || c == ';') {
+            text.assign(1, static_cast<char>(c));
+            ++p;
+            return Zeichen;
+        }
+        return Anderes;
+    };
+    auto istWort = [](const std::string& w, const char* k) {
+        return w.size() == std::strlen(k) && std::equal(w.begin(), w.end(), k, [](char a, char b) {
+                   return std::toupper(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    std::string w;
+    if (naechstes(w) != Wort || !istWort(w, "INSERT")) return false;
+    if (naechstes(w) != Wort || !istWort(w, "INTO")) return false;
+    const Art a = naechstes(w);
+    if (a != Wort && a != Name) return false;
+    t.tabelle = w;
+    if (naechstes(w) != Zeichen || w != "(") return false;
+    t.spalten.clear();
+    for (;;) {
+        const Art k = naechstes(w);
+        if (k != Wort && k != Name) return false;
+        t.spalten.push_back(w);
+        if (naechstes(w) != Zeichen) return false;
+        if (w == ")") break;
+        if (w != ",") return false;
+    }
+    if (naechstes(w) != Wort || !istWort(w, "VALUES")) return false;
+    t.kopf.assign(s.substr(0, p));
+    if (naechstes(w) != Zeichen || w != "(") return false;
+    t.params.clear();
+    for (;;) {
+        if (naechstes(w) != Param || w == "?") return false;
+        t.params.push_back(w);
+        if (naechstes(w) != Zeichen) return false;
+        if (w == ")") break;
+        if (w != ",") return false;
+    }
+    Art k = naechstes(w);
+    if (k == Zeichen && w == ";") k = naechstes(w);
+    return k == Ende && t.params.size() == t.spalten.size();
+}
+
+// The first column of the first row of sql with text parameter ?1 = a, as a number; -1 when it
+// gives no row or fails.
+Int64 ZahlAbfrage(sqlite3* db, const char* sql, const std::string& a) {
+    kv::detail::StmtGuard g;
+    if (sqlite3_prepare_v2(db, sql, -1, &g.stmt, nullptr) != SQLITE_OK || !g.stmt) return -1;
+    sqlite3_bind_text(g.stmt, 1, a.data(), static_cast<int>(a.size()), SQLITE_STATIC);
+    return sqlite3_step(g.stmt) == SQLITE_ROW ? sqlite3_column_int64(g.stmt, 0) : -1;
+}
+
+} // namespace
+
 TFDQuery::TFDQuery(TFDConnection* connection) : sql_(this), d_(std::make_unique<QueryData>()) {
     SetConnection(connection);
 }
@@ -728,6 +873,7 @@ void TFDQuery::ReleaseCurrent() {
     d_->colsOf = nullptr;
     d_->fieldsOf = nullptr;
     d_->FinalizeEditStmts();
+    d_->FinalizeMehr();
     tail_.clear();
 }
 
@@ -832,7 +978,14 @@ void TFDQuery::ParseParams() {
     paramListeStand_ = ++naechsterStand;
     std::vector<std::unique_ptr<TFDParam>> old;
     old.swap(params_);
-    for (const String& name : ParamNames(sql_.Text())) {
+    auto& namen = d_->paramNamen;
+    auto it = std::find_if(namen.begin(), namen.end(), [&](const auto& e) { return e.first == sql_.Text(); });
+    if (it == namen.end()) {
+        if (namen.size() >= QueryData::kNamenGroesse) namen.erase(namen.begin());
+        namen.emplace_back(sql_.Text(), ParamNames(sql_.Text()));
+        it = namen.end() - 1;
+    }
+    for (const String& name : it->second) {
         auto p = std::make_unique<TFDParam>();
         p->name_ = name;
         for (auto& o : old)
@@ -1092,6 +1245,86 @@ void TFDQuery::StapelVerwerfen() {
     stapel_.zeilen.clear();
 }
 
+namespace {
+
+constexpr int kStapelMehrzeilen = 256;
+
+// The statement that stores `mehrZeilen` kept rows at once, made once for the text of `einzeln`
+// (and again after a change of the schema): only for a plain insert of parameters into a table of
+// the main schema that numbers its rows itself (AUTOINCREMENT, its row id not among the columns)
+// and has no trigger, so that the rows of one such statement get consecutive row ids in their
+// order, as they get them one by one. Null: the rows go one by one.
+// `stand` and `standTemp` are the schema versions of "main" and "temp" as they stand now.
+sqlite3_stmt* MehrzeilenStatement(sqlite3* db, Int64 stand, Int64 standTemp, sqlite3_stmt* einzeln, bool mitRest,
+                                  kv::detail::QueryData& d) {
+    using kv::detail::UCaseUtf8;
+    if (d.mehrGeprueft && stand == d.mehrStand && standTemp == d.mehrStandTemp) return d.mehr;
+    d.FinalizeMehr();
+    d.mehrGeprueft = true;
+    d.mehrStand = stand;
+    d.mehrStandTemp = standTemp;
+    TEinfuegenTeile t;
+    const char* text = sqlite3_sql(einzeln);
+    if (!text || mitRest || !EinfacheEinfuegung(text, t)) return nullptr;
+    const int n = sqlite3_bind_parameter_count(einzeln);
+    const int grenze = sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    const int zeilen = n > 0 ? std::min(kStapelMehrzeilen, grenze / n) : 0;
+    if (zeilen < 2) return nullptr;
+    // The table of the main schema, not hidden by a temporary one, numbering its rows itself.
+    kv::detail::StmtGuard g;
+    if (sqlite3_prepare_v2(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                           -1, &g.stmt, nullptr) != SQLITE_OK)
+        return nullptr;
+    sqlite3_bind_text(g.stmt, 1, t.tabelle.data(), static_cast<int>(t.tabelle.size()), SQLITE_STATIC);
+    if (sqlite3_step(g.stmt) != SQLITE_ROW || !sqlite3_column_text(g.stmt, 0)) return nullptr;
+    if (UCaseUtf8(reinterpret_cast<const char*>(sqlite3_column_text(g.stmt, 0))).find("AUTOINCREMENT") == std::string::npos)
+        return nullptr;
+    if (ZahlAbfrage(db, "SELECT count(*) FROM temp.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                    t.tabelle) != 0 ||
+        ZahlAbfrage(db,
+                    "SELECT (SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE "
+                    "NOCASE) + (SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 "
+                    "COLLATE NOCASE)",
+                    t.tabelle) != 0)
+        return nullptr;
+    bool ok = true;
+    const std::string alias = UCaseUtf8(kv::detail::RowidAlias(db, "main", t.tabelle, &ok));
+    if (!ok || alias.empty()) return nullptr;
+    for (const std::string& sp : t.spalten) {
+        const std::string g2 = UCaseUtf8(sp);
+        if (g2 == alias || g2 == "ROWID" || g2 == "OID" || g2 == "_ROWID_") return nullptr;
+    }
+    std::vector<int> nummern;
+    for (const std::string& prm : t.params) {
+        const int i = sqlite3_bind_parameter_index(einzeln, prm.c_str());
+        if (i <= 0) return nullptr;
+        nummern.push_back(i);
+    }
+    std::string sql = t.kopf;
+    for (int z = 0; z < zeilen; ++z) {
+        sql += z ? ",(" : " (";
+        for (size_t k = 0; k < nummern.size(); ++k) {
+            if (k) sql += ',';
+            sql += '?';
+            sql += std::to_string(z * n + nummern[k]);
+        }
+        sql += ')';
+    }
+    sqlite3_stmt* m = nullptr;
+    if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m, nullptr) !=
+            SQLITE_OK ||
+        !m) {
+        sqlite3_finalize(m);
+        return nullptr;
+    }
+    d.mehr = m;
+    d.mehrZeilen = zeilen;
+    d.mehrParams = n;
+    return m;
+}
+
+} // namespace
+
 Integer TFDQuery::StapelAusfuehren(std::vector<Int64>* ids) {
     rowsAffected_ = 0;
     if (stapel_.zeilen.empty()) return 0;
@@ -1102,25 +1335,71 @@ Integer TFDQuery::StapelAusfuehren(std::vector<Int64>* ids) {
     const TStapel& s = stapel_;
     Integer fertig = 0;
     // The bytes do not move while the rows are stepped: they are bound without a copy.
-    int rc = SQLITE_OK;
-    for (size_t z = 0; z < s.zeilen.size(); ++z) {
+    auto binde = [&](sqlite3_stmt* ziel, size_t z, int versatz) {
+        int rc = SQLITE_OK;
         const size_t bis = z + 1 < s.zeilen.size() ? s.zeilen[z + 1] : s.werte.size();
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         for (size_t k = s.zeilen[z]; k < bis && rc == SQLITE_OK; ++k) {
             const TStapelWert& w = s.werte[k];
+            const int i = versatz + w.index;
             switch (w.art) {
-            case 1: rc = sqlite3_bind_int64(st, w.index, w.zahl); break;
-            case 2: rc = sqlite3_bind_double(st, w.index, w.real); break;
-            case 3: rc = sqlite3_bind_text64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC, SQLITE_UTF8); break;
+            case 1: rc = sqlite3_bind_int64(ziel, i, w.zahl); break;
+            case 2: rc = sqlite3_bind_double(ziel, i, w.real); break;
+            case 3: rc = sqlite3_bind_text64(ziel, i, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC, SQLITE_UTF8); break;
             case 4:
                 // A null pointer would bind NULL; an empty image stays an empty BLOB.
-                rc = w.laenge == 0 ? sqlite3_bind_zeroblob(st, w.index, 0)
-                                   : sqlite3_bind_blob64(st, w.index, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC);
+                rc = w.laenge == 0 ? sqlite3_bind_zeroblob(ziel, i, 0)
+                                   : sqlite3_bind_blob64(ziel, i, s.bytes.data() + w.von, w.laenge, SQLITE_STATIC);
                 break;
-            default: rc = sqlite3_bind_null(st, w.index); break;
+            default: rc = sqlite3_bind_null(ziel, i); break;
             }
         }
+        return rc;
+    };
+    size_t z = 0;
+    // Whole groups of rows go in with one statement each (the library opens the table and its
+    // indexes once a group, not once a row). A group refused is undone by the library as a whole
+    // and its rows then go one by one, so that the first row refused ends the run as it does there;
+    // an error that ended the transaction ends the run at once.
+    sqlite3_stmt* m = nullptr;
+    if (s.zeilen.size() >= 2)
+        m = MehrzeilenStatement(db, conn_->SchemaStand("main"), conn_->SchemaStand("temp"), stmt_, !tail_.empty(), *d_);
+    if (m) {
+        const size_t zeilen = static_cast<size_t>(d_->mehrZeilen);
+        const int n = d_->mehrParams;
+        const int autocommit = sqlite3_get_autocommit(db);
+        while (s.zeilen.size() - z >= zeilen) {
+            sqlite3_reset(m);
+            int rc = SQLITE_OK;
+            for (size_t r = 0; r < zeilen && rc == SQLITE_OK; ++r) rc = binde(m, z + r, static_cast<int>(r) * n);
+            if (rc == SQLITE_OK) {
+                while ((rc = sqlite3_step(m)) == SQLITE_ROW) {
+                }
+                if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_OK) {
+                sqlite3_reset(m);
+                if (sqlite3_get_autocommit(db) != autocommit) {
+                    sqlite3_clear_bindings(m);
+                    StapelVerwerfen();
+                    RaiseSQLite(db, rc, StringToUtf8(sql_.Text()));
+                }
+                break;
+            }
+            const Int64 geaendert = sqlite3_changes64(db), letzte = sqlite3_last_insert_rowid(db);
+            if (ids)
+                for (Int64 k = geaendert - 1; k >= 0; --k) ids->push_back(letzte - k);
+            fertig += static_cast<Integer>(geaendert);
+            rowsAffected_ += static_cast<Integer>(geaendert);
+            z += zeilen;
+        }
+        sqlite3_reset(m);
+        sqlite3_clear_bindings(m);
+    }
+    int rc = SQLITE_OK;
+    for (; z < s.zeilen.size(); ++z) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        rc = binde(st, z, 0);
         if (rc == SQLITE_OK) {
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             }

@@ -286,8 +286,9 @@ public:
     // Rows kept for one run of a single statement that gives no rows (an INSERT): StapelVormerken
     // keeps the parameters' values as they stand now (texts as UTF-8) as one more row;
     // StapelAusfuehren binds and steps the kept rows in their order in one tight run, so that the
-    // library's code and pages stay warm from one row to the next, and answers how many it
-    // stored, their row ids in `ids` (when given). The first row refused ends the run: it and
+    // library's code and pages stay warm from one row to the next (a plain insert of parameters
+    // into a table that numbers its rows itself and has no trigger takes up to 256 rows with one
+    // statement), and answers how many it stored, their row ids in `ids` (when given). The first row refused ends the run: it and
     // the rows behind it are dropped, and the error is raised as ExecSQL raises it, after `ids`
     // got the rows stored before it. A new SQL text drops the kept rows (they belong to the text
     // they were kept for). Thread of the connection.

@@ -87,10 +87,14 @@ bool SearchCallDatumUTCminuteModeBand(TdbQSO& t, const String& call, const Strin
     if (h > 23 || mi > 59) return false;
     const Integer minute = h * 60 + mi;
 
+    // The QSO of the same minute comes first, else one within mindiff minutes. The window holds
+    // the minute: where it finds none, the minute finds none either, and the search of the
+    // minute is left out (the common case of an import of new QSOs).
     auto suche = [&](const String& c) {
-        bool r = suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0);
-        if (!r && mindiff != 0) r = suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff);
-        return r;
+        if (mindiff == 0) return suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0);
+        if (!suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff)) return false;
+        return suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0) ||
+               suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff);
     };
     bool r = suche(call);
     const size_t n = call.size();

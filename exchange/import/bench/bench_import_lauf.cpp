@@ -1,13 +1,16 @@
 // The import run and the app's logbook changes, timed in one run on the program's real tables:
 // - a 100,000-QSO ADIF file through the whole import run (reconciliation, statistics rebuild and
 //   duplicate test off) against the conversion alone on the same file into a fresh logbook, goal
-//   at most 1.1 times its time (`lauf_faktor`);
+//   at most 1.1 times its time (`lauf_faktor`, the fastest of alternating turns of both sides,
+//   KV_BENCH_TURNS, default 3);
 // - the walk of the conversion from the temporary logbook into an empty logbook (duplicate test
 //   off), from its start to its end report, against raw SQLite prepared inserts of the rows it
 //   stored into the same table with the same indexes, goal at least 0.8 times their rate
-//   (`verhaeltnis`); the walk keeps the indexes of the logbook up row by row, and so does this
-//   baseline. The order of the import's line table (table made without indexes, rows in, indexes
-//   made at the end, one transaction) is timed beside it (`verhaeltnis_indexe_danach`);
+//   (`verhaeltnis`, the fastest of alternating turns of both sides, KV_BENCH_TURNS, default 3); the
+//   walk keeps the indexes of the logbook up row by row, and so does this baseline. The order of
+//   the import's line table (table made without indexes, rows in, indexes made at the end, one
+//   transaction) is timed beside it (`verhaeltnis_indexe_danach`), and so are the same rows 256 at
+//   a time with one prepared statement, as the walk stores its blocks (`verhaeltnis_mehrzeilig`);
 // - the duplicate test: n incoming QSOs against a logbook of n others, the walk with the test at
 //   100,000 at most 2.3 times its time at 50,000 (`skalierung`), and at least 0.5 times the rate
 //   of the same walk without the test (`rate_mit_test`);
@@ -143,21 +146,30 @@ double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden
     return Sek(Uhr::now() - start);
 }
 
+// Alternating turns of both sides, each into new logbooks; the fastest turn of each side counts.
 void BM_LaufGegenKonvertierung(benchmark::State& state) {
     const String datei = Schreibe("lauf.adi", g_saetze);
+    int runden = 3;
+    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
     for (auto _ : state) {
-        const Integer a = NeuesLogbuch(u"Bench Konvertierung"), b = NeuesLogbuch(u"Bench Lauf");
-        Projecte().setAktProject(a, false);
-        const double konv = Importiere(a, datei, false);
-        Projecte().setAktProject(b, false);
-        const double lauf = Importiere(b, datei, true);
-        const Integer na = Anzahl(a), nb = Anzahl(b);
-        Projecte().StartAktProject(1);
-        kv::bench::LoescheLogbuch(a);
-        kv::bench::LoescheLogbuch(b);
-        if (na != g_saetze || nb != g_saetze) {
-            state.SkipWithError("QSOs not imported");
-            return;
+        double konv = -1, lauf = -1;
+        for (int runde = 0; runde < runden; ++runde) {
+            const Integer a = NeuesLogbuch(u"Bench Konvertierung"), b = NeuesLogbuch(u"Bench Lauf");
+            Projecte().setAktProject(a, false);
+            const double k = Importiere(a, datei, false);
+            Projecte().setAktProject(b, false);
+            const double l = Importiere(b, datei, true);
+            const Integer na = Anzahl(a), nb = Anzahl(b);
+            Projecte().StartAktProject(1);
+            kv::bench::LoescheLogbuch(a);
+            kv::bench::LoescheLogbuch(b);
+            if (na != g_saetze || nb != g_saetze) {
+                state.SkipWithError("QSOs not imported");
+                return;
+            }
+            std::fprintf(stderr, "turn %d: conversion %.3f s, whole run %.3f s\n", runde + 1, k, l);
+            if (konv < 0 || k < konv) konv = k;
+            if (lauf < 0 || l < lauf) lauf = l;
         }
         state.counters["konvertierung_s"] = konv;
         state.counters["lauf_s"] = lauf;
@@ -193,23 +205,48 @@ unsigned long long ZeilenDigest(Integer nr) {
     return h;
 }
 
+// Alternating turns of both sides, each turn a new logbook; the fastest turn of each side counts
+// (a loaded machine slows single turns), by the clock and by the thread's processor seconds.
 void BM_WegGegenSQLite(benchmark::State& state) {
     const String datei = SchreibeLog("weg.adi", g_saetze, "DL");
+    int runden = 3;
+    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
     for (auto _ : state) {
-        const Integer nr = NeuesLogbuch(u"Bench Weg");
-        Projecte().setAktProject(nr, false);
-        double weg = -1, wegCPU = -1, rohCPU = -1;
-        Importiere(nr, datei, false, false, &weg, &wegCPU);
-        const Integer n = Anzahl(nr);
-        std::fprintf(stderr, "stored rows digest: %016llx\n", ZeilenDigest(nr));
-        const double roh =
-            kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze), &rohCPU);
-        const double rohDanach =
-            kv::bench::RohesSQLiteEinfuegenIndexeDanach(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
-        Projecte().StartAktProject(1);
-        kv::bench::LoescheLogbuch(nr);
-        if (n != g_saetze || weg <= 0 || roh < 0 || rohDanach < 0) {
-            state.SkipWithError("QSOs not imported");
+        double weg = -1, wegCPU = -1, roh = -1, rohCPU = -1, rohDanach = -1, rohMehr = -1;
+        auto kleiner = [](double& bisher, double neu) {
+            if (neu > 0 && (bisher <= 0 || neu < bisher)) bisher = neu;
+        };
+        std::string fehler;
+        for (int runde = 0; runde < runden && fehler.empty(); ++runde) {
+            const Integer nr = NeuesLogbuch(u"Bench Weg");
+            Projecte().setAktProject(nr, false);
+            double w = -1, wCPU = -1, rCPU = -1;
+            Importiere(nr, datei, false, false, &w, &wCPU);
+            const Integer n = Anzahl(nr);
+            std::fprintf(stderr, "stored rows digest: %016llx\n", ZeilenDigest(nr));
+            const double r = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr,
+                                                              static_cast<size_t>(g_saetze), &rCPU);
+            const double rDanach =
+                kv::bench::RohesSQLiteEinfuegenIndexeDanach(g_programm->LogbuchDatei(), nr, static_cast<size_t>(g_saetze));
+            const double rMehr = kv::bench::RohesSQLiteEinfuegen(g_programm->LogbuchDatei(), nr,
+                                                                  static_cast<size_t>(g_saetze), nullptr, 256);
+            Projecte().StartAktProject(1);
+            kv::bench::LoescheLogbuch(nr);
+            if (n != g_saetze || w <= 0 || r < 0 || rDanach < 0 || rMehr < 0) {
+                fehler = "QSOs not imported";
+                break;
+            }
+            std::fprintf(stderr, "turn %d: walk %.3f s, raw %.3f s, raw 256 rows a statement %.3f s\n", runde + 1, w, r,
+                         rMehr);
+            kleiner(weg, w);
+            kleiner(wegCPU, wCPU);
+            kleiner(roh, r);
+            kleiner(rohCPU, rCPU);
+            kleiner(rohDanach, rDanach);
+            kleiner(rohMehr, rMehr);
+        }
+        if (!fehler.empty()) {
+            state.SkipWithError(fehler.c_str());
             return;
         }
         state.counters["weg_s"] = weg;
@@ -219,6 +256,9 @@ void BM_WegGegenSQLite(benchmark::State& state) {
         // transaction (the baseline of a walk that builds the logbook's indexes after its rows).
         state.counters["sqlite_indexe_danach_s"] = rohDanach;
         state.counters["verhaeltnis_indexe_danach"] = rohDanach / weg;
+        // And the same rows 256 at a time with one statement, as the walk stores its blocks.
+        state.counters["sqlite_mehrzeilig_s"] = rohMehr;
+        state.counters["verhaeltnis_mehrzeilig"] = rohMehr / weg;
         // The same in processor seconds of the thread (on a loaded machine).
         state.counters["weg_cpu_s"] = wegCPU;
         state.counters["sqlite_cpu_s"] = rohCPU;

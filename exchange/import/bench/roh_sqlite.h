@@ -100,8 +100,12 @@ inline sqlite3* RoheLeereDatei(const std::string& datei) {
     std::error_code ec;
     std::filesystem::remove(datei, ec);
     std::filesystem::remove(datei + "-journal", ec);
+    // Opened as the program opens its files: used by this thread only, so without the library's
+    // locking on every call, and with a cache of its own.
     sqlite3* db = nullptr;
-    if (sqlite3_open(datei.c_str(), &db) != SQLITE_OK ||
+    if (sqlite3_open_v2(datei.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE,
+                        nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA cache_size=10000", nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "raw baseline: %s\n", db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
@@ -110,18 +114,24 @@ inline sqlite3* RoheLeereDatei(const std::string& datei) {
     return db;
 }
 
-// Binds row `z` of `t` to `ins` in the storage classes of the first row and steps it.
-inline bool RoheZeileSchreiben(sqlite3_stmt* ins, const TRoheTabelle& t, const std::vector<std::string>& z) {
+// Binds row `z` of `t` to `ins` in the storage classes of the first row, its first value to
+// parameter `versatz` + 1.
+inline void RoheZeileBinden(sqlite3_stmt* ins, const TRoheTabelle& t, const std::vector<std::string>& z, int versatz = 0) {
     for (int i = 0; i < t.spalten; ++i) {
         const std::string& w = z[static_cast<size_t>(i)];
         const int typ = t.typen[static_cast<size_t>(i)];
         if (typ == SQLITE_BLOB)
-            sqlite3_bind_blob(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
+            sqlite3_bind_blob(ins, versatz + i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
         else if (typ == SQLITE_INTEGER)
-            sqlite3_bind_int64(ins, i + 1, std::atoll(w.c_str()));
+            sqlite3_bind_int64(ins, versatz + i + 1, std::atoll(w.c_str()));
         else
-            sqlite3_bind_text(ins, i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
+            sqlite3_bind_text(ins, versatz + i + 1, w.data(), static_cast<int>(w.size()), SQLITE_STATIC);
     }
+}
+
+// Binds row `z` of `t` to `ins` in the storage classes of the first row and steps it.
+inline bool RoheZeileSchreiben(sqlite3_stmt* ins, const TRoheTabelle& t, const std::vector<std::string>& z) {
+    RoheZeileBinden(ins, t, z);
     const bool ok = sqlite3_step(ins) == SQLITE_DONE;
     sqlite3_reset(ins);
     return ok;
@@ -159,6 +169,39 @@ inline bool RoheZeilenEinfuegen(sqlite3* db, const std::string& tabelle, const T
     return ok;
 }
 
+// Inserts the rows of `t` into table `tabelle` of `db` in one transaction, `jeSchritt` rows with one
+// prepared statement of as many rows (the rest through a statement of one row); false when a row
+// is refused.
+inline bool RoheZeilenMehrzeiligEinfuegen(sqlite3* db, const std::string& tabelle, const TRoheTabelle& t,
+                                          size_t jeSchritt) {
+    std::string zeile = "(";
+    for (int i = 0; i < t.spalten; ++i) zeile += i ? ",?" : "?";
+    zeile += ")";
+    const std::string eine = "INSERT INTO \"" + tabelle + "\" VALUES " + zeile;
+    std::string viele = eine;
+    for (size_t k = 1; k < jeSchritt; ++k) viele += "," + zeile;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_stmt* gruppe = nullptr;
+    size_t fehler = 0;
+    if (sqlite3_prepare_v2(db, eine.c_str(), -1, &ins, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, viele.c_str(), -1, &gruppe, nullptr) != SQLITE_OK)
+        fehler = t.zeilen.size() + 1;
+    size_t r = 0;
+    for (; !fehler && r + jeSchritt <= t.zeilen.size(); r += jeSchritt) {
+        for (size_t k = 0; k < jeSchritt; ++k) RoheZeileBinden(gruppe, t, t.zeilen[r + k], static_cast<int>(k) * t.spalten);
+        if (sqlite3_step(gruppe) != SQLITE_DONE) fehler += jeSchritt;
+        sqlite3_reset(gruppe);
+    }
+    for (; !fehler && r < t.zeilen.size(); ++r)
+        if (!RoheZeileSchreiben(ins, t, t.zeilen[r])) ++fehler;
+    sqlite3_finalize(ins);
+    sqlite3_finalize(gruppe);
+    if (fehler) std::fprintf(stderr, "raw baseline (several rows a statement): %zu rows refused: %s\n", fehler, sqlite3_errmsg(db));
+    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && fehler == 0;
+    return ok;
+}
+
 // In one transaction of `db`: makes table `tabelle` of `t` by its CREATE statement without its
 // indexes, inserts the rows of `t` through one prepared statement, makes the indexes by their
 // CREATE statements, commits. False when a statement or row is refused (then nothing is kept).
@@ -190,7 +233,9 @@ inline bool RoheTabelleIndexeDanach(sqlite3* db, const std::string& tabelle, con
 // database file `datei`; -1 when the file does not open, the table did not hold `erwartet` rows or
 // a row was refused.
 // `cpu`, when given, receives the processor seconds of the calling thread for the same inserts.
-inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet, double* cpu = nullptr) {
+// `jeSchritt` above 1: that many rows with one statement (RoheZeilenMehrzeiligEinfuegen).
+inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t erwartet, double* cpu = nullptr,
+                                   size_t jeSchritt = 1) {
     const std::string tabelle = RohTabelle(nr);
     TRoheTabelle t;
     if (!RoheTabelleLesen(datei, tabelle, t) || t.zeilen.size() != erwartet) return -1;
@@ -199,7 +244,7 @@ inline double RohesSQLiteEinfuegen(const std::string& datei, Integer nr, size_t 
     if (!db) return -1;
     const double cpuStart = ThreadCPUSekunden();
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = RoheZeilenEinfuegen(db, tabelle, t);
+    const bool ok = jeSchritt > 1 ? RoheZeilenMehrzeiligEinfuegen(db, tabelle, t, jeSchritt) : RoheZeilenEinfuegen(db, tabelle, t);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (cpu) *cpu = ThreadCPUSekunden() - cpuStart;
     sqlite3_close(db);

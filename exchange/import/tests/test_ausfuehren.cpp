@@ -239,6 +239,13 @@ TEST_F(Ausfuehren, TheNewQSOsAreQueuedForUploadUnlessTheyCameFromTheOnlineLog) {
                        8, eExternOnlineLogWeb));
     EXPECT_TRUE(gesendet.empty());
     EXPECT_EQ(QSOs({2}).size(), 3u);
+    // Into a logbook that holds QSOs: only the new one.
+    ASSERT_TRUE(Fuehre(Datei("neu.adi", "<ADIF_VER:5>3.1.4\n<EOH>\n" +
+                                            Adif({{"CALL", "DL4DD"}, {"QSO_DATE", "20240503"}, {"TIME_ON", "0905"},
+                                                  {"BAND", "40m"}, {"MODE", "SSB"}})),
+                       8, eExternNichts));
+    EXPECT_EQ(gesendet, (std::vector<std::string>{"DL4DD"}));
+    EXPECT_EQ(QSOs({2}).size(), 4u);
 }
 
 }  // namespace

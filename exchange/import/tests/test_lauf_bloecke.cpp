@@ -1,5 +1,6 @@
-// The walk without the duplicate test: the QSOs are stored in blocks, and a block cut by a stop or
-// by a QSO the storage refuses settles its rows as if each had been stored on its own.
+// The walk stores its QSOs in blocks, and a block cut by a stop or by a QSO the storage refuses
+// settles its rows as if each had been stored on its own; the duplicate test finds the QSOs of the
+// open block too.
 #include "test_lauf_fixture.h"
 
 #include "platform/db/db_connection.h"
@@ -64,13 +65,15 @@ protected:
     }
 };
 
-// Stored in blocks or one by one (the duplicate test on, on an empty logbook, asks nothing): the
-// same QSOs with the same fields, in the same order.
+// Stored in blocks or one by one (the QSL suggestion on, which the logbook does not make, keeps
+// them one by one; the duplicate test on an empty logbook asks nothing): the same QSOs with the
+// same fields, in the same order.
 TEST_F(LaufBloecke, TheQSOsStoredInBlocksAreThoseStoredOneByOne) {
     const std::string text = Zeilen(300);
     ASSERT_TRUE(ImportiereAdif(text));
     EXPECT_EQ(Ergebnis().hinzugefuegt, 300);
     rec.cTestVorhanden_b = true;
+    rec.eautoqsl_b = true;
     rec.rImportneulog_b = true;
     ASSERT_TRUE(ImportiereAdif(text));
     ASSERT_GT(neuNr, 0);
@@ -84,6 +87,30 @@ TEST_F(LaufBloecke, TheQSOsStoredInBlocksAreThoseStoredOneByOne) {
     EXPECT_EQ(blockweise[299].at(19), "Op 300");
     EXPECT_EQ(QSOZaehler(nr), 300);
     EXPECT_EQ(QSOZaehler(neuNr), 300);
+}
+
+// The duplicate test on: a QSO repeated a few minutes later in the same block is found although
+// its first is still kept in the block, and the answer skips it.
+TEST_F(LaufBloecke, TheDuplicateTestFindsAQSOOfTheOpenBlock) {
+    std::string text;
+    const std::string zeilen = Zeilen(300);
+    size_t von = 0;
+    for (int i = 1; i <= 300; ++i) {
+        const size_t bis = zeilen.find("<EOR>\n", von) + 6;
+        text += zeilen.substr(von, bis - von);
+        von = bis;
+        // row 10 again, two minutes later, as row 21
+        if (i == 20)
+            text += Adif({{"CALL", "DL0X10"}, {"QSO_DATE", "20240511"}, {"TIME_ON", "0012"}, {"BAND", "20m"}, {"MODE", "SSB"}});
+    }
+    rec.cTestVorhanden_b = true;
+    einfuegen = {3};  // skip this one
+    ASSERT_TRUE(ImportiereAdif(text));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(Ergebnis().hinzugefuegt, 300);
+    EXPECT_EQ(Saetze(Uebersetze(u"QSO existiert bereits, übersprungen")), std::vector<Integer>{21});
+    EXPECT_EQ(QSOZaehler(nr), 300);
+    PruefeBilanz();
 }
 
 // A stop asked for in the middle of a block: the QSOs up to it are stored and counted, the run

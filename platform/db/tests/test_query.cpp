@@ -245,6 +245,116 @@ TEST_F(QueryTest, KeptRowsAreStoredInOrderUntilTheFirstOneRefused) {
     EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO").AsInteger(), 9);
 }
 
+// Many kept rows: plain inserts of parameters go in by groups of rows, other texts row by row; either
+// way every row holds its own values and `ids` its own row id, in the order the rows were kept.
+TEST_F(QueryTest, ManyKeptRowsAreStoredWithTheirValuesAndIds) {
+    struct Case {
+        const char16_t* sql;
+        bool eigeneIds;  // the text names hrowID: the ids are those given
+    };
+    const Case cases[] = {
+        {u"INSERT INTO QSO (Call, Nr, Freq, RecSize, Rec) VALUES (:Call, :Nr, :Freq, :Size, :Rec)", false},
+        {u"/* kept */ insert into \"QSO\" (Call, [Nr], `Freq`, RecSize, Rec) values (:Call, :Nr, :Freq, :Size, :Rec);"
+         u" -- end",
+         false},
+        // one parameter in two places
+        {u"INSERT INTO QSO (Call, Nr, Freq, RecSize, Rec) VALUES (:Call, :Nr, :Freq, :Nr, :Rec)", false},
+        // an expression, a conflict clause, the row id given: row by row
+        {u"INSERT INTO QSO (Call, Nr, Freq, RecSize, Rec) VALUES (:Call, :Nr + 0, :Freq, :Size, :Rec)", false},
+        {u"INSERT OR ABORT INTO QSO (Call, Nr, Freq, RecSize, Rec) VALUES (:Call, :Nr, :Freq, :Size, :Rec)", false},
+        {u"INSERT INTO QSO (hrowID, Call, Nr, Freq, RecSize, Rec) VALUES (:Id, :Call, :Nr, :Freq, :Size, :Rec)", true},
+    };
+    const int n = 600;  // more than two groups and a rest
+    Int64 basis = 5;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(StringToUtf8(k.sql));
+        TFDQuery q(&c);
+        q.SQL().SetText(k.sql);
+        const bool nrZweimal = String(k.sql).find(u":Nr, :Rec") != String::npos;
+        std::vector<Int64> erwartet;
+        for (int i = 0; i < n; ++i) {
+            if (k.eigeneIds) {
+                erwartet.push_back(basis + 1000 + 3 * i);
+                q.ParamByName(u"Id").SetAsLargeInt(erwartet.back());
+            } else {
+                erwartet.push_back(basis + 1 + i);
+            }
+            q.ParamByName(u"Call").SetAsString(u"K\u00C4" + IntToStr(i));
+            q.ParamByName(u"Nr").SetAsInteger(1000 + i);
+            q.ParamByName(u"Freq").SetAsFloat(i / 4.0);
+            if (!nrZweimal) q.ParamByName(u"Size").SetAsInteger(i % 3);
+            q.ParamByName(u"Rec").SetAsBytes(i % 7 == 0 ? TBytes() : Image(i, 5));
+            q.StapelVormerken();
+        }
+        std::vector<Int64> ids;
+        ASSERT_EQ(q.StapelAusfuehren(&ids), n);
+        EXPECT_EQ(ids, erwartet);
+        EXPECT_EQ(q.RowsAffected(), n);
+        TFDQuery r(&c);
+        r.Open(u"SELECT hrowID, Call, Nr, Freq, RecSize, Rec, typeof(Rec) FROM QSO WHERE Nr >= 1000 ORDER BY Nr");
+        int i = 0;
+        for (; !r.Eof(); r.Next(), ++i) {
+            ASSERT_LT(i, n);
+            EXPECT_EQ(r.Fields(0).AsLargeInt(), erwartet[static_cast<size_t>(i)]);
+            EXPECT_EQ(r.Fields(1).AsString(), u"K\u00C4" + IntToStr(i));
+            EXPECT_EQ(r.Fields(2).AsInteger(), 1000 + i);
+            EXPECT_DOUBLE_EQ(r.Fields(3).AsFloat(), i / 4.0);
+            EXPECT_EQ(r.Fields(4).AsInteger(), nrZweimal ? 1000 + i : i % 3);
+            EXPECT_EQ(r.Fields(5).AsBytes(), i % 7 == 0 ? TBytes() : Image(i, 5));
+            EXPECT_EQ(r.Fields(6).AsString(), u"blob");
+        }
+        EXPECT_EQ(i, n);
+        r.Close();
+        basis = erwartet.back();
+        c.ExecSQL(u"DELETE FROM QSO WHERE Nr >= 1000");
+    }
+}
+
+// A row refused inside a group: the rows before it are stored, it and those behind it are not,
+// the error is raised and the transaction stays open.
+TEST_F(QueryTest, ARowRefusedAmongManyEndsTheRunThere) {
+    c.ExecSQL(u"CREATE UNIQUE INDEX u ON QSO (Call)");
+    c.StartTransaction();
+    TFDQuery q(&c);
+    q.SQL().SetText(u"INSERT INTO QSO (Call, Nr) VALUES (:Call, :Nr)");
+    for (int i = 0; i < 600; ++i) {
+        q.ParamByName(u"Call").SetAsString(i == 299 ? String(u"CALL3") : u"N" + IntToStr(i));
+        q.ParamByName(u"Nr").SetAsInteger(1000 + i);
+        q.StapelVormerken();
+    }
+    std::vector<Int64> ids;
+    EXPECT_THROW(q.StapelAusfuehren(&ids), EFDDBEngineException);
+    ASSERT_EQ(ids.size(), 299u);
+    EXPECT_EQ(ids.front(), 6);
+    EXPECT_EQ(ids.back(), 304);
+    EXPECT_EQ(q.StapelAnzahl(), 0);
+    ASSERT_TRUE(c.InTransaction());
+    c.Commit();
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE Nr >= 1000").AsInteger(), 299);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT MAX(Nr) FROM QSO").AsInteger(), 1298);
+}
+
+// A table whose trigger adds rows of its own: each kept row still gets its own row id in `ids`.
+TEST_F(QueryTest, KeptRowsOfATableWithATriggerGetTheirOwnIds) {
+    c.ExecSQL(u"CREATE TRIGGER t AFTER INSERT ON QSO WHEN NEW.Nr > 0 BEGIN "
+              u"INSERT INTO QSO (Call, Nr) VALUES ('T' || NEW.Call, -1); END");
+    TFDQuery q(&c);
+    q.SQL().SetText(u"INSERT INTO QSO (Call, Nr) VALUES (:Call, :Nr)");
+    for (int i = 0; i < 300; ++i) {
+        q.ParamByName(u"Call").SetAsString(u"N" + IntToStr(i));
+        q.ParamByName(u"Nr").SetAsInteger(1000 + i);
+        q.StapelVormerken();
+    }
+    std::vector<Int64> ids;
+    ASSERT_EQ(q.StapelAusfuehren(&ids), 300);
+    std::vector<Int64> gespeichert;
+    TFDQuery r(&c);
+    for (r.Open(u"SELECT hrowID FROM QSO WHERE Nr >= 1000 ORDER BY Nr"); !r.Eof(); r.Next())
+        gespeichert.push_back(r.Fields(0).AsLargeInt());
+    EXPECT_EQ(ids, gespeichert);
+    EXPECT_EQ(c.ExecSQLScalar(u"SELECT COUNT(*) FROM QSO WHERE Nr = -1").AsInteger(), 300);
+}
+
 TEST_F(QueryTest, EngineErrorsCarryCodeAndKind) {
     TFDQuery q(&c);
     struct Case {

@@ -88,13 +88,27 @@ bool SearchCallDatumUTCminuteModeBand(TdbQSO& t, const String& call, const Strin
     const Integer minute = h * 60 + mi;
 
     // The QSO of the same minute comes first, else one within mindiff minutes. The window holds
-    // the minute: where it finds none, the minute finds none either, and the search of the
-    // minute is left out (the common case of an import of new QSOs).
+    // the minute: where it finds none, the minute finds none either. So the window is searched
+    // first while the searches before found nothing (an import of new QSOs: one search a QSO), the
+    // minute first once one found a QSO of its minute (a file imported again: one search a QSO as
+    // well), until one finds nothing at all. The order changes the work, never the answer.
+    static thread_local bool minuteZuerst = false;
+    auto minutePass = [&](const String& c) { return suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0); };
+    auto fensterPass = [&](const String& c) { return suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff); };
     auto suche = [&](const String& c) {
-        if (mindiff == 0) return suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0);
-        if (!suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff)) return false;
-        return suchePass(t, c, d, tText, minute, mode, band, dbLimit, 0) ||
-               suchePass(t, c, d, tText, minute, mode, band, dbLimit, mindiff);
+        if (mindiff == 0) return minutePass(c);
+        if (minuteZuerst) {
+            if (minutePass(c)) return true;
+            const bool r = fensterPass(c);
+            if (!r) minuteZuerst = false;
+            return r;
+        }
+        if (!fensterPass(c)) return false;
+        if (minutePass(c)) {
+            minuteZuerst = true;
+            return true;
+        }
+        return fensterPass(c);
     };
     bool r = suche(call);
     const size_t n = call.size();

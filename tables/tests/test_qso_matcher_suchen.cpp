@@ -79,4 +79,30 @@ TEST_F(QsoDublettenTest, ToleranceWindowInMinutesAcrossMidnight) {
     EXPECT_FALSE(SearchCallDatumUTCminuteModeBand(t, u"K1ABC", u"24.12.2024", u"09:05", u"SSB", u"", eDBLimit1, 0));
 }
 
+// The QSO of the same minute before an earlier stored one of the window, whichever way the search
+// begins (it begins with the window until one finds a QSO of its minute, then with the minute until
+// one finds nothing).
+TEST_F(QsoDublettenTest, TheQSOOfTheSameMinuteComesBeforeOneOfTheWindow) {
+    TdbQSO t(&projekt, eLbLog, eDBFlushNein, eTreiberSQLite);
+    ASSERT_TRUE(t.istOffen());
+    qso(t, u"DL5AA", u"24.12.2024", u"12:03");
+    qso(t, u"DL5AA", u"24.12.2024", u"12:05");
+    struct C {
+        const char16_t* utc;
+        bool gefunden;
+        const char16_t* zeit;  // of the QSO found
+    };
+    const C faelle[] = {
+        {u"12:04", true, u"12:03"}, {u"12:05", true, u"12:05"}, {u"12:05", true, u"12:05"}, {u"12:04", true, u"12:03"},
+        {u"12:20", false, u""},     {u"12:05", true, u"12:05"}, {u"12:08", true, u"12:03"}, {u"12:09", true, u"12:05"},
+        {u"12:11", false, u""},
+    };
+    for (const C& c : faelle) {
+        SCOPED_TRACE(StringToUtf8(c.utc));
+        ASSERT_EQ(SearchCallDatumUTCminuteModeBand(t, u"DL5AA", u"24.12.2024", c.utc, u"CW", u"", eDBLimit1, 5),
+                  c.gefunden);
+        if (c.gefunden) EXPECT_EQ(StringToUtf8(t.LbGet(44)).substr(0, 5), StringToUtf8(c.zeit));
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "statistics/db_statistik.h"
 #include "statistics/stat_tabelle_modul.h"
 #include "statistics/statistiken.h"
+#include "statistics/statistik_fkt.h"
 #include "tables/projects/project.h"
 #include "tables/projects/project_list.h"
 #include "tables/qso/qso_tabelle.h"
@@ -185,11 +186,18 @@ public:
         if (z->Erste(1, eDBLimitAll, String())) return;
         Aufbau(logbuch, *z, fortschritt);
     }
-    // The full rebuild: the counters emptied and every QSO added again.
+    // The full rebuild of the statistics facade, without its closing notice: the counter table
+    // emptied (kept, so that the counts go back into it) and every QSO added again, reported
+    // through `fortschritt` for the call.
     void InitStatistik(TdbProject& logbuch, const PFortschrittStatistikAufbau& fortschritt) override {
-        std::unique_ptr<TdbStatistik> z = NeueZaehler(&logbuch);
-        z->LeereTabelle(true);
-        Aufbau(logbuch, *z, fortschritt);
+        TStatistikFkt& f = StatistikFkt();
+        struct TZurueck {
+            TStatistikFkt& f;
+            PFortschrittStatistikAufbau vorher;
+            ~TZurueck() { f.OnFortschritt = std::move(vorher); }
+        } zurueck{f, std::move(f.OnFortschritt)};
+        f.OnFortschritt = fortschritt;
+        f.InitStatistik(&logbuch, false);
     }
     String StatName(Cardinal was) override { return Statistiken().GetStatString(was, 0); }
     std::unique_ptr<IQSLStatistik> QSLZaehler(TdbProject& logbuch) override {

@@ -3,6 +3,7 @@
 // keeps the earlier counters, and the check of a QSO's entities against the counters.
 #include "statistics/tests/test_statistik_zaehler_fixture.h"
 
+#include "exchange/import/import_nachbereitung.h"
 #include "foundation/dictionary.h"
 #include "statistics/statistik_fkt.h"
 
@@ -69,6 +70,30 @@ TEST_F(StatistikFkt_, ARebuildReportsEachQSOAndStampsTheLogbook) {
     EXPECT_EQ(Namen("X"), (std::vector<std::string>{"DL", "F"}));
     EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.8.10c");
     EXPECT_EQ(hinweise, std::vector<std::string>{sttest::U8(Uebersetze(u"Neuaufbau der Statistik beendet."))});
+}
+
+// The import's full rebuild (statistics rebuilt completely after an import): the counter table is
+// emptied and filled again, not dropped, and nothing is reported but the progress.
+TEST_F(StatistikFkt_, TheImportsFullRebuildFillsTheCounterTableAgain) {
+    Speichere({{2, "DL1ABC"}, {3, "DL"}, {1, "2024-05-03"}});
+    Speichere({{2, "F5XYZ"}, {3, "F"}, {1, "2024-05-01"}});
+    Add({{2, "JA1AA"}, {3, "JA"}});  // a stale row the rebuild must drop
+    std::vector<int> folge;
+    const PFortschrittStatistikAufbau melde = [&](enumStatistikAufbauFortschritt m, Integer, Integer, bool&) {
+        folge.push_back(int(m));
+    };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        folge.clear();
+        ImportStatistikRolle()().InitStatistik(*logbuch, melde);
+        EXPECT_EQ(Namen("X"), (std::vector<std::string>{"DL", "F"}));
+        EXPECT_EQ(folge, (std::vector<int>{eStatistikAufbauFInit, eStatistikAufbauFProgress, eStatistikAufbauFProgress,
+                                           eStatistikAufbauFEnd}));
+    }
+    EXPECT_EQ(sttest::U8(logbuch->statversion()), "4.8.10c");
+    EXPECT_TRUE(boxen.empty()) << boxen.front();
+    EXPECT_TRUE(hinweise.empty());
+    EXPECT_FALSE(StatistikFkt().OnFortschritt);
 }
 
 TEST_F(StatistikFkt_, ALogbookWithoutQSOsIsStampedToo) {

@@ -55,6 +55,12 @@ Integer g_aenderungen = 10000;
 
 double Sek(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The turns of a benchmark of alternating turns: KV_BENCH_TURNS (at least 1), else `vorgabe`.
+int Runden(int vorgabe) {
+    const char* n = std::getenv("KV_BENCH_TURNS");
+    return n ? std::max(1, std::atoi(n)) : vorgabe;
+}
+
 std::string Satz(int i) {
     auto f = [](const char* n, const std::string& w) { return "<" + std::string(n) + ":" + std::to_string(w.size()) + ">" + w; };
     char zeit[8];
@@ -149,8 +155,7 @@ double Importiere(Integer nr, const String& datei, bool ganz, bool testVorhanden
 // Alternating turns of both sides, each into new logbooks; the fastest turn of each side counts.
 void BM_LaufGegenKonvertierung(benchmark::State& state) {
     const String datei = Schreibe("lauf.adi", g_saetze);
-    int runden = 3;
-    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
+    const int runden = Runden(3);
     for (auto _ : state) {
         double konv = -1, lauf = -1;
         for (int runde = 0; runde < runden; ++runde) {
@@ -209,8 +214,7 @@ unsigned long long ZeilenDigest(Integer nr) {
 // (a loaded machine slows single turns), by the clock and by the thread's processor seconds.
 void BM_WegGegenSQLite(benchmark::State& state) {
     const String datei = SchreibeLog("weg.adi", g_saetze, "DL");
-    int runden = 3;
-    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
+    const int runden = Runden(3);
     for (auto _ : state) {
         double weg = -1, wegCPU = -1, roh = -1, rohCPU = -1, rohDanach = -1, rohMehr = -1;
         auto kleiner = [](double& bisher, double neu) {
@@ -383,8 +387,7 @@ double RohesSQLiteAendern(Integer nr, const kv::bench::TRoheTabelle& vorher, con
 // turns), by the clock and by the thread's processor seconds.
 void BM_AppAenderungenGegenSQLite(benchmark::State& state) {
     const String datei = Schreibe("app.adi", g_aenderungen);
-    int runden = 5;
-    if (const char* n = std::getenv("KV_BENCH_TURNS")) runden = std::max(1, std::atoi(n));
+    const int runden = Runden(5);
     for (auto _ : state) {
         const Integer nr = NeuesLogbuch(u"Bench App");
         Projecte().setAktProject(nr, false);
